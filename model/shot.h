@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+
+// One shot: the parameters the user enters, the values derived from them and
+// the trajectory computed from them. Units are imperial throughout: inches,
+// grains, feet per second, yards, miles per hour, feet and degrees Fahrenheit.
+//
+// The members are plain data on purpose: the window, the reports and the tests
+// all read the same state, and every formula below works on it directly.
+struct Shot {
+    // One sample per index; index k is the bullet passing k yards while it is
+    // slower than 3000 ft/s.
+    QList<double> mVelocities; // ft/s, speed through the air
+    QList<double> mDrops;      // in, free fall below the bore line
+    QList<double> mDrifts;     // in, sideways displacement downwind
+    QList<double> mTimes;      // s, time of flight
+
+    double mCaliber = 0.5;               // in
+    double mWeight = 187.52019810416664; // gr, the weight of a 0.5 in round ball
+    double mAimDistance = 50;            // yd, sight-in distance
+    double mSightHeight = 1;             // in, front sight above bore centre
+    double mMuzzleVelocity = 1400;       // ft/s
+    double mCrossWind = 0;               // mph
+    double mSightSlope = 0;              // in/yd, set by every trajectory run
+    double mTemperature = 70;            // degrees F
+    double mDensityRatio = 1;            // against sea level at 70 degrees F
+
+    // Drag law: retardation for a speed in ft/s.
+    static double retardation(double speed);
+    // Cross-sectional area of the projectile in square inches.
+    static double crossSection(double caliber);
+    // Drag force in pounds on this projectile at a speed through the air.
+    double dragForce(double speed) const;
+    // Standard air temperature in degrees F at an altitude in feet.
+    static double standardTemperature(double altitude);
+    // Air density at the given altitude (feet) and mTemperature, relative to
+    // sea level at 70 degrees F.
+    void updateDensityRatio(double altitude);
+    // Weight in grains of a solid ball of the given diameter in inches.
+    static double roundBallWeight(double caliber);
+
+    // Flies the shot for 2000 steps of one millisecond, refilling the four
+    // series and mSightSlope.
+    void computeTrajectory();
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct Shot;
+
+// The five values a table row shows for one sampled yard.
+struct RowValues {
+    double speed;  // ft/s
+    double energy; // ft-lb
+    double path;   // in, against the line of sight; positive above it
+    double drift;  // in
+    double time;   // s
+};
+
+RowValues rowValues(const Shot &shot, int yard);
+
+// The yards both the pane and the data file visit: every yard below 50, every
+// second below 100 and every fifth below 400, never at or past n.
+template <typename Visit> void forEachSampledYard(int n, Visit visit)
+{
+    int i = 0;
+    for (; i < n && i < 50; i += 1)
+        visit(i);
+    for (; i < n && i < 100; i += 2)
+        visit(i);
+    for (; i < n && i < 400; i += 5)
+        visit(i);
+}
+
+// The results pane: a 65-character header and rows right-aligned in
+// 10-character fields.
+QString tableHeader();
+QString tableRow(int yard, const RowValues &row);
+// The row for one yard; none when the speed there is not positive (a stalled
+// ball, or a speed that is not a number).
+std::optional<QString> tableRowFor(const Shot &shot, int yard);
+// The header and the row of every sampled yard that has one.
+QStringList tableLines(const Shot &shot);
+
+// The spreadsheet file: tab-separated, a line feed after every line.
+QString dataFileBaseName(const Shot &shot);
+QString dataFileName(const QString &baseName);
+QByteArray dataFileContent(const Shot &shot);
+
+// The drag-force table for the shot's calibre and air.
+inline constexpr char kForceFileName[] = "forces.csv";
+QByteArray forceFileContent(const Shot &shot);
+
+// Creates or empties the file and writes the content; false when it could not
+// be opened.
+bool writeReportFile(const QString &fileName, const QByteArray &content);

@@ -1,0 +1,209 @@
+#include "vellaroform.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpacerItem>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <type_traits>
+
+namespace {
+
+constexpr int kSpacing = 6;
+constexpr int kMargin = 11;
+constexpr int kUnbounded = 16777215; // QWIDGETSIZE_MAX
+
+template <typename Layout> Layout *newLayout(const char *name, QWidget *owner = nullptr)
+{
+    auto *layout = new Layout(owner);
+    layout->setSpacing(kSpacing);
+    if (owner)
+        layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setObjectName(QString::fromLatin1(name));
+    return layout;
+}
+
+QSpacerItem *newHorizontalSpacer()
+{
+    return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+}
+
+void makeFixedEntry(QLineEdit *edit)
+{
+    QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    policy.setHorizontalStretch(0);
+    policy.setVerticalStretch(0);
+    policy.setHeightForWidth(edit->sizePolicy().hasHeightForWidth());
+    edit->setSizePolicy(policy);
+    edit->setMaximumSize(QSize(60, kUnbounded));
+}
+
+// One labelled entry row: a spacer that takes the free width, the label and
+// the control, added to the column of rows.
+template <typename Control>
+Control *addEntryRow(QGroupBox *group, QVBoxLayout *column, const char *rowName,
+    const char *labelName, const char *controlName, QHBoxLayout *&row, QSpacerItem *&spacer,
+    QLabel *&label)
+{
+    row = newLayout<QHBoxLayout>(rowName);
+    spacer = newHorizontalSpacer();
+    row->addItem(spacer);
+    label = new QLabel(group);
+    label->setObjectName(QString::fromLatin1(labelName));
+    row->addWidget(label);
+    auto *control = new Control(group);
+    control->setObjectName(QString::fromLatin1(controlName));
+    if constexpr (std::is_same_v<Control, QLineEdit>)
+        makeFixedEntry(control);
+    row->addWidget(control);
+    column->addLayout(row);
+    return control;
+}
+
+// A row that keeps its one widget at the left edge.
+template <typename Widget>
+Widget *addLeftPackedRow(QGroupBox *group, QVBoxLayout *column, const char *rowName,
+    const char *widgetName, QHBoxLayout *&row, QSpacerItem *&spacer)
+{
+    row = newLayout<QHBoxLayout>(rowName);
+    auto *widget = new Widget(group);
+    widget->setObjectName(QString::fromLatin1(widgetName));
+    row->addWidget(widget);
+    spacer = newHorizontalSpacer();
+    row->addItem(spacer);
+    column->addLayout(row);
+    return widget;
+}
+
+} // namespace
+
+void VellaroForm::setupForm(QMainWindow *window)
+{
+    if (window->objectName().isEmpty())
+        window->setObjectName(QStringLiteral("VellaroClass"));
+    window->resize(660, 420);
+
+    mActShowForce = new QAction(window);
+    mActShowForce->setObjectName(QStringLiteral("mActShowForce"));
+    centralWidget = new QWidget(window);
+    centralWidget->setObjectName(QStringLiteral("centralWidget"));
+    horizontalLayout_11 = newLayout<QHBoxLayout>("horizontalLayout_11", centralWidget);
+
+    groupBox = new QGroupBox(centralWidget);
+    groupBox->setObjectName(QStringLiteral("groupBox"));
+    groupBox->setMaximumSize(QSize(250, kUnbounded));
+    verticalLayout_5 = newLayout<QVBoxLayout>("verticalLayout_5", groupBox);
+    verticalLayout = newLayout<QVBoxLayout>("verticalLayout");
+
+    mEditCaliber = addEntryRow<QLineEdit>(groupBox, verticalLayout, "horizontalLayout", "label",
+        "mEditCaliber", horizontalLayout, horizontalSpacer, label);
+    mEditWeight = addEntryRow<QLineEdit>(groupBox, verticalLayout, "horizontalLayout_2", "label_2",
+        "mEditWeight", horizontalLayout_2, horizontalSpacer_2, label_2);
+    mEditVelocity = addEntryRow<QLineEdit>(groupBox, verticalLayout, "horizontalLayout_3",
+        "label_3", "mEditVelocity", horizontalLayout_3, horizontalSpacer_3, label_3);
+    mEditSight = addEntryRow<QLineEdit>(groupBox, verticalLayout, "horizontalLayout_4", "label_4",
+        "mEditSight", horizontalLayout_4, horizontalSpacer_4, label_4);
+    mEditAim = addEntryRow<QLineEdit>(groupBox, verticalLayout, "horizontalLayout_5", "label_5",
+        "mEditAim", horizontalLayout_5, horizontalSpacer_5, label_5);
+    mEditWind = addEntryRow<QLineEdit>(groupBox, verticalLayout, "horizontalLayout_6", "label_6",
+        "mEditWind", horizontalLayout_6, horizontalSpacer_6, label_6);
+    mAltitude = addEntryRow<QComboBox>(groupBox, verticalLayout, "horizontalLayout_10", "label_7",
+        "mAltitude", horizontalLayout_10, horizontalSpacer_10, label_7);
+    mEditTemp = addEntryRow<QLineEdit>(groupBox, verticalLayout, "horizontalLayout_9", "label_8",
+        "mEditTemp", horizontalLayout_9, horizontalSpacer_9, label_8);
+
+    verticalLayout_4 = newLayout<QVBoxLayout>("verticalLayout_4");
+    mRunSimulation = addLeftPackedRow<QPushButton>(groupBox, verticalLayout_4, "horizontalLayout_7",
+        "mRunSimulation", horizontalLayout_7, horizontalSpacer_7);
+    mCreateFile = addLeftPackedRow<QCheckBox>(groupBox, verticalLayout_4, "horizontalLayout_8",
+        "mCreateFile", horizontalLayout_8, horizontalSpacer_8);
+    verticalLayout->addLayout(verticalLayout_4);
+    verticalLayout_5->addLayout(verticalLayout);
+    verticalSpacer = new QSpacerItem(20, 99, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    verticalLayout_5->addItem(verticalSpacer);
+    horizontalLayout_11->addWidget(groupBox);
+
+    groupBox_2 = new QGroupBox(centralWidget);
+    groupBox_2->setObjectName(QStringLiteral("groupBox_2"));
+    verticalLayout_3 = newLayout<QVBoxLayout>("verticalLayout_3", groupBox_2);
+    scrollArea = new QScrollArea(groupBox_2);
+    scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea->setWidgetResizable(true);
+    scrollAreaWidgetContents = new QWidget();
+    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    scrollAreaWidgetContents->setGeometry(QRect(0, 0, 364, 326));
+    verticalLayout_2 = newLayout<QVBoxLayout>("verticalLayout_2", scrollAreaWidgetContents);
+    mShowResults = new QTextBrowser(scrollAreaWidgetContents);
+    mShowResults->setObjectName(QStringLiteral("mShowResults"));
+    // The table's columns only line up in a fixed-pitch font, and a 65-column
+    // row must stay one line; the pane scrolls sideways instead.
+    mShowResults->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    mShowResults->setLineWrapMode(QTextEdit::NoWrap);
+    verticalLayout_2->addWidget(mShowResults);
+    scrollArea->setWidget(scrollAreaWidgetContents);
+    verticalLayout_3->addWidget(scrollArea);
+    horizontalLayout_11->addWidget(groupBox_2);
+
+    window->setCentralWidget(centralWidget);
+    menuBar = new QMenuBar(window);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    menuBar->setGeometry(QRect(0, 0, 660, 21));
+    menuMake_Force_Table = new QMenu(menuBar);
+    menuMake_Force_Table->setObjectName(QStringLiteral("menuMake_Force_Table"));
+    window->setMenuBar(menuBar);
+    statusBar = new QStatusBar(window);
+    statusBar->setObjectName(QStringLiteral("statusBar"));
+    window->setStatusBar(statusBar);
+
+    menuBar->addAction(menuMake_Force_Table->menuAction());
+    menuMake_Force_Table->addAction(mActShowForce);
+
+    retranslateForm(window);
+    QMetaObject::connectSlotsByName(window);
+}
+
+void VellaroForm::retranslateForm(QMainWindow *window)
+{
+    const auto tr = [](const char *text) {
+        return QCoreApplication::translate("VellaroClass", text, nullptr);
+    };
+    window->setWindowTitle(tr("Vellaro Simulator"));
+    mActShowForce->setText(tr("Show Force Data"));
+    groupBox->setTitle(tr("Conditions"));
+    label->setText(tr("Caliber:"));
+    mEditCaliber->setStatusTip(tr("Caliber, in inches"));
+    label_2->setText(tr("Weight:"));
+    mEditWeight->setStatusTip(tr("Weight, in grains"));
+    label_3->setText(tr("Muzzle Velocity:"));
+    mEditVelocity->setStatusTip(tr("MV in fps"));
+    label_4->setText(tr("Sight Height:"));
+    mEditSight->setStatusTip(tr("Top of front sight above bore center in inches"));
+    label_5->setText(tr("Sighting Distance:"));
+    mEditAim->setStatusTip(tr("Sight-in distance, in yards"));
+    label_6->setText(tr("Cross Wind:"));
+    mEditWind->setStatusTip(tr("Cross wind in mph"));
+    label_7->setText(tr("Altitude:"));
+    label_8->setText(tr("Temperature:"));
+    mEditTemp->setStatusTip(tr("Air temperature, in degrees Fahrenheit"));
+    mRunSimulation->setStatusTip(tr("Click to start simulation"));
+    mRunSimulation->setText(tr("FIRE!"));
+    mCreateFile->setStatusTip(tr("Create a file for a spreadsheet"));
+    mCreateFile->setText(tr("Create Data File"));
+    groupBox_2->setTitle(tr("Results"));
+    menuMake_Force_Table->setTitle(tr("Data"));
+}
