@@ -37,8 +37,8 @@ private:
     // Stores the field's value when the user edited it and it is valid;
     // reports it otherwise. True when a value was stored.
     bool readField(QLineEdit *field, Parameter parameter, double &stored);
+    // Appends the header and the row of every sampled yard.
     void printTable();
-    void printRow(int yard);
     QString dataFileName() const;
 
     Shot mShot;

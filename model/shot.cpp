@@ -77,6 +77,16 @@ void Shot::updateDensityRatio(double altitude)
     mDensityRatio = (pressure * temperatureRatio) / kSeaLevelPressure;
 }
 
+QList<double> Shot::altitudeChoices()
+{
+    QList<double> feet { 0 };
+    for (int altitude = 1000; altitude < 10000; altitude += 1000)
+        feet.append(altitude);
+    for (int altitude = 10000; altitude <= 16000; altitude += 2000)
+        feet.append(altitude);
+    return feet;
+}
+
 double Shot::roundBallWeight(double caliber)
 {
     const double r = caliber * 0.5;

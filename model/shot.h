@@ -37,6 +37,9 @@ struct Shot {
     // Air density at the given altitude (feet) and mTemperature, relative to
     // sea level at 70 degrees F.
     void updateDensityRatio(double altitude);
+    // The altitudes in feet the user can choose from: sea level, every 1000 ft
+    // to 9000, then every 2000 ft to 16000.
+    static QList<double> altitudeChoices();
     // Weight in grains of a solid ball of the given diameter in inches.
     static double roundBallWeight(double caliber);
 
