@@ -1,0 +1,348 @@
+#include "report.h"
+#include "windowdriver.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void titleSizeAndMenu();
+    void widgetTree_data();
+    void widgetTree();
+    void layouts_data();
+    void layouts();
+    void sizes();
+    void statusTips_data();
+    void statusTips();
+    void tabOrder();
+    void altitudeList();
+    void startState_data();
+    void startState();
+    void defaultShotTable_data();
+    void defaultShotTable();
+    void firingTwiceGivesTheSameText();
+    void firingClearsEarlierMessages();
+    void errorLineShowsErrorInBold();
+
+private:
+    std::unique_ptr<WindowDriver> mDriver;
+};
+
+void TestWindow::init()
+{
+    QLocale::setDefault(QLocale::c());
+    mDriver = std::make_unique<WindowDriver>();
+}
+
+void TestWindow::titleSizeAndMenu()
+{
+    Vellaro &window = *mDriver->window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Vellaro Simulator"));
+    QCOMPARE(window.objectName(), QStringLiteral("VellaroClass"));
+    QCOMPARE(window.size(), QSize(660, 420));
+    const QList<QAction *> menus = window.menuBar()->actions();
+    QCOMPARE(menus.size(), 1);
+    QCOMPARE(menus[0]->text(), QStringLiteral("Data"));
+    const QList<QAction *> entries = menus[0]->menu()->actions();
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries[0]->text(), QStringLiteral("Show Force Data"));
+    QCOMPARE(entries[0]->objectName(), QStringLiteral("mActShowForce"));
+    QCOMPARE(entries[0]->parent(), &window);
+}
+
+void TestWindow::widgetTree_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("parentName");
+    QTest::addColumn<QString>("text");
+    const auto row
+        = [](const char *name, const char *className, const char *parent, const char *text) {
+              QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(className)
+                                  << QString::fromLatin1(parent) << QString::fromLatin1(text);
+          };
+    row("centralWidget", "QWidget", "VellaroClass", "");
+    row("menuBar", "QMenuBar", "VellaroClass", "");
+    row("statusBar", "QStatusBar", "VellaroClass", "");
+    row("menuMake_Force_Table", "QMenu", "menuBar", "Data");
+    row("groupBox", "QGroupBox", "centralWidget", "Conditions");
+    row("groupBox_2", "QGroupBox", "centralWidget", "Results");
+    row("label", "QLabel", "groupBox", "Caliber:");
+    row("label_2", "QLabel", "groupBox", "Weight:");
+    row("label_3", "QLabel", "groupBox", "Muzzle Velocity:");
+    row("label_4", "QLabel", "groupBox", "Sight Height:");
+    row("label_5", "QLabel", "groupBox", "Sighting Distance:");
+    row("label_6", "QLabel", "groupBox", "Cross Wind:");
+    row("label_7", "QLabel", "groupBox", "Altitude:");
+    row("label_8", "QLabel", "groupBox", "Temperature:");
+    row("mEditCaliber", "QLineEdit", "groupBox", "0.50");
+    row("mEditWeight", "QLineEdit", "groupBox", "187.5");
+    row("mEditVelocity", "QLineEdit", "groupBox", "1400");
+    row("mEditSight", "QLineEdit", "groupBox", "1.0");
+    row("mEditAim", "QLineEdit", "groupBox", "50");
+    row("mEditWind", "QLineEdit", "groupBox", "0");
+    row("mAltitude", "QComboBox", "groupBox", "Sea Level");
+    row("mEditTemp", "QLineEdit", "groupBox", "70");
+    row("mRunSimulation", "QPushButton", "groupBox", "FIRE!");
+    row("mCreateFile", "QCheckBox", "groupBox", "Create Data File");
+    // The scroll area's own viewport sits between it and its contents.
+    row("scrollArea", "QScrollArea", "groupBox_2", "");
+    row("scrollAreaWidgetContents", "QWidget", "qt_scrollarea_viewport", "");
+    row("mShowResults", "QTextBrowser", "scrollAreaWidgetContents", "");
+}
+
+void TestWindow::widgetTree()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QString, parentName);
+    QFETCH(QString, text);
+    auto *widget = mDriver->window->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
+    QVERIFY(widget->parent());
+    QCOMPARE(widget->parent()->objectName(), parentName);
+    QString shown;
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        shown = label->text();
+    else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        shown = edit->text();
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        shown = button->text();
+    else if (auto *group = qobject_cast<QGroupBox *>(widget))
+        shown = group->title();
+    else if (auto *combo = qobject_cast<QComboBox *>(widget))
+        shown = combo->currentText();
+    else if (auto *menu = qobject_cast<QMenu *>(widget))
+        shown = menu->title();
+    QCOMPARE(shown, text);
+}
+
+void TestWindow::layouts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("owner"); // the widget it is installed on, or empty
+    QTest::addColumn<int>("margin");
+    const auto row = [](const char *name, const char *owner, int margin) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(owner) << margin;
+    };
+    row("horizontalLayout_11", "centralWidget", 11);
+    row("verticalLayout_5", "groupBox", 11);
+    row("verticalLayout_3", "groupBox_2", 11);
+    row("verticalLayout_2", "scrollAreaWidgetContents", 11);
+    for (const char *nested :
+        { "verticalLayout", "horizontalLayout", "horizontalLayout_2", "horizontalLayout_3",
+            "horizontalLayout_4", "horizontalLayout_5", "horizontalLayout_6", "horizontalLayout_10",
+            "horizontalLayout_9", "verticalLayout_4", "horizontalLayout_7", "horizontalLayout_8" })
+        row(nested, "", 0);
+}
+
+void TestWindow::layouts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, owner);
+    QFETCH(int, margin);
+    auto *layout = mDriver->window->findChild<QLayout *>(name);
+    QVERIFY(layout);
+    QCOMPARE(layout->spacing(), 6);
+    QCOMPARE(layout->contentsMargins(), QMargins(margin, margin, margin, margin));
+    if (!owner.isEmpty())
+        QCOMPARE(layout->parentWidget()->objectName(), owner);
+}
+
+void TestWindow::sizes()
+{
+    QCOMPARE(mDriver->widget("groupBox")->maximumSize(), QSize(250, QWIDGETSIZE_MAX));
+    for (const char *name : { "mEditCaliber", "mEditWeight", "mEditVelocity", "mEditSight",
+             "mEditAim", "mEditWind", "mEditTemp" }) {
+        QWidget *edit = mDriver->widget(name);
+        QCOMPARE(edit->maximumSize(), QSize(60, QWIDGETSIZE_MAX));
+        QCOMPARE(edit->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+        QCOMPARE(edit->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+        QVERIFY(edit->width() <= 60);
+    }
+    QCOMPARE(mDriver->widget("mAltitude")->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QVERIFY(mDriver->widget<QScrollArea>("scrollArea")->widgetResizable());
+
+    // Widening gives every extra pixel to the results.
+    mDriver->window->resize(1400, 800);
+    QApplication::processEvents();
+    QCOMPARE(mDriver->widget("groupBox")->width(), 250);
+    QVERIFY(mDriver->widget("groupBox_2")->width() > 1000);
+    QVERIFY(mDriver->pane()->width() > 1000);
+    QVERIFY(mDriver->pane()->height() > 600);
+    // The button and the box stay packed at the top left of their group.
+    QVERIFY(mDriver->widget("mRunSimulation")->x() < 30);
+    QVERIFY(mDriver->widget("mCreateFile")->y() < 400);
+}
+
+void TestWindow::statusTips_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tip");
+    const auto row = [](const char *name, const char *tip) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(tip);
+    };
+    row("mEditCaliber", "Caliber, in inches");
+    row("mEditWeight", "Weight, in grains");
+    row("mEditVelocity", "MV in fps");
+    row("mEditSight", "Top of front sight above bore center in inches");
+    row("mEditAim", "Sight-in distance, in yards");
+    row("mEditWind", "Cross wind in mph");
+    row("mEditTemp", "Air temperature, in degrees Fahrenheit");
+    row("mRunSimulation", "Click to start simulation");
+    row("mCreateFile", "Create a file for a spreadsheet");
+    row("mAltitude", "");
+}
+
+void TestWindow::statusTips()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, tip);
+    QWidget *widget = mDriver->widget(qPrintable(name));
+    QCOMPARE(widget->statusTip(), tip);
+    // Pointing at the control shows its tip in the status bar.
+    QStatusBar *bar = mDriver->window->statusBar();
+    QTest::mouseMove(mDriver->widget("mEditWeight"));
+    QTest::mouseMove(widget);
+    QTRY_COMPARE(bar->currentMessage(), tip);
+}
+
+void TestWindow::tabOrder()
+{
+    const QStringList expected { "mEditCaliber", "mEditWeight", "mEditVelocity", "mEditSight",
+        "mEditAim", "mEditWind", "mAltitude", "mEditTemp", "mRunSimulation", "mCreateFile" };
+    mDriver->focus(mDriver->widget("mEditCaliber"));
+    QStringList visited { QApplication::focusWidget()->objectName() };
+    while (visited.size() < expected.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(visited, expected);
+    // Passing through the fields stored nothing and reported nothing.
+    QVERIFY(mDriver->paneText().isEmpty());
+}
+
+void TestWindow::altitudeList()
+{
+    auto *list = mDriver->widget<QComboBox>("mAltitude");
+    const QStringList labels { "Sea Level", "1000", "2000", "3000", "4000", "5000", "6000", "7000",
+        "8000", "9000", "10000", "12000", "14000", "16000" };
+    QCOMPARE(list->count(), labels.size());
+    QCOMPARE(list->currentIndex(), 0);
+    for (int index = 0; index < labels.size(); ++index) {
+        QCOMPARE(list->itemText(index), labels[index]);
+        const double feet = index == 0 ? 0 : labels[index].toDouble();
+        QCOMPARE(list->itemData(index).toDouble(), feet);
+    }
+}
+
+void TestWindow::startState_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C") << QStringLiteral("C");
+    QTest::newRow("German") << QStringLiteral("de_DE");
+    QTest::newRow("French") << QStringLiteral("fr_FR");
+}
+
+void TestWindow::startState()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    WindowDriver driver; // built under the locale
+    const QList<QPair<const char *, const char *>> fields { { "mEditCaliber", "0.50" },
+        { "mEditWeight", "187.5" }, { "mEditVelocity", "1400" }, { "mEditSight", "1.0" },
+        { "mEditAim", "50" }, { "mEditWind", "0" }, { "mEditTemp", "70" } };
+    for (const auto &[name, text] : fields) {
+        QCOMPARE(driver.field(name)->text(), QString::fromLatin1(text));
+        QVERIFY(!driver.field(name)->isModified());
+    }
+    QCOMPARE(driver.widget<QComboBox>("mAltitude")->itemText(10), QStringLiteral("10000"));
+    QCOMPARE(driver.shot().mDensityRatio, 1.0);
+    QCOMPARE(driver.shot().mTemperature, 70.0);
+    QVERIFY(driver.shot().mVelocities.isEmpty());
+    QVERIFY(driver.paneText().isEmpty());
+}
+
+void TestWindow::defaultShotTable_data()
+{
+    startState_data();
+}
+
+void TestWindow::defaultShotTable()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    WindowDriver driver;
+    driver.fire();
+    const QStringList lines = driver.paneText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 136);
+    QCOMPARE(driver.pane()->document()->blockCount(), 136);
+    for (const QString &line : lines)
+        QCOMPARE(line.size(), 65);
+    QCOMPARE(lines[0],
+        QStringLiteral("     Yards        Vel        Fpe       Drop      Drift        TOF"));
+    QCOMPARE(lines[1],
+        QStringLiteral("         0       1400        816       -1.0        0.0      0.000"));
+    QVERIFY(lines[2].startsWith(QStringLiteral("         1 ")));
+    QVERIFY(lines[2].endsWith(QStringLiteral("        805       -0.9        0.0      0.002")));
+    QCOMPARE(lines[135],
+        QStringLiteral("       395        358         53     -627.8        0.0      1.847"));
+    QCOMPARE(lines, tableLines(driver.shot()));
+
+    // Fixed pitch, one line per row, and the pane follows the end of the table
+    // as it would after appending line by line.
+    QTextBrowser *pane = driver.pane();
+    QVERIFY(QFontInfo(pane->font()).fixedPitch());
+    QCOMPARE(pane->lineWrapMode(), QTextEdit::NoWrap);
+    for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next())
+        QCOMPARE(block.layout()->lineCount(), 1);
+    QCOMPARE(pane->verticalScrollBar()->value(), pane->verticalScrollBar()->maximum());
+    QVERIFY(pane->verticalScrollBar()->maximum() > 0);
+}
+
+void TestWindow::firingTwiceGivesTheSameText()
+{
+    mDriver->fire();
+    const QString first = mDriver->paneText();
+    mDriver->fire();
+    QCOMPARE(mDriver->paneText(), first);
+}
+
+void TestWindow::firingClearsEarlierMessages()
+{
+    mDriver->type("mEditVelocity", QStringLiteral("fast"));
+    QVERIFY(mDriver->paneText().contains(QStringLiteral("MV is not a valid number")));
+    mDriver->fire();
+    QVERIFY(mDriver->paneText().startsWith(QStringLiteral("     Yards")));
+    QVERIFY(!mDriver->paneText().contains(QStringLiteral("Error")));
+}
+
+void TestWindow::errorLineShowsErrorInBold()
+{
+    mDriver->type("mEditCaliber", QStringLiteral("abc"));
+    const QTextBlock block = mDriver->pane()->document()->firstBlock();
+    QCOMPARE(block.text(), QStringLiteral("Error Caliber is not a valid number"));
+    QTextBlock::iterator fragment = block.begin();
+    QCOMPARE(fragment.fragment().text(), QStringLiteral("Error"));
+    QVERIFY(fragment.fragment().charFormat().font().bold());
+    ++fragment;
+    QCOMPARE(fragment.fragment().text(), QStringLiteral(" Caliber is not a valid number"));
+    QVERIFY(!fragment.fragment().charFormat().font().bold());
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
