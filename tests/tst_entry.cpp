@@ -1,0 +1,284 @@
+#include "parameters.h"
+#include "windowdriver.h"
+
+#include <QRandomGenerator>
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace {
+
+struct FieldUnderTest {
+    const char *name;
+    Parameter parameter;
+    double Shot::*member;
+    int decimals;
+};
+
+const FieldUnderTest kFields[] = {
+    { "mEditCaliber", Parameter::Caliber, &Shot::mCaliber, 2 },
+    { "mEditWeight", Parameter::Weight, &Shot::mWeight, 1 },
+    { "mEditVelocity", Parameter::MuzzleVelocity, &Shot::mMuzzleVelocity, 0 },
+    { "mEditSight", Parameter::SightHeight, &Shot::mSightHeight, 1 },
+    { "mEditAim", Parameter::AimDistance, &Shot::mAimDistance, 0 },
+    { "mEditWind", Parameter::CrossWind, &Shot::mCrossWind, 0 },
+    { "mEditTemp", Parameter::Temperature, &Shot::mTemperature, 0 },
+};
+
+QString shown(double value, int decimals)
+{
+    return QStringLiteral("%1").arg(value, 0, 'f', decimals);
+}
+
+int paneLines(const WindowDriver &driver)
+{
+    return driver.paneText().isEmpty() ? 0 : driver.pane()->document()->blockCount();
+}
+
+void expectFieldsShowStoredValues(const WindowDriver &driver)
+{
+    for (const FieldUnderTest &field : kFields) {
+        QCOMPARE(
+            driver.field(field.name)->text(), shown(driver.shot().*field.member, field.decimals));
+        QVERIFY(!driver.field(field.name)->isModified());
+    }
+}
+
+} // namespace
+
+class TestEntry : public QObject {
+    Q_OBJECT
+
+private slots:
+    void entry_data();
+    void entry();
+    void leavingUneditedFieldsChangesNothing();
+    void returnTwiceReportsOnce();
+    void storedValueKeepsItsDecimals();
+    void caliberSetsTheRoundBallWeight();
+    void temperatureUpdatesTheDensityRatio();
+    void altitudeSetsTheStandardTemperature();
+    void fireStoresTheFieldBeingEdited_data();
+    void fireStoresTheFieldBeingEdited();
+    void randomTypingKeepsParametersSound();
+};
+
+void TestEntry::entry_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("finishByFocusChange");
+    QTest::addColumn<double>("stored"); // what the parameter holds afterwards
+    QTest::addColumn<QString>("message");
+
+    for (int index = 0; index < int(std::size(kFields)); ++index) {
+        const FieldUnderTest &field = kFields[index];
+        const ParameterRule &rule = parameterRule(field.parameter);
+        const double before = Shot().*field.member;
+        const QString invalid = QStringLiteral("Error ") + QString::fromLatin1(rule.notANumber);
+        const auto row = [&](const char *what, const QString &text, bool byFocus, double stored,
+                             const QString &message) {
+            QTest::addRow("%s %s", field.name, what)
+                << index << text << byFocus << stored << message;
+        };
+        const double middle = (rule.lower + rule.upper) / 2;
+        row("valid", QString::number(middle), false, middle, {});
+        row("valid, left by Tab", QString::number(middle), true, middle, {});
+        row("lower bound", QString::number(rule.lower), false, rule.lower, {});
+        row("upper bound", QString::number(rule.upper), false, rule.upper, {});
+        row("just below", QString::number(rule.lower - 0.001, 'g', 10), false, before,
+            QStringLiteral("Error ") + QString::fromLatin1(rule.belowLower));
+        row("just above", QString::number(rule.upper + 0.001, 'g', 10), false, before,
+            QStringLiteral("Error ") + QString::fromLatin1(rule.aboveUpper));
+        row("spaces around", QStringLiteral("  %1 ").arg(middle), false, middle, {});
+        row("space inside", QStringLiteral("1 0"), false, before, invalid);
+        row("empty", QString(), false, before, invalid);
+        row("words", QStringLiteral("fast"), true, before, invalid);
+        row("nan", QStringLiteral("nan"), false, before, invalid);
+        row("inf", QStringLiteral("inf"), false, before, invalid);
+        row("-inf", QStringLiteral("-inf"), false, before, invalid);
+        row("overflow", QStringLiteral("1e400"), false, before, invalid);
+    }
+}
+
+void TestEntry::entry()
+{
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(bool, finishByFocusChange);
+    QFETCH(double, stored);
+    QFETCH(QString, message);
+    const FieldUnderTest &under = kFields[field];
+    WindowDriver driver;
+    QLineEdit *edit = driver.field(under.name);
+    driver.focus(edit);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    if (finishByFocusChange)
+        QTest::keyClick(edit, Qt::Key_Tab);
+    else
+        QTest::keyClick(edit, Qt::Key_Return);
+
+    QCOMPARE(driver.shot().*under.member, stored);
+    QCOMPARE(driver.paneText(), message);
+    expectFieldsShowStoredValues(driver);
+}
+
+void TestEntry::leavingUneditedFieldsChangesNothing()
+{
+    WindowDriver driver;
+    const Shot before = driver.shot();
+    for (const FieldUnderTest &field : kFields) {
+        driver.focus(driver.field(field.name));
+        QTest::keyClick(driver.field(field.name), Qt::Key_Tab);
+        QTest::keyClick(driver.field(field.name), Qt::Key_Return);
+    }
+    for (const FieldUnderTest &field : kFields)
+        QCOMPARE(driver.shot().*field.member, before.*field.member);
+    QCOMPARE(driver.shot().mDensityRatio, before.mDensityRatio);
+    QVERIFY(driver.paneText().isEmpty());
+}
+
+void TestEntry::returnTwiceReportsOnce()
+{
+    WindowDriver driver;
+    driver.type("mEditWind", QStringLiteral("-1"));
+    QTest::keyClick(driver.field("mEditWind"), Qt::Key_Return);
+    QCOMPARE(driver.paneText(), QStringLiteral("Error Wind must be greater than 0"));
+    driver.type("mEditWind", QStringLiteral("12"));
+    QTest::keyClick(driver.field("mEditWind"), Qt::Key_Return);
+    QCOMPARE(paneLines(driver), 1);
+    QCOMPARE(driver.shot().mCrossWind, 12.0);
+}
+
+void TestEntry::storedValueKeepsItsDecimals()
+{
+    WindowDriver driver;
+    driver.type("mEditAim", QStringLiteral("99.6"));
+    QCOMPARE(driver.shot().mAimDistance, 99.6);
+    QCOMPARE(driver.field("mEditAim")->text(), QStringLiteral("100"));
+    // Later rewrites of every field leave the unedited value alone.
+    driver.type("mEditVelocity", QStringLiteral("1500"));
+    driver.focus(driver.field("mEditAim"));
+    QTest::keyClick(driver.field("mEditAim"), Qt::Key_Tab);
+    QCOMPARE(driver.shot().mAimDistance, 99.6);
+    QCOMPARE(driver.field("mEditAim")->text(), QStringLiteral("100"));
+}
+
+void TestEntry::caliberSetsTheRoundBallWeight()
+{
+    WindowDriver driver;
+    driver.type("mEditWeight", QStringLiteral("300"));
+    driver.type("mEditCaliber", QStringLiteral("0.45"));
+    QCOMPARE(driver.shot().mWeight, Shot::roundBallWeight(0.45));
+    QCOMPARE(driver.field("mEditWeight")->text(), QStringLiteral("136.7"));
+    // Retyping the stored calibre resets a typed weight again.
+    driver.type("mEditWeight", QStringLiteral("300"));
+    driver.type("mEditCaliber", QStringLiteral("0.45"));
+    QCOMPARE(driver.field("mEditWeight")->text(), QStringLiteral("136.7"));
+    // The smallest calibre gives a weight below the weight field's own bound.
+    driver.type("mEditCaliber", QStringLiteral("0.05"));
+    QCOMPARE(driver.shot().mWeight, Shot::roundBallWeight(0.05));
+    QCOMPARE(driver.field("mEditWeight")->text(), QStringLiteral("0.2"));
+    QVERIFY(driver.paneText().isEmpty());
+    // A refused calibre leaves the weight alone.
+    driver.type("mEditCaliber", QStringLiteral("2"));
+    QCOMPARE(driver.shot().mWeight, Shot::roundBallWeight(0.05));
+}
+
+void TestEntry::temperatureUpdatesTheDensityRatio()
+{
+    WindowDriver driver;
+    driver.type("mEditTemp", QStringLiteral("120"));
+    Shot expected;
+    expected.mTemperature = 120;
+    expected.updateDensityRatio(0);
+    QCOMPARE(driver.shot().mDensityRatio, expected.mDensityRatio);
+    driver.type("mEditTemp", QStringLiteral("121"));
+    QCOMPARE(driver.shot().mDensityRatio, expected.mDensityRatio);
+}
+
+void TestEntry::altitudeSetsTheStandardTemperature()
+{
+    WindowDriver driver;
+    driver.type("mEditTemp", QStringLiteral("90"));
+    driver.chooseAltitude(1); // 1000 ft
+    QCOMPARE(driver.shot().mTemperature, 66.45);
+    QCOMPARE(driver.field("mEditTemp")->text(), QStringLiteral("66"));
+    Shot expected;
+    expected.mTemperature = 66.45;
+    expected.updateDensityRatio(1000);
+    QCOMPARE(driver.shot().mDensityRatio, expected.mDensityRatio);
+
+    // A typed temperature wins until the altitude changes again.
+    driver.type("mEditTemp", QStringLiteral("80"));
+    expected.mTemperature = 80;
+    expected.updateDensityRatio(1000);
+    QCOMPARE(driver.shot().mDensityRatio, expected.mDensityRatio);
+    driver.chooseAltitude(13); // 16000 ft
+    QCOMPARE(driver.field("mEditTemp")->text(), QStringLiteral("13"));
+    QCOMPARE(driver.shot().mTemperature, Shot::standardTemperature(16000));
+    driver.chooseAltitude(0);
+    QCOMPARE(driver.shot().mTemperature, 70.0);
+    QCOMPARE(driver.shot().mDensityRatio, 1.0);
+    QVERIFY(driver.paneText().isEmpty());
+}
+
+void TestEntry::fireStoresTheFieldBeingEdited_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("flown");
+    QTest::newRow("valid velocity is flown") << QStringLiteral("2000") << 2000.0;
+    QTest::newRow("refused velocity keeps the stored one") << QStringLiteral("9000") << 1400.0;
+}
+
+void TestEntry::fireStoresTheFieldBeingEdited()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, flown);
+    WindowDriver driver;
+    QLineEdit *edit = driver.field("mEditVelocity");
+    driver.focus(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    driver.fire();
+    QCOMPARE(driver.shot().mMuzzleVelocity, flown);
+    QCOMPARE(driver.shot().mVelocities.first(), flown);
+    QVERIFY(driver.paneText().startsWith(QStringLiteral("     Yards")));
+}
+
+void TestEntry::randomTypingKeepsParametersSound()
+{
+    // Fixed seed: a failure replays exactly.
+    QRandomGenerator random(20261216);
+    const QString alphabet = QStringLiteral("0123456789012345678.-+eE nNaIifx,");
+    WindowDriver driver;
+    for (int round = 0; round < 40; ++round) {
+        for (const FieldUnderTest &field : kFields) {
+            QString text;
+            const int length = random.bounded(9);
+            for (int k = 0; k < length; ++k)
+                text += alphabet[random.bounded(int(alphabet.size()))];
+            const int linesBefore = paneLines(driver);
+            driver.type(field.name, text);
+            QVERIFY2(paneLines(driver) - linesBefore <= 1, qPrintable(text));
+
+            const Shot &shot = driver.shot();
+            for (const FieldUnderTest &checked : kFields) {
+                const double value = shot.*checked.member;
+                const ParameterRule &rule = parameterRule(checked.parameter);
+                QVERIFY2(std::isfinite(value), qPrintable(text));
+                const bool ballWeight = checked.parameter == Parameter::Weight
+                    && value == Shot::roundBallWeight(shot.mCaliber);
+                QVERIFY2(ballWeight || (value >= rule.lower && value <= rule.upper),
+                    qPrintable(QStringLiteral("%1 after '%2'").arg(checked.name, text)));
+            }
+            QVERIFY(std::isfinite(shot.mDensityRatio));
+        }
+    }
+    expectFieldsShowStoredValues(driver);
+}
+
+QTEST_MAIN(TestEntry)
+#include "tst_entry.moc"
