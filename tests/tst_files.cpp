@@ -1,0 +1,200 @@
+#include "report.h"
+#include "windowdriver.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray readFile(const QString &name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QList<QByteArray> linesOf(const QByteArray &content)
+{
+    QList<QByteArray> lines = content.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+class TestFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void defaultShotDataFile_data();
+    void defaultShotDataFile();
+    void dataFileNamedAfterTheShot();
+    void existingDataFileIsReplaced();
+    void noDataFileWhenUnticked();
+    void forceFile();
+    void forceFileScalesWithTheCalibre();
+    void forceFileClearsTheTable();
+    void unopenableFilesAreSkipped();
+
+private:
+    void tickCreateFile()
+    {
+        QTest::mouseClick(mDriver->widget<QCheckBox>("mCreateFile"), Qt::LeftButton);
+    }
+    void showForceData()
+    {
+        mDriver->window->findChild<QAction *>(QStringLiteral("mActShowForce"))->trigger();
+    }
+
+    QString mStartDir;
+    std::unique_ptr<QTemporaryDir> mDir;
+    std::unique_ptr<WindowDriver> mDriver;
+};
+
+void TestFiles::init()
+{
+    mStartDir = QDir::currentPath();
+    mDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(mDir->isValid());
+    QVERIFY(QDir::setCurrent(mDir->path()));
+    mDriver = std::make_unique<WindowDriver>();
+}
+
+void TestFiles::cleanup()
+{
+    mDriver.reset();
+    QDir::setCurrent(mStartDir);
+    mDir.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestFiles::defaultShotDataFile_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C") << QStringLiteral("C");
+    QTest::newRow("German") << QStringLiteral("de_DE");
+}
+
+void TestFiles::defaultShotDataFile()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    mDriver = std::make_unique<WindowDriver>();
+    tickCreateFile();
+    mDriver->fire();
+    const QByteArray content = readFile(QStringLiteral("c0d50_w187d5_v1400_x0.csv"));
+    QCOMPARE(content, dataFileContent(mDriver->shot()));
+    QVERIFY(!content.contains('\r'));
+    QVERIFY(content.endsWith('\n'));
+    const QList<QByteArray> lines = linesOf(content);
+    QCOMPARE(lines.size(), 136);
+    QCOMPARE(lines[0], QByteArray("Yards\tVelocity\tFpe\tDrop\tDrift\tTOF"));
+    QCOMPARE(lines[1], QByteArray("0\t1400\t816.0\t-1.0\t0.0\t0.000"));
+    QVERIFY(lines[2].startsWith("1\t"));
+    QVERIFY(lines[2].endsWith("\t805.2\t-0.9\t0.0\t0.002"));
+    QCOMPARE(lines[135], QByteArray("395\t358\t53.4\t-627.8\t0.0\t1.847"));
+    // The pane got its table first.
+    QCOMPARE(mDriver->paneText().count(QLatin1Char('\n')), 135);
+}
+
+void TestFiles::dataFileNamedAfterTheShot()
+{
+    mDriver->type("mEditCaliber", QStringLiteral("0.308"));
+    mDriver->type("mEditWeight", QStringLiteral("150"));
+    mDriver->type("mEditVelocity", QStringLiteral("4000"));
+    mDriver->type("mEditWind", QStringLiteral("10"));
+    tickCreateFile();
+    mDriver->fire();
+    QCOMPARE(QDir().entryList(QDir::Files),
+        QStringList { QStringLiteral("c0d31_w150d0_v4000_x10.csv") });
+    QCOMPARE(
+        readFile(QStringLiteral("c0d31_w150d0_v4000_x10.csv")), dataFileContent(mDriver->shot()));
+}
+
+void TestFiles::existingDataFileIsReplaced()
+{
+    tickCreateFile();
+    mDriver->fire();
+    const QByteArray first = readFile(QStringLiteral("c0d50_w187d5_v1400_x0.csv"));
+    // Another sight height keeps the name; the later shot replaces the file.
+    mDriver->type("mEditSight", QStringLiteral("3"));
+    mDriver->fire();
+    const QByteArray second = readFile(QStringLiteral("c0d50_w187d5_v1400_x0.csv"));
+    QVERIFY(second != first);
+    QCOMPARE(second, dataFileContent(mDriver->shot()));
+    QCOMPARE(QDir().entryList(QDir::Files).size(), 1);
+}
+
+void TestFiles::noDataFileWhenUnticked()
+{
+    mDriver->fire();
+    tickCreateFile();
+    tickCreateFile();
+    mDriver->fire();
+    QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+}
+
+void TestFiles::forceFile()
+{
+    showForceData();
+    const QByteArray first = readFile(QStringLiteral("forces.csv"));
+    QCOMPARE(first, forceFileContent(mDriver->shot()));
+    const QList<QByteArray> lines = linesOf(first);
+    QCOMPARE(lines.size(), 60);
+    QCOMPARE(lines[0], QByteArray("Velocity\tForce"));
+    QCOMPARE(lines[1], QByteArray("100\t0.02"));
+    QCOMPARE(lines[15], QByteArray("800\t0.49"));
+    QCOMPARE(lines[59], QByteArray("3000\t14.60"));
+    QVERIFY(!first.contains('\r'));
+    QCOMPARE(mDriver->paneText(), QStringLiteral("Force file created as 'forces.csv'"));
+
+    showForceData();
+    QCOMPARE(readFile(QStringLiteral("forces.csv")), first);
+    QCOMPARE(mDriver->paneText(), QStringLiteral("Force file created as 'forces.csv'"));
+}
+
+void TestFiles::forceFileScalesWithTheCalibre()
+{
+    mDriver->type("mEditCaliber", QStringLiteral("1.0"));
+    showForceData();
+    const QList<QByteArray> lines = linesOf(readFile(QStringLiteral("forces.csv")));
+    QCOMPARE(lines.size(), 60);
+    QCOMPARE(lines[59], QByteArray("3000\t58.40"));
+    const Shot &shot = mDriver->shot();
+    Shot half = shot;
+    half.mCaliber = 0.5;
+    for (double v = 100; v <= 3000; v += 50)
+        QCOMPARE(shot.dragForce(v), half.dragForce(v) * 4);
+}
+
+void TestFiles::forceFileClearsTheTable()
+{
+    mDriver->fire();
+    QVERIFY(mDriver->paneText().startsWith(QStringLiteral("     Yards")));
+    showForceData();
+    QCOMPARE(mDriver->paneText(), QStringLiteral("Force file created as 'forces.csv'"));
+}
+
+void TestFiles::unopenableFilesAreSkipped()
+{
+    // A directory in the file's place cannot be opened for writing, even by root.
+    QVERIFY(QDir().mkdir(QStringLiteral("forces.csv")));
+    QVERIFY(QDir().mkdir(QStringLiteral("c0d50_w187d5_v1400_x0.csv")));
+    mDriver->fire();
+    showForceData();
+    QVERIFY(mDriver->paneText().isEmpty());
+    tickCreateFile();
+    mDriver->fire();
+    QCOMPARE(mDriver->paneText(), tableLines(mDriver->shot()).join(QLatin1Char('\n')));
+    QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+}
+
+QTEST_MAIN(TestFiles)
+#include "tst_files.moc"
