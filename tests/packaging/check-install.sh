@@ -1,0 +1,76 @@
+#!/bin/sh
+# Installs a build into a scratch root and checks that exactly the program, its
+# desktop files and its licence land there, tied together by one id, and that
+# the desktop and AppStream validators accept them.
+# Usage: check-install.sh CMAKE BUILD_DIR VERSION
+# Exits 77 (CTest: skipped) when a validator is not installed.
+set -eu
+cmake=$1
+build=$2
+version=$3
+id=io.github.vellaro.Vellaro
+
+for tool in desktop-file-validate appstreamcli xmllint; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is missing; scripts/test installs it"
+        exit 77
+    fi
+done
+
+root=$(mktemp -d)
+# A source install is undone from this manifest, and installing into the
+# scratch root would overwrite it with paths under that root.
+manifest="$build/install_manifest.txt"
+saved="$root.manifest"
+if [ -e "$manifest" ]; then cp -p "$manifest" "$saved"; fi
+cleanup() {
+    if [ -e "$saved" ]; then mv -f "$saved" "$manifest"; else rm -f "$manifest"; fi
+    rm -rf "$root"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+DESTDIR="$root" "$cmake" --install "$build" --prefix /usr >/dev/null
+
+expected=$(LC_ALL=C sort <<EOF
+usr/bin/vellaro
+usr/share/applications/$id.desktop
+usr/share/doc/vellaro/copyright
+usr/share/icons/hicolor/scalable/apps/$id.svg
+usr/share/metainfo/$id.metainfo.xml
+EOF
+)
+actual=$(cd "$root" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
+[ "$actual" = "$expected" ] || fail "installed files differ from the expected ones:
+--- expected
+$expected
+--- installed
+$actual"
+
+[ -x "$root/usr/bin/vellaro" ] || fail "usr/bin/vellaro is not executable"
+
+desktop="$root/usr/share/applications/$id.desktop"
+icon="$root/usr/share/icons/hicolor/scalable/apps/$id.svg"
+metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+
+# Hints count too: the entry is small enough to keep entirely clean.
+report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
+[ -z "$report" ] || fail "desktop-file-validate: $report"
+[ "$(sed -n 's/^Exec=//p' "$desktop")" = vellaro ] || fail "Exec does not start vellaro"
+[ "$(sed -n 's/^Icon=//p' "$desktop")" = "$id" ] || fail "Icon does not name the installed icon"
+
+# validate-tree checks the metainfo as `validate` does and also that the
+# desktop entry it launches is installed beside it.
+appstreamcli validate-tree --no-net --strict "$root" || fail "appstreamcli rejects the install tree"
+[ "$(xmllint --xpath 'string(/component/id)' "$metainfo")" = "$id" ] || fail "metainfo id is not $id"
+newest=$(xmllint --xpath 'string(/component/releases/release[1]/@version)' "$metainfo")
+[ "$newest" = "$version" ] || fail "metainfo's newest release is $newest, the project is $version"
+
+xmllint --noout "$icon" || fail "the icon is not well-formed XML"
+[ "$(xmllint --xpath 'local-name(/*)' "$icon")" = svg ] || fail "the icon is not an SVG document"
+
+echo "install tree and desktop files are as expected"
