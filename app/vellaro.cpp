@@ -60,7 +60,7 @@ void Vellaro::showParameters()
     mForm.mEditTemp->setText(fieldText(mShot.mTemperature, 0));
 }
 
-void Vellaro::showMessage(QString text)
+void Vellaro::showMessage(const QString &text)
 {
     mForm.mShowResults->append(text);
 }

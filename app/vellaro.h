@@ -32,7 +32,7 @@ private slots:
 
 private:
     void showParameters();
-    void showMessage(QString text);
+    void showMessage(const QString &text);
     double selectedAltitude() const;
     // Stores the field's value when the user edited it and it is valid;
     // reports it otherwise. True when a value was stored.

@@ -138,7 +138,7 @@ void Shot::computeTrajectory()
     // When the ball never reached the sight-in distance there is no drop to
     // zero on; the bore is then taken parallel to the line of sight (slope 0),
     // so the table still shows the ball's fall below the sight line.
-    if (mAimDistance >= 0 && mAimDistance < mDrops.size()) {
+    if (mAimDistance >= 0 && mAimDistance < double(mDrops.size())) {
         const auto k = static_cast<qsizetype>(mAimDistance);
         mSightSlope = (mDrops[k] + mSightHeight) / mAimDistance;
     }

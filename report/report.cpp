@@ -84,7 +84,7 @@ QString dataFileName(const QString &baseName)
 QByteArray dataFileContent(const Shot &shot)
 {
     QByteArray out;
-    out.reserve(136 * 40);
+    out.reserve(6000); // 136 lines of at most 44 characters
     appendLine(out, QStringLiteral("Yards\tVelocity\tFpe\tDrop\tDrift\tTOF"));
     // Every sampled yard gets a line, whatever its speed.
     forEachSampledYard(int(shot.mVelocities.size()), [&](int yard) {
@@ -104,7 +104,7 @@ QByteArray dataFileContent(const Shot &shot)
 QByteArray forceFileContent(const Shot &shot)
 {
     QByteArray out;
-    out.reserve(60 * 16);
+    out.reserve(1024);
     appendLine(out, QStringLiteral("Velocity\tForce"));
     // Every step of 50 is exact in binary, so the loop ends on 3000.
     for (double v = 100; v <= 3000; v += 50)
