@@ -5,6 +5,8 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // Wayland docks find the installed entry, and with it the icon, by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vellaro.Vellaro"));
     Vellaro window;
     window.show();
     return application.exec();
