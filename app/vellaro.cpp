@@ -49,6 +49,20 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
     mShot.updateDensityRatio(selectedAltitude());
 }
 
+Vellaro::~Vellaro()
+{
+    // Destroying a window that is still shown takes the focus out of a field,
+    // which finishes its editing; by then this object is only a QWidget, so
+    // its slots must no longer run.
+    disconnect(mForm.mEditCaliber, nullptr, this, nullptr);
+    disconnect(mForm.mEditWeight, nullptr, this, nullptr);
+    disconnect(mForm.mEditAim, nullptr, this, nullptr);
+    disconnect(mForm.mEditVelocity, nullptr, this, nullptr);
+    disconnect(mForm.mEditSight, nullptr, this, nullptr);
+    disconnect(mForm.mEditWind, nullptr, this, nullptr);
+    disconnect(mForm.mEditTemp, nullptr, this, nullptr);
+}
+
 void Vellaro::showParameters()
 {
     mForm.mEditCaliber->setText(fieldText(mShot.mCaliber, 2));

@@ -15,6 +15,7 @@ class Vellaro : public QMainWindow {
 
 public:
     explicit Vellaro(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    ~Vellaro() override;
 
     const Shot &shot() const { return mShot; }
 
