@@ -2,6 +2,8 @@
 #include "windowdriver.h"
 
 #include <QAction>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -306,7 +308,13 @@ void TestWindow::defaultShotTable()
     // Fixed pitch, one line per row, and the pane follows the end of the table
     // as it would after appending line by line.
     QTextBrowser *pane = driver.pane();
-    QVERIFY(QFontInfo(pane->font()).fixedPitch());
+    QCOMPARE(pane->font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // Every heading ends where the numbers under it end.
+    const QFontMetricsF metrics(pane->font());
+    for (int end = 10; end <= 65; end += 11)
+        for (const QString &line : lines)
+            QCOMPARE(metrics.horizontalAdvance(line.left(end)),
+                metrics.horizontalAdvance(lines[0].left(end)));
     QCOMPARE(pane->lineWrapMode(), QTextEdit::NoWrap);
     for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next())
         QCOMPARE(block.layout()->lineCount(), 1);
