@@ -1,0 +1,468 @@
+#include "tablecommand.h"
+#include "vellaro.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <utility>
+
+namespace {
+
+struct Run {
+    int status;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run run(const QStringList &options)
+{
+    QBuffer out;
+    QBuffer err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    const int status
+        = runTable(QStringList { QStringLiteral("vellaro-table") } + options, out, err);
+    return { status, out.data(), err.data() };
+}
+
+// Makes a fresh temporary directory the current one for the life of the object.
+class InTemporaryDirectory {
+public:
+    InTemporaryDirectory() : mPrevious(QDir::currentPath()) { QDir::setCurrent(mDir.path()); }
+    ~InTemporaryDirectory() { QDir::setCurrent(mPrevious); }
+    bool isValid() const
+    {
+        return mDir.isValid() && QDir::currentPath() == QDir(mDir.path()).canonicalPath();
+    }
+    QStringList files() const { return QDir(mDir.path()).entryList(QDir::Files, QDir::Name); }
+
+private:
+    QTemporaryDir mDir;
+    QString mPrevious;
+};
+
+QByteArray readFile(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// The line naming a shot of a sweep: the defaults' line with some values changed.
+QByteArray label(const QList<std::pair<QString, QString>> &changes)
+{
+    QString line = QStringLiteral("# caliber 0.50 weight 187.5 velocity 1400 sight-height 1.0 "
+                                  "sight-distance 50 wind 0 altitude 0 temperature 70");
+    for (const auto &[name, value] : changes)
+        line.replace(QRegularExpression(QStringLiteral(" %1 \\S+").arg(name)),
+            QStringLiteral(" %1 %2").arg(name, value));
+    return line.toLatin1() + '\n';
+}
+
+// A user's entry: selects the field's text and types over it, then presses Return.
+void typeInto(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void matchesTheWindow_data();
+    void matchesTheWindow();
+    void refusals_data();
+    void refusals();
+    void sweeps_data();
+    void sweeps();
+    void writtenFiles_data();
+    void writtenFiles();
+    void writeFailureIsReported();
+    void helpAndVersion();
+    void executable_data();
+    void executable();
+};
+
+void TestCli::matchesTheWindow_data()
+{
+    // The window's fields in its order of entry; an empty text leaves the field alone.
+    QTest::addColumn<QString>("caliber");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("velocity");
+    QTest::addColumn<QString>("sightHeight");
+    QTest::addColumn<QString>("sightDistance");
+    QTest::addColumn<QString>("wind");
+    QTest::addColumn<QString>("altitude");
+    QTest::addColumn<QString>("temperature");
+    QTest::newRow("defaults") << ""
+                              << ""
+                              << ""
+                              << ""
+                              << ""
+                              << ""
+                              << ""
+                              << "";
+    QTest::newRow("rifle bullet in wind at altitude, standard temperature") << "0.308"
+                                                                            << "150"
+                                                                            << "2800"
+                                                                            << "1.5"
+                                                                            << "100"
+                                                                            << "10"
+                                                                            << "5000"
+                                                                            << "";
+    QTest::newRow("round ball of the calibre in cold thin air") << "0.75"
+                                                                << ""
+                                                                << "1000"
+                                                                << "0.5"
+                                                                << "25"
+                                                                << "20"
+                                                                << "16000"
+                                                                << "-10";
+    QTest::newRow("spaces and exponents as typed") << " 0.45 "
+                                                   << ""
+                                                   << "1.2e3"
+                                                   << ""
+                                                   << ""
+                                                   << " 5"
+                                                   << ""
+                                                   << "95.5";
+    QTest::newRow("light wide ball stalls short of the sight-in distance") << "1.5"
+                                                                           << "1"
+                                                                           << "100"
+                                                                           << ""
+                                                                           << "200"
+                                                                           << ""
+                                                                           << ""
+                                                                           << "";
+}
+
+void TestCli::matchesTheWindow()
+{
+    QFETCH(QString, caliber);
+    QFETCH(QString, weight);
+    QFETCH(QString, velocity);
+    QFETCH(QString, sightHeight);
+    QFETCH(QString, sightDistance);
+    QFETCH(QString, wind);
+    QFETCH(QString, altitude);
+    QFETCH(QString, temperature);
+
+    Vellaro window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QStringList options;
+    const auto enter = [&](const char *fieldName, const char *option, const QString &text) {
+        if (text.isEmpty())
+            return;
+        typeInto(window.findChild<QLineEdit *>(QLatin1String(fieldName)), text);
+        options << QStringLiteral("--%1").arg(QLatin1String(option)) << text;
+    };
+    enter("mEditCaliber", "caliber", caliber);
+    enter("mEditWeight", "weight", weight);
+    enter("mEditVelocity", "velocity", velocity);
+    enter("mEditSight", "sight-height", sightHeight);
+    enter("mEditAim", "sight-distance", sightDistance);
+    enter("mEditWind", "wind", wind);
+    if (!altitude.isEmpty()) {
+        auto *altitudes = window.findChild<QComboBox *>(QStringLiteral("mAltitude"));
+        const int index = altitudes->findData(altitude.toDouble());
+        QVERIFY(index > 0);
+        altitudes->setFocus();
+        for (int k = 0; k < index; ++k)
+            QTest::keyClick(altitudes, Qt::Key_Down);
+        QCOMPARE(altitudes->currentIndex(), index);
+        options << QStringLiteral("--altitude") << altitude;
+    }
+    enter("mEditTemp", "temperature", temperature);
+
+    auto *createFile = window.findChild<QCheckBox *>(QStringLiteral("mCreateFile"));
+    QTest::keyClick(createFile, Qt::Key_Space);
+    QVERIFY(createFile->isChecked());
+
+    InTemporaryDirectory windowDir;
+    QVERIFY(windowDir.isValid());
+    QTest::mouseClick(
+        window.findChild<QPushButton *>(QStringLiteral("mRunSimulation")), Qt::LeftButton);
+    const QString pane
+        = window.findChild<QTextBrowser *>(QStringLiteral("mShowResults"))->toPlainText();
+    const QStringList written = windowDir.files();
+    QCOMPARE(written.size(), 1);
+    const QByteArray dataFile = readFile(written.first());
+    window.findChild<QAction *>(QStringLiteral("mActShowForce"))->trigger();
+    const QByteArray forceFile = readFile(QStringLiteral("forces.csv"));
+
+    const Run table = run(options);
+    QCOMPARE(table.status, kTableDone);
+    QCOMPARE(table.err, QByteArray());
+    QVERIFY(table.out.endsWith('\n'));
+    QCOMPARE(table.out.chopped(1), pane.toUtf8());
+
+    const Run data = run(options + QStringList { QStringLiteral("--data") });
+    QCOMPARE(data.out, dataFile);
+    const Run forces = run(options + QStringList { QStringLiteral("--forces") });
+    QCOMPARE(forces.out, forceFile);
+
+    InTemporaryDirectory cliDir;
+    QVERIFY(cliDir.isValid());
+    const Run write = run(options + QStringList { QStringLiteral("--write") });
+    QCOMPARE(write.status, kTableDone);
+    QCOMPARE(write.out, written.first().toUtf8() + '\n');
+    QCOMPARE(cliDir.files(), written);
+    QCOMPARE(readFile(written.first()), dataFile);
+}
+
+void TestCli::refusals_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("sentence");
+    const QString altitudes = QStringLiteral("Altitude must be one of 0, 1000, 2000, 3000, 4000, "
+                                             "5000, 6000, 7000, 8000, 9000, 10000, 12000, 14000, "
+                                             "16000 ft.");
+    const QString tooMany = QStringLiteral("The sweep would fly more than 1000000 shots.");
+    const QString step = QStringLiteral("The step of --velocity must be a positive number.");
+    QTest::newRow("caliber below its range")
+        << QStringList { "--caliber", "0.04" } << "Caliber must be greater than 0.05";
+    QTest::newRow("weight above its range")
+        << QStringList { "--weight", "7000.5" } << "Weight must be less than 7000 gr.";
+    QTest::newRow("velocity in words")
+        << QStringList { "--velocity", "fast" } << "MV is not a valid number";
+    QTest::newRow("velocity nan") << QStringList { "--velocity=nan" } << "MV is not a valid number";
+    QTest::newRow("sight height inf")
+        << QStringList { "--sight-height", "inf" } << "Sight height is not a valid number";
+    QTest::newRow("sight distance below its range")
+        << QStringList { "--sight-distance", "4.9" } << "Aim point must be greater than 5 yds.";
+    QTest::newRow("negative wind")
+        << QStringList { "--wind", "-1" } << "Wind must be greater than 0";
+    QTest::newRow("temperature above its range")
+        << QStringList { "--temperature", "121" } << "Temp. must be less than 120 deg.";
+    QTest::newRow("altitude between the list's entries")
+        << QStringList { "--altitude", "1500" } << altitudes;
+    QTest::newRow("altitude by the list's label")
+        << QStringList { "--altitude", "Sea Level" } << altitudes;
+    QTest::newRow("unknown option")
+        << QStringList { "--speed", "1200" } << "Unknown option 'speed'.";
+    QTest::newRow("option without its value")
+        << QStringList { "--velocity" } << "Missing value after '--velocity'.";
+    QTest::newRow("stray argument") << QStringList { "1200" } << "Unexpected argument '1200'.";
+    QTest::newRow("data and forces together")
+        << QStringList { "--data", "--forces" } << "Choose one of --data and --forces.";
+    QTest::newRow("sweep without a step")
+        << QStringList { "--velocity", "1200:1800" } << "--velocity takes a value or FROM:TO:STEP.";
+    QTest::newRow("sweep starting out of range")
+        << QStringList { "--velocity", "50:1800:50" } << "MV must be greater than 100 fps";
+    QTest::newRow("sweep ending out of range")
+        << QStringList { "--velocity", "1200:4100:50" } << "MV must be less than 4000 fps";
+    QTest::newRow("sweep step zero") << QStringList { "--velocity", "1200:1800:0" } << step;
+    QTest::newRow("sweep step negative") << QStringList { "--velocity", "1200:1800:-50" } << step;
+    QTest::newRow("sweep step nan") << QStringList { "--velocity", "1200:1800:nan" } << step;
+    QTest::newRow("sweep ending below its start") << QStringList { "--velocity",
+        "1800:1200:50" } << "The sweep of --velocity must not end below its start.";
+    QTest::newRow("altitude sweep ending off the list")
+        << QStringList { "--altitude", "0:1500:1000" } << altitudes;
+    QTest::newRow("one sweep too long")
+        << QStringList { "--velocity", "100:4000:0.001" } << tooMany;
+    QTest::newRow("a step too small to count")
+        << QStringList { "--velocity", "100:4000:1e-300" } << tooMany;
+    QTest::newRow("two sweeps too long together")
+        << QStringList { "--velocity", "100:4000:1", "--temperature", "-10:120:0.1" } << tooMany;
+    QTest::newRow("written sweep of a value the file name leaves out")
+        << QStringList { "--write", "--altitude", "0:2000:1000" }
+        << "Shots 1 and 2 would both be written to c0d50_w187d5_v1400_x0.csv.";
+    QTest::newRow("written sweep of a value the file name rounds away")
+        << QStringList { "--write", "--velocity", "1398:1400:0.6" }
+        << "Shots 2 and 3 would both be written to c0d50_w187d5_v1399_x0.csv.";
+    QTest::newRow("written force tables of two shots") << QStringList { "--write", "--forces",
+        "--caliber", "0.4:0.5:0.1" } << "Shots 1 and 2 would both be written to forces.csv.";
+}
+
+void TestCli::refusals()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, sentence);
+    InTemporaryDirectory dir;
+    QVERIFY(dir.isValid());
+    const Run refused = run(arguments);
+    QCOMPARE(refused.status, kTableRefused);
+    QCOMPARE(refused.err, sentence.toUtf8() + '\n');
+    QCOMPARE(refused.out, QByteArray());
+    QCOMPARE(dir.files(), QStringList());
+}
+
+void TestCli::sweeps_data()
+{
+    // Each shot's output must be its label followed by what the shot alone prints.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QList<QStringList>>("shots");
+    QTest::addColumn<QList<QByteArray>>("labels");
+
+    QList<QStringList> shots;
+    QList<QByteArray> labels;
+    for (int velocity = 1200; velocity <= 1800; velocity += 50) {
+        const QString text = QString::number(velocity);
+        shots.append({ QStringLiteral("--velocity"), text });
+        labels.append(label({ { QStringLiteral("velocity"), text } }));
+    }
+    QCOMPARE(shots.size(), 13);
+    QTest::newRow("velocity 1200:1800:50 flies 13 shots")
+        << QStringList { "--velocity", "1200:1800:50" } << shots << labels;
+
+    QTest::newRow("an end a rounding error short still counts")
+        << QStringList { "--wind", "0:0.3:0.1" }
+        << QList<QStringList> { { "--wind", "0" }, { "--wind", "0.1" }, { "--wind", "0.2" },
+               { "--wind", "0.3" } }
+        << QList<QByteArray> { label({ { "wind", "0.0" } }), label({ { "wind", "0.1" } }),
+               label({ { "wind", "0.2" } }), label({ { "wind", "0.3" } }) };
+
+    QTest::newRow("the first option varies slowest; weight and temperature follow")
+        << QStringList { "--caliber", "0.40:0.50:0.10", "--altitude", "0:1000:1000", "--data" }
+        << QList<QStringList> { { "--caliber", "0.4", "--data" },
+               { "--caliber", "0.4", "--altitude", "1000", "--data" },
+               { "--caliber", "0.5", "--data" },
+               { "--caliber", "0.5", "--altitude", "1000", "--data" } }
+        << QList<QByteArray> { label({ { "caliber", "0.40" }, { "weight", "96.0" } }),
+               label({ { "caliber", "0.40" }, { "weight", "96.0" }, { "altitude", "1000" },
+                   { "temperature", "66" } }),
+               label({}), label({ { "altitude", "1000" }, { "temperature", "66" } }) };
+
+    QTest::newRow("altitude sweep skips values off the list")
+        << QStringList { "--altitude", "8000:12000:1000", "--temperature", "40" }
+        << QList<QStringList> { { "--altitude", "8000", "--temperature", "40" },
+               { "--altitude", "9000", "--temperature", "40" },
+               { "--altitude", "10000", "--temperature", "40" },
+               { "--altitude", "12000", "--temperature", "40" } }
+        << QList<QByteArray> { label({ { "altitude", "8000" }, { "temperature", "40" } }),
+               label({ { "altitude", "9000" }, { "temperature", "40" } }),
+               label({ { "altitude", "10000" }, { "temperature", "40" } }),
+               label({ { "altitude", "12000" }, { "temperature", "40" } }) };
+
+    QTest::newRow("force tables of a calibre sweep")
+        << QStringList { "--forces", "--caliber", "0.5:0.6:0.1" }
+        << QList<QStringList> { { "--forces" }, { "--forces", "--caliber", "0.6" } }
+        << QList<QByteArray> { label({}), label({ { "caliber", "0.60" }, { "weight", "324.0" } }) };
+
+    QTest::newRow("a sweep of one shot has no label")
+        << QStringList { "--velocity", "1200:1249:50" }
+        << QList<QStringList> { { "--velocity", "1200" } } << QList<QByteArray> { "" };
+}
+
+void TestCli::sweeps()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QList<QStringList>, shots);
+    QFETCH(QList<QByteArray>, labels);
+    QByteArray expected;
+    for (qsizetype n = 0; n < shots.size(); ++n)
+        expected += labels[n] + run(shots[n]).out;
+    const Run sweep = run(arguments);
+    QCOMPARE(sweep.status, kTableDone);
+    QCOMPARE(sweep.err, QByteArray());
+    QCOMPARE(sweep.out, expected);
+}
+
+void TestCli::writtenFiles_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("files");
+    // For each file, the options whose printed output it must hold.
+    QTest::addColumn<QList<QStringList>>("contents");
+    QTest::newRow("one data file per shot of a sweep")
+        << QStringList { "--write", "--velocity", "1200:1300:50", "--wind", "7" }
+        << QStringList { "c0d50_w187d5_v1200_x7.csv", "c0d50_w187d5_v1250_x7.csv",
+               "c0d50_w187d5_v1300_x7.csv" }
+        << QList<QStringList> { { "--data", "--velocity", "1200", "--wind", "7" },
+               { "--data", "--velocity", "1250", "--wind", "7" },
+               { "--data", "--velocity", "1300", "--wind", "7" } };
+    QTest::newRow("--data changes nothing")
+        << QStringList { "--write", "--data", "--caliber", "0.36" }
+        << QStringList { "c0d36_w70d0_v1400_x0.csv" }
+        << QList<QStringList> { { "--data", "--caliber", "0.36" } };
+    QTest::newRow("force table of one shot")
+        << QStringList { "--write", "--forces", "--altitude", "9000" }
+        << QStringList { "forces.csv" }
+        << QList<QStringList> { { "--forces", "--altitude", "9000" } };
+}
+
+void TestCli::writtenFiles()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, files);
+    QFETCH(QList<QStringList>, contents);
+    InTemporaryDirectory dir;
+    QVERIFY(dir.isValid());
+    const Run write = run(arguments);
+    QCOMPARE(write.status, kTableDone);
+    QCOMPARE(write.err, QByteArray());
+    QCOMPARE(write.out, files.join(QLatin1Char('\n')).toUtf8() + '\n');
+    QCOMPARE(dir.files(), files);
+    for (qsizetype n = 0; n < files.size(); ++n)
+        QCOMPARE(readFile(files[n]), run(contents[n]).out);
+}
+
+void TestCli::writeFailureIsReported()
+{
+    InTemporaryDirectory dir;
+    QVERIFY(dir.isValid());
+    // A directory in the way cannot be opened as a file, even by root.
+    QVERIFY(QDir::current().mkdir(QStringLiteral("c0d50_w187d5_v1450_x0.csv")));
+    const Run write = run({ "--write", "--velocity", "1400:1500:50" });
+    QCOMPARE(write.status, kTableWriteFailed);
+    QCOMPARE(write.out, QByteArray("c0d50_w187d5_v1400_x0.csv\n"));
+    QCOMPARE(write.err, QByteArray("Could not write c0d50_w187d5_v1450_x0.csv.\n"));
+    QCOMPARE(dir.files(), QStringList { "c0d50_w187d5_v1400_x0.csv" });
+}
+
+void TestCli::helpAndVersion()
+{
+    const Run help = run({ "--help", "--velocity", "nan" });
+    QCOMPARE(help.status, kTableDone);
+    QVERIFY(help.out.contains("--sight-distance <value>"));
+    QVERIFY(help.out.contains("FROM:TO:STEP"));
+    QCOMPARE(help.err, QByteArray());
+    const Run version = run({ "--version" });
+    QCOMPARE(version.status, kTableDone);
+    QVERIFY(version.out.startsWith("vellaro-table 1."));
+    QVERIFY(version.out.endsWith('\n'));
+}
+
+void TestCli::executable_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::newRow("a sweep of tables")
+        << QStringList { "--velocity", "1200:1800:300" } << kTableDone;
+    QTest::newRow("a refused value") << QStringList { "--wind", "61" } << kTableRefused;
+}
+
+void TestCli::executable()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QProcess process;
+    process.start(QStringLiteral(VELLARO_TABLE_EXECUTABLE), arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), status);
+    const Run inProcess = run(arguments);
+    QCOMPARE(process.readAllStandardOutput(), inProcess.out);
+    QCOMPARE(process.readAllStandardError(), inProcess.err);
+}
+
+QTEST_MAIN(TestCli)
+#include "tst_cli.moc"
