@@ -1,7 +1,7 @@
 #!/bin/sh
-# Installs a build into a scratch root and checks that exactly the program, its
-# desktop files and its licence land there, tied together by one id, and that
-# the desktop and AppStream validators accept them.
+# Installs a build into a scratch root and checks that exactly the two programs,
+# the window's desktop files and the licence land there, tied together by one
+# id, and that the desktop and AppStream validators accept them.
 # Usage: check-install.sh CMAKE BUILD_DIR VERSION
 # Exits 77 (CTest: skipped) when a validator is not installed.
 set -eu
@@ -38,6 +38,7 @@ DESTDIR="$root" "$cmake" --install "$build" --prefix /usr >/dev/null
 
 expected=$(LC_ALL=C sort <<EOF
 usr/bin/vellaro
+usr/bin/vellaro-table
 usr/share/applications/$id.desktop
 usr/share/doc/vellaro/copyright
 usr/share/icons/hicolor/scalable/apps/$id.svg
@@ -52,6 +53,7 @@ $expected
 $actual"
 
 [ -x "$root/usr/bin/vellaro" ] || fail "usr/bin/vellaro is not executable"
+[ -x "$root/usr/bin/vellaro-table" ] || fail "usr/bin/vellaro-table is not executable"
 
 desktop="$root/usr/share/applications/$id.desktop"
 icon="$root/usr/share/icons/hicolor/scalable/apps/$id.svg"
