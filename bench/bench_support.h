@@ -1,0 +1,69 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// A figure measured against its floor in the same run. Absolute times drift
+// from run to run and machine to machine; the ratio is what a goal is set on.
+struct FloorPair {
+    std::string label;
+    std::string subject; // benchmark name, e.g. "BM_Trajectory/1400"
+    std::string floor;
+    double goal = 0;  // the ratio not to exceed; 0 when the figure has none
+    double items = 1; // shown per item (e.g. per line) when more than one
+};
+
+enum class Quantity { Time, Memory };
+
+struct RatioRow {
+    std::string label;
+    double subject = 0; // seconds, or bytes
+    double floor = 0;
+    double goal = 0;
+    Quantity quantity = Quantity::Time;
+};
+
+// Collects the ratio rows of one benchmark executable and prints them as one
+// block at the end, where scripts/bench finds them.
+class RatioSummary {
+public:
+    void add(const RatioRow &row) { mRows.push_back(row); }
+    void addNote(const std::string &note) { mNotes.push_back(note); }
+    void print() const;
+
+private:
+    std::vector<RatioRow> mRows;
+    std::vector<std::string> mNotes;
+};
+
+// Reports as the console reporter does and keeps every CPU time per
+// iteration, so the pairs can be turned into ratios once all have run.
+class FloorReporter : public benchmark::ConsoleReporter {
+public:
+    FloorReporter();
+    void ReportRuns(const std::vector<Run> &reports) override;
+    // The median over the repetitions, in seconds; negative when the benchmark
+    // did not run (filtered out, or skipped with an error).
+    double medianSeconds(const std::string &name) const;
+
+private:
+    std::map<std::string, std::vector<double>> mTimes;
+    std::map<std::string, double> mMedians;
+};
+
+// Initialises Google Benchmark from the command line, with nine repetitions
+// in random interleaving unless the command line sets its own, so a figure
+// and its floor see the same drift. The arguments are left as they are; take
+// the program's own options out first. Returns false on an unknown argument.
+bool initializeBenchmarks(int argc, char **argv);
+
+// Runs the selected benchmarks and adds one row per pair that ran.
+void runBenchmarks(const std::vector<FloorPair> &pairs, RatioSummary &summary);
+
+// Removes "--name=value" from the arguments and returns the value, or the
+// fallback when absent.
+std::string takeOption(
+    int *argc, char **argv, const std::string &name, const std::string &fallback);

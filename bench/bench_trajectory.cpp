@@ -1,0 +1,63 @@
+#include "bench_support.h"
+#include "shot.h"
+#include "trajectory_floor.h"
+
+namespace {
+
+// The window's shot at sea level, with the muzzle velocity as the argument.
+Shot shotAt(double muzzleVelocity)
+{
+    Shot shot;
+    shot.mMuzzleVelocity = muzzleVelocity;
+    shot.updateDensityRatio(0);
+    return shot;
+}
+
+void BM_Trajectory(benchmark::State &state)
+{
+    Shot shot = shotAt(double(state.range(0)));
+    for (auto _ : state) {
+        shot.computeTrajectory();
+        benchmark::DoNotOptimize(shot.mVelocities.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["samples"] = double(shot.mVelocities.size());
+}
+
+void BM_TrajectoryFloor(benchmark::State &state)
+{
+    const Shot shot = shotAt(double(state.range(0)));
+    Shot computed = shot;
+    computed.computeTrajectory();
+    if (!trajectory_floor::matches(computed, trajectory_floor::run(shot))) {
+        state.SkipWithError("the floor no longer does the integrator's arithmetic");
+        return;
+    }
+    for (auto _ : state) {
+        // The shot is opaque to the optimiser, so every run is computed anew.
+        const Shot *input = &shot;
+        benchmark::DoNotOptimize(input);
+        trajectory_floor::Result result = trajectory_floor::run(*input);
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+BENCHMARK(BM_Trajectory)->Arg(1400)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrajectoryFloor)->Arg(1400)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!initializeBenchmarks(argc, argv))
+        return 2;
+    RatioSummary summary;
+    runBenchmarks({ { "computeTrajectory, default shot (1400 ft/s)", "BM_Trajectory/1400",
+                        "BM_TrajectoryFloor/1400", 1.10 },
+                      { "computeTrajectory, 4000 ft/s", "BM_Trajectory/4000",
+                          "BM_TrajectoryFloor/4000", 1.10 } },
+        summary);
+    summary.print();
+    benchmark::Shutdown();
+    return 0;
+}
