@@ -78,8 +78,9 @@ void BM_FireFloor(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_Fire)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FireFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Process CPU time: some of the painting runs on Qt's thread pool.
+BENCHMARK(BM_Fire)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_FireFloor)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace
 

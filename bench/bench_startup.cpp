@@ -61,8 +61,9 @@ void BM_StartupFloor(benchmark::State &state)
     startup(state, showFloor);
 }
 
-BENCHMARK(BM_StartupWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StartupFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Process CPU time: the style's frames are painted partly on Qt's thread pool.
+BENCHMARK(BM_StartupWindow)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_StartupFloor)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // Peak resident set size of this process in bytes, from /proc; 0 if unknown.
 double peakResidentBytes()

@@ -93,9 +93,9 @@ void FloorReporter::ReportRuns(const std::vector<Run> &reports)
     for (const Run &run : reports) {
         if (run.error_occurred)
             continue;
-        // CPU time: the machine is shared, and a figure's own thread is what
-        // it costs; for these single-threaded runs with no waits the two agree
-        // on an idle machine.
+        // CPU time, as other work on a shared machine stretches wall time but
+        // hardly this. Widget benchmarks measure the whole process's, since
+        // Qt's raster engine hands parts of some paints to a thread pool.
         const double seconds = run.GetAdjustedCPUTime() * secondsPerUnit(run.time_unit);
         if (run.run_type == Run::RT_Iteration)
             mTimes[runName(run)].push_back(seconds);
