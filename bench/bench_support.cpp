@@ -95,7 +95,7 @@ void FloorReporter::ReportRuns(const std::vector<Run> &reports)
             continue;
         // CPU time, as other work on a shared machine stretches wall time but
         // hardly this. Widget benchmarks measure the whole process's, since
-        // Qt's raster engine hands parts of some paints to a thread pool.
+        // Qt's raster engine hands some of its painting to a thread pool.
         const double seconds = run.GetAdjustedCPUTime() * secondsPerUnit(run.time_unit);
         if (run.run_type == Run::RT_Iteration)
             mTimes[runName(run)].push_back(seconds);
