@@ -54,13 +54,9 @@ Vellaro::~Vellaro()
     // Destroying a window that is still shown takes the focus out of a field,
     // which finishes its editing; by then this object is only a QWidget, so
     // its slots must no longer run.
-    disconnect(mForm.mEditCaliber, nullptr, this, nullptr);
-    disconnect(mForm.mEditWeight, nullptr, this, nullptr);
-    disconnect(mForm.mEditAim, nullptr, this, nullptr);
-    disconnect(mForm.mEditVelocity, nullptr, this, nullptr);
-    disconnect(mForm.mEditSight, nullptr, this, nullptr);
-    disconnect(mForm.mEditWind, nullptr, this, nullptr);
-    disconnect(mForm.mEditTemp, nullptr, this, nullptr);
+    for (QLineEdit *field : { mForm.mEditCaliber, mForm.mEditWeight, mForm.mEditAim,
+             mForm.mEditVelocity, mForm.mEditSight, mForm.mEditWind, mForm.mEditTemp })
+        disconnect(field, nullptr, this, nullptr);
 }
 
 void Vellaro::showParameters()
@@ -165,7 +161,7 @@ void Vellaro::fireClicked()
     mShot.computeTrajectory();
     printTable();
     if (mForm.mCreateFile->isChecked())
-        writeReportFile(::dataFileName(dataFileName()), dataFileContent(mShot));
+        writeReportFile(csvFileName(dataFileName()), dataFileContent(mShot));
 }
 
 void Vellaro::printTable()

@@ -313,7 +313,7 @@ int runTable(const QStringList &arguments, QIODevice &out, QIODevice &err)
 
     const auto fileNameFor = [output](const Shot &shot) {
         return output == Output::Forces ? QString::fromLatin1(kForceFileName)
-                                        : dataFileName(dataFileBaseName(shot));
+                                        : csvFileName(dataFileBaseName(shot));
     };
     if (write) {
         // Refused before anything is written: a later shot would replace an earlier one's file.

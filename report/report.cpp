@@ -76,7 +76,7 @@ QString dataFileBaseName(const Shot &shot)
         .replace(QLatin1Char('.'), QLatin1Char('d'));
 }
 
-QString dataFileName(const QString &baseName)
+QString csvFileName(const QString &baseName)
 {
     return QStringLiteral("%1.csv").arg(baseName);
 }

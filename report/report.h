@@ -44,7 +44,7 @@ QStringList tableLines(const Shot &shot);
 
 // The spreadsheet file: tab-separated, a line feed after every line.
 QString dataFileBaseName(const Shot &shot);
-QString dataFileName(const QString &baseName);
+QString csvFileName(const QString &baseName);
 QByteArray dataFileContent(const Shot &shot);
 
 // The drag-force table for the shot's calibre and air.

@@ -204,7 +204,7 @@ void TestReport::dataFileName()
     shot.mWeight = weight;
     shot.mMuzzleVelocity = velocity;
     shot.mCrossWind = wind;
-    QCOMPARE(::dataFileName(dataFileBaseName(shot)), name);
+    QCOMPARE(csvFileName(dataFileBaseName(shot)), name);
 }
 
 void TestReport::forceTable()
