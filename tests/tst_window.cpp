@@ -1,3 +1,4 @@
+#include "defaulttable.h"
 #include "report.h"
 #include "windowdriver.h"
 
@@ -291,18 +292,10 @@ void TestWindow::defaultShotTable()
     WindowDriver driver;
     driver.fire();
     const QStringList lines = driver.paneText().split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 136);
     QCOMPARE(driver.pane()->document()->blockCount(), 136);
-    for (const QString &line : lines)
-        QCOMPARE(line.size(), 65);
-    QCOMPARE(lines[0],
-        QStringLiteral("     Yards        Vel        Fpe       Drop      Drift        TOF"));
-    QCOMPARE(lines[1],
-        QStringLiteral("         0       1400        816       -1.0        0.0      0.000"));
-    QVERIFY(lines[2].startsWith(QStringLiteral("         1 ")));
-    QVERIFY(lines[2].endsWith(QStringLiteral("        805       -0.9        0.0      0.002")));
-    QCOMPARE(lines[135],
-        QStringLiteral("       395        358         53     -627.8        0.0      1.847"));
+    verifyDefaultTable(lines);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(lines, tableLines(driver.shot()));
 
     // Fixed pitch, one line per row, and the pane follows the end of the table
