@@ -226,16 +226,12 @@ enum class Output { Table, Data, Forces };
 
 QByteArray outputFor(Shot &shot, Output output)
 {
-    switch (output) {
-    case Output::Forces:
+    // The force table needs no trajectory.
+    if (output == Output::Forces)
         return forceFileContent(shot);
-    case Output::Data:
-        shot.computeTrajectory();
-        return dataFileContent(shot);
-    case Output::Table:
-        break;
-    }
     shot.computeTrajectory();
+    if (output == Output::Data)
+        return dataFileContent(shot);
     return tableLines(shot).join(QLatin1Char('\n')).toUtf8() + '\n';
 }
 
