@@ -1,5 +1,5 @@
 #include "tablecommand.h"
-#include "vellaro.h"
+#include "windowdriver.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -7,13 +7,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QProcess>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBrowser>
 
 #include <utility>
 
@@ -67,15 +64,6 @@ QByteArray label(const QList<std::pair<QString, QString>> &changes)
         line.replace(QRegularExpression(QStringLiteral(" %1 \\S+").arg(name)),
             QStringLiteral(" %1 %2").arg(name, value));
     return line.toLatin1() + '\n';
-}
-
-// A user's entry: selects the field's text and types over it, then presses Return.
-void typeInto(QLineEdit *field, const QString &text)
-{
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
 }
 
 } // namespace
@@ -162,16 +150,13 @@ void TestCli::matchesTheWindow()
     QFETCH(QString, altitude);
     QFETCH(QString, temperature);
 
-    Vellaro window;
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    WindowDriver window;
 
     QStringList options;
     const auto enter = [&](const char *fieldName, const char *option, const QString &text) {
         if (text.isEmpty())
             return;
-        typeInto(window.findChild<QLineEdit *>(QLatin1String(fieldName)), text);
+        window.type(fieldName, text);
         options << QStringLiteral("--%1").arg(QLatin1String(option)) << text;
     };
     enter("mEditCaliber", "caliber", caliber);
@@ -181,7 +166,7 @@ void TestCli::matchesTheWindow()
     enter("mEditAim", "sight-distance", sightDistance);
     enter("mEditWind", "wind", wind);
     if (!altitude.isEmpty()) {
-        auto *altitudes = window.findChild<QComboBox *>(QStringLiteral("mAltitude"));
+        auto *altitudes = window.widget<QComboBox>("mAltitude");
         const int index = altitudes->findData(altitude.toDouble());
         QVERIFY(index > 0);
         altitudes->setFocus();
@@ -192,20 +177,18 @@ void TestCli::matchesTheWindow()
     }
     enter("mEditTemp", "temperature", temperature);
 
-    auto *createFile = window.findChild<QCheckBox *>(QStringLiteral("mCreateFile"));
+    auto *createFile = window.widget<QCheckBox>("mCreateFile");
     QTest::keyClick(createFile, Qt::Key_Space);
     QVERIFY(createFile->isChecked());
 
     InTemporaryDirectory windowDir;
     QVERIFY(windowDir.isValid());
-    QTest::mouseClick(
-        window.findChild<QPushButton *>(QStringLiteral("mRunSimulation")), Qt::LeftButton);
-    const QString pane
-        = window.findChild<QTextBrowser *>(QStringLiteral("mShowResults"))->toPlainText();
+    window.fire();
+    const QString pane = window.paneText();
     const QStringList written = windowDir.files();
     QCOMPARE(written.size(), 1);
     const QByteArray dataFile = readFile(written.first());
-    window.findChild<QAction *>(QStringLiteral("mActShowForce"))->trigger();
+    window.window->findChild<QAction *>(QStringLiteral("mActShowForce"))->trigger();
     const QByteArray forceFile = readFile(QStringLiteral("forces.csv"));
 
     const Run table = run(options);
