@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
+#include <algorithm>
+
 namespace {
 
 const QString kErrorPrefix = QStringLiteral("<b>Error</b> ");
@@ -22,23 +24,32 @@ QString fieldText(double value, int decimals)
 
 } // namespace
 
+const QList<Vellaro::FieldEdit> &Vellaro::fieldEdits()
+{
+    static const QList<FieldEdit> edits {
+        { Parameter::Caliber, &VellaroForm::mEditCaliber, &Vellaro::caliberChanged },
+        { Parameter::Weight, &VellaroForm::mEditWeight, &Vellaro::weightChanged },
+        { Parameter::MuzzleVelocity, &VellaroForm::mEditVelocity, &Vellaro::mvChanged },
+        { Parameter::SightHeight, &VellaroForm::mEditSight, &Vellaro::sightHeightChanged },
+        { Parameter::AimDistance, &VellaroForm::mEditAim, &Vellaro::aimChanged },
+        { Parameter::CrossWind, &VellaroForm::mEditWind, &Vellaro::windChanged },
+        { Parameter::Temperature, &VellaroForm::mEditTemp, &Vellaro::tempChanged },
+    };
+    return edits;
+}
+
 Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
 {
     mForm.setupForm(this);
 
-    connect(mForm.mEditCaliber, &QLineEdit::editingFinished, this, &Vellaro::caliberChanged);
-    connect(mForm.mEditWeight, &QLineEdit::editingFinished, this, &Vellaro::weightChanged);
-    connect(mForm.mEditAim, &QLineEdit::editingFinished, this, &Vellaro::aimChanged);
-    connect(mForm.mEditVelocity, &QLineEdit::editingFinished, this, &Vellaro::mvChanged);
-    connect(mForm.mEditSight, &QLineEdit::editingFinished, this, &Vellaro::sightHeightChanged);
-    connect(mForm.mEditWind, &QLineEdit::editingFinished, this, &Vellaro::windChanged);
-    connect(mForm.mEditTemp, &QLineEdit::editingFinished, this, &Vellaro::tempChanged);
+    for (const FieldEdit &field : fieldEdits())
+        connect(mForm.*field.edit, &QLineEdit::editingFinished, this, field.slot);
     connect(mForm.mRunSimulation, &QPushButton::clicked, this, &Vellaro::fireClicked);
     connect(mForm.mActShowForce, &QAction::triggered, this, &Vellaro::createPressureCurve);
 
     // The shot's defaults come with mShot.
 
-    for (double feet : Shot::altitudeChoices()) {
+    for (double feet : altitudeChoices()) {
         const QString label = feet == 0 ? QStringLiteral("Sea Level") : fieldText(feet, 0);
         mForm.mAltitude->addItem(label, feet);
     }
@@ -46,7 +57,7 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
     connect(mForm.mAltitude, &QComboBox::currentIndexChanged, this, &Vellaro::altitudeChanged);
 
     showParameters();
-    mShot.updateDensityRatio(selectedAltitude());
+    mShot.updateDensityRatio();
 }
 
 Vellaro::~Vellaro()
@@ -54,20 +65,16 @@ Vellaro::~Vellaro()
     // Destroying a window that is still shown takes the focus out of a field,
     // which finishes its editing; by then this object is only a QWidget, so
     // its slots must no longer run.
-    for (QLineEdit *field : { mForm.mEditCaliber, mForm.mEditWeight, mForm.mEditAim,
-             mForm.mEditVelocity, mForm.mEditSight, mForm.mEditWind, mForm.mEditTemp })
-        disconnect(field, nullptr, this, nullptr);
+    for (const FieldEdit &field : fieldEdits())
+        disconnect(mForm.*field.edit, nullptr, this, nullptr);
 }
 
 void Vellaro::showParameters()
 {
-    mForm.mEditCaliber->setText(fieldText(mShot.mCaliber, 2));
-    mForm.mEditWeight->setText(fieldText(mShot.mWeight, 1));
-    mForm.mEditSight->setText(fieldText(mShot.mSightHeight, 1));
-    mForm.mEditVelocity->setText(fieldText(mShot.mMuzzleVelocity, 0));
-    mForm.mEditAim->setText(fieldText(mShot.mAimDistance, 0));
-    mForm.mEditWind->setText(fieldText(mShot.mCrossWind, 0));
-    mForm.mEditTemp->setText(fieldText(mShot.mTemperature, 0));
+    for (const FieldEdit &field : fieldEdits()) {
+        const ParameterField &shown = parameterField(field.parameter);
+        (mForm.*field.edit)->setText(fieldText(mShot.*shown.member, shown.decimals));
+    }
 }
 
 void Vellaro::showMessage(const QString &text)
@@ -75,43 +82,35 @@ void Vellaro::showMessage(const QString &text)
     mForm.mShowResults->append(text);
 }
 
-double Vellaro::selectedAltitude() const
+void Vellaro::fieldEdited(Parameter parameter)
 {
-    return mForm.mAltitude->currentData().toDouble();
-}
-
-bool Vellaro::readField(QLineEdit *field, Parameter parameter, double &stored)
-{
-    if (!field->isModified())
-        return false;
-    const ParsedParameter parsed = parseParameter(parameter, field->text());
-    if (!parsed.accepted) {
-        showMessage(kErrorPrefix + parsed.refusal);
-        return false;
+    const auto found = std::find_if(fieldEdits().cbegin(), fieldEdits().cend(),
+        [parameter](const FieldEdit &field) { return field.parameter == parameter; });
+    QLineEdit *edit = mForm.*found->edit;
+    if (edit->isModified()) {
+        const ParsedParameter parsed = parseParameter(parameter, edit->text());
+        if (parsed.accepted)
+            applyParameter(mShot, parameter, parsed.value);
+        else
+            showMessage(kErrorPrefix + parsed.refusal);
     }
-    stored = parsed.value;
-    return true;
+    showParameters();
 }
 
 void Vellaro::aimChanged()
 {
-    readField(mForm.mEditAim, Parameter::AimDistance, mShot.mAimDistance);
-    showParameters();
+    fieldEdited(Parameter::AimDistance);
 }
 
 void Vellaro::altitudeChanged(int index)
 {
-    const double altitude = mForm.mAltitude->itemData(index).toDouble();
-    mShot.mTemperature = Shot::standardTemperature(altitude);
-    mShot.updateDensityRatio(altitude);
+    mShot.setAltitude(mForm.mAltitude->itemData(index).toDouble());
     showParameters();
 }
 
 void Vellaro::caliberChanged()
 {
-    if (readField(mForm.mEditCaliber, Parameter::Caliber, mShot.mCaliber))
-        mShot.mWeight = Shot::roundBallWeight(mShot.mCaliber);
-    showParameters();
+    fieldEdited(Parameter::Caliber);
 }
 
 void Vellaro::createPressureCurve()
@@ -126,33 +125,27 @@ void Vellaro::createPressureCurve()
 
 void Vellaro::mvChanged()
 {
-    readField(mForm.mEditVelocity, Parameter::MuzzleVelocity, mShot.mMuzzleVelocity);
-    showParameters();
+    fieldEdited(Parameter::MuzzleVelocity);
 }
 
 void Vellaro::sightHeightChanged()
 {
-    readField(mForm.mEditSight, Parameter::SightHeight, mShot.mSightHeight);
-    showParameters();
+    fieldEdited(Parameter::SightHeight);
 }
 
 void Vellaro::tempChanged()
 {
-    if (readField(mForm.mEditTemp, Parameter::Temperature, mShot.mTemperature))
-        mShot.updateDensityRatio(selectedAltitude());
-    showParameters();
+    fieldEdited(Parameter::Temperature);
 }
 
 void Vellaro::weightChanged()
 {
-    readField(mForm.mEditWeight, Parameter::Weight, mShot.mWeight);
-    showParameters();
+    fieldEdited(Parameter::Weight);
 }
 
 void Vellaro::windChanged()
 {
-    readField(mForm.mEditWind, Parameter::CrossWind, mShot.mCrossWind);
-    showParameters();
+    fieldEdited(Parameter::CrossWind);
 }
 
 void Vellaro::fireClicked()

@@ -1,15 +1,27 @@
 #pragma once
 
+// The simulator's one window. How a user action travels:
+//
+//   field --editingFinished--> xxxChanged slot --parseParameter--> Shot
+//   altitude list ------------> altitudeChanged ------------------> Shot
+//   FIRE! --> fireClicked --> Shot::computeTrajectory --> report/ lines --> pane, data file
+//   Data > Show Force Data --> createPressureCurve --> report/ force table --> forces.csv
+//
+// model/ holds the shot (parameters, air, drag law, integrator) and the entry
+// rules of every parameter in one table, which also drives vellaro-table;
+// report/ turns a flown shot into the pane's lines and the files' bytes. The
+// window only reads fields, calls those, and shows what comes back: no rule of
+// the shot lives here. Every slot runs to completion on the GUI thread.
+
 #include "shot.h"
 #include "vellaroform.h"
 
+#include <QList>
 #include <QMainWindow>
 
 class QLineEdit;
 enum class Parameter;
 
-// The simulator's one window. Its slots turn a user action into one call on
-// the shot and show the result in the results pane.
 class Vellaro : public QMainWindow {
     Q_OBJECT
 
@@ -32,12 +44,19 @@ private slots:
     void fireClicked();
 
 private:
+    // A typed parameter's field and the slot its editing runs.
+    struct FieldEdit {
+        Parameter parameter;
+        QLineEdit *VellaroForm::*edit;
+        void (Vellaro::*slot)();
+    };
+    static const QList<FieldEdit> &fieldEdits();
+
     void showParameters();
     void showMessage(const QString &text);
-    double selectedAltitude() const;
-    // Stores the field's value when the user edited it and it is valid;
-    // reports it otherwise. True when a value was stored.
-    bool readField(QLineEdit *field, Parameter parameter, double &stored);
+    // Stores the field's value when the user edited it and it is valid, and
+    // reports it when it is not; then shows every field again.
+    void fieldEdited(Parameter parameter);
     // Appends the header and the row of every sampled yard.
     void printTable();
     QString dataFileName() const;

@@ -12,7 +12,7 @@ constexpr double kLines = 136;
 Shot defaultShot()
 {
     Shot shot;
-    shot.updateDensityRatio(0);
+    shot.updateDensityRatio();
     shot.computeTrajectory();
     return shot;
 }

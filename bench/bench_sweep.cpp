@@ -50,7 +50,7 @@ void BM_SweepFloor(benchmark::State &state)
     std::vector<Shot> shots(kShots);
     for (int n = 0; n < kShots; ++n) {
         shots[n].mMuzzleVelocity = double(kFirstVelocity + n);
-        shots[n].updateDensityRatio(0);
+        shots[n].updateDensityRatio();
     }
     Shot computed = shots.front();
     computed.computeTrajectory();

@@ -9,7 +9,7 @@ Shot shotAt(double muzzleVelocity)
 {
     Shot shot;
     shot.mMuzzleVelocity = muzzleVelocity;
-    shot.updateDensityRatio(0);
+    shot.updateDensityRatio();
     return shot;
 }
 

@@ -1,46 +1,103 @@
 #include "parameters.h"
 
+#include "shot.h"
+
+#include <QStringList>
+
 #include <cmath>
 
 namespace {
 
 // In the order of the enumeration.
-constexpr ParameterRule kRules[] = {
-    { 0.05, 1.5, "Caliber is not a valid number", "Caliber must be greater than 0.05",
-        "Caliber must be less than 1.5" },
-    { 1, 7000, "Weight is not a valid number", "Weight must be greater than 1 gr.",
-        "Weight must be less than 7000 gr." },
-    { 100, 4000, "MV is not a valid number", "MV must be greater than 100 fps",
-        "MV must be less than 4000 fps" },
-    { 0, 12, "Sight height is not a valid number", "Sight height must be greater than 0 in.",
+constexpr std::array<ParameterField, kParameterCount> kFields { {
+    { Parameter::Caliber, "caliber", "Calibre in inches (default 0.5).", &Shot::mCaliber,
+        &Shot::setCaliber, 2, 0.05, 1.5, "Caliber is not a valid number",
+        "Caliber must be greater than 0.05", "Caliber must be less than 1.5" },
+    { Parameter::Weight, "weight", "Weight in grains (default: a round ball of the calibre).",
+        &Shot::mWeight, nullptr, 1, 1, 7000, "Weight is not a valid number",
+        "Weight must be greater than 1 gr.", "Weight must be less than 7000 gr." },
+    { Parameter::MuzzleVelocity, "velocity", "Muzzle velocity in ft/s (default 1400).",
+        &Shot::mMuzzleVelocity, nullptr, 0, 100, 4000, "MV is not a valid number",
+        "MV must be greater than 100 fps", "MV must be less than 4000 fps" },
+    { Parameter::SightHeight, "sight-height",
+        "Front sight above the bore centre in inches (default 1).", &Shot::mSightHeight, nullptr, 1,
+        0, 12, "Sight height is not a valid number", "Sight height must be greater than 0 in.",
         "Sight height must be less than 12 in." },
-    { 5, 200, "Aim point is not a valid number", "Aim point must be greater than 5 yds.",
-        "Aim point must be less than 200 yds." },
-    { 0, 60, "Wind is not a valid number", "Wind must be greater than 0",
+    { Parameter::AimDistance, "sight-distance", "Sight-in distance in yards (default 50).",
+        &Shot::mAimDistance, nullptr, 0, 5, 200, "Aim point is not a valid number",
+        "Aim point must be greater than 5 yds.", "Aim point must be less than 200 yds." },
+    { Parameter::CrossWind, "wind", "Cross wind in mph (default 0).", &Shot::mCrossWind, nullptr, 0,
+        0, 60, "Wind is not a valid number", "Wind must be greater than 0",
         "Wind must be less than 60 mph" },
-    { -10, 120, "Temperature is not a valid number", "Temp. must be greater than -10 deg.",
+    { Parameter::Altitude, "altitude",
+        "Altitude in feet, one of the window's list; 0 is sea level (default 0).", &Shot::mAltitude,
+        &Shot::setAltitude, 0, 0, 16000, nullptr, nullptr, nullptr },
+    { Parameter::Temperature, "temperature",
+        "Temperature in degrees F (default: the altitude's standard temperature).",
+        &Shot::mTemperature, &Shot::setTemperature, 0, -10, 120,
+        "Temperature is not a valid number", "Temp. must be greater than -10 deg.",
         "Temp. must be less than 120 deg." },
-};
+} };
+
+ParsedParameter parseAltitude(const QString &text)
+{
+    bool converted = false;
+    const double feet = text.toDouble(&converted);
+    const QList<double> choices = altitudeChoices();
+    if (converted && choices.contains(feet))
+        return { true, feet, {} };
+    QStringList listed;
+    for (double choice : choices)
+        listed.append(QStringLiteral("%1").arg(choice, 0, 'f', 0));
+    return { false, 0,
+        QStringLiteral("Altitude must be one of %1 ft.").arg(listed.join(QStringLiteral(", "))) };
+}
 
 } // namespace
 
-const ParameterRule &parameterRule(Parameter parameter)
+const std::array<ParameterField, kParameterCount> &parameterFields()
 {
-    return kRules[static_cast<int>(parameter)];
+    return kFields;
+}
+
+const ParameterField &parameterField(Parameter parameter)
+{
+    return kFields[static_cast<int>(parameter)];
+}
+
+void applyParameter(Shot &shot, Parameter parameter, double value)
+{
+    const ParameterField &field = parameterField(parameter);
+    if (field.setter)
+        (shot.*field.setter)(value);
+    else
+        shot.*field.member = value;
+}
+
+QList<double> altitudeChoices()
+{
+    QList<double> feet { 0 };
+    for (int altitude = 1000; altitude < 10000; altitude += 1000)
+        feet.append(altitude);
+    for (int altitude = 10000; altitude <= 16000; altitude += 2000)
+        feet.append(altitude);
+    return feet;
 }
 
 ParsedParameter parseParameter(Parameter parameter, const QString &text)
 {
-    const ParameterRule &rule = parameterRule(parameter);
+    if (parameter == Parameter::Altitude)
+        return parseAltitude(text);
+    const ParameterField &field = parameterField(parameter);
     bool converted = false;
     const double value = text.toDouble(&converted);
     // The conversion takes "nan", "inf" and overflowing exponents; none of them
     // is a value the trajectory can fly.
     if (!converted || !std::isfinite(value))
-        return { false, 0, QString::fromLatin1(rule.notANumber) };
-    if (value < rule.lower)
-        return { false, 0, QString::fromLatin1(rule.belowLower) };
-    if (value > rule.upper)
-        return { false, 0, QString::fromLatin1(rule.aboveUpper) };
+        return { false, 0, QString::fromLatin1(field.notANumber) };
+    if (value < field.lower)
+        return { false, 0, QString::fromLatin1(field.belowLower) };
+    if (value > field.upper)
+        return { false, 0, QString::fromLatin1(field.aboveUpper) };
     return { true, value, {} };
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
-// The seven values a user types, each with its closed range and the sentence
-// that refuses it. The window and the command line share these rules.
+#include <array>
+
+struct Shot;
+
+// The values a user sets for a shot, in the order a command-line sweep nests
+// them. The altitude is chosen from a list; the others are typed.
 enum class Parameter {
     Caliber,
     Weight,
@@ -11,10 +16,23 @@ enum class Parameter {
     SightHeight,
     AimDistance,
     CrossWind,
+    Altitude,
     Temperature,
 };
 
-struct ParameterRule {
+// Everything the window and the command line need to know of one parameter;
+// adding a parameter means adding its row here and its member to Shot.
+struct ParameterField {
+    Parameter parameter;
+    const char *option;      // vellaro-table's option, without the dashes
+    const char *description; // vellaro-table's help text
+    double Shot::*member;
+    // Stores a value together with the values derived from it; null where a
+    // plain store into the member is the whole rule.
+    void (Shot::*setter)(double);
+    int decimals; // as the window shows the value
+    // Typed values: the closed range and the sentences that refuse a value.
+    // The altitude is checked against altitudeChoices() instead.
     double lower;
     double upper;
     const char *notANumber;
@@ -22,7 +40,17 @@ struct ParameterRule {
     const char *aboveUpper;
 };
 
-const ParameterRule &parameterRule(Parameter parameter);
+inline constexpr int kParameterCount = 8;
+
+const std::array<ParameterField, kParameterCount> &parameterFields();
+const ParameterField &parameterField(Parameter parameter);
+
+// Stores the value in the shot the way the field's setter says.
+void applyParameter(Shot &shot, Parameter parameter, double value);
+
+// The altitudes in feet a user can choose from: sea level, every 1000 ft to
+// 9000, then every 2000 ft to 16000.
+QList<double> altitudeChoices();
 
 struct ParsedParameter {
     bool accepted = false;
@@ -32,5 +60,5 @@ struct ParsedParameter {
 
 // Converts the text as a field does: surrounding spaces are allowed, bounds are
 // inclusive, and text that does not give a finite number is refused as not a
-// valid number.
+// valid number. An altitude must be one of the list's.
 ParsedParameter parseParameter(Parameter parameter, const QString &text);

@@ -68,23 +68,33 @@ double Shot::standardTemperature(double altitude)
     return kSeaLevelTemperature - (altitude * kTemperatureLapse);
 }
 
-void Shot::updateDensityRatio(double altitude)
+void Shot::updateDensityRatio()
 {
-    const double pressure
-        = std::pow(1 - (altitude * kPressureAltitudeFactor), kPressureExponent) * kSeaLevelPressure;
-    const double temperatureRatio = (standardTemperature(altitude) + kAbsoluteZeroOffset)
+    const double pressure = std::pow(1 - (mAltitude * kPressureAltitudeFactor), kPressureExponent)
+        * kSeaLevelPressure;
+    const double temperatureRatio = (standardTemperature(mAltitude) + kAbsoluteZeroOffset)
         / (kAbsoluteZeroOffset + mTemperature);
     mDensityRatio = (pressure * temperatureRatio) / kSeaLevelPressure;
 }
 
-QList<double> Shot::altitudeChoices()
+void Shot::setCaliber(double caliber)
 {
-    QList<double> feet { 0 };
-    for (int altitude = 1000; altitude < 10000; altitude += 1000)
-        feet.append(altitude);
-    for (int altitude = 10000; altitude <= 16000; altitude += 2000)
-        feet.append(altitude);
-    return feet;
+    mCaliber = caliber;
+    // Without the weight's own range check: a small ball weighs under 1 gr.
+    mWeight = roundBallWeight(caliber);
+}
+
+void Shot::setAltitude(double altitude)
+{
+    mAltitude = altitude;
+    mTemperature = standardTemperature(altitude);
+    updateDensityRatio();
+}
+
+void Shot::setTemperature(double temperature)
+{
+    mTemperature = temperature;
+    updateDensityRatio();
 }
 
 double Shot::roundBallWeight(double caliber)

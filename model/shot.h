@@ -24,7 +24,17 @@ struct Shot {
     double mCrossWind = 0;               // mph
     double mSightSlope = 0;              // in/yd, set by every trajectory run
     double mTemperature = 70;            // degrees F
+    double mAltitude = 0;                // ft
     double mDensityRatio = 1;            // against sea level at 70 degrees F
+
+    // The rules that tie values together. Every front end sets these three
+    // parameters through them; the other members are stored as they are.
+    // Stores the calibre and sets the weight to a round ball's of it.
+    void setCaliber(double caliber);
+    // Stores the altitude, sets its standard temperature and the air density.
+    void setAltitude(double altitude);
+    // Stores the temperature and updates the air density.
+    void setTemperature(double temperature);
 
     // Drag law: retardation for a speed in ft/s.
     static double retardation(double speed);
@@ -34,12 +44,9 @@ struct Shot {
     double dragForce(double speed) const;
     // Standard air temperature in degrees F at an altitude in feet.
     static double standardTemperature(double altitude);
-    // Air density at the given altitude (feet) and mTemperature, relative to
-    // sea level at 70 degrees F.
-    void updateDensityRatio(double altitude);
-    // The altitudes in feet the user can choose from: sea level, every 1000 ft
-    // to 9000, then every 2000 ft to 16000.
-    static QList<double> altitudeChoices();
+    // Air density at mAltitude and mTemperature, relative to sea level at 70
+    // degrees F.
+    void updateDensityRatio();
     // Weight in grains of a solid ball of the given diameter in inches.
     static double roundBallWeight(double caliber);
 

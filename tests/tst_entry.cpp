@@ -73,7 +73,7 @@ void TestEntry::entry_data()
 
     for (int index = 0; index < int(std::size(kFields)); ++index) {
         const FieldUnderTest &field = kFields[index];
-        const ParameterRule &rule = parameterRule(field.parameter);
+        const ParameterField &rule = parameterField(field.parameter);
         const double before = Shot().*field.member;
         const QString invalid = QStringLiteral("Error ") + QString::fromLatin1(rule.notANumber);
         const auto row = [&](const char *what, const QString &text, bool byFocus, double stored,
@@ -193,7 +193,7 @@ void TestEntry::temperatureUpdatesTheDensityRatio()
     driver.type("mEditTemp", QStringLiteral("120"));
     Shot expected;
     expected.mTemperature = 120;
-    expected.updateDensityRatio(0);
+    expected.updateDensityRatio();
     QCOMPARE(driver.shot().mDensityRatio, expected.mDensityRatio);
     driver.type("mEditTemp", QStringLiteral("121"));
     QCOMPARE(driver.shot().mDensityRatio, expected.mDensityRatio);
@@ -208,13 +208,14 @@ void TestEntry::altitudeSetsTheStandardTemperature()
     QCOMPARE(driver.field("mEditTemp")->text(), QStringLiteral("66"));
     Shot expected;
     expected.mTemperature = 66.45;
-    expected.updateDensityRatio(1000);
+    expected.mAltitude = 1000;
+    expected.updateDensityRatio();
     QCOMPARE(driver.shot().mDensityRatio, expected.mDensityRatio);
 
     // A typed temperature wins until the altitude changes again.
     driver.type("mEditTemp", QStringLiteral("80"));
     expected.mTemperature = 80;
-    expected.updateDensityRatio(1000);
+    expected.updateDensityRatio();
     QCOMPARE(driver.shot().mDensityRatio, expected.mDensityRatio);
     driver.chooseAltitude(13); // 16000 ft
     QCOMPARE(driver.field("mEditTemp")->text(), QStringLiteral("13"));
@@ -267,7 +268,7 @@ void TestEntry::randomTypingKeepsParametersSound()
             const Shot &shot = driver.shot();
             for (const FieldUnderTest &checked : kFields) {
                 const double value = shot.*checked.member;
-                const ParameterRule &rule = parameterRule(checked.parameter);
+                const ParameterField &rule = parameterField(checked.parameter);
                 QVERIFY2(std::isfinite(value), qPrintable(text));
                 const bool ballWeight = checked.parameter == Parameter::Weight
                     && value == Shot::roundBallWeight(shot.mCaliber);

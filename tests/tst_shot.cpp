@@ -57,7 +57,7 @@ private slots:
 void TestShot::defaults()
 {
     Shot shot;
-    shot.updateDensityRatio(0);
+    shot.updateDensityRatio();
     QCOMPARE(shot.mDensityRatio, 1.0);
     QCOMPARE(shot.mWeight, Shot::roundBallWeight(shot.mCaliber));
     QVERIFY(shot.mVelocities.isEmpty() && shot.mDrops.isEmpty() && shot.mDrifts.isEmpty()
@@ -132,7 +132,8 @@ void TestShot::dragForce()
     wide.mCaliber = 1.0;
     QVERIFY(near(wide.dragForce(1400) / shot.dragForce(1400), 4.0, 1e-12));
     Shot thin = shot;
-    thin.updateDensityRatio(16000);
+    thin.mAltitude = 16000;
+    thin.updateDensityRatio();
     QVERIFY(thin.dragForce(1400) < shot.dragForce(1400));
 }
 
@@ -159,7 +160,8 @@ void TestShot::densityRatio()
     QFETCH(double, tolerance);
     Shot shot;
     shot.mTemperature = temperature;
-    shot.updateDensityRatio(altitude);
+    shot.mAltitude = altitude;
+    shot.updateDensityRatio();
     QVERIFY2(near(shot.mDensityRatio, expected, tolerance),
         qPrintable(QString::number(shot.mDensityRatio, 'g', 17)));
 }
@@ -362,7 +364,8 @@ void TestShot::everyCornerOfTheAcceptedRanges()
                                 shot.mCrossWind = wind;
                                 shot.mTemperature = temperature;
                                 shot.mSightHeight = aim == 5 ? 0 : 12;
-                                shot.updateDensityRatio(altitude);
+                                shot.mAltitude = altitude;
+                                shot.updateDensityRatio();
                                 shot.computeTrajectory();
                                 const qsizetype n = shot.mVelocities.size();
                                 QVERIFY(n >= 1 && n <= 2000);

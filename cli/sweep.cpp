@@ -1,0 +1,150 @@
+#include "sweep.h"
+
+#include "shot.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kMaxDecimals = 6;
+// FROM + k*STEP may miss TO by a rounding error; TO still counts.
+constexpr double kStepTolerance = 1e-9;
+
+QString optionName(Parameter parameter)
+{
+    return QStringLiteral("--%1").arg(QLatin1String(parameterField(parameter).option));
+}
+
+// The fewest decimals, from the field's own up to kMaxDecimals, that show the
+// value typed, so two shots of a sweep never get the same label.
+int decimalsFor(double value, int decimals)
+{
+    for (; decimals < kMaxDecimals; ++decimals) {
+        const double scaled = value * std::pow(10.0, decimals);
+        if (std::abs(scaled - std::round(scaled)) < 1e-6)
+            break;
+    }
+    return decimals;
+}
+
+// The list's entries from FROM to TO that lie a whole number of steps from FROM.
+QList<double> altitudesBetween(double from, double to, double step)
+{
+    QList<double> values;
+    for (double feet : altitudeChoices()) {
+        const double steps = (feet - from) / step;
+        if (feet >= from && feet <= to && std::abs(steps - std::round(steps)) < kStepTolerance)
+            values.append(feet);
+    }
+    return values;
+}
+
+} // namespace
+
+std::array<Sweep::Values, kParameterCount> Sweep::initialParameters()
+{
+    std::array<Values, kParameterCount> parameters;
+    for (const ParameterField &field : parameterFields())
+        parameters[int(field.parameter)].decimals = field.decimals;
+    return parameters;
+}
+
+QString Sweep::tooManyShots()
+{
+    return QStringLiteral("The sweep would fly more than %1 shots.").arg(kMaxShots, 0, 'f', 0);
+}
+
+bool Sweep::setParameter(Parameter parameter, const QString &text, QString &refusal)
+{
+    Values &axis = mParameters[int(parameter)];
+    const int fieldDecimals = parameterField(parameter).decimals;
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() == 1) {
+        const ParsedParameter single = parseParameter(parameter, text);
+        if (!single.accepted) {
+            refusal = single.refusal;
+            return false;
+        }
+        axis = { true, { single.value }, decimalsFor(single.value, fieldDecimals) };
+        return true;
+    }
+    if (parts.size() != 3) {
+        refusal = QStringLiteral("%1 takes a value or FROM:TO:STEP.").arg(optionName(parameter));
+        return false;
+    }
+
+    const ParsedParameter from = parseParameter(parameter, parts[0]);
+    const ParsedParameter to = parseParameter(parameter, parts[1]);
+    bool converted = false;
+    const double step = parts[2].toDouble(&converted);
+    if (!from.accepted || !to.accepted)
+        refusal = from.accepted ? to.refusal : from.refusal;
+    else if (!converted || !std::isfinite(step) || !(step > 0))
+        refusal = QStringLiteral("The step of %1 must be a positive number.")
+                      .arg(optionName(parameter));
+    else if (to.value < from.value)
+        refusal = QStringLiteral("The sweep of %1 must not end below its start.")
+                      .arg(optionName(parameter));
+    if (!refusal.isEmpty())
+        return false;
+
+    axis.given = true;
+    axis.decimals = decimalsFor(step, decimalsFor(from.value, fieldDecimals));
+    if (parameter == Parameter::Altitude) {
+        axis.values = altitudesBetween(from.value, to.value, step);
+        return true;
+    }
+    // Counted in floating point, so that a tiny step cannot overflow a counter.
+    const double count = std::floor((to.value - from.value) / step + kStepTolerance) + 1;
+    if (count > kMaxShots) {
+        refusal = tooManyShots();
+        return false;
+    }
+    axis.values.clear();
+    axis.values.reserve(qsizetype(count));
+    for (qsizetype k = 0; k < qsizetype(count); ++k)
+        axis.values.append(std::min(from.value + double(k) * step, to.value));
+    return true;
+}
+
+std::optional<qsizetype> Sweep::count() const
+{
+    double count = 1;
+    for (const Values &axis : mParameters)
+        if (axis.given)
+            count *= double(axis.values.size());
+    if (count > kMaxShots)
+        return std::nullopt;
+    return qsizetype(count);
+}
+
+Shot Sweep::shot(qsizetype index) const
+{
+    // Set in the table's order, so a calibre sets the round ball's weight and
+    // an altitude its standard temperature before a weight or temperature
+    // given with them replaces it, as in the window.
+    std::array<double, kParameterCount> values {};
+    for (int parameter = kParameterCount - 1; parameter >= 0; --parameter) {
+        if (!mParameters[parameter].given)
+            continue;
+        const QList<double> &axis = mParameters[parameter].values;
+        values[parameter] = axis[index % axis.size()];
+        index /= axis.size();
+    }
+    Shot shot;
+    for (const ParameterField &field : parameterFields())
+        if (mParameters[int(field.parameter)].given)
+            applyParameter(shot, field.parameter, values[int(field.parameter)]);
+    return shot;
+}
+
+QString Sweep::label(const Shot &shot) const
+{
+    QString label = QStringLiteral("#");
+    for (const ParameterField &field : parameterFields())
+        label += QStringLiteral(" %1 %2")
+                     .arg(QLatin1String(field.option))
+                     .arg(shot.*field.member, 0, 'f', mParameters[int(field.parameter)].decimals);
+    return label;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "parameters.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+struct Shot;
+
+// The shots a vellaro-table run flies: every combination of the values given
+// for each parameter, the first parameter varying slowest.
+class Sweep {
+public:
+    static constexpr double kMaxShots = 1000000;
+
+    // Takes the text of a parameter's option: a value or FROM:TO:STEP. False,
+    // with the sentence that refuses it, when the text is not accepted.
+    bool setParameter(Parameter parameter, const QString &text, QString &refusal);
+
+    // The number of shots; none when it would be more than kMaxShots.
+    std::optional<qsizetype> count() const;
+    // The shot of the given index, its parameters set but not flown.
+    Shot shot(qsizetype index) const;
+    // The line that names the shot in a sweep's output.
+    QString label(const Shot &shot) const;
+
+    static QString tooManyShots();
+
+private:
+    struct Values {
+        bool given = false; // if not, the shot's default or derived value
+        QList<double> values;
+        int decimals = 0; // the label's
+    };
+    std::array<Values, kParameterCount> mParameters = initialParameters();
+
+    static std::array<Values, kParameterCount> initialParameters();
+};
