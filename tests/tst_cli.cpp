@@ -1,3 +1,4 @@
+#include "refusalsentences.h"
 #include "tablecommand.h"
 #include "windowdriver.h"
 
@@ -76,6 +77,8 @@ private slots:
     void matchesTheWindow();
     void refusals_data();
     void refusals();
+    void refusalSentences_data();
+    void refusalSentences();
     void sweeps_data();
     void sweeps();
     void writtenFiles_data();
@@ -286,6 +289,25 @@ void TestCli::refusals()
     QCOMPARE(refused.err, sentence.toUtf8() + '\n');
     QCOMPARE(refused.out, QByteArray());
     QCOMPARE(dir.files(), QStringList());
+}
+
+void TestCli::refusalSentences_data()
+{
+    addRefusalSentenceRows();
+}
+
+void TestCli::refusalSentences()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, text);
+    QFETCH(QString, sentence);
+    // Both as a value and as a sweep's start.
+    for (const QString &value : { text, text + QStringLiteral(":1:1") }) {
+        const Run refused = run({ QStringLiteral("--") + option, value });
+        QCOMPARE(refused.status, kTableRefused);
+        QVERIFY2(refused.err.endsWith(sentence.toUtf8() + '\n'), refused.err.constData());
+        QCOMPARE(refused.out, QByteArray());
+    }
 }
 
 void TestCli::sweeps_data()

@@ -1,4 +1,5 @@
 #include "parameters.h"
+#include "refusalsentences.h"
 #include "windowdriver.h"
 
 #include <QRandomGenerator>
@@ -52,6 +53,8 @@ class TestEntry : public QObject {
 private slots:
     void entry_data();
     void entry();
+    void refusalSentences_data();
+    void refusalSentences();
     void leavingUneditedFieldsChangesNothing();
     void returnTwiceReportsOnce();
     void storedValueKeepsItsDecimals();
@@ -123,6 +126,21 @@ void TestEntry::entry()
     QCOMPARE(driver.shot().*under.member, stored);
     QCOMPARE(driver.paneText(), message);
     expectFieldsShowStoredValues(driver);
+}
+
+void TestEntry::refusalSentences_data()
+{
+    addRefusalSentenceRows();
+}
+
+void TestEntry::refusalSentences()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, sentence);
+    WindowDriver driver;
+    driver.type(qPrintable(field), text);
+    QCOMPARE(driver.paneText(), QStringLiteral("Error ") + sentence);
 }
 
 void TestEntry::leavingUneditedFieldsChangesNothing()

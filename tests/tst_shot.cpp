@@ -150,6 +150,12 @@ void TestShot::densityRatio_data()
     QTest::newRow("sea level at -10 F") << 0.0 << -10.0 << 1.178 << 0.0005;
     QTest::newRow("sea level at 120 F") << 0.0 << 120.0 << 0.914 << 0.0005;
     QTest::newRow("5000 ft at 40 F") << 5000.0 << 40.0 << 0.852 << 0.0005;
+    // Away from each altitude's standard temperature, worked out to ten digits
+    // with 40-digit decimals: a Rankine offset of 460 misses these by 2e-5 or more.
+    QTest::newRow("sea level at -10 F, ten digits") << 0.0 << -10.0 << 1.177896375 << 1e-9;
+    QTest::newRow("sea level at 120 F, ten digits") << 0.0 << 120.0 << 0.9137484906 << 1e-9;
+    QTest::newRow("8000 ft at 90 F, ten digits") << 8000.0 << 90.0 << 0.6770162275 << 1e-9;
+    QTest::newRow("16000 ft at -10 F, ten digits") << 16000.0 << -10.0 << 0.5692790009 << 1e-9;
 }
 
 void TestShot::densityRatio()
