@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs a build into a scratch root and checks that exactly the two programs,
-# the window's desktop files and the licence land there, tied together by one
-# id, and that the desktop and AppStream validators accept them.
+# their manual pages, the window's desktop files and the documents land there,
+# the desktop files tied together by one id and accepted by the desktop and
+# AppStream validators, and each versioned file naming the project's version.
 # Usage: check-install.sh CMAKE BUILD_DIR VERSION
 # Exits 77 (CTest: skipped) when a validator is not installed.
 set -eu
@@ -40,8 +41,12 @@ expected=$(LC_ALL=C sort <<EOF
 usr/bin/vellaro
 usr/bin/vellaro-table
 usr/share/applications/$id.desktop
+usr/share/doc/vellaro/README.md
+usr/share/doc/vellaro/changelog.gz
 usr/share/doc/vellaro/copyright
 usr/share/icons/hicolor/scalable/apps/$id.svg
+usr/share/man/man1/vellaro-table.1.gz
+usr/share/man/man1/vellaro.1.gz
 usr/share/metainfo/$id.metainfo.xml
 EOF
 )
@@ -75,4 +80,21 @@ newest=$(xmllint --xpath 'string(/component/releases/release[1]/@version)' "$met
 xmllint --noout "$icon" || fail "the icon is not well-formed XML"
 [ "$(xmllint --xpath 'local-name(/*)' "$icon")" = svg ] || fail "the icon is not an SVG document"
 
-echo "install tree and desktop files are as expected"
+doc="$root/usr/share/doc/vellaro"
+logged=$(gzip -dc "$doc/changelog.gz" | sed -n '1s/^vellaro (\([^)]*\)) .*/\1/p')
+[ "$logged" = "$version" ] || fail "the changelog's newest entry is '$logged', the project is $version"
+for page in vellaro vellaro-table; do
+    gzip -dc "$root/usr/share/man/man1/$page.1.gz" | grep -q "^\.TH .* \"$page $version\" " \
+        || fail "the manual page of $page does not name version $version"
+done
+
+# The licence's terms, as Debian's copyright format indents them, are LICENSE's.
+licence="$(dirname "$0")/../../LICENSE"
+[ "$(head -n 1 "$doc/copyright")" = \
+    "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] \
+    || fail "the copyright file is not in Debian's machine-readable format"
+terms=$(sed -n '/^License: Expat$/,$p' "$doc/copyright" | sed '1d; s/^ //; s/^\.$//')
+[ "$terms" = "$(sed -n '/^Permission is hereby granted/,$p' "$licence")" ] \
+    || fail "the copyright file's licence terms differ from LICENSE"
+
+echo "install tree, desktop files and documents are as expected"
