@@ -14,6 +14,8 @@ fail() {
 }
 
 [ "$(id -u)" -eq 0 ] || fail "must run as root: it installs the package"
+# man-db, to read the manual pages as a user would.
+scripts/deps man-db
 [ $# -gt 0 ] || set -- build-pkg/vellaro_*.deb
 if [ $# -ne 1 ] || [ ! -f "$1" ]; then fail "expected exactly one package, got: $*"; fi
 deb=$(realpath "$1")
@@ -46,6 +48,18 @@ for file in /usr/bin/vellaro /usr/share/applications/$id.desktop \
     /usr/share/icons/hicolor/scalable/apps/$id.svg /usr/share/metainfo/$id.metainfo.xml; do
     [ -e "$file" ] || fail "the package did not install $file"
 done
+
+for page in vellaro vellaro-table; do
+    found=$(man -w "$page") || fail "man finds no page for $page"
+    [ "$found" = "/usr/share/man/man1/$page.1.gz" ] || fail "man $page reads $found"
+    # Plain text: no pager and no overstriking when the output is a pipe.
+    LC_ALL=C man "$page" >"$work/$page.txt" 2>"$work/$page.err" || fail "man $page failed"
+    [ ! -s "$work/$page.err" ] || fail "man $page wrote to stderr: $(cat "$work/$page.err")"
+    title=$(echo "$page" | tr a-z A-Z)
+    head -n 1 "$work/$page.txt" | grep -q "^$title(1) " || fail "man $page shows no page title"
+done
+grep -q -- '--sight-distance' "$work/vellaro-table.txt" || fail "man vellaro-table lacks the options"
+echo "man vellaro and man vellaro-table show the installed pages"
 
 # A clean environment, as a desktop session would give it, so nothing from this
 # shell (library or plugin paths) can stand in for a missing dependency.
