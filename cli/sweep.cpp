@@ -11,11 +11,6 @@ constexpr int kMaxDecimals = 6;
 // FROM + k*STEP may miss TO by a rounding error; TO still counts.
 constexpr double kStepTolerance = 1e-9;
 
-QString optionName(Parameter parameter)
-{
-    return QStringLiteral("--%1").arg(QLatin1String(parameterField(parameter).option));
-}
-
 // The fewest decimals, from the field's own up to kMaxDecimals, that show the
 // value typed, so two shots of a sweep never get the same label.
 int decimalsFor(double value, int decimals)
@@ -52,7 +47,7 @@ std::array<Sweep::Values, kParameterCount> Sweep::initialParameters()
 
 QString Sweep::tooManyShots()
 {
-    return QStringLiteral("The sweep would fly more than %1 shots.").arg(kMaxShots, 0, 'f', 0);
+    return QStringLiteral("the sweep would fly more than %1 shots.").arg(kMaxShots, 0, 'f', 0);
 }
 
 bool Sweep::setParameter(Parameter parameter, const QString &text, QString &refusal)
@@ -70,7 +65,7 @@ bool Sweep::setParameter(Parameter parameter, const QString &text, QString &refu
         return true;
     }
     if (parts.size() != 3) {
-        refusal = QStringLiteral("%1 takes a value or FROM:TO:STEP.").arg(optionName(parameter));
+        refusal = QStringLiteral("give a value or FROM:TO:STEP.");
         return false;
     }
 
@@ -81,11 +76,9 @@ bool Sweep::setParameter(Parameter parameter, const QString &text, QString &refu
     if (!from.accepted || !to.accepted)
         refusal = from.accepted ? to.refusal : from.refusal;
     else if (!converted || !std::isfinite(step) || !(step > 0))
-        refusal = QStringLiteral("The step of %1 must be a positive number.")
-                      .arg(optionName(parameter));
+        refusal = QStringLiteral("the step must be a positive number.");
     else if (to.value < from.value)
-        refusal = QStringLiteral("The sweep of %1 must not end below its start.")
-                      .arg(optionName(parameter));
+        refusal = QStringLiteral("the sweep must not end below its start.");
     if (!refusal.isEmpty())
         return false;
 

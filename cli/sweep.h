@@ -17,7 +17,8 @@ public:
     static constexpr double kMaxShots = 1000000;
 
     // Takes the text of a parameter's option: a value or FROM:TO:STEP. False,
-    // with the sentence that refuses it, when the text is not accepted.
+    // with the sentence that refuses it (the caller names the option), when
+    // the text is not accepted.
     bool setParameter(Parameter parameter, const QString &text, QString &refusal);
 
     // The number of shots; none when it would be more than kMaxShots.

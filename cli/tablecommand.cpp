@@ -38,10 +38,30 @@ struct Request {
     bool write = false;            // into files rather than standard output
 };
 
-int refuse(QIODevice &err, const QString &sentence)
+// Every refusal is one line on standard error that names the program and,
+// where one option is at fault, the option, so the user knows what to fix.
+constexpr char kProgram[] = "vellaro-table";
+
+int refuse(QIODevice &err, const QString &message)
 {
-    err.write(sentence.toUtf8() + '\n');
+    err.write(QStringLiteral("%1: %2\n").arg(QLatin1String(kProgram), message).toUtf8());
     return kTableRefused;
+}
+
+// The rest is the window's sentence for a value the window refuses as well.
+QString optionRefusal(const ParameterField &field, const QString &sentence)
+{
+    return QStringLiteral("--%1: %2").arg(QLatin1String(field.option), sentence);
+}
+
+// For arguments that are not understood at all: where to read what is.
+QString usageRefusal(QString sentence)
+{
+    if (sentence.endsWith(QLatin1Char('.')))
+        sentence.chop(1);
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toLower();
+    return QStringLiteral("%1; see '%2 --help'.").arg(sentence, QLatin1String(kProgram));
 }
 
 // Fills the request from the arguments. Returns the exit status when the run
@@ -55,7 +75,8 @@ std::optional<int> parseRequest(
     const QCommandLineOption versionOption = parser.addVersionOption();
     for (const ParameterField &field : parameterFields())
         parser.addOption(QCommandLineOption(QString::fromLatin1(field.option),
-            QString::fromLatin1(field.description), QStringLiteral("value")));
+            QString::fromLatin1(field.description).arg(acceptedValues(field.parameter)),
+            QStringLiteral("value")));
     const QCommandLineOption dataOption(QStringLiteral("data"),
         QStringLiteral("Print the data file (tab-separated) instead of the table."));
     const QCommandLineOption forcesOption(QStringLiteral("forces"),
@@ -65,22 +86,25 @@ std::optional<int> parseRequest(
                        "current directory under the window's file name, and print the names."));
     parser.addOptions({ dataOption, forcesOption, writeOption });
 
+    // Qt's sentence ("Unknown option 'x'.", "Missing value after '--x'.").
     if (!parser.parse(arguments))
-        return refuse(err, parser.errorText());
+        return refuse(err, usageRefusal(parser.errorText()));
     if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
         out.write(parser.helpText().toUtf8());
         return kTableDone;
     }
     if (parser.isSet(versionOption)) {
-        out.write(
-            QStringLiteral("vellaro-table %1\n").arg(QLatin1String(VELLARO_VERSION)).toUtf8());
+        out.write(QStringLiteral("%1 %2\n")
+                      .arg(QLatin1String(kProgram), QLatin1String(VELLARO_VERSION))
+                      .toUtf8());
         return kTableDone;
     }
     if (!parser.positionalArguments().isEmpty())
         return refuse(err,
-            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+            usageRefusal(QStringLiteral("Unexpected argument '%1'.")
+                             .arg(parser.positionalArguments().first())));
     if (parser.isSet(dataOption) && parser.isSet(forcesOption))
-        return refuse(err, QStringLiteral("Choose one of --data and --forces."));
+        return refuse(err, QStringLiteral("choose one of --data and --forces."));
 
     request.write = parser.isSet(writeOption);
     if (parser.isSet(forcesOption))
@@ -93,7 +117,7 @@ std::optional<int> parseRequest(
         QString refusal;
         if (parser.isSet(option)
             && !request.sweep.setParameter(field.parameter, parser.value(option), refusal))
-            return refuse(err, refusal);
+            return refuse(err, optionRefusal(field, refusal));
     }
     const std::optional<qsizetype> count = request.sweep.count();
     if (!count)
@@ -117,7 +141,7 @@ QString fileNameClash(const Request &request)
         const QString fileName = fileNameFor(request, request.sweep.shot(n));
         const auto found = shotOfFile.constFind(fileName);
         if (found != shotOfFile.constEnd())
-            return QStringLiteral("Shots %1 and %2 would both be written to %3.")
+            return QStringLiteral("shots %1 and %2 would both be written to %3.")
                 .arg(*found + 1)
                 .arg(n + 1)
                 .arg(fileName);

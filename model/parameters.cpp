@@ -10,30 +10,29 @@ namespace {
 
 // In the order of the enumeration.
 constexpr std::array<ParameterField, kParameterCount> kFields { {
-    { Parameter::Caliber, "caliber", "Calibre in inches (default 0.5).", &Shot::mCaliber,
+    { Parameter::Caliber, "caliber", "Calibre in inches, %1 (default 0.5).", &Shot::mCaliber,
         &Shot::setCaliber, 2, 0.05, 1.5, "Caliber is not a valid number",
         "Caliber must be greater than 0.05", "Caliber must be less than 1.5" },
-    { Parameter::Weight, "weight", "Weight in grains (default: a round ball of the calibre).",
+    { Parameter::Weight, "weight", "Weight in grains, %1 (default: a round ball of the calibre).",
         &Shot::mWeight, nullptr, 1, 1, 7000, "Weight is not a valid number",
         "Weight must be greater than 1 gr.", "Weight must be less than 7000 gr." },
-    { Parameter::MuzzleVelocity, "velocity", "Muzzle velocity in ft/s (default 1400).",
+    { Parameter::MuzzleVelocity, "velocity", "Muzzle velocity in ft/s, %1 (default 1400).",
         &Shot::mMuzzleVelocity, nullptr, 0, 100, 4000, "MV is not a valid number",
         "MV must be greater than 100 fps", "MV must be less than 4000 fps" },
     { Parameter::SightHeight, "sight-height",
-        "Front sight above the bore centre in inches (default 1).", &Shot::mSightHeight, nullptr, 1,
-        0, 12, "Sight height is not a valid number", "Sight height must be greater than 0 in.",
-        "Sight height must be less than 12 in." },
-    { Parameter::AimDistance, "sight-distance", "Sight-in distance in yards (default 50).",
+        "Front sight above the bore centre in inches, %1 (default 1).", &Shot::mSightHeight,
+        nullptr, 1, 0, 12, "Sight height is not a valid number",
+        "Sight height must be greater than 0 in.", "Sight height must be less than 12 in." },
+    { Parameter::AimDistance, "sight-distance", "Sight-in distance in yards, %1 (default 50).",
         &Shot::mAimDistance, nullptr, 0, 5, 200, "Aim point is not a valid number",
         "Aim point must be greater than 5 yds.", "Aim point must be less than 200 yds." },
-    { Parameter::CrossWind, "wind", "Cross wind in mph (default 0).", &Shot::mCrossWind, nullptr, 0,
-        0, 60, "Wind is not a valid number", "Wind must be greater than 0",
+    { Parameter::CrossWind, "wind", "Cross wind in mph, %1 (default 0).", &Shot::mCrossWind,
+        nullptr, 0, 0, 60, "Wind is not a valid number", "Wind must be greater than 0",
         "Wind must be less than 60 mph" },
-    { Parameter::Altitude, "altitude",
-        "Altitude in feet, one of the window's list; 0 is sea level (default 0).", &Shot::mAltitude,
-        &Shot::setAltitude, 0, 0, 16000, nullptr, nullptr, nullptr },
+    { Parameter::Altitude, "altitude", "Altitude in feet, one of %1; 0 is sea level (default 0).",
+        &Shot::mAltitude, &Shot::setAltitude, 0, 0, 16000, nullptr, nullptr, nullptr },
     { Parameter::Temperature, "temperature",
-        "Temperature in degrees F (default: the altitude's standard temperature).",
+        "Temperature in degrees F, %1 (default: the altitude's standard temperature).",
         &Shot::mTemperature, &Shot::setTemperature, 0, -10, 120,
         "Temperature is not a valid number", "Temp. must be greater than -10 deg.",
         "Temp. must be less than 120 deg." },
@@ -43,14 +42,10 @@ ParsedParameter parseAltitude(const QString &text)
 {
     bool converted = false;
     const double feet = text.toDouble(&converted);
-    const QList<double> choices = altitudeChoices();
-    if (converted && choices.contains(feet))
+    if (converted && altitudeChoices().contains(feet))
         return { true, feet, {} };
-    QStringList listed;
-    for (double choice : choices)
-        listed.append(QStringLiteral("%1").arg(choice, 0, 'f', 0));
     return { false, 0,
-        QStringLiteral("Altitude must be one of %1 ft.").arg(listed.join(QStringLiteral(", "))) };
+        QStringLiteral("Altitude must be one of %1 ft.").arg(acceptedValues(Parameter::Altitude)) };
 }
 
 } // namespace
@@ -82,6 +77,18 @@ QList<double> altitudeChoices()
     for (int altitude = 10000; altitude <= 16000; altitude += 2000)
         feet.append(altitude);
     return feet;
+}
+
+QString acceptedValues(Parameter parameter)
+{
+    if (parameter == Parameter::Altitude) {
+        QStringList listed;
+        for (double feet : altitudeChoices())
+            listed.append(QStringLiteral("%1").arg(feet, 0, 'f', 0));
+        return listed.join(QStringLiteral(", "));
+    }
+    const ParameterField &field = parameterField(parameter);
+    return QStringLiteral("%1 to %2").arg(field.lower).arg(field.upper);
 }
 
 ParsedParameter parseParameter(Parameter parameter, const QString &text)

@@ -25,7 +25,7 @@ enum class Parameter {
 struct ParameterField {
     Parameter parameter;
     const char *option;      // vellaro-table's option, without the dashes
-    const char *description; // vellaro-table's help text
+    const char *description; // vellaro-table's help text; %1 takes acceptedValues()
     double Shot::*member;
     // Stores a value together with the values derived from it; null where a
     // plain store into the member is the whole rule.
@@ -51,6 +51,10 @@ void applyParameter(Shot &shot, Parameter parameter, double value);
 // The altitudes in feet a user can choose from: sea level, every 1000 ft to
 // 9000, then every 2000 ft to 16000.
 QList<double> altitudeChoices();
+
+// The values a parameter accepts, as a user reads them: "0.05 to 1.5", or the
+// altitudes listed in feet, "0, 1000, ... 16000".
+QString acceptedValues(Parameter parameter);
 
 struct ParsedParameter {
     bool accepted = false;

@@ -84,7 +84,10 @@ private slots:
     void writtenFiles_data();
     void writtenFiles();
     void writeFailureIsReported();
-    void helpAndVersion();
+    void help_data();
+    void help();
+    void version_data();
+    void version();
     void executable_data();
     void executable();
 };
@@ -216,77 +219,90 @@ void TestCli::matchesTheWindow()
 
 void TestCli::refusals_data()
 {
+    // The message after "vellaro-table: ": a value refused by the window's rule
+    // names its option, then the window's sentence; arguments not understood
+    // point to --help.
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("sentence");
-    const QString altitudes = QStringLiteral("Altitude must be one of 0, 1000, 2000, 3000, 4000, "
-                                             "5000, 6000, 7000, 8000, 9000, 10000, 12000, 14000, "
-                                             "16000 ft.");
-    const QString tooMany = QStringLiteral("The sweep would fly more than 1000000 shots.");
-    const QString step = QStringLiteral("The step of --velocity must be a positive number.");
+    QTest::addColumn<QString>("message");
+    const QString altitudes = QStringLiteral("--altitude: Altitude must be one of 0, 1000, 2000, "
+                                             "3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, "
+                                             "12000, 14000, 16000 ft.");
+    const QString tooMany = QStringLiteral("the sweep would fly more than 1000000 shots.");
+    const QString step = QStringLiteral("--velocity: the step must be a positive number.");
     QTest::newRow("caliber below its range")
-        << QStringList { "--caliber", "0.04" } << "Caliber must be greater than 0.05";
+        << QStringList { "--caliber", "0.04" } << "--caliber: Caliber must be greater than 0.05";
     QTest::newRow("weight above its range")
-        << QStringList { "--weight", "7000.5" } << "Weight must be less than 7000 gr.";
+        << QStringList { "--weight", "7000.5" } << "--weight: Weight must be less than 7000 gr.";
     QTest::newRow("velocity in words")
-        << QStringList { "--velocity", "fast" } << "MV is not a valid number";
-    QTest::newRow("velocity nan") << QStringList { "--velocity=nan" } << "MV is not a valid number";
-    QTest::newRow("sight height inf")
-        << QStringList { "--sight-height", "inf" } << "Sight height is not a valid number";
-    QTest::newRow("sight distance below its range")
-        << QStringList { "--sight-distance", "4.9" } << "Aim point must be greater than 5 yds.";
+        << QStringList { "--velocity", "fast" } << "--velocity: MV is not a valid number";
+    QTest::newRow("velocity nan") << QStringList { "--velocity=nan" }
+                                  << "--velocity: MV is not a valid number";
+    QTest::newRow("sight height inf") << QStringList { "--sight-height", "inf" }
+                                      << "--sight-height: Sight height is not a valid number";
+    QTest::newRow("sight distance below its range") << QStringList { "--sight-distance",
+        "4.9" } << "--sight-distance: Aim point must be greater than 5 yds.";
     QTest::newRow("negative wind")
-        << QStringList { "--wind", "-1" } << "Wind must be greater than 0";
-    QTest::newRow("temperature above its range")
-        << QStringList { "--temperature", "121" } << "Temp. must be less than 120 deg.";
+        << QStringList { "--wind", "-1" } << "--wind: Wind must be greater than 0";
+    QTest::newRow("temperature above its range") << QStringList { "--temperature",
+        "121" } << "--temperature: Temp. must be less than 120 deg.";
     QTest::newRow("altitude between the list's entries")
         << QStringList { "--altitude", "1500" } << altitudes;
     QTest::newRow("altitude by the list's label")
         << QStringList { "--altitude", "Sea Level" } << altitudes;
-    QTest::newRow("unknown option")
-        << QStringList { "--speed", "1200" } << "Unknown option 'speed'.";
-    QTest::newRow("option without its value")
-        << QStringList { "--velocity" } << "Missing value after '--velocity'.";
-    QTest::newRow("stray argument") << QStringList { "1200" } << "Unexpected argument '1200'.";
+    QTest::newRow("unknown option") << QStringList { "--speed", "1200" }
+                                    << "unknown option 'speed'; see 'vellaro-table --help'.";
+    QTest::newRow("unknown short option")
+        << QStringList { "-x" } << "unknown option 'x'; see 'vellaro-table --help'.";
+    QTest::newRow("two unknown options") << QStringList { "--speed", "1", "--range",
+        "2" } << "unknown options: speed, range; see 'vellaro-table --help'.";
+    QTest::newRow("option without its value") << QStringList { "--velocity" }
+                                              << "missing value after '--velocity'; see "
+                                                 "'vellaro-table --help'.";
+    QTest::newRow("value given to a switch") << QStringList { "--data=yes" }
+                                             << "unexpected value after '--data'; see "
+                                                "'vellaro-table --help'.";
+    QTest::newRow("stray argument")
+        << QStringList { "1200" } << "unexpected argument '1200'; see 'vellaro-table --help'.";
     QTest::newRow("data and forces together")
-        << QStringList { "--data", "--forces" } << "Choose one of --data and --forces.";
+        << QStringList { "--data", "--forces" } << "choose one of --data and --forces.";
     QTest::newRow("sweep without a step")
-        << QStringList { "--velocity", "1200:1800" } << "--velocity takes a value or FROM:TO:STEP.";
-    QTest::newRow("sweep starting out of range")
-        << QStringList { "--velocity", "50:1800:50" } << "MV must be greater than 100 fps";
-    QTest::newRow("sweep ending out of range")
-        << QStringList { "--velocity", "1200:4100:50" } << "MV must be less than 4000 fps";
+        << QStringList { "--velocity", "1200:1800" } << "--velocity: give a value or FROM:TO:STEP.";
+    QTest::newRow("sweep starting out of range") << QStringList { "--velocity", "50:1800:50" }
+                                                 << "--velocity: MV must be greater than 100 fps";
+    QTest::newRow("sweep ending out of range") << QStringList { "--velocity", "1200:4100:50" }
+                                               << "--velocity: MV must be less than 4000 fps";
     QTest::newRow("sweep step zero") << QStringList { "--velocity", "1200:1800:0" } << step;
     QTest::newRow("sweep step negative") << QStringList { "--velocity", "1200:1800:-50" } << step;
     QTest::newRow("sweep step nan") << QStringList { "--velocity", "1200:1800:nan" } << step;
     QTest::newRow("sweep ending below its start") << QStringList { "--velocity",
-        "1800:1200:50" } << "The sweep of --velocity must not end below its start.";
+        "1800:1200:50" } << "--velocity: the sweep must not end below its start.";
     QTest::newRow("altitude sweep ending off the list")
         << QStringList { "--altitude", "0:1500:1000" } << altitudes;
     QTest::newRow("one sweep too long")
-        << QStringList { "--velocity", "100:4000:0.001" } << tooMany;
+        << QStringList { "--velocity", "100:4000:0.001" } << "--velocity: " + tooMany;
     QTest::newRow("a step too small to count")
-        << QStringList { "--velocity", "100:4000:1e-300" } << tooMany;
+        << QStringList { "--velocity", "100:4000:1e-300" } << "--velocity: " + tooMany;
     QTest::newRow("two sweeps too long together")
         << QStringList { "--velocity", "100:4000:1", "--temperature", "-10:120:0.1" } << tooMany;
     QTest::newRow("written sweep of a value the file name leaves out")
         << QStringList { "--write", "--altitude", "0:2000:1000" }
-        << "Shots 1 and 2 would both be written to c0d50_w187d5_v1400_x0.csv.";
+        << "shots 1 and 2 would both be written to c0d50_w187d5_v1400_x0.csv.";
     QTest::newRow("written sweep of a value the file name rounds away")
         << QStringList { "--write", "--velocity", "1398:1400:0.6" }
-        << "Shots 2 and 3 would both be written to c0d50_w187d5_v1399_x0.csv.";
+        << "shots 2 and 3 would both be written to c0d50_w187d5_v1399_x0.csv.";
     QTest::newRow("written force tables of two shots") << QStringList { "--write", "--forces",
-        "--caliber", "0.4:0.5:0.1" } << "Shots 1 and 2 would both be written to forces.csv.";
+        "--caliber", "0.4:0.5:0.1" } << "shots 1 and 2 would both be written to forces.csv.";
 }
 
 void TestCli::refusals()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, sentence);
+    QFETCH(QString, message);
     InTemporaryDirectory dir;
     QVERIFY(dir.isValid());
     const Run refused = run(arguments);
     QCOMPARE(refused.status, kTableRefused);
-    QCOMPARE(refused.err, sentence.toUtf8() + '\n');
+    QCOMPARE(refused.err, "vellaro-table: " + message.toUtf8() + '\n');
     QCOMPARE(refused.out, QByteArray());
     QCOMPARE(dir.files(), QStringList());
 }
@@ -433,17 +449,59 @@ void TestCli::writeFailureIsReported()
     QCOMPARE(dir.files(), QStringList { "c0d50_w187d5_v1400_x0.csv" });
 }
 
-void TestCli::helpAndVersion()
+void TestCli::help_data()
 {
-    const Run help = run({ "--help", "--velocity", "nan" });
+    QTest::addColumn<QStringList>("arguments");
+    // Each must stand in the help, where runs of white space count as one space.
+    QTest::addColumn<QStringList>("passages");
+    QTest::newRow("options and sweeps")
+        << QStringList { "--help" } << QStringList { "--sight-distance <value>", "FROM:TO:STEP" };
+    QTest::newRow("the altitudes")
+        << QStringList { "--help" }
+        << QStringList { "--altitude <value> Altitude in feet, one of 0, "
+                         "1000, 2000, 3000, 4000, 5000, 6000, 7000, "
+                         "8000, 9000, 10000, 12000, 14000, 16000;" };
+    QTest::newRow("the range of each typed value")
+        << QStringList { "-h" }
+        << QStringList { "--caliber <value> Calibre in inches, 0.05 to 1.5 ",
+               "--weight <value> Weight in grains, 1 to 7000 ",
+               "--velocity <value> Muzzle velocity in ft/s, 100 to 4000 ",
+               "--sight-height <value> Front sight above the bore centre in inches, 0 to 12 ",
+               "--sight-distance <value> Sight-in distance in yards, 5 to 200 ",
+               "--wind <value> Cross wind in mph, 0 to 60 ",
+               "--temperature <value> Temperature in degrees F, -10 to 120 " };
+    QTest::newRow("help before a refused value")
+        << QStringList { "--velocity", "nan", "--help" } << QStringList { "--velocity <value>" };
+}
+
+void TestCli::help()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, passages);
+    const Run help = run(arguments);
     QCOMPARE(help.status, kTableDone);
-    QVERIFY(help.out.contains("--sight-distance <value>"));
-    QVERIFY(help.out.contains("FROM:TO:STEP"));
     QCOMPARE(help.err, QByteArray());
-    const Run version = run({ "--version" });
+    const QString text = QString::fromUtf8(help.out).simplified();
+    for (const QString &passage : passages)
+        QVERIFY2(text.contains(passage), qPrintable(passage));
+}
+
+void TestCli::version_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("long") << QStringList { "--version" };
+    QTest::newRow("short") << QStringList { "-v" };
+    QTest::newRow("before a refused value") << QStringList { "--wind", "61", "--version" };
+}
+
+void TestCli::version()
+{
+    QFETCH(QStringList, arguments);
+    const Run version = run(arguments);
     QCOMPARE(version.status, kTableDone);
-    QVERIFY(version.out.startsWith("vellaro-table 1."));
-    QVERIFY(version.out.endsWith('\n'));
+    QCOMPARE(version.err, QByteArray());
+    // The version CMake's project() gives.
+    QCOMPARE(version.out, QByteArray("vellaro-table " VELLARO_PROJECT_VERSION "\n"));
 }
 
 void TestCli::executable_data()
@@ -453,6 +511,7 @@ void TestCli::executable_data()
     QTest::newRow("a sweep of tables")
         << QStringList { "--velocity", "1200:1800:300" } << kTableDone;
     QTest::newRow("a refused value") << QStringList { "--wind", "61" } << kTableRefused;
+    QTest::newRow("an unknown option") << QStringList { "--bogus" } << kTableRefused;
 }
 
 void TestCli::executable()
