@@ -321,7 +321,8 @@ void TestCli::refusalSentences()
     for (const QString &value : { text, text + QStringLiteral(":1:1") }) {
         const Run refused = run({ QStringLiteral("--") + option, value });
         QCOMPARE(refused.status, kTableRefused);
-        QVERIFY2(refused.err.endsWith(sentence.toUtf8() + '\n'), refused.err.constData());
+        QCOMPARE(refused.err,
+            QStringLiteral("vellaro-table: --%1: %2\n").arg(option, sentence).toUtf8());
         QCOMPARE(refused.out, QByteArray());
     }
 }
