@@ -4,17 +4,24 @@
 #include "report.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTextBrowser>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 const QString kErrorPrefix = QStringLiteral("<b>Error</b> ");
+constexpr int kFilePathShownMs = 5000;
 
 // Fixed-point with a given number of decimals and no locale.
 QString fieldText(double value, int decimals)
@@ -46,6 +53,7 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
         connect(mForm.*field.edit, &QLineEdit::editingFinished, this, field.slot);
     connect(mForm.mRunSimulation, &QPushButton::clicked, this, &Vellaro::fireClicked);
     connect(mForm.mActShowForce, &QAction::triggered, this, &Vellaro::createPressureCurve);
+    mForm.mRunSimulation->installEventFilter(this);
 
     // The shot's defaults come with mShot.
 
@@ -82,6 +90,12 @@ void Vellaro::showMessage(const QString &text)
     mForm.mShowResults->append(text);
 }
 
+void Vellaro::showWriteFailure(const QString &fileName, const QString &reason)
+{
+    showMessage(kErrorPrefix
+        + QStringLiteral("Could not write '%1': %2").arg(fileName, reason.toHtmlEscaped()));
+}
+
 void Vellaro::fieldEdited(Parameter parameter)
 {
     const auto found = std::find_if(fieldEdits().cbegin(), fieldEdits().cend(),
@@ -89,12 +103,36 @@ void Vellaro::fieldEdited(Parameter parameter)
     QLineEdit *edit = mForm.*found->edit;
     if (edit->isModified()) {
         const ParsedParameter parsed = parseParameter(parameter, edit->text());
-        if (parsed.accepted)
+        if (parsed.accepted) {
             applyParameter(mShot, parameter, parsed.value);
-        else
+        } else {
             showMessage(kErrorPrefix + parsed.refusal);
+            // While the focus moves, the widget gaining it is already the focus widget.
+            mRefusedForFire = QApplication::focusWidget() == mForm.mRunSimulation;
+        }
     }
     showParameters();
+}
+
+bool Vellaro::eventFilter(QObject *watched, QEvent *event)
+{
+    // A mouse press on FIRE! takes the focus from the field being edited before
+    // the button sees the press. When that refuses the field's value, the
+    // press must not fly the old value, clearing the refusal away: the user
+    // reads it and presses again. A refusal made by Tab or Return was seen
+    // before the press and does not stop it.
+    if (watched == mForm.mRunSimulation) {
+        if (event->type() == QEvent::FocusIn
+            && static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
+            mRefusedForFire = false;
+        if (event->type() == QEvent::MouseButtonPress && std::exchange(mRefusedForFire, false)) {
+            QScrollBar *lines = mForm.mShowResults->verticalScrollBar();
+            lines->setValue(lines->maximum());
+            mForm.mShowResults->horizontalScrollBar()->setValue(0);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Vellaro::aimChanged()
@@ -115,12 +153,13 @@ void Vellaro::caliberChanged()
 
 void Vellaro::createPressureCurve()
 {
-    const bool written
-        = writeReportFile(QString::fromLatin1(kForceFileName), forceFileContent(mShot));
+    const QString fileName = QString::fromLatin1(kForceFileName);
+    const QString failure = writeReportFile(fileName, forceFileContent(mShot));
     mForm.mShowResults->clear();
-    if (written)
-        showMessage(
-            QStringLiteral("Force file created as '%1'").arg(QString::fromLatin1(kForceFileName)));
+    if (failure.isEmpty())
+        showMessage(QStringLiteral("Force file created as '%1'").arg(fileName));
+    else
+        showWriteFailure(fileName, failure);
 }
 
 void Vellaro::mvChanged()
@@ -154,7 +193,7 @@ void Vellaro::fireClicked()
     mShot.computeTrajectory();
     printTable();
     if (mForm.mCreateFile->isChecked())
-        writeReportFile(csvFileName(dataFileName()), dataFileContent(mShot));
+        writeDataFile();
 }
 
 void Vellaro::printTable()
@@ -168,4 +207,18 @@ void Vellaro::printTable()
 QString Vellaro::dataFileName() const
 {
     return dataFileBaseName(mShot);
+}
+
+void Vellaro::writeDataFile()
+{
+    const QString fileName = csvFileName(dataFileName());
+    const QString failure = writeReportFile(fileName, dataFileContent(mShot));
+    if (!failure.isEmpty()) {
+        showWriteFailure(fileName, failure);
+        return;
+    }
+    // The pane keeps the table alone; where the file went is said in passing.
+    mForm.statusBar->showMessage(
+        QStringLiteral("Data file written to %1").arg(QDir::current().absoluteFilePath(fileName)),
+        kFilePathShownMs);
 }

@@ -7,6 +7,10 @@
 //   FIRE! --> fireClicked --> Shot::computeTrajectory --> report/ lines --> pane, data file
 //   Data > Show Force Data --> createPressureCurve --> report/ force table --> forces.csv
 //
+// A file that cannot be written is reported in the pane; an earlier file of
+// that name stays as it was. A click on FIRE! that takes the focus from a
+// field whose value is then refused does not fly (see eventFilter).
+//
 // model/ holds the shot (parameters, air, drag law, integrator) and the entry
 // rules of every parameter in one table, which also drives vellaro-table;
 // report/ turns a flown shot into the pane's lines and the files' bytes. The
@@ -31,6 +35,9 @@ public:
 
     const Shot &shot() const { return mShot; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void aimChanged();
     void altitudeChanged(int index);
@@ -54,13 +61,18 @@ private:
 
     void showParameters();
     void showMessage(const QString &text);
+    void showWriteFailure(const QString &fileName, const QString &reason);
     // Stores the field's value when the user edited it and it is valid, and
     // reports it when it is not; then shows every field again.
     void fieldEdited(Parameter parameter);
     // Appends the header and the row of every sampled yard.
     void printTable();
     QString dataFileName() const;
+    void writeDataFile();
 
     Shot mShot;
     VellaroForm mForm;
+    // A field refused its value while the focus was moving to FIRE!; until the
+    // focus change proves to come from a click on FIRE!, or not.
+    bool mRefusedForFire = false;
 };

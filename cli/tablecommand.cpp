@@ -25,8 +25,8 @@ const char kDescription[] = "Prints the trajectory table of a shot, as the simul
                             "'# caliber C weight W velocity V sight-height H sight-distance D "
                             "wind X altitude A temperature T'.\n"
                             "\n"
-                            "Exit status: 0 done, 1 a file could not be written, 2 an option or "
-                            "value was refused (nothing is printed then).";
+                            "Exit status: 0 done, 1 a file or standard output could not be "
+                            "written, 2 an option or value was refused (nothing is printed then).";
 
 enum class Output { Table, Data, Forces };
 
@@ -64,6 +64,25 @@ QString usageRefusal(QString sentence)
     return QStringLiteral("%1; see '%2 --help'.").arg(sentence, QLatin1String(kProgram));
 }
 
+// A failed write is one line too: what could not be written, and the
+// system's reason.
+int writeFailed(QIODevice &err, const QString &what, const QString &reason)
+{
+    err.write(QStringLiteral("%1: could not write %2: %3\n")
+                  .arg(QLatin1String(kProgram), what, reason)
+                  .toUtf8());
+    return kTableWriteFailed;
+}
+
+// Prints to standard output; kTableWriteFailed, said on standard error, when
+// not every byte got there (a full disk).
+int print(QIODevice &out, const QByteArray &bytes, QIODevice &err)
+{
+    if (writeAll(out, bytes))
+        return kTableDone;
+    return writeFailed(err, QStringLiteral("standard output"), out.errorString());
+}
+
 // Fills the request from the arguments. Returns the exit status when the run
 // ends here: after --help or --version, or with a refusal.
 std::optional<int> parseRequest(
@@ -89,16 +108,14 @@ std::optional<int> parseRequest(
     // Qt's sentence ("Unknown option 'x'.", "Missing value after '--x'.").
     if (!parser.parse(arguments))
         return refuse(err, usageRefusal(parser.errorText()));
-    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
-        out.write(parser.helpText().toUtf8());
-        return kTableDone;
-    }
-    if (parser.isSet(versionOption)) {
-        out.write(QStringLiteral("%1 %2\n")
-                      .arg(QLatin1String(kProgram), QLatin1String(VELLARO_VERSION))
-                      .toUtf8());
-        return kTableDone;
-    }
+    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all")))
+        return print(out, parser.helpText().toUtf8(), err);
+    if (parser.isSet(versionOption))
+        return print(out,
+            QStringLiteral("%1 %2\n")
+                .arg(QLatin1String(kProgram), QLatin1String(VELLARO_VERSION))
+                .toUtf8(),
+            err);
     if (!parser.positionalArguments().isEmpty())
         return refuse(err,
             usageRefusal(QStringLiteral("Unexpected argument '%1'.")
@@ -161,28 +178,34 @@ QByteArray outputFor(Shot &shot, Output output)
     return tableLines(shot).join(QLatin1Char('\n')).toUtf8() + '\n';
 }
 
+// Stops at the first file that cannot be written, since the rest would most
+// likely meet the same full disk; the files written before it are whole.
 int writeFiles(const Request &request, QIODevice &out, QIODevice &err)
 {
     for (qsizetype n = 0; n < request.count; ++n) {
         Shot shot = request.sweep.shot(n);
         const QString fileName = fileNameFor(request, shot);
-        if (!writeReportFile(fileName, outputFor(shot, request.output))) {
-            err.write(QStringLiteral("Could not write %1.\n").arg(fileName).toUtf8());
+        const QString failure = writeReportFile(fileName, outputFor(shot, request.output));
+        if (!failure.isEmpty())
+            return writeFailed(err, QStringLiteral("'%1'").arg(fileName), failure);
+        if (print(out, fileName.toUtf8() + '\n', err) != kTableDone)
             return kTableWriteFailed;
-        }
-        out.write(fileName.toUtf8() + '\n');
     }
     return kTableDone;
 }
 
-void printShots(const Request &request, QIODevice &out)
+int printShots(const Request &request, QIODevice &out, QIODevice &err)
 {
     for (qsizetype n = 0; n < request.count; ++n) {
         Shot shot = request.sweep.shot(n);
+        QByteArray bytes;
         if (request.count > 1)
-            out.write(request.sweep.label(shot).toUtf8() + '\n');
-        out.write(outputFor(shot, request.output));
+            bytes = request.sweep.label(shot).toUtf8() + '\n';
+        bytes += outputFor(shot, request.output);
+        if (print(out, bytes, err) != kTableDone)
+            return kTableWriteFailed;
     }
+    return kTableDone;
 }
 
 } // namespace
@@ -192,10 +215,8 @@ int runTable(const QStringList &arguments, QIODevice &out, QIODevice &err)
     Request request;
     if (const std::optional<int> ended = parseRequest(arguments, request, out, err))
         return *ended;
-    if (!request.write) {
-        printShots(request, out);
-        return kTableDone;
-    }
+    if (!request.write)
+        return printShots(request, out, err);
     if (const QString clash = fileNameClash(request); !clash.isEmpty())
         return refuse(err, clash);
     return writeFiles(request, out, err);

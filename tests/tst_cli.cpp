@@ -1,5 +1,7 @@
+#include "filesizelimit.h"
 #include "refusalsentences.h"
 #include "tablecommand.h"
+#include "temporarydirectory.h"
 #include "windowdriver.h"
 
 #include <QAction>
@@ -8,9 +10,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <utility>
@@ -33,22 +35,6 @@ Run run(const QStringList &options)
         = runTable(QStringList { QStringLiteral("vellaro-table") } + options, out, err);
     return { status, out.data(), err.data() };
 }
-
-// Makes a fresh temporary directory the current one for the life of the object.
-class InTemporaryDirectory {
-public:
-    InTemporaryDirectory() : mPrevious(QDir::currentPath()) { QDir::setCurrent(mDir.path()); }
-    ~InTemporaryDirectory() { QDir::setCurrent(mPrevious); }
-    bool isValid() const
-    {
-        return mDir.isValid() && QDir::currentPath() == QDir(mDir.path()).canonicalPath();
-    }
-    QStringList files() const { return QDir(mDir.path()).entryList(QDir::Files, QDir::Name); }
-
-private:
-    QTemporaryDir mDir;
-    QString mPrevious;
-};
 
 QByteArray readFile(const QString &name)
 {
@@ -90,6 +76,9 @@ private slots:
     void version();
     void executable_data();
     void executable();
+    void executableWriteFailures_data();
+    void executableWriteFailures();
+    void closedPipeEndsQuietly();
 };
 
 void TestCli::matchesTheWindow_data()
@@ -446,7 +435,8 @@ void TestCli::writeFailureIsReported()
     const Run write = run({ "--write", "--velocity", "1400:1500:50" });
     QCOMPARE(write.status, kTableWriteFailed);
     QCOMPARE(write.out, QByteArray("c0d50_w187d5_v1400_x0.csv\n"));
-    QCOMPARE(write.err, QByteArray("Could not write c0d50_w187d5_v1450_x0.csv.\n"));
+    QCOMPARE(write.err,
+        QByteArray("vellaro-table: could not write 'c0d50_w187d5_v1450_x0.csv': Is a directory\n"));
     QCOMPARE(dir.files(), QStringList { "c0d50_w187d5_v1400_x0.csv" });
 }
 
@@ -527,6 +517,77 @@ void TestCli::executable()
     const Run inProcess = run(arguments);
     QCOMPARE(process.readAllStandardOutput(), inProcess.out);
     QCOMPARE(process.readAllStandardError(), inProcess.err);
+}
+
+void TestCli::executableWriteFailures_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("fullOutput"); // standard output on /dev/full
+    QTest::addColumn<int>("sizeLimit");   // the bytes a file may hold, when not 0
+    QTest::addColumn<QByteArray>("err");
+    // What c0d50_w187d5_v1400_x0.csv holds afterwards; it held "earlier\n".
+    QTest::addColumn<QByteArray>("dataFile");
+    const QByteArray full(
+        "vellaro-table: could not write standard output: No space left on device\n");
+    const QByteArray earlier("earlier\n");
+    QTest::newRow("data file beyond the file-size limit")
+        << QStringList { "--write" } << false << 100
+        << QByteArray(
+               "vellaro-table: could not write 'c0d50_w187d5_v1400_x0.csv': File too large\n")
+        << earlier;
+    QTest::newRow("table into a full device") << QStringList {} << true << 0 << full << earlier;
+    QTest::newRow("sweep into a full device, said once")
+        << QStringList { "--velocity", "1200:1800:50" } << true << 0 << full << earlier;
+    QTest::newRow("help into a full device")
+        << QStringList { "--help" } << true << 0 << full << earlier;
+    QTest::newRow("names of written files into a full device")
+        << QStringList { "--write" } << true << 0 << full << run({ "--data" }).out;
+}
+
+void TestCli::executableWriteFailures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, fullOutput);
+    QFETCH(int, sizeLimit);
+    QFETCH(QByteArray, err);
+    QFETCH(QByteArray, dataFile);
+    if (fullOutput && !QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("No /dev/full here");
+    InTemporaryDirectory dir;
+    QVERIFY(dir.isValid());
+    QFile earlier(QStringLiteral("c0d50_w187d5_v1400_x0.csv"));
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    QCOMPARE(earlier.write("earlier\n"), 8);
+    earlier.close();
+
+    QProcess process;
+    if (fullOutput)
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    if (sizeLimit)
+        process.setChildProcessModifier([sizeLimit] { limitFileSize(sizeLimit); });
+    process.start(QStringLiteral(VELLARO_TABLE_EXECUTABLE), arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), kTableWriteFailed);
+    QCOMPARE(process.readAllStandardError(), err);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    QCOMPARE(readFile(earlier.fileName()), dataFile);
+    QCOMPARE(dir.files(), QStringList { earlier.fileName() });
+}
+
+void TestCli::closedPipeEndsQuietly()
+{
+    // head stops reading after the first line of a long sweep; the shell then
+    // says how vellaro-table ended: 141 is death by SIGPIPE, as for cat or seq,
+    // even when the caller ignores SIGPIPE.
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"),
+        { "-c",
+            R"(trap '' PIPE; { "$0" --velocity 100:4000:1; echo "status $?" >&2; } | head -n 1)",
+            QStringLiteral(VELLARO_TABLE_EXECUTABLE) });
+    QVERIFY(shell.waitForFinished(60000));
+    QCOMPARE(shell.readAllStandardOutput(), label({ { "velocity", "100" } }));
+    QCOMPARE(shell.readAllStandardError(), QByteArray("status 141\n"));
 }
 
 QTEST_MAIN(TestCli)

@@ -1,8 +1,11 @@
+#include "defaulttable.h"
 #include "parameters.h"
 #include "refusalsentences.h"
+#include "temporarydirectory.h"
 #include "windowdriver.h"
 
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QTextDocument>
 
 #include <cmath>
@@ -63,6 +66,8 @@ private slots:
     void altitudeSetsTheStandardTemperature();
     void fireStoresTheFieldBeingEdited_data();
     void fireStoresTheFieldBeingEdited();
+    void fireThatRefusesAnEntryDoesNotFly_data();
+    void fireThatRefusesAnEntryDoesNotFly();
     void randomTypingKeepsParametersSound();
 };
 
@@ -249,7 +254,6 @@ void TestEntry::fireStoresTheFieldBeingEdited_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("flown");
     QTest::newRow("valid velocity is flown") << QStringLiteral("2000") << 2000.0;
-    QTest::newRow("refused velocity keeps the stored one") << QStringLiteral("9000") << 1400.0;
 }
 
 void TestEntry::fireStoresTheFieldBeingEdited()
@@ -265,6 +269,98 @@ void TestEntry::fireStoresTheFieldBeingEdited()
     QCOMPARE(driver.shot().mMuzzleVelocity, flown);
     QCOMPARE(driver.shot().mVelocities.first(), flown);
     QVERIFY(driver.paneText().startsWith(QStringLiteral("     Yards")));
+}
+
+enum class Finish {
+    ClickOnFire,
+    TabThenClick,
+    ReturnThenClick,
+    TabOntoFireThenClick,
+    TabOntoFireThenSpace
+};
+
+void TestEntry::fireThatRefusesAnEntryDoesNotFly_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Finish>("finish");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("flies"); // the first press
+    const QString mv = QStringLiteral("Error MV must be less than 4000 fps");
+    const QString temp = QStringLiteral("Error Temp. must be less than 120 deg.");
+    QTest::newRow("refused by the click on FIRE!") << "mEditVelocity"
+                                                   << "99999" << Finish::ClickOnFire << mv << false;
+    QTest::newRow("not a number, refused by the click on FIRE!")
+        << "mEditTemp"
+        << "warm" << Finish::ClickOnFire
+        << QStringLiteral("Error Temperature is not a valid number") << false;
+    QTest::newRow("refused by Tab before the click")
+        << "mEditVelocity"
+        << "99999" << Finish::TabThenClick << mv << true;
+    QTest::newRow("refused by Return before the click")
+        << "mEditVelocity"
+        << "99999" << Finish::ReturnThenClick << mv << true;
+    QTest::newRow("refused by Tab onto FIRE!, then clicked")
+        << "mEditTemp"
+        << "999" << Finish::TabOntoFireThenClick << temp << true;
+    QTest::newRow("refused by Tab onto FIRE!, pressed with Space")
+        << "mEditTemp"
+        << "999" << Finish::TabOntoFireThenSpace << temp << true;
+}
+
+void TestEntry::fireThatRefusesAnEntryDoesNotFly()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(Finish, finish);
+    QFETCH(QString, error);
+    QFETCH(bool, flies);
+    InTemporaryDirectory dir;
+    QVERIFY(dir.isValid());
+    WindowDriver driver;
+    auto *fire = driver.widget<QPushButton>("mRunSimulation");
+    driver.fire();
+    const QString table = driver.paneText();
+    QTest::mouseClick(driver.widget<QCheckBox>("mCreateFile"), Qt::LeftButton);
+    // Scrolled away from the end, where the refusal line will go.
+    driver.pane()->verticalScrollBar()->setValue(0);
+
+    QLineEdit *edit = driver.field(field.toLatin1().constData());
+    driver.focus(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    switch (finish) {
+    case Finish::ClickOnFire:
+        driver.fire();
+        break;
+    case Finish::TabThenClick:
+    case Finish::ReturnThenClick:
+        QTest::keyClick(edit, finish == Finish::TabThenClick ? Qt::Key_Tab : Qt::Key_Return);
+        QCOMPARE(driver.paneText(), table + QLatin1Char('\n') + error);
+        driver.fire();
+        break;
+    case Finish::TabOntoFireThenClick:
+    case Finish::TabOntoFireThenSpace:
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), fire);
+        if (finish == Finish::TabOntoFireThenClick)
+            driver.fire();
+        else
+            QTest::keyClick(fire, Qt::Key_Space);
+        break;
+    }
+
+    if (!flies) {
+        // The pane as it was, the refusal below it and in view; nothing flown or written.
+        QCOMPARE(driver.paneText(), table + QLatin1Char('\n') + error);
+        QScrollBar *lines = driver.pane()->verticalScrollBar();
+        QCOMPARE(lines->value(), lines->maximum());
+        QCOMPARE(dir.files(), QStringList());
+        driver.fire();
+    }
+    verifyDefaultTable(driver.paneText().split(QLatin1Char('\n')));
+    QCOMPARE(driver.shot().mVelocities.first(), 1400.0);
+    QCOMPARE(dir.files(), QStringList { "c0d50_w187d5_v1400_x0.csv" });
 }
 
 void TestEntry::randomTypingKeepsParametersSound()

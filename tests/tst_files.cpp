@@ -1,3 +1,5 @@
+#include "defaulttable.h"
+#include "filesizelimit.h"
 #include "report.h"
 #include "windowdriver.h"
 
@@ -5,7 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QStatusBar>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -41,7 +46,8 @@ private slots:
     void forceFile();
     void forceFileScalesWithTheCalibre();
     void forceFileClearsTheTable();
-    void unopenableFilesAreSkipped();
+    void failedWritesAreReported_data();
+    void failedWritesAreReported();
 
 private:
     void tickCreateFile()
@@ -51,6 +57,10 @@ private:
     void showForceData()
     {
         mDriver->window->findChild<QAction *>(QStringLiteral("mActShowForce"))->trigger();
+    }
+    QString statusMessage() const
+    {
+        return mDriver->widget<QStatusBar>("statusBar")->currentMessage();
     }
 
     QString mStartDir;
@@ -100,8 +110,13 @@ void TestFiles::defaultShotDataFile()
     QVERIFY(lines[2].startsWith("1\t"));
     QVERIFY(lines[2].endsWith("\t805.2\t-0.9\t0.0\t0.002"));
     QCOMPARE(lines[135], QByteArray("395\t358\t53.4\t-627.8\t0.0\t1.847"));
-    // The pane got its table first.
+    // The pane got its table first, and the table alone; the status bar says
+    // where the file went.
     QCOMPARE(mDriver->paneText().count(QLatin1Char('\n')), 135);
+    QCOMPARE(statusMessage(),
+        QStringLiteral("Data file written to %1")
+            .arg(
+                QDir(mDir->path()).canonicalPath() + QStringLiteral("/c0d50_w187d5_v1400_x0.csv")));
 }
 
 void TestFiles::dataFileNamedAfterTheShot()
@@ -182,18 +197,62 @@ void TestFiles::forceFileClearsTheTable()
     QCOMPARE(mDriver->paneText(), QStringLiteral("Force file created as 'forces.csv'"));
 }
 
-void TestFiles::unopenableFilesAreSkipped()
+void TestFiles::failedWritesAreReported_data()
 {
-    // A directory in the file's place cannot be opened for writing, even by root.
-    QVERIFY(QDir().mkdir(QStringLiteral("forces.csv")));
-    QVERIFY(QDir().mkdir(QStringLiteral("c0d50_w187d5_v1400_x0.csv")));
-    mDriver->fire();
-    showForceData();
-    QVERIFY(mDriver->paneText().isEmpty());
-    tickCreateFile();
-    mDriver->fire();
-    QCOMPARE(mDriver->paneText(), tableLines(mDriver->shot()).join(QLatin1Char('\n')));
-    QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+    QTest::addColumn<bool>("forceFile"); // else the data file, FIRE! with the box ticked
+    QTest::addColumn<bool>("directory"); // in the file's place; else a file-size limit
+    QTest::addColumn<QString>("error");
+    QTest::newRow("data file with a directory in its place")
+        << false << true
+        << QStringLiteral("Error Could not write 'c0d50_w187d5_v1400_x0.csv': Is a directory");
+    QTest::newRow("data file beyond the file-size limit")
+        << false << false
+        << QStringLiteral("Error Could not write 'c0d50_w187d5_v1400_x0.csv': File too large");
+    QTest::newRow("force file with a directory in its place")
+        << true << true << QStringLiteral("Error Could not write 'forces.csv': Is a directory");
+    QTest::newRow("force file beyond the file-size limit")
+        << true << false << QStringLiteral("Error Could not write 'forces.csv': File too large");
+}
+
+void TestFiles::failedWritesAreReported()
+{
+    QFETCH(bool, forceFile);
+    QFETCH(bool, directory);
+    QFETCH(QString, error);
+    const QString name
+        = forceFile ? QStringLiteral("forces.csv") : QStringLiteral("c0d50_w187d5_v1400_x0.csv");
+    const QByteArray earlier("an earlier file\n");
+    if (directory) {
+        QVERIFY(QDir().mkdir(name));
+    } else {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(earlier), earlier.size());
+    }
+    if (!forceFile)
+        tickCreateFile();
+    {
+        std::optional<FileSizeLimit> limit;
+        if (!directory)
+            limit.emplace(100);
+        if (forceFile)
+            showForceData();
+        else
+            mDriver->fire();
+    }
+
+    // The force file's line stands alone; the data file's follows a whole table.
+    QStringList lines = mDriver->paneText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.takeLast(), error);
+    if (forceFile)
+        QVERIFY(lines.isEmpty());
+    else
+        verifyDefaultTable(lines);
+    QVERIFY(statusMessage().isEmpty());
+    if (directory)
+        QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+    else
+        QCOMPARE(readFile(name), earlier);
 }
 
 QTEST_MAIN(TestFiles)

@@ -1,0 +1,43 @@
+#pragma once
+
+// Makes writes fail on demand without root or a special file system: beyond
+// the limit, a write to a regular file fails with EFBIG ("File too large"), as
+// a full disk fails one with ENOSPC.
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+// Sets the calling process's limit; safe in a child process before exec.
+inline void limitFileSize(rlim_t bytes)
+{
+    // Ignored, SIGXFSZ no longer kills the process: the write fails instead.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// The limit for this process while the object lives. Keep its scope to the
+// write under test: the test's own log may be a file too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &mPrevious);
+        mPreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        limitFileSize(bytes);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &mPrevious);
+        std::signal(SIGXFSZ, mPreviousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit mPrevious {};
+    void (*mPreviousHandler)(int) = nullptr;
+};
