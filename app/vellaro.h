@@ -72,7 +72,7 @@ private:
 
     Shot mShot;
     VellaroForm mForm;
-    // A field refused its value while the focus was moving to FIRE!; until the
-    // focus change proves to come from a click on FIRE!, or not.
+    // A field refused its value as the focus moved to FIRE!. Kept only when a
+    // mouse press on FIRE! moved it; that press is then dropped.
     bool mRefusedForFire = false;
 };
