@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include "fixedpoint.h"
 #include "shot.h"
 
 #include <QFileInfo>
@@ -24,10 +25,33 @@ QString openFailure(const QSaveFile &file, const QString &fileName)
     return file.errorString();
 }
 
-void appendLine(QByteArray &out, const QString &line)
+// The five numeric columns of the pane and the data file, after the yard.
+struct Column {
+    double RowValues::*value;
+    int paneDecimals;
+    int fileDecimals;
+};
+
+constexpr Column kColumns[] = {
+    { &RowValues::speed, 0, 0 },
+    { &RowValues::energy, 0, 1 },
+    { &RowValues::path, 1, 1 },
+    { &RowValues::drift, 1, 1 },
+    { &RowValues::time, 3, 3 },
+};
+
+bool hasTableRow(const Shot &shot, int yard)
 {
-    out += line.toLatin1();
-    out += '\n';
+    return shot.mVelocities[yard] > 0;
+}
+
+void appendTableRow(QByteArray &out, int yard, const RowValues &row)
+{
+    appendInteger(out, yard, kTableWidth);
+    for (const Column &column : kColumns) {
+        out += ' ';
+        appendFixed(out, row.*column.value, column.paneDecimals, kTableWidth);
+    }
 }
 
 } // namespace
@@ -53,31 +77,31 @@ QString tableHeader()
 
 QString tableRow(int yard, const RowValues &row)
 {
-    return QStringLiteral("%1 %2 %3 %4 %5 %6")
-        .arg(yard, kTableWidth)
-        .arg(row.speed, kTableWidth, 'f', 0)
-        .arg(row.energy, kTableWidth, 'f', 0)
-        .arg(row.path, kTableWidth, 'f', 1)
-        .arg(row.drift, kTableWidth, 'f', 1)
-        .arg(row.time, kTableWidth, 'f', 3);
+    QByteArray text;
+    appendTableRow(text, yard, row);
+    return QString::fromLatin1(text);
 }
 
-std::optional<QString> tableRowFor(const Shot &shot, int yard)
+QByteArray tableContent(const Shot &shot)
 {
-    if (!(shot.mVelocities[yard] > 0))
-        return std::nullopt;
-    return tableRow(yard, rowValues(shot, yard));
+    static const QByteArray header = tableHeader().toLatin1();
+    QByteArray out;
+    out.reserve(136 * 66);
+    out += header;
+    out += '\n';
+    forEachSampledYard(int(shot.mVelocities.size()), [&](int yard) {
+        if (!hasTableRow(shot, yard))
+            return;
+        appendTableRow(out, yard, rowValues(shot, yard));
+        out += '\n';
+    });
+    return out;
 }
 
 QStringList tableLines(const Shot &shot)
 {
-    QStringList lines;
-    lines.reserve(136);
-    lines.append(tableHeader());
-    forEachSampledYard(int(shot.mVelocities.size()), [&](int yard) {
-        if (auto row = tableRowFor(shot, yard))
-            lines.append(*row);
-    });
+    QStringList lines = QString::fromLatin1(tableContent(shot)).split(QLatin1Char('\n'));
+    lines.removeLast(); // the empty text after the last line feed
     return lines;
 }
 
@@ -100,18 +124,16 @@ QByteArray dataFileContent(const Shot &shot)
 {
     QByteArray out;
     out.reserve(6000); // 136 lines of at most 44 characters
-    appendLine(out, QStringLiteral("Yards\tVelocity\tFpe\tDrop\tDrift\tTOF"));
+    out += "Yards\tVelocity\tFpe\tDrop\tDrift\tTOF\n";
     // Every sampled yard gets a line, whatever its speed.
     forEachSampledYard(int(shot.mVelocities.size()), [&](int yard) {
         const RowValues row = rowValues(shot, yard);
-        appendLine(out,
-            QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
-                .arg(yard)
-                .arg(row.speed, 0, 'f', 0)
-                .arg(row.energy, 0, 'f', 1)
-                .arg(row.path, 0, 'f', 1)
-                .arg(row.drift, 0, 'f', 1)
-                .arg(row.time, 0, 'f', 3));
+        appendInteger(out, yard);
+        for (const Column &column : kColumns) {
+            out += '\t';
+            appendFixed(out, row.*column.value, column.fileDecimals);
+        }
+        out += '\n';
     });
     return out;
 }
@@ -120,11 +142,14 @@ QByteArray forceFileContent(const Shot &shot)
 {
     QByteArray out;
     out.reserve(1024);
-    appendLine(out, QStringLiteral("Velocity\tForce"));
+    out += "Velocity\tForce\n";
     // Every step of 50 is exact in binary, so the loop ends on 3000.
-    for (double v = 100; v <= 3000; v += 50)
-        appendLine(
-            out, QStringLiteral("%1\t%2").arg(v, 0, 'f', 0).arg(shot.dragForce(v), 0, 'f', 2));
+    for (double v = 100; v <= 3000; v += 50) {
+        appendFixed(out, v, 0);
+        out += '\t';
+        appendFixed(out, shot.dragForce(v), 2);
+        out += '\n';
+    }
     return out;
 }
 

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 class QIODevice;
 struct Shot;
 
@@ -37,10 +35,11 @@ template <typename Visit> void forEachSampledYard(int n, Visit visit)
 // 10-character fields.
 QString tableHeader();
 QString tableRow(int yard, const RowValues &row);
-// The row for one yard; none when the speed there is not positive (a stalled
-// ball, or a speed that is not a number).
-std::optional<QString> tableRowFor(const Shot &shot, int yard);
-// The header and the row of every sampled yard that has one.
+// The header and the row of every sampled yard whose speed is positive (none
+// for a stalled ball, or a speed that is not a number), each line ended by a
+// line feed.
+QByteArray tableContent(const Shot &shot);
+// The same lines without their line feeds.
 QStringList tableLines(const Shot &shot);
 
 // The spreadsheet file: tab-separated, a line feed after every line.
