@@ -19,5 +19,5 @@ int main(int argc, char *argv[])
     QFile err;
     out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
     err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    return runTable(QCoreApplication::arguments(), out, err);
+    return runTable(QCoreApplication::arguments(), out, err, isatty(STDERR_FILENO) == 1);
 }

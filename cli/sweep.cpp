@@ -1,5 +1,6 @@
 #include "sweep.h"
 
+#include "fixedpoint.h"
 #include "shot.h"
 
 #include <algorithm>
@@ -61,7 +62,11 @@ bool Sweep::setParameter(Parameter parameter, const QString &text, QString &refu
             refusal = single.refusal;
             return false;
         }
-        axis = { true, { single.value }, decimalsFor(single.value, fieldDecimals) };
+        axis = {};
+        axis.given = true;
+        axis.listed = { single.value };
+        axis.count = 1;
+        axis.decimals = decimalsFor(single.value, fieldDecimals);
         return true;
     }
     if (parts.size() != 3) {
@@ -82,10 +87,12 @@ bool Sweep::setParameter(Parameter parameter, const QString &text, QString &refu
     if (!refusal.isEmpty())
         return false;
 
+    axis = {};
     axis.given = true;
     axis.decimals = decimalsFor(step, decimalsFor(from.value, fieldDecimals));
     if (parameter == Parameter::Altitude) {
-        axis.values = altitudesBetween(from.value, to.value, step);
+        axis.listed = altitudesBetween(from.value, to.value, step);
+        axis.count = axis.listed.size();
         return true;
     }
     // Counted in floating point, so that a tiny step cannot overflow a counter.
@@ -94,11 +101,18 @@ bool Sweep::setParameter(Parameter parameter, const QString &text, QString &refu
         refusal = tooManyShots();
         return false;
     }
-    axis.values.clear();
-    axis.values.reserve(qsizetype(count));
-    for (qsizetype k = 0; k < qsizetype(count); ++k)
-        axis.values.append(std::min(from.value + double(k) * step, to.value));
+    axis.from = from.value;
+    axis.step = step;
+    axis.to = to.value;
+    axis.count = qsizetype(count);
     return true;
+}
+
+double Sweep::Values::at(qsizetype k) const
+{
+    if (!listed.isEmpty())
+        return listed[k];
+    return std::min(from + double(k) * step, to);
 }
 
 std::optional<qsizetype> Sweep::count() const
@@ -106,7 +120,7 @@ std::optional<qsizetype> Sweep::count() const
     double count = 1;
     for (const Values &axis : mParameters)
         if (axis.given)
-            count *= double(axis.values.size());
+            count *= double(axis.count);
     if (count > kMaxShots)
         return std::nullopt;
     return qsizetype(count);
@@ -121,9 +135,9 @@ Shot Sweep::shot(qsizetype index) const
     for (int parameter = kParameterCount - 1; parameter >= 0; --parameter) {
         if (!mParameters[parameter].given)
             continue;
-        const QList<double> &axis = mParameters[parameter].values;
-        values[parameter] = axis[index % axis.size()];
-        index /= axis.size();
+        const Values &axis = mParameters[parameter];
+        values[parameter] = axis.at(index % axis.count);
+        index /= axis.count;
     }
     Shot shot;
     for (const ParameterField &field : parameterFields())
@@ -132,12 +146,14 @@ Shot Sweep::shot(qsizetype index) const
     return shot;
 }
 
-QString Sweep::label(const Shot &shot) const
+void Sweep::appendLabel(QByteArray &out, const Shot &shot) const
 {
-    QString label = QStringLiteral("#");
-    for (const ParameterField &field : parameterFields())
-        label += QStringLiteral(" %1 %2")
-                     .arg(QLatin1String(field.option))
-                     .arg(shot.*field.member, 0, 'f', mParameters[int(field.parameter)].decimals);
-    return label;
+    out += '#';
+    for (const ParameterField &field : parameterFields()) {
+        out += ' ';
+        out += field.option;
+        out += ' ';
+        appendFixed(out, shot.*field.member, mParameters[int(field.parameter)].decimals);
+    }
+    out += '\n';
 }

@@ -2,6 +2,7 @@
 
 #include "parameters.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -25,16 +26,25 @@ public:
     std::optional<qsizetype> count() const;
     // The shot of the given index, its parameters set but not flown.
     Shot shot(qsizetype index) const;
-    // The line that names the shot in a sweep's output.
-    QString label(const Shot &shot) const;
+    // The line that names the shot in a sweep's output, with its line feed.
+    void appendLabel(QByteArray &out, const Shot &shot) const;
 
     static QString tooManyShots();
 
 private:
+    // Value k is listed[k] (a single value, or the altitudes of a sweep), or
+    // else from + k * step, never past to: worked out when needed, so that a
+    // long sweep takes no memory.
     struct Values {
         bool given = false; // if not, the shot's default or derived value
-        QList<double> values;
+        QList<double> listed;
+        double from = 0;
+        double step = 0;
+        double to = 0;
+        qsizetype count = 0;
         int decimals = 0; // the label's
+
+        double at(qsizetype k) const;
     };
     std::array<Values, kParameterCount> mParameters = initialParameters();
 

@@ -1,6 +1,8 @@
 #include "tablecommand.h"
 
+#include "flight.h"
 #include "parameters.h"
+#include "progress.h"
 #include "report.h"
 #include "shot.h"
 #include "sweep.h"
@@ -9,7 +11,10 @@
 #include <QCommandLineParser>
 #include <QHash>
 #include <QIODevice>
+#include <QRegularExpression>
+#include <QThread>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -25,17 +30,28 @@ const char kDescription[] = "Prints the trajectory table of a shot, as the simul
                             "'# caliber C weight W velocity V sight-height H sight-distance D "
                             "wind X altitude A temperature T'.\n"
                             "\n"
+                            "The shots are flown on every core, and printed in the sweep's "
+                            "order. While a sweep that takes more than about a second runs, a "
+                            "line on standard error shows how far it has got, if that is a "
+                            "terminal.\n"
+                            "\n"
                             "Exit status: 0 done, 1 a file or standard output could not be "
                             "written, 2 an option or value was refused (nothing is printed then).";
 
 enum class Output { Table, Data, Forces };
 
+constexpr int kMaxJobs = 1024;
+
 // What a run is asked to do, once its options are accepted.
 struct Request {
     Sweep sweep;
-    qsizetype count = 1;
+    qsizetype count = 1; // of the whole sweep
+    qsizetype first = 0; // the shard's shots, first to end - 1
+    qsizetype end = 1;
     Output output = Output::Table; // what each shot produces
     bool write = false;            // into files rather than standard output
+    int jobs = 1;
+    bool quiet = false;
 };
 
 // Every refusal is one line on standard error that names the program and,
@@ -62,6 +78,57 @@ QString usageRefusal(QString sentence)
     if (!sentence.isEmpty())
         sentence[0] = sentence[0].toLower();
     return QStringLiteral("%1; see '%2 --help'.").arg(sentence, QLatin1String(kProgram));
+}
+
+// The number of threads --jobs asks for; none when the text is refused.
+std::optional<int> parseJobs(const QString &text)
+{
+    bool converted = false;
+    const int jobs = text.toInt(&converted);
+    if (!converted || jobs < 1 || jobs > kMaxJobs)
+        return std::nullopt;
+    return jobs;
+}
+
+QString jobsRefusal()
+{
+    return QStringLiteral("--jobs: give a whole number from 1 to %1.").arg(kMaxJobs);
+}
+
+struct Shard {
+    qint64 part = 1;  // K, from 1
+    qint64 parts = 1; // N
+};
+
+// K/N as two whole numbers; none when the text does not have that form.
+std::optional<Shard> parseShard(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d+)/(\\d+)$"));
+    const QRegularExpressionMatch match = form.match(text);
+    bool partConverted = false;
+    bool partsConverted = false;
+    const Shard shard { match.captured(1).toLongLong(&partConverted),
+        match.captured(2).toLongLong(&partsConverted) };
+    if (!match.hasMatch() || !partConverted || !partsConverted)
+        return std::nullopt;
+    return shard;
+}
+
+bool isShardInRange(const Shard &shard)
+{
+    return shard.parts >= 1 && shard.parts <= qint64(Sweep::kMaxShots) && shard.part >= 1
+        && shard.part <= shard.parts;
+}
+
+QString shardFormRefusal()
+{
+    return QStringLiteral("--shard: give K/N, two whole numbers: part K of N.");
+}
+
+QString shardRangeRefusal()
+{
+    return QStringLiteral("--shard: N must be from 1 to %1, and K from 1 to N.")
+        .arg(Sweep::kMaxShots, 0, 'f', 0);
 }
 
 // A failed write is one line too: what could not be written, and the
@@ -103,7 +170,18 @@ std::optional<int> parseRequest(
     const QCommandLineOption writeOption(QStringLiteral("write"),
         QStringLiteral("Write each shot's data file (or, with --forces, forces.csv) into the "
                        "current directory under the window's file name, and print the names."));
-    parser.addOptions({ dataOption, forcesOption, writeOption });
+    const QCommandLineOption jobsOption(QStringLiteral("jobs"),
+        QStringLiteral("Fly N shots at once (default: one per core, here %1).")
+            .arg(QThread::idealThreadCount()),
+        QStringLiteral("N"));
+    const QCommandLineOption shardOption(QStringLiteral("shard"),
+        QStringLiteral("Fly only part K of the sweep cut into N contiguous parts, 1 <= K <= N. "
+                       "The parts' outputs, in order, make the whole sweep's."),
+        QStringLiteral("K/N"));
+    const QCommandLineOption quietOption(
+        QStringLiteral("quiet"), QStringLiteral("Show no progress on the terminal."));
+    parser.addOptions(
+        { dataOption, forcesOption, writeOption, jobsOption, shardOption, quietOption });
 
     // Qt's sentence ("Unknown option 'x'.", "Missing value after '--x'.").
     if (!parser.parse(arguments))
@@ -123,6 +201,23 @@ std::optional<int> parseRequest(
     if (parser.isSet(dataOption) && parser.isSet(forcesOption))
         return refuse(err, QStringLiteral("choose one of --data and --forces."));
 
+    request.jobs = QThread::idealThreadCount();
+    if (parser.isSet(jobsOption)) {
+        const std::optional<int> jobs = parseJobs(parser.value(jobsOption));
+        if (!jobs)
+            return refuse(err, jobsRefusal());
+        request.jobs = *jobs;
+    }
+    Shard shard;
+    if (parser.isSet(shardOption)) {
+        const std::optional<Shard> parsed = parseShard(parser.value(shardOption));
+        if (!parsed)
+            return refuse(err, shardFormRefusal());
+        if (!isShardInRange(*parsed))
+            return refuse(err, shardRangeRefusal());
+        shard = *parsed;
+    }
+    request.quiet = parser.isSet(quietOption);
     request.write = parser.isSet(writeOption);
     if (parser.isSet(forcesOption))
         request.output = Output::Forces;
@@ -140,6 +235,10 @@ std::optional<int> parseRequest(
     if (!count)
         return refuse(err, Sweep::tooManyShots());
     request.count = *count;
+    // Contiguous parts whose sizes differ by at most one shot; products fit
+    // in 64 bits, as neither factor exceeds a million.
+    request.first = (shard.part - 1) * request.count / shard.parts;
+    request.end = shard.part * request.count / shard.parts;
     return std::nullopt;
 }
 
@@ -175,49 +274,86 @@ QByteArray outputFor(Shot &shot, Output output)
     shot.computeTrajectory();
     if (output == Output::Data)
         return dataFileContent(shot);
-    return tableLines(shot).join(QLatin1Char('\n')).toUtf8() + '\n';
+    return tableContent(shot);
+}
+
+// Flies the request's shots on its threads and hands each shot's output to
+// take, in order, while the progress line follows them; the line is gone when
+// this returns, so a failure can be told after it. Returns false when take
+// stopped the run.
+bool flyShots(const Request &request, bool progressShown, QIODevice &err,
+    const std::function<QByteArray(Shot &)> &produce,
+    const std::function<bool(const Shot &, const QByteArray &)> &take)
+{
+    Progress progress(err, request.end - request.first, progressShown && !request.quiet);
+    const bool finished = produceInOrder(
+        request.first, request.end, request.jobs,
+        [&](qsizetype n) {
+            Shot shot = request.sweep.shot(n);
+            return produce(shot);
+        },
+        [&](qsizetype n, const QByteArray &output) {
+            progress.shotDone();
+            return take(request.sweep.shot(n), output);
+        });
+    progress.finish();
+    return finished;
 }
 
 // Stops at the first file that cannot be written, since the rest would most
 // likely meet the same full disk; the files written before it are whole.
-int writeFiles(const Request &request, QIODevice &out, QIODevice &err)
+int writeFiles(const Request &request, bool progressShown, QIODevice &out, QIODevice &err)
 {
-    for (qsizetype n = 0; n < request.count; ++n) {
-        Shot shot = request.sweep.shot(n);
-        const QString fileName = fileNameFor(request, shot);
-        const QString failure = writeReportFile(fileName, outputFor(shot, request.output));
-        if (!failure.isEmpty())
-            return writeFailed(err, QStringLiteral("'%1'").arg(fileName), failure);
-        if (print(out, fileName.toUtf8() + '\n', err) != kTableDone)
-            return kTableWriteFailed;
-    }
-    return kTableDone;
+    QString what;
+    QString reason;
+    flyShots(
+        request, progressShown, err, [&](Shot &shot) { return outputFor(shot, request.output); },
+        [&](const Shot &shot, const QByteArray &content) {
+            const QString fileName = fileNameFor(request, shot);
+            reason = writeReportFile(fileName, content);
+            if (!reason.isEmpty()) {
+                what = QStringLiteral("'%1'").arg(fileName);
+                return false;
+            }
+            if (!writeAll(out, fileName.toUtf8() + '\n')) {
+                what = QStringLiteral("standard output");
+                reason = out.errorString();
+                return false;
+            }
+            return true;
+        });
+    return what.isEmpty() ? kTableDone : writeFailed(err, what, reason);
 }
 
-int printShots(const Request &request, QIODevice &out, QIODevice &err)
+int printShots(const Request &request, bool progressShown, QIODevice &out, QIODevice &err)
 {
-    for (qsizetype n = 0; n < request.count; ++n) {
-        Shot shot = request.sweep.shot(n);
-        QByteArray bytes;
-        if (request.count > 1)
-            bytes = request.sweep.label(shot).toUtf8() + '\n';
-        bytes += outputFor(shot, request.output);
-        if (print(out, bytes, err) != kTableDone)
-            return kTableWriteFailed;
-    }
-    return kTableDone;
+    // Every shot of a sweep is named, also in a shard that holds only one,
+    // so that the shards' outputs join into the whole sweep's.
+    const bool labelled = request.count > 1;
+    const bool printed = flyShots(
+        request, progressShown, err,
+        [&](Shot &shot) {
+            QByteArray output;
+            if (labelled)
+                request.sweep.appendLabel(output, shot);
+            output += outputFor(shot, request.output);
+            return output;
+        },
+        [&](const Shot &, const QByteArray &output) { return writeAll(out, output); });
+    return printed ? kTableDone
+                   : writeFailed(err, QStringLiteral("standard output"), out.errorString());
 }
 
 } // namespace
 
-int runTable(const QStringList &arguments, QIODevice &out, QIODevice &err)
+int runTable(const QStringList &arguments, QIODevice &out, QIODevice &err, bool errIsTerminal)
 {
     Request request;
     if (const std::optional<int> ended = parseRequest(arguments, request, out, err))
         return *ended;
     if (!request.write)
-        return printShots(request, out, err);
+        return printShots(request, errIsTerminal, out, err);
     if (const QString clash = fileNameClash(request); !clash.isEmpty())
         return refuse(err, clash);
-    return writeFiles(request, out, err);
+    return writeFiles(request, errIsTerminal, out, err);
 }

@@ -14,4 +14,6 @@ inline constexpr int kTableRefused = 2;     // an option or value was refused; n
 // status. Both devices must be open for writing; they receive raw bytes. A
 // failed write to out ends the run with kTableWriteFailed, so out should not
 // hold bytes back in a buffer of its own.
-int runTable(const QStringList &arguments, QIODevice &out, QIODevice &err);
+// Only when err is a terminal may a progress line be drawn on it.
+int runTable(
+    const QStringList &arguments, QIODevice &out, QIODevice &err, bool errIsTerminal = false);

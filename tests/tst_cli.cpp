@@ -1,4 +1,5 @@
 #include "filesizelimit.h"
+#include "flight.h"
 #include "refusalsentences.h"
 #include "tablecommand.h"
 #include "temporarydirectory.h"
@@ -9,13 +10,24 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
 #include <utility>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +65,70 @@ QByteArray label(const QList<std::pair<QString, QString>> &changes)
     return line.toLatin1() + '\n';
 }
 
+// Shots of very different lengths: light balls of a wide calibre stall
+// within a few yards, the heavier ones fly on.
+const QStringList kMixedSweep { "--caliber", "0.5:1.5:0.5", "--weight", "1:401:100", "--velocity",
+    "100:1300:600" };
+
+// Runs the built program with its standard error on a new pseudo-terminal and
+// its standard output thrown away; returns what the terminal received, or
+// none when no pseudo-terminal could be had.
+std::optional<QByteArray> runOnTerminal(const QStringList &arguments)
+{
+    int terminal = -1;
+    int program = -1;
+    if (openpty(&terminal, &program, nullptr, nullptr, nullptr) != 0)
+        return std::nullopt;
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setChildProcessModifier([program] { dup2(program, STDERR_FILENO); });
+    process.start(QStringLiteral(VELLARO_TABLE_EXECUTABLE), arguments);
+    ::close(program);
+    QByteArray received;
+    // Read all along, so that a full terminal buffer never blocks the program.
+    const auto drain = [&] {
+        pollfd ready { terminal, POLLIN, 0 };
+        char buffer[4096];
+        while (poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN)) {
+            const ssize_t length = ::read(terminal, buffer, sizeof buffer);
+            if (length <= 0)
+                break;
+            received.append(buffer, length);
+        }
+    };
+    while (!process.waitForFinished(50))
+        drain();
+    drain();
+    ::close(terminal);
+    return received;
+}
+
+// A sweep on one thread that takes this build about 2.5 s here, well over the
+// second after which progress is shown, sized from a run of 2000 shots (whose
+// start-up makes it, if anything, shorter): {options, number of shots}.
+std::pair<QStringList, qsizetype> sweepOfSomeSeconds()
+{
+    static const std::pair<QStringList, qsizetype> sweep = [] {
+        QElapsedTimer clock;
+        clock.start();
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(QStringLiteral(VELLARO_TABLE_EXECUTABLE),
+            { "--jobs", "1", "--velocity", "1000:2999:1" });
+        process.waitForFinished(120000);
+        const double shots = 2.5 / (double(clock.elapsed()) / 1000 / 2000);
+        // Velocities 1000 to at most 4000 ft/s, times winds 0 to at most 60 mph.
+        const qsizetype winds = qBound(qsizetype(1), qsizetype(shots / 3000) + 1, qsizetype(61));
+        const qsizetype velocities
+            = qBound(qsizetype(2), qsizetype(shots / double(winds)) + 1, qsizetype(3001));
+        return std::pair { QStringList { "--jobs", "1", "--velocity",
+                               QStringLiteral("1000:%1:1").arg(999 + velocities), "--wind",
+                               QStringLiteral("0:%1:1").arg(winds - 1) },
+            velocities * winds };
+    }();
+    return sweep;
+}
+
 } // namespace
 
 class TestCli : public QObject {
@@ -79,6 +155,14 @@ private slots:
     void executableWriteFailures_data();
     void executableWriteFailures();
     void closedPipeEndsQuietly();
+    void parallelSweepPrintsTheSerialOutput_data();
+    void parallelSweepPrintsTheSerialOutput();
+    void itemsComeInOrderWithFewAhead();
+    void stoppingEndsTheFlight();
+    void shardsJoinIntoTheWholeSweep_data();
+    void shardsJoinIntoTheWholeSweep();
+    void progressOnlyOnATerminal_data();
+    void progressOnlyOnATerminal();
 };
 
 void TestCli::matchesTheWindow_data()
@@ -279,6 +363,30 @@ void TestCli::refusals_data()
     QTest::newRow("written sweep of a value the file name rounds away")
         << QStringList { "--write", "--velocity", "1398:1400:0.6" }
         << "shots 2 and 3 would both be written to c0d50_w187d5_v1399_x0.csv.";
+    const QString jobs = QStringLiteral("--jobs: give a whole number from 1 to 1024.");
+    QTest::newRow("no jobs") << QStringList { "--jobs", "0" } << jobs;
+    QTest::newRow("negative jobs") << QStringList { "--jobs=-2" } << jobs;
+    QTest::newRow("jobs in words") << QStringList { "--jobs", "all" } << jobs;
+    QTest::newRow("fractional jobs") << QStringList { "--jobs", "1.5" } << jobs;
+    QTest::newRow("empty jobs") << QStringList { "--jobs=" } << jobs;
+    QTest::newRow("more jobs than threads can be had") << QStringList { "--jobs", "1025" } << jobs;
+    const QString shardForm = QStringLiteral("--shard: give K/N, two whole numbers: part K of N.");
+    const QString shardRange
+        = QStringLiteral("--shard: N must be from 1 to 1000000, and K from 1 to N.");
+    QTest::newRow("shard without its count") << QStringList { "--shard", "2" } << shardForm;
+    QTest::newRow("shard with an empty count") << QStringList { "--shard", "2/" } << shardForm;
+    QTest::newRow("shard in words") << QStringList { "--shard", "one/two" } << shardForm;
+    QTest::newRow("shard of three numbers") << QStringList { "--shard", "1/2/3" } << shardForm;
+    QTest::newRow("negative shard") << QStringList { "--shard", "-1/2" } << shardForm;
+    QTest::newRow("shard with spaces") << QStringList { "--shard", "1 / 2" } << shardForm;
+    QTest::newRow("shard beyond 64 bits")
+        << QStringList { "--shard", "1/99999999999999999999" } << shardForm;
+    QTest::newRow("shard 0 of N") << QStringList { "--shard", "0/3" } << shardRange;
+    QTest::newRow("shard past the count") << QStringList { "--shard", "4/3" } << shardRange;
+    QTest::newRow("shard of no parts") << QStringList { "--shard", "0/0" } << shardRange;
+    QTest::newRow("shard 1 of no parts") << QStringList { "--shard", "1/0" } << shardRange;
+    QTest::newRow("more parts than shots can be")
+        << QStringList { "--shard", "1/1000001" } << shardRange;
     QTest::newRow("written force tables of two shots") << QStringList { "--write", "--forces",
         "--caliber", "0.4:0.5:0.1" } << "shots 1 and 2 would both be written to forces.csv.";
 }
@@ -588,6 +696,180 @@ void TestCli::closedPipeEndsQuietly()
     QVERIFY(shell.waitForFinished(60000));
     QCOMPARE(shell.readAllStandardOutput(), label({ { "velocity", "100" } }));
     QCOMPARE(shell.readAllStandardError(), QByteArray("status 141\n"));
+}
+
+void TestCli::parallelSweepPrintsTheSerialOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("jobs");
+    QTest::newRow("stalled and flying shots on 2 threads") << kMixedSweep << 2;
+    QTest::newRow("stalled and flying shots on more threads than shots") << kMixedSweep << 64;
+    QTest::newRow("data files of stalled and flying shots on 3 threads")
+        << kMixedSweep + QStringList { "--data" } << 3;
+    QTest::newRow("force tables on 4 threads")
+        << QStringList { "--forces", "--caliber", "0.05:1.5:0.01" } << 4;
+    QTest::newRow("written data files on 3 threads")
+        << QStringList { "--write", "--velocity", "100:4000:100", "--wind", "0:60:20" } << 3;
+}
+
+void TestCli::parallelSweepPrintsTheSerialOutput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, jobs);
+    InTemporaryDirectory serialDir;
+    QVERIFY(serialDir.isValid());
+    const Run serial = run(arguments + QStringList { "--jobs", "1" });
+    QCOMPARE(serial.status, kTableDone);
+    QVERIFY(serial.out.count('\n') > 100);
+    QMap<QString, QByteArray> serialFiles;
+    for (const QString &file : serialDir.files())
+        serialFiles.insert(file, readFile(file));
+
+    InTemporaryDirectory parallelDir;
+    QVERIFY(parallelDir.isValid());
+    const Run parallel = run(arguments + QStringList { "--jobs", QString::number(jobs) });
+    QCOMPARE(parallel.status, kTableDone);
+    QCOMPARE(parallel.err, QByteArray());
+    QCOMPARE(parallel.out, serial.out);
+    QCOMPARE(parallelDir.files(), serialFiles.keys());
+    for (const QString &file : parallelDir.files())
+        QCOMPARE(readFile(file), serialFiles.value(file));
+}
+
+void TestCli::itemsComeInOrderWithFewAhead()
+{
+    // Items take from 0 to 3 ms in a scrambled order, so they finish out of order.
+    constexpr int kJobs = 3;
+    std::atomic<qsizetype> started { 0 };
+    std::atomic<qsizetype> taken { 0 };
+    std::atomic<qsizetype> mostAhead { 0 };
+    QList<qsizetype> order;
+    const bool finished = produceInOrder(
+        10, 400, kJobs,
+        [&](qsizetype n) {
+            const qsizetype ahead = ++started - taken;
+            qsizetype most = mostAhead;
+            while (ahead > most && !mostAhead.compare_exchange_weak(most, ahead)) { }
+            std::this_thread::sleep_for(std::chrono::microseconds(n * 7919 % 4 * 1000));
+            return QByteArray::number(n);
+        },
+        [&](qsizetype n, const QByteArray &output) {
+            order.append(n);
+            ++taken;
+            return output == QByteArray::number(n);
+        });
+    QVERIFY(finished);
+    QList<qsizetype> expected;
+    for (qsizetype n = 10; n < 400; ++n)
+        expected.append(n);
+    QCOMPARE(order, expected);
+    // Four per thread, and the one being taken.
+    QVERIFY2(mostAhead <= 4 * kJobs + 1, QByteArray::number(qint64(mostAhead.load())));
+}
+
+void TestCli::stoppingEndsTheFlight()
+{
+    QList<qsizetype> order;
+    const bool finished = produceInOrder(
+        0, 1000, 4, [](qsizetype n) { return QByteArray::number(n); },
+        [&](qsizetype n, const QByteArray &) {
+            order.append(n);
+            return n < 5;
+        });
+    QVERIFY(!finished);
+    QCOMPARE(order, (QList<qsizetype> { 0, 1, 2, 3, 4, 5 }));
+}
+
+void TestCli::shardsJoinIntoTheWholeSweep_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("parts");
+    QTest::newRow("45 shots in 4 parts") << kMixedSweep << 4;
+    QTest::newRow("3 shots in 3 parts of one shot each, labels kept")
+        << QStringList { "--velocity", "1200:1800:300" } << 3;
+    QTest::newRow("3 shots in 5 parts, two of them empty")
+        << QStringList { "--data", "--velocity", "1200:1800:300" } << 5;
+    QTest::newRow("a single shot in 2 parts, no label")
+        << QStringList { "--velocity", "1500" } << 2;
+    QTest::newRow("7 written data files in 3 parts")
+        << QStringList { "--write", "--velocity", "1000:1600:100" } << 3;
+}
+
+void TestCli::shardsJoinIntoTheWholeSweep()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, parts);
+    InTemporaryDirectory wholeDir;
+    QVERIFY(wholeDir.isValid());
+    const Run whole = run(arguments);
+    QCOMPARE(whole.status, kTableDone);
+    const QStringList wholeFiles = wholeDir.files();
+
+    InTemporaryDirectory shardDir;
+    QVERIFY(shardDir.isValid());
+    QByteArray joined;
+    for (int part = 1; part <= parts; ++part) {
+        const Run shard = run(
+            arguments + QStringList { "--shard", QStringLiteral("%1/%2").arg(part).arg(parts) });
+        QCOMPARE(shard.status, kTableDone);
+        QCOMPARE(shard.err, QByteArray());
+        joined += shard.out;
+    }
+    QCOMPARE(joined, whole.out);
+    QCOMPARE(shardDir.files(), wholeFiles);
+}
+
+void TestCli::progressOnlyOnATerminal_data()
+{
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<bool>("quiet");
+    QTest::newRow("standard error a pipe") << false << false;
+    QTest::newRow("standard error a terminal") << true << false;
+    QTest::newRow("standard error a terminal, --quiet") << true << true;
+}
+
+void TestCli::progressOnlyOnATerminal()
+{
+    QFETCH(bool, terminal);
+    QFETCH(bool, quiet);
+    auto [arguments, shots] = sweepOfSomeSeconds();
+    if (quiet)
+        arguments.append(QStringLiteral("--quiet"));
+    QByteArray shown;
+    if (terminal) {
+        const std::optional<QByteArray> received = runOnTerminal(arguments);
+        if (!received)
+            QSKIP("No pseudo-terminal could be opened here.");
+        shown = *received;
+    } else {
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(QStringLiteral(VELLARO_TABLE_EXECUTABLE), arguments);
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitCode(), kTableDone);
+        shown = process.readAllStandardError();
+    }
+    if (!terminal || quiet) {
+        QCOMPARE(shown, QByteArray());
+        return;
+    }
+    // Each drawing returns to the start of the line and clears it, and so
+    // does the end; in between, shots done of the total, the rate and the
+    // time left, the count growing.
+    const QStringList drawings = QString::fromLatin1(shown).split(QStringLiteral("\r\x1b[K"));
+    QVERIFY2(drawings.size() >= 3 && drawings.first().isEmpty() && drawings.last().isEmpty(),
+        shown.constData());
+    const QRegularExpression line(
+        QStringLiteral("^(\\d+)/%1 shots, \\d+ shots/s, (\\d+ s|\\d+ min \\d\\d s) left$")
+            .arg(shots));
+    qsizetype lastDone = 0;
+    for (const QString &drawing : drawings.mid(1, drawings.size() - 2)) {
+        const QRegularExpressionMatch match = line.match(drawing);
+        QVERIFY2(match.hasMatch(), qPrintable(drawing));
+        const qsizetype done = match.captured(1).toLongLong();
+        QVERIFY(done > lastDone && done <= shots);
+        lastDone = done;
+    }
 }
 
 QTEST_MAIN(TestCli)

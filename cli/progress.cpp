@@ -1,0 +1,69 @@
+#include "progress.h"
+
+#include <QIODevice>
+#include <QString>
+
+namespace {
+
+constexpr qint64 kRedrawMs = 250;
+constexpr double kShortSweepSeconds = 1;
+// Back to the start of the line and clear it.
+constexpr char kEraseLine[] = "\r\x1b[K";
+
+QString duration(double seconds)
+{
+    const qint64 whole = qint64(seconds + 0.5);
+    if (whole < 60)
+        return QStringLiteral("%1 s").arg(whole);
+    if (whole < 3600)
+        return QStringLiteral("%1 min %2 s")
+            .arg(whole / 60)
+            .arg(whole % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1 h %2 min")
+        .arg(whole / 3600)
+        .arg(whole / 60 % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+Progress::Progress(QIODevice &terminal, qsizetype total, bool shown)
+    : mTerminal(terminal), mTotal(total), mShown(shown)
+{
+    mClock.start();
+}
+
+void Progress::shotDone()
+{
+    ++mDone;
+    if (!mShown)
+        return;
+    const qint64 now = mClock.elapsed();
+    if (now - mLastDraw < kRedrawMs)
+        return;
+    mLastDraw = now;
+    // A sweep that will be over within about a second is left silent.
+    if (!mDrawn && double(now) / 1000 * double(mTotal) / double(mDone) < kShortSweepSeconds)
+        return;
+    draw();
+}
+
+void Progress::draw()
+{
+    const double seconds = double(mClock.elapsed()) / 1000;
+    const double rate = double(mDone) / seconds;
+    const QString line = QStringLiteral("%1%2/%3 shots, %4 shots/s, %5 left")
+                             .arg(QLatin1String(kEraseLine))
+                             .arg(mDone)
+                             .arg(mTotal)
+                             .arg(rate, 0, 'f', 0)
+                             .arg(duration(double(mTotal - mDone) / rate));
+    mTerminal.write(line.toLatin1());
+    mDrawn = true;
+}
+
+void Progress::finish()
+{
+    if (mDrawn)
+        mTerminal.write(kEraseLine);
+    mDrawn = false;
+}
