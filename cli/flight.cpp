@@ -8,7 +8,7 @@
 
 namespace {
 
-// Enough to keep every thread busy while the consumer catches up.
+// Enough to keep every thread busy while one of them is consuming.
 constexpr qsizetype kAheadPerJob = 4;
 
 } // namespace
@@ -17,14 +17,7 @@ bool produceInOrder(qsizetype first, qsizetype end, int jobs,
     const std::function<QByteArray(qsizetype)> &produce,
     const std::function<bool(qsizetype, const QByteArray &)> &consume)
 {
-    const qsizetype threads = std::min(qsizetype(jobs), end - first);
-    if (threads <= 1) {
-        for (qsizetype n = first; n < end; ++n)
-            if (!consume(n, produce(n)))
-                return false;
-        return true;
-    }
-
+    const qsizetype threads = std::max(qsizetype(1), std::min(qsizetype(jobs), end - first));
     // Item n waits in slot n % window until it is consumed; no item is started
     // until the one a window before it has been taken out.
     struct Slot {
@@ -34,18 +27,17 @@ bool produceInOrder(qsizetype first, qsizetype end, int jobs,
     const qsizetype window = threads * kAheadPerJob;
     std::vector<Slot> waiting(static_cast<size_t>(window));
     std::mutex mutex;
-    std::condition_variable produced;
-    std::condition_variable consumed;
-    qsizetype next = first;      // the next item to start
-    qsizetype consuming = first; // the item the consumer waits for
-    bool stopping = false;
+    std::condition_variable roomMade;
+    qsizetype next = first;     // the next item to start
+    qsizetype consumed = first; // the next item to consume
+    bool consuming = false;     // a thread is consuming; no other may
+    bool stopped = false;
 
     const auto work = [&] {
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
-            consumed.wait(
-                lock, [&] { return stopping || next >= end || next < consuming + window; });
-            if (stopping || next >= end)
+            roomMade.wait(lock, [&] { return stopped || next >= end || next < consumed + window; });
+            if (stopped || next >= end)
                 return;
             const qsizetype n = next++;
             lock.unlock();
@@ -54,39 +46,37 @@ bool produceInOrder(qsizetype first, qsizetype end, int jobs,
             Slot &slot = waiting[size_t(n % window)];
             slot.output = std::move(output);
             slot.ready = true;
-            if (n == consuming)
-                produced.notify_one();
+            // The thread that finds the next item ready consumes it and every
+            // ready one after it; the others go on producing meanwhile.
+            if (consuming)
+                continue;
+            consuming = true;
+            for (;;) {
+                Slot &head = waiting[size_t(consumed % window)];
+                if (stopped || consumed >= end || !head.ready)
+                    break;
+                const QByteArray taken = std::move(head.output);
+                head.output = QByteArray();
+                head.ready = false;
+                const qsizetype item = consumed++;
+                lock.unlock();
+                roomMade.notify_all();
+                const bool goOn = consume(item, taken);
+                lock.lock();
+                stopped = stopped || !goOn;
+            }
+            consuming = false;
+            if (stopped)
+                roomMade.notify_all();
         }
     };
-    std::vector<std::thread> workers;
-    workers.reserve(size_t(threads));
-    for (qsizetype t = 0; t < threads; ++t)
-        workers.emplace_back(work);
 
-    bool finished = true;
-    for (qsizetype n = first; n < end; ++n) {
-        QByteArray output;
-        {
-            std::unique_lock<std::mutex> lock(mutex);
-            Slot &slot = waiting[size_t(n % window)];
-            produced.wait(lock, [&] { return slot.ready; });
-            output = std::move(slot.output);
-            slot.output = QByteArray();
-            slot.ready = false;
-            consuming = n + 1;
-        }
-        consumed.notify_all();
-        if (!consume(n, output)) {
-            finished = false;
-            break;
-        }
-    }
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        stopping = true;
-    }
-    consumed.notify_all();
-    for (std::thread &worker : workers)
-        worker.join();
-    return finished;
+    std::vector<std::thread> helpers;
+    helpers.reserve(size_t(threads - 1));
+    for (qsizetype t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
+    return !stopped;
 }
