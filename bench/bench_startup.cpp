@@ -3,7 +3,6 @@
 #include "vellaro.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTextBrowser>
@@ -64,18 +63,6 @@ void BM_StartupFloor(benchmark::State &state)
 // Process CPU time: the style's frames are painted partly on Qt's thread pool.
 BENCHMARK(BM_StartupWindow)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_StartupFloor)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-
-// Peak resident set size of this process in bytes, from /proc; 0 if unknown.
-double peakResidentBytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return 0;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024;
-    return 0;
-}
 
 double secondsSince(Clock::time_point start)
 {

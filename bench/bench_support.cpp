@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 
 #include <unistd.h>
 
@@ -67,9 +68,10 @@ void RatioSummary::print() const
     for (const RatioRow &row : mRows) {
         const double ratio = row.subject / row.floor;
         char goal[32] = "-";
+        const bool met = row.goalIsLeast ? ratio >= row.goal : ratio <= row.goal;
         if (row.goal > 0)
-            std::snprintf(
-                goal, sizeof goal, "%.2f %s", row.goal, ratio <= row.goal ? "met" : "MISSED");
+            std::snprintf(goal, sizeof goal, "%s%.2f %s", row.goalIsLeast ? ">=" : "", row.goal,
+                met ? "met" : "MISSED");
         std::printf("%-46s %12s %12s %7.3f %s\n", row.label.c_str(),
             format(row.subject, row.quantity).c_str(), format(row.floor, row.quantity).c_str(),
             ratio, goal);
@@ -93,24 +95,31 @@ void FloorReporter::ReportRuns(const std::vector<Run> &reports)
     for (const Run &run : reports) {
         if (run.error_occurred)
             continue;
-        // CPU time, as other work on a shared machine stretches wall time but
-        // hardly this. Widget benchmarks measure the whole process's, since
-        // Qt's raster engine hands some of its painting to a thread pool.
-        const double seconds = run.GetAdjustedCPUTime() * secondsPerUnit(run.time_unit);
-        if (run.run_type == Run::RT_Iteration)
-            mTimes[runName(run)].push_back(seconds);
-        else if (run.aggregate_name == "median")
-            mMedians[runName(run)] = seconds;
+        // Both times are kept; each pair says which it compares. Widget
+        // benchmarks measure the whole process's CPU time, since Qt's raster
+        // engine hands some of its painting to a thread pool.
+        const double unit = secondsPerUnit(run.time_unit);
+        const std::pair<Timing, double> times[]
+            = { { Timing::Cpu, run.GetAdjustedCPUTime() * unit },
+                  { Timing::Wall, run.GetAdjustedRealTime() * unit } };
+        for (const auto &[timing, seconds] : times) {
+            const Key key { runName(run), timing };
+            if (run.run_type == Run::RT_Iteration)
+                mTimes[key].push_back(seconds);
+            else if (run.aggregate_name == "median")
+                mMedians[key] = seconds;
+        }
     }
 }
 
-double FloorReporter::medianSeconds(const std::string &name) const
+double FloorReporter::medianSeconds(const std::string &name, Timing timing) const
 {
     // Google Benchmark's own median when it computed one (the console may show
     // only aggregates); otherwise the median of the repetitions seen.
-    if (auto found = mMedians.find(name); found != mMedians.end())
+    const Key key { name, timing };
+    if (auto found = mMedians.find(key); found != mMedians.end())
         return found->second;
-    if (auto found = mTimes.find(name); found != mTimes.end() && !found->second.empty())
+    if (auto found = mTimes.find(key); found != mTimes.end() && !found->second.empty())
         return median(found->second);
     return -1;
 }
@@ -138,12 +147,21 @@ void runBenchmarks(const std::vector<FloorPair> &pairs, RatioSummary &summary)
     FloorReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const FloorPair &pair : pairs) {
-        const double subject = reporter.medianSeconds(pair.subject);
-        const double floor = reporter.medianSeconds(pair.floor);
+        const double subject = reporter.medianSeconds(pair.subject, pair.subjectTiming);
+        const double floor = reporter.medianSeconds(pair.floor, pair.floorTiming);
         if (subject > 0 && floor > 0)
             summary.add({ pair.label, subject / pair.items, floor / pair.items, pair.goal,
-                Quantity::Time });
+                Quantity::Time, pair.goalIsLeast });
     }
+}
+
+double peakResidentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) * 1024; // in kB
+    return 0;
 }
 
 std::string takeOption(int *argc, char **argv, const std::string &name, const std::string &fallback)
