@@ -171,9 +171,7 @@ std::optional<int> parseRequest(
         QStringLiteral("Write each shot's data file (or, with --forces, forces.csv) into the "
                        "current directory under the window's file name, and print the names."));
     const QCommandLineOption jobsOption(QStringLiteral("jobs"),
-        QStringLiteral("Fly N shots at once (default: one per core, here %1).")
-            .arg(QThread::idealThreadCount()),
-        QStringLiteral("N"));
+        QStringLiteral("Fly N shots at once (default: one per core)."), QStringLiteral("N"));
     const QCommandLineOption shardOption(QStringLiteral("shard"),
         QStringLiteral("Fly only part K of the sweep cut into N contiguous parts, 1 <= K <= N. "
                        "The parts' outputs, in order, make the whole sweep's."),
