@@ -1,0 +1,158 @@
+#include "trajectorychart.h"
+
+#include "report.h"
+
+#include <QChar>
+
+namespace {
+
+// A value the legend can name a shot by, with the decimals its field shows.
+struct NamingValue {
+    double Shot::*member;
+    int decimals;
+    const char *pattern; // %1 is the value
+};
+
+constexpr NamingValue kNamingValues[] = {
+    { &Shot::mCaliber, 2, "%1 in" },
+    { &Shot::mWeight, 1, "%1 gr" },
+    { &Shot::mMuzzleVelocity, 0, "%1 ft/s" },
+    { &Shot::mSightHeight, 1, "sight %1 in" },
+    { &Shot::mAimDistance, 0, "sight-in %1 yd" },
+    { &Shot::mCrossWind, 0, "wind %1 mph" },
+    { &Shot::mTemperature, 0, "%1 \u00b0F" },
+};
+// Calibre, weight and velocity name a shot when nothing sets it apart.
+constexpr int kPlainNamingValues = 3;
+
+QStringList namingTexts(const Shot &shot)
+{
+    QStringList texts;
+    for (const NamingValue &value : kNamingValues)
+        texts.append(
+            QString::fromUtf8(value.pattern).arg(shot.*value.member, 0, 'f', value.decimals));
+    return texts;
+}
+
+// Between two samples on either side of the line of sight, where a straight
+// line through them meets it.
+double crossingYard(const ChartSample &before, const ChartSample &after)
+{
+    return before.yard + (after.yard - before.yard) * (before.path / (before.path - after.path));
+}
+
+QString yards(double yard)
+{
+    return QStringLiteral("%1 yd").arg(yard, 0, 'f', 0);
+}
+
+} // namespace
+
+ChartShot chartShot(const Shot &flown)
+{
+    ChartShot shot;
+    shot.parameters = flown;
+    shot.parameters.mVelocities = {};
+    shot.parameters.mDrops = {};
+    shot.parameters.mDrifts = {};
+    shot.parameters.mTimes = {};
+
+    const int n = int(flown.mVelocities.size());
+    shot.samples.reserve(n);
+    for (int yard = 0; yard < n; ++yard) {
+        if (!(flown.mVelocities[yard] > 0))
+            continue;
+        const RowValues row = rowValues(flown, yard);
+        shot.samples.append({ yard, row.path, row.drift, row.speed });
+    }
+
+    for (int i = 1; i < shot.samples.size(); ++i) {
+        const ChartSample &before = shot.samples[i - 1];
+        const ChartSample &after = shot.samples[i];
+        // A sample on the line counts as above it, so a path that touches
+        // the line at a sample crosses it there once, not twice.
+        if (!shot.nearZero && !shot.farZero && before.path < 0 && after.path >= 0)
+            shot.nearZero = crossingYard(before, after);
+        else if (!shot.farZero && before.path >= 0 && after.path < 0)
+            shot.farZero = crossingYard(before, after);
+    }
+    for (const ChartSample &sample : shot.samples) {
+        if (sample.path > 0 && (!shot.highest || sample.path > shot.highest->path))
+            shot.highest = sample;
+    }
+    return shot;
+}
+
+TrajectoryChart::TrajectoryChart(int capacity) : mCapacity(qBound(1, capacity, kMaxShots))
+{
+}
+
+void TrajectoryChart::addShot(const Shot &flown)
+{
+    if (mShots.size() == mCapacity)
+        mShots.removeFirst();
+    ChartShot shot = chartShot(flown);
+    shot.style = mShotsAdded++ % mCapacity;
+    mShots.append(std::move(shot));
+}
+
+void TrajectoryChart::clear()
+{
+    mShots.clear();
+    mShotsAdded = 0;
+}
+
+QStringList TrajectoryChart::legendNames() const
+{
+    QList<QStringList> texts;
+    for (const ChartShot &shot : mShots)
+        texts.append(namingTexts(shot.parameters));
+    QList<int> naming;
+    for (int value = 0; value < int(std::size(kNamingValues)); ++value) {
+        for (const QStringList &shotTexts : texts) {
+            if (shotTexts[value] != texts.first()[value]) {
+                naming.append(value);
+                break;
+            }
+        }
+    }
+    if (naming.isEmpty()) {
+        for (int value = 0; value < kPlainNamingValues; ++value)
+            naming.append(value);
+    }
+
+    QStringList names;
+    for (const QStringList &shotTexts : texts) {
+        QStringList parts;
+        for (int value : naming)
+            parts.append(shotTexts[value]);
+        names.append(parts.join(QStringLiteral(" \u00b7 ")));
+    }
+    return names;
+}
+
+QString TrajectoryChart::description() const
+{
+    if (mShots.isEmpty())
+        return QStringLiteral("No shots fired yet.");
+    const QStringList names = legendNames();
+    QStringList sentences;
+    for (int i = 0; i < mShots.size(); ++i) {
+        const ChartShot &shot = mShots[i];
+        QStringList facts;
+        if (shot.nearZero)
+            facts.append(QStringLiteral("near zero at %1").arg(yards(*shot.nearZero)));
+        if (shot.farZero)
+            facts.append(QStringLiteral("far zero at %1").arg(yards(*shot.farZero)));
+        if (!shot.nearZero && !shot.farZero)
+            facts.append(QStringLiteral("does not cross the line of sight"));
+        if (shot.highest)
+            facts.append(QStringLiteral("highest %1 in above the line of sight at %2")
+                             .arg(shot.highest->path, 0, 'f', 1)
+                             .arg(yards(shot.highest->yard)));
+        else
+            facts.append(QStringLiteral("never above the line of sight"));
+        sentences.append(QStringLiteral("%1: %2.").arg(names[i], facts.join(QStringLiteral(", "))));
+    }
+    return sentences.join(QLatin1Char(' '));
+}
