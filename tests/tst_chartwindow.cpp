@@ -1,0 +1,156 @@
+#include "chartwindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+
+Shot flownAt(double velocity)
+{
+    Shot shot;
+    shot.mMuzzleVelocity = velocity;
+    shot.computeTrajectory();
+    return shot;
+}
+
+QList<double> velocitiesShown(const ChartWindow &window)
+{
+    QList<double> velocities;
+    for (const ChartShot &shot : window.chart().shots())
+        velocities.append(shot.parameters.mMuzzleVelocity);
+    return velocities;
+}
+
+QString plainText(const QString &richText)
+{
+    QTextDocument document;
+    document.setHtml(richText);
+    return document.toPlainText();
+}
+
+} // namespace
+
+class TestChartWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void keepsTheLastSixShots();
+    void clearEmptiesTheChart();
+    void describesItselfForScreenReaders();
+    void hoverReadsTheNearestYard();
+    void saveImageReportsTheOutcome_data();
+    void saveImageReportsTheOutcome();
+
+private:
+    std::unique_ptr<ChartWindow> mWindow;
+};
+
+void TestChartWindow::init()
+{
+    mWindow = std::make_unique<ChartWindow>();
+    mWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mWindow.get()));
+}
+
+void TestChartWindow::cleanup()
+{
+    mWindow.reset();
+}
+
+void TestChartWindow::keepsTheLastSixShots()
+{
+    QVERIFY(mWindow->windowFlags() & Qt::Window);
+    QVERIFY(!mWindow->isModal());
+    for (int i = 0; i < 7; ++i)
+        mWindow->addShot(flownAt(1000 + 100 * i));
+    QCOMPARE(velocitiesShown(*mWindow), (QList<double> { 1100, 1200, 1300, 1400, 1500, 1600 }));
+}
+
+void TestChartWindow::clearEmptiesTheChart()
+{
+    auto *clear = mWindow->findChild<QPushButton *>(QStringLiteral("clearButton"));
+    auto *save = mWindow->findChild<QPushButton *>(QStringLiteral("saveImageButton"));
+    QVERIFY(clear && save);
+    QVERIFY(!clear->isEnabled() && !save->isEnabled());
+    mWindow->addShot(flownAt(1200));
+    mWindow->addShot(flownAt(1400));
+    QVERIFY(clear->isEnabled() && save->isEnabled());
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QVERIFY(mWindow->chart().isEmpty());
+    QVERIFY(!clear->isEnabled() && !save->isEnabled());
+    // A shot after clearing is the only one.
+    mWindow->addShot(flownAt(1600));
+    QCOMPARE(velocitiesShown(*mWindow), QList<double> { 1600 });
+}
+
+void TestChartWindow::describesItselfForScreenReaders()
+{
+    auto *view = mWindow->findChild<ChartView *>(QStringLiteral("chartView"));
+    QVERIFY(view);
+    QCOMPARE(view->accessibleName(), QStringLiteral("Trajectory chart"));
+    QCOMPARE(view->accessibleDescription(), QStringLiteral("No shots fired yet."));
+    mWindow->addShot(flownAt(1400));
+    QVERIFY2(view->accessibleDescription().startsWith(
+                 QStringLiteral("0.50 in · 187.5 gr · 1400 ft/s: near zero at ")),
+        qPrintable(view->accessibleDescription()));
+    mWindow->clear();
+    QCOMPARE(view->accessibleDescription(), QStringLiteral("No shots fired yet."));
+}
+
+void TestChartWindow::hoverReadsTheNearestYard()
+{
+    auto *view = mWindow->findChild<ChartView *>(QStringLiteral("chartView"));
+    mWindow->addShot(flownAt(1200));
+    mWindow->addShot(flownAt(1400));
+    QTest::mouseMove(view, view->rect().center());
+    const QStringList readout = view->readout();
+    QCOMPARE(readout.size(), 3);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d+ yd$")).match(readout[0]).hasMatch(),
+        qPrintable(readout[0]));
+    QVERIFY2(readout[1].startsWith(QStringLiteral("1400 ft/s: path ")), qPrintable(readout[1]));
+    QVERIFY2(readout[2].startsWith(QStringLiteral("1200 ft/s: path ")), qPrintable(readout[2]));
+    // Off the plots, at the window's corner, nothing is read.
+    QTest::mouseMove(view, QPoint(1, 1));
+    QCOMPARE(view->readout(), QStringList());
+}
+
+void TestChartWindow::saveImageReportsTheOutcome_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("status"); // %1: the file's full name
+    QTest::newRow("png") << QStringLiteral("chart.png") << QStringLiteral("Chart saved as '%1'");
+    QTest::newRow("pdf") << QStringLiteral("chart.pdf") << QStringLiteral("Chart saved as '%1'");
+    QTest::newRow("directory in the way")
+        << QStringLiteral("taken.svg")
+        << QStringLiteral("Error Could not write '%1': Filename refers to a directory");
+    QTest::newRow("unknown extension")
+        << QStringLiteral("chart.gif")
+        << QStringLiteral(
+               "Error Could not write '%1': the name does not end in .png, .svg or .pdf");
+}
+
+void TestChartWindow::saveImageReportsTheOutcome()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, status);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.svg")));
+    mWindow->addShot(flownAt(1400));
+    const QString fileName = dir.filePath(name);
+    const bool written = mWindow->saveImage(fileName);
+    QCOMPARE(written, status.startsWith(QStringLiteral("Chart saved")));
+    QCOMPARE(QFileInfo(fileName).isFile(), written);
+    auto *line = mWindow->findChild<QLabel *>(QStringLiteral("statusLine"));
+    QVERIFY(line);
+    QCOMPARE(plainText(line->text()), status.arg(fileName));
+}
+
+QTEST_MAIN(TestChartWindow)
+#include "tst_chartwindow.moc"
