@@ -1,36 +1,21 @@
 #include "trajectorychart.h"
 
+#include "parameters.h"
 #include "report.h"
-
-#include <QChar>
 
 namespace {
 
-// A value the legend can name a shot by, with the decimals its field shows.
-struct NamingValue {
-    double Shot::*member;
-    int decimals;
-    const char *pattern; // %1 is the value
-};
-
-constexpr NamingValue kNamingValues[] = {
-    { &Shot::mCaliber, 2, "%1 in" },
-    { &Shot::mWeight, 1, "%1 gr" },
-    { &Shot::mMuzzleVelocity, 0, "%1 ft/s" },
-    { &Shot::mSightHeight, 1, "sight %1 in" },
-    { &Shot::mAimDistance, 0, "sight-in %1 yd" },
-    { &Shot::mCrossWind, 0, "wind %1 mph" },
-    { &Shot::mTemperature, 0, "%1 \u00b0F" },
-};
 // Calibre, weight and velocity name a shot when nothing sets it apart.
-constexpr int kPlainNamingValues = 3;
+constexpr Parameter kPlainNaming[]
+    = { Parameter::Caliber, Parameter::Weight, Parameter::MuzzleVelocity };
 
+// Each parameter as the legend would name it, in the table's order.
 QStringList namingTexts(const Shot &shot)
 {
     QStringList texts;
-    for (const NamingValue &value : kNamingValues)
+    for (const ParameterField &field : parameterFields())
         texts.append(
-            QString::fromUtf8(value.pattern).arg(shot.*value.member, 0, 'f', value.decimals));
+            QString::fromUtf8(field.legend).arg(shot.*field.member, 0, 'f', field.decimals));
     return texts;
 }
 
@@ -108,7 +93,7 @@ QStringList TrajectoryChart::legendNames() const
     for (const ChartShot &shot : mShots)
         texts.append(namingTexts(shot.parameters));
     QList<int> naming;
-    for (int value = 0; value < int(std::size(kNamingValues)); ++value) {
+    for (int value = 0; value < kParameterCount; ++value) {
         for (const QStringList &shotTexts : texts) {
             if (shotTexts[value] != texts.first()[value]) {
                 naming.append(value);
@@ -117,8 +102,8 @@ QStringList TrajectoryChart::legendNames() const
         }
     }
     if (naming.isEmpty()) {
-        for (int value = 0; value < kPlainNamingValues; ++value)
-            naming.append(value);
+        for (Parameter parameter : kPlainNaming)
+            naming.append(int(parameter));
     }
 
     QStringList names;

@@ -31,6 +31,9 @@ struct ParameterField {
     // plain store into the member is the whole rule.
     void (Shot::*setter)(double);
     int decimals; // as the window shows the value
+    // How a chart's legend names the value, UTF-8, %1 the value with those
+    // decimals; a unit alone where no other parameter shares it.
+    const char *legend;
     // Typed values: the closed range and the sentences that refuse a value.
     // The altitude is checked against altitudeChoices() instead.
     double lower;

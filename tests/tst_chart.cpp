@@ -274,11 +274,12 @@ void TestChart::legendNamesTheValuesThatDiffer_data()
     QTest::addColumn<QList<Shot>>("shots");
     QTest::addColumn<QStringList>("names");
     Shot small;
-    small.mCaliber = 0.45;
-    small.mWeight = Shot::roundBallWeight(0.45);
+    small.setCaliber(0.45);
     Shot windy;
     windy.mCrossWind = 10;
-    windy.mTemperature = 40;
+    windy.setTemperature(40);
+    Shot high;
+    high.setAltitude(2000);
     Shot heavier;
     heavier.mWeight = 187.54; // shown as 187.5 all the same
     QTest::newRow("one shot: calibre, weight and velocity")
@@ -292,6 +293,8 @@ void TestChart::legendNamesTheValuesThatDiffer_data()
     QTest::newRow("wind and temperature") << QList<Shot> { Shot(), windy }
                                           << QStringList { QStringLiteral("wind 0 mph · 70 °F"),
                                                  QStringLiteral("wind 10 mph · 40 °F") };
+    QTest::newRow("an altitude sets its temperature") << QList<Shot> { Shot(),
+        high } << QStringList { QStringLiteral("0 ft · 70 °F"), QStringLiteral("2000 ft · 63 °F") };
     QTest::newRow("a difference the fields do not show names nothing")
         << QList<Shot> { Shot(), heavier }
         << QStringList { QStringLiteral("0.50 in · 187.5 gr · 1400 ft/s"),
