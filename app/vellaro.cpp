@@ -1,5 +1,6 @@
 #include "vellaro.h"
 
+#include "chartwindow.h"
 #include "parameters.h"
 #include "report.h"
 
@@ -54,6 +55,7 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
     connect(mForm.mRunSimulation, &QPushButton::clicked, this, &Vellaro::fireClicked);
     connect(mForm.mActShowForce, &QAction::triggered, this, &Vellaro::createPressureCurve);
     mForm.mRunSimulation->installEventFilter(this);
+    connect(mForm.mActShowChart, &QAction::triggered, this, &Vellaro::showTrajectoryChart);
 
     // The shot's defaults come with mShot.
 
@@ -194,6 +196,22 @@ void Vellaro::fireClicked()
     printTable();
     if (mForm.mCreateFile->isChecked())
         writeDataFile();
+    chartWindow()->addShot(mShot);
+}
+
+void Vellaro::showTrajectoryChart()
+{
+    ChartWindow *window = chartWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+ChartWindow *Vellaro::chartWindow()
+{
+    if (!mChartWindow)
+        mChartWindow = new ChartWindow(this);
+    return mChartWindow;
 }
 
 void Vellaro::printTable()

@@ -6,6 +6,7 @@
 //   altitude list ------------> altitudeChanged ------------------> Shot
 //   FIRE! --> fireClicked --> Shot::computeTrajectory --> report/ lines --> pane, data file
 //   Data > Show Force Data --> createPressureCurve --> report/ force table --> forces.csv
+//   FIRE! also --> ChartWindow::addShot --> chart/ drawing; Data > Show Trajectory Chart shows it
 //
 // A file that cannot be written is reported in the pane; an earlier file of
 // that name stays as it was. A click on FIRE! that takes the focus from a
@@ -23,6 +24,7 @@
 #include <QList>
 #include <QMainWindow>
 
+class ChartWindow;
 class QLineEdit;
 enum class Parameter;
 
@@ -49,6 +51,7 @@ private slots:
     void weightChanged();
     void windChanged();
     void fireClicked();
+    void showTrajectoryChart();
 
 private:
     // A typed parameter's field and the slot its editing runs.
@@ -69,10 +72,14 @@ private:
     void printTable();
     QString dataFileName() const;
     void writeDataFile();
+    // The chart's window, made hidden at the first shot or when asked for, so
+    // that it holds every shot fired; a child of this window.
+    ChartWindow *chartWindow();
 
     Shot mShot;
     VellaroForm mForm;
     // A field refused its value as the focus moved to FIRE!. Kept only when a
     // mouse press on FIRE! moved it; that press is then dropped.
     bool mRefusedForFire = false;
+    ChartWindow *mChartWindow = nullptr;
 };

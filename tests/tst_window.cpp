@@ -1,3 +1,4 @@
+#include "chartwindow.h"
 #include "defaulttable.h"
 #include "report.h"
 #include "windowdriver.h"
@@ -39,8 +40,14 @@ private slots:
     void firingTwiceGivesTheSameText();
     void firingClearsEarlierMessages();
     void errorLineShowsErrorInBold();
+    void chartMenuShowsOneWindow();
+    void firedShotsAreCharted_data();
+    void firedShotsAreCharted();
+    void clearEmptiesTheChart();
 
 private:
+    ChartWindow *showChart() const;
+
     std::unique_ptr<WindowDriver> mDriver;
 };
 
@@ -60,10 +67,15 @@ void TestWindow::titleSizeAndMenu()
     QCOMPARE(menus.size(), 1);
     QCOMPARE(menus[0]->text(), QStringLiteral("Data"));
     const QList<QAction *> entries = menus[0]->menu()->actions();
-    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.size(), 2);
     QCOMPARE(entries[0]->text(), QStringLiteral("Show Force Data"));
     QCOMPARE(entries[0]->objectName(), QStringLiteral("mActShowForce"));
     QCOMPARE(entries[0]->parent(), &window);
+    QCOMPARE(entries[1]->text(), QStringLiteral("Show Trajectory Chart"));
+    QCOMPARE(entries[1]->objectName(), QStringLiteral("mActShowChart"));
+    QCOMPARE(entries[1]->statusTip(),
+        QStringLiteral("Plot the path, drift and speed of the shots fired"));
+    QCOMPARE(entries[1]->parent(), &window);
 }
 
 void TestWindow::widgetTree_data()
@@ -343,6 +355,75 @@ void TestWindow::errorLineShowsErrorInBold()
     ++fragment;
     QCOMPARE(fragment.fragment().text(), QStringLiteral(" Caliber is not a valid number"));
     QVERIFY(!fragment.fragment().charFormat().font().bold());
+}
+
+ChartWindow *TestWindow::showChart() const
+{
+    mDriver->window->findChild<QAction *>(QStringLiteral("mActShowChart"))->trigger();
+    return mDriver->window->findChild<ChartWindow *>();
+}
+
+void TestWindow::chartMenuShowsOneWindow()
+{
+    ChartWindow *chart = showChart();
+    QVERIFY(chart);
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    QVERIFY(chart->isWindow());
+    QVERIFY(!chart->isModal());
+    QCOMPARE(chart->windowTitle(), QStringLiteral("Trajectory Chart"));
+    // Back in the main window, the menu brings the same window up again.
+    mDriver->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mDriver->window.get()));
+    QCOMPARE(showChart(), chart);
+    QCOMPARE(mDriver->window->findChildren<ChartWindow *>().size(), 1);
+    QVERIFY(QTest::qWaitForWindowActive(chart));
+    // The main window is still usable beside it.
+    mDriver->fire();
+    QCOMPARE(chart->chart().shots().size(), 1);
+}
+
+void TestWindow::firedShotsAreCharted_data()
+{
+    QTest::addColumn<bool>("openFirst");
+    QTest::addColumn<QStringList>("velocities");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("two velocities, chart opened after firing")
+        << false << QStringList { "1200", "1400" } << QStringList { "1200 ft/s", "1400 ft/s" };
+    QTest::newRow("the seventh shot drops the oldest")
+        << true << QStringList { "1000", "1100", "1200", "1300", "1400", "1500", "1600" }
+        << QStringList { "1100 ft/s", "1200 ft/s", "1300 ft/s", "1400 ft/s", "1500 ft/s",
+               "1600 ft/s" };
+}
+
+void TestWindow::firedShotsAreCharted()
+{
+    QFETCH(bool, openFirst);
+    QFETCH(QStringList, velocities);
+    QFETCH(QStringList, names);
+    if (openFirst)
+        showChart();
+    for (const QString &velocity : velocities) {
+        mDriver->type("mEditVelocity", velocity);
+        mDriver->fire();
+    }
+    ChartWindow *chart = showChart();
+    QCOMPARE(chart->chart().legendNames(), names);
+    // The pane shows only the last shot, as before.
+    QCOMPARE(mDriver->paneText().split(QLatin1Char('\n')), tableLines(mDriver->shot()));
+}
+
+void TestWindow::clearEmptiesTheChart()
+{
+    mDriver->fire();
+    mDriver->type("mEditVelocity", QStringLiteral("1500"));
+    mDriver->fire();
+    ChartWindow *chart = showChart();
+    QCOMPARE(chart->chart().shots().size(), 2);
+    QTest::mouseClick(
+        chart->findChild<QPushButton *>(QStringLiteral("clearButton")), Qt::LeftButton);
+    QVERIFY(chart->chart().isEmpty());
+    mDriver->fire();
+    QCOMPARE(chart->chart().legendNames(), QStringList { "0.50 in · 187.5 gr · 1500 ft/s" });
 }
 
 QTEST_MAIN(TestWindow)

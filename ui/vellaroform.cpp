@@ -100,6 +100,8 @@ void VellaroForm::setupForm(QMainWindow *window)
 
     mActShowForce = new QAction(window);
     mActShowForce->setObjectName(QStringLiteral("mActShowForce"));
+    mActShowChart = new QAction(window);
+    mActShowChart->setObjectName(QStringLiteral("mActShowChart"));
     centralWidget = new QWidget(window);
     centralWidget->setObjectName(QStringLiteral("centralWidget"));
     horizontalLayout_11 = newLayout<QHBoxLayout>("horizontalLayout_11", centralWidget);
@@ -172,6 +174,7 @@ void VellaroForm::setupForm(QMainWindow *window)
 
     menuBar->addAction(menuMake_Force_Table->menuAction());
     menuMake_Force_Table->addAction(mActShowForce);
+    menuMake_Force_Table->addAction(mActShowChart);
 
     retranslateForm(window);
     QMetaObject::connectSlotsByName(window);
@@ -184,6 +187,8 @@ void VellaroForm::retranslateForm(QMainWindow *window)
     };
     window->setWindowTitle(tr("Vellaro Simulator"));
     mActShowForce->setText(tr("Show Force Data"));
+    mActShowChart->setText(tr("Show Trajectory Chart"));
+    mActShowChart->setStatusTip(tr("Plot the path, drift and speed of the shots fired"));
     groupBox->setTitle(tr("Conditions"));
     label->setText(tr("Caliber:"));
     mEditCaliber->setStatusTip(tr("Caliber, in inches"));

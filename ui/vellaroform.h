@@ -23,6 +23,7 @@ class QWidget;
 // Everything belongs to the window's object tree.
 struct VellaroForm {
     QAction *mActShowForce = nullptr;
+    QAction *mActShowChart = nullptr;
     QWidget *centralWidget = nullptr;
     QHBoxLayout *horizontalLayout_11 = nullptr;
     QGroupBox *groupBox = nullptr;
