@@ -1,5 +1,6 @@
 #include "tablecommand.h"
 
+#include "chartcommand.h"
 #include "flight.h"
 #include "parameters.h"
 #include "progress.h"
@@ -52,6 +53,7 @@ struct Request {
     bool write = false;            // into files rather than standard output
     int jobs = 1;
     bool quiet = false;
+    QString chartFile; // where to draw the shots too, if anywhere
 };
 
 // Every refusal is one line on standard error that names the program and,
@@ -178,8 +180,13 @@ std::optional<int> parseRequest(
         QStringLiteral("K/N"));
     const QCommandLineOption quietOption(
         QStringLiteral("quiet"), QStringLiteral("Show no progress on the terminal."));
-    parser.addOptions(
-        { dataOption, forcesOption, writeOption, jobsOption, shardOption, quietOption });
+    const QCommandLineOption chartOption(QStringLiteral("chart"),
+        QStringLiteral("Also draw the path, drift and speed of the shot, or of each shot of a "
+                       "sweep (at most %1), into <file>: PNG, SVG or PDF by its extension.")
+            .arg(maxChartShots()),
+        QStringLiteral("file"));
+    parser.addOptions({ dataOption, forcesOption, writeOption, jobsOption, shardOption, quietOption,
+        chartOption });
 
     // Qt's sentence ("Unknown option 'x'.", "Missing value after '--x'.").
     if (!parser.parse(arguments))
@@ -237,6 +244,14 @@ std::optional<int> parseRequest(
     // in 64 bits, as neither factor exceeds a million.
     request.first = (shard.part - 1) * request.count / shard.parts;
     request.end = shard.part * request.count / shard.parts;
+    if (parser.isSet(chartOption)) {
+        if (request.output == Output::Forces)
+            return refuse(err, QStringLiteral("choose one of --forces and --chart."));
+        request.chartFile = parser.value(chartOption);
+        if (const QString refusal = chartRefusal(request.chartFile, request.end - request.first);
+            !refusal.isEmpty())
+            return refuse(err, QStringLiteral("--chart: %1").arg(refusal));
+    }
     return std::nullopt;
 }
 
@@ -342,6 +357,18 @@ int printShots(const Request &request, bool progressShown, QIODevice &out, QIODe
                    : writeFailed(err, QStringLiteral("standard output"), out.errorString());
 }
 
+// Draws the chart of the shots flown, if asked for, once their output is out.
+int writeChart(const Request &request, QIODevice &out, QIODevice &err)
+{
+    if (request.chartFile.isEmpty())
+        return kTableDone;
+    const QString failure
+        = writeSweepChart(request.chartFile, request.sweep, request.first, request.end);
+    if (!failure.isEmpty())
+        return writeFailed(err, QStringLiteral("'%1'").arg(request.chartFile), failure);
+    return request.write ? print(out, request.chartFile.toUtf8() + '\n', err) : kTableDone;
+}
+
 } // namespace
 
 int runTable(const QStringList &arguments, QIODevice &out, QIODevice &err, bool errIsTerminal)
@@ -349,9 +376,9 @@ int runTable(const QStringList &arguments, QIODevice &out, QIODevice &err, bool 
     Request request;
     if (const std::optional<int> ended = parseRequest(arguments, request, out, err))
         return *ended;
-    if (!request.write)
-        return printShots(request, errIsTerminal, out, err);
-    if (const QString clash = fileNameClash(request); !clash.isEmpty())
+    if (const QString clash = request.write ? fileNameClash(request) : QString(); !clash.isEmpty())
         return refuse(err, clash);
-    return writeFiles(request, errIsTerminal, out, err);
+    const int status = request.write ? writeFiles(request, errIsTerminal, out, err)
+                                     : printShots(request, errIsTerminal, out, err);
+    return status == kTableDone ? writeChart(request, out, err) : status;
 }

@@ -1,5 +1,6 @@
 #include "chartfile.h"
 #include "chartpainter.h"
+#include "svgdrawing.h"
 #include "trajectorychart.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 
 #include <cmath>
 #include <limits>
@@ -71,79 +71,6 @@ int samplesAboveZeroSpeed(const Shot &shot)
 ChartLook testLook()
 {
     return { QGuiApplication::palette(), QGuiApplication::font() };
-}
-
-// What an SVG file draws, read back with the stroke each line is drawn with.
-struct SvgLine {
-    QList<QPointF> points;
-    QString stroke;
-    QString dashes;
-};
-
-struct SvgDrawing {
-    QList<SvgLine> lines;
-    QList<QPointF> circles;
-    QStringList texts;
-    QString background; // the fill of the first rectangle
-};
-
-QList<QPointF> svgPoints(QStringView text)
-{
-    QList<QPointF> points;
-    for (QStringView pair : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QList<QStringView> xy = pair.split(QLatin1Char(','));
-        points.append(QPointF(xy.value(0).toDouble(), xy.value(1).toDouble()));
-    }
-    return points;
-}
-
-SvgDrawing readSvg(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    SvgDrawing drawing;
-    QXmlStreamReader xml(&file);
-    // A group sets the pen and brush of what it holds.
-    QList<QXmlStreamAttributes> groups;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isEndElement() && xml.name() == QLatin1String("g"))
-            groups.removeLast();
-        if (!xml.isStartElement())
-            continue;
-        const QXmlStreamAttributes attributes = xml.attributes();
-        if (xml.name() == QLatin1String("g")) {
-            groups.append(attributes);
-        } else if (xml.name() == QLatin1String("polyline")) {
-            const QXmlStreamAttributes &group = groups.last();
-            drawing.lines.append({ svgPoints(attributes.value(QLatin1String("points"))),
-                group.value(QLatin1String("stroke")).toString(),
-                group.value(QLatin1String("stroke-dasharray")).toString() });
-        } else if (xml.name() == QLatin1String("circle")) {
-            drawing.circles.append(QPointF(attributes.value(QLatin1String("cx")).toDouble(),
-                attributes.value(QLatin1String("cy")).toDouble()));
-        } else if (xml.name() == QLatin1String("text")) {
-            drawing.texts.append(xml.readElementText());
-        } else if (xml.name() == QLatin1String("rect") && drawing.background.isEmpty()) {
-            drawing.background = groups.last().value(QLatin1String("fill")).toString();
-        }
-    }
-    if (xml.hasError())
-        qWarning("SVG: %s", qPrintable(xml.errorString()));
-    return drawing;
-}
-
-// The lines with more than two points: the series, panel by panel, each
-// panel's in the order of the chart's shots.
-QList<SvgLine> seriesLines(const SvgDrawing &drawing)
-{
-    QList<SvgLine> series;
-    for (const SvgLine &line : drawing.lines) {
-        if (line.points.size() > 2)
-            series.append(line);
-    }
-    return series;
 }
 
 constexpr QSize kSize(800, 600);

@@ -1,6 +1,7 @@
 #include "filesizelimit.h"
 #include "flight.h"
 #include "refusalsentences.h"
+#include "svgdrawing.h"
 #include "tablecommand.h"
 #include "temporarydirectory.h"
 #include "windowdriver.h"
@@ -13,9 +14,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
@@ -146,6 +151,11 @@ private slots:
     void writtenFiles_data();
     void writtenFiles();
     void writeFailureIsReported();
+    void chartOfEachShot_data();
+    void chartOfEachShot();
+    void chartFileNamedOrRefused();
+    void chartNeedsNoDisplay_data();
+    void chartNeedsNoDisplay();
     void help_data();
     void help();
     void version_data();
@@ -387,6 +397,16 @@ void TestCli::refusals_data()
     QTest::newRow("shard 1 of no parts") << QStringList { "--shard", "1/0" } << shardRange;
     QTest::newRow("more parts than shots can be")
         << QStringList { "--shard", "1/1000001" } << shardRange;
+    QTest::newRow("chart of more shots than it tells apart")
+        << QStringList { "--chart", "c.svg", "--velocity", "1200:1800:50" }
+        << "--chart: a chart shows at most 12 shots; this run flies 13.";
+    QTest::newRow("chart in a format by an unknown extension") << QStringList { "--chart",
+        "c.jpg" } << "--chart: 'c.jpg' does not end in .png, .svg or .pdf.";
+    QTest::newRow("chart without an extension")
+        << QStringList { "--chart=chart" }
+        << "--chart: 'chart' does not end in .png, .svg or .pdf.";
+    QTest::newRow("chart of force tables")
+        << QStringList { "--forces", "--chart", "c.png" } << "choose one of --forces and --chart.";
     QTest::newRow("written force tables of two shots") << QStringList { "--write", "--forces",
         "--caliber", "0.4:0.5:0.1" } << "shots 1 and 2 would both be written to forces.csv.";
 }
@@ -546,6 +566,106 @@ void TestCli::writeFailureIsReported()
     QCOMPARE(write.err,
         QByteArray("vellaro-table: could not write 'c0d50_w187d5_v1450_x0.csv': Is a directory\n"));
     QCOMPARE(dir.files(), QStringList { "c0d50_w187d5_v1400_x0.csv" });
+}
+
+void TestCli::chartOfEachShot_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("names"); // each shot's in the legend
+    QTest::newRow("one shot") << QStringList {} << QStringList { "0.50 in · 187.5 gr · 1400 ft/s" };
+    QTest::newRow("a sweep of three velocities") << QStringList { "--velocity",
+        "1200:1600:200" } << QStringList { "1200 ft/s", "1400 ft/s", "1600 ft/s" };
+    QStringList twelve;
+    for (int velocity = 1200; velocity <= 1750; velocity += 50)
+        twelve.append(QStringLiteral("%1 ft/s").arg(velocity));
+    QTest::newRow("twelve shots, the most a chart takes")
+        << QStringList { "--velocity", "1200:1750:50" } << twelve;
+    QTest::newRow("two calibres in two winds")
+        << QStringList { "--caliber", "0.4:0.5:0.1", "--wind", "0:10:10", "--data" }
+        << QStringList { "0.40 in · 96.0 gr · wind 0 mph", "0.40 in · 96.0 gr · wind 10 mph",
+               "0.50 in · 187.5 gr · wind 0 mph", "0.50 in · 187.5 gr · wind 10 mph" };
+}
+
+void TestCli::chartOfEachShot()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, names);
+    InTemporaryDirectory dir;
+    QVERIFY(dir.isValid());
+    const Run charted = run(arguments + QStringList { "--chart", "chart.svg" });
+    QCOMPARE(charted.status, kTableDone);
+    QCOMPARE(charted.err, QByteArray());
+    // The chart comes on top of what the run prints anyway.
+    QCOMPARE(charted.out, run(arguments).out);
+    QCOMPARE(dir.files(), QStringList { "chart.svg" });
+
+    const SvgDrawing drawing = readSvg(QStringLiteral("chart.svg"));
+    const QList<SvgLine> series = seriesLines(drawing);
+    const int shots = int(names.size());
+    QCOMPARE(series.size(), 3 * shots); // path, drift and speed
+    QSet<QString> styles;
+    for (int n = 0; n < shots; ++n)
+        styles.insert(series[n].stroke + QLatin1Char('/') + series[n].dashes);
+    QCOMPARE(styles.size(), shots);
+    for (const QString &name : names)
+        QVERIFY2(drawing.texts.contains(name), qPrintable(name));
+}
+
+void TestCli::chartFileNamedOrRefused()
+{
+    InTemporaryDirectory dir;
+    QVERIFY(dir.isValid());
+    // With --write the chart's name follows the data files'.
+    const Run written = run({ "--write", "--velocity", "1200:1300:100", "--chart", "c.PDF" });
+    QCOMPARE(written.status, kTableDone);
+    QCOMPARE(
+        written.out, QByteArray("c0d50_w187d5_v1200_x0.csv\nc0d50_w187d5_v1300_x0.csv\nc.PDF\n"));
+    QVERIFY(readFile(QStringLiteral("c.PDF")).startsWith("%PDF-"));
+    // A chart that cannot be written comes after the table, which stands.
+    const Run failed = run({ "--chart", "missing/c.png" });
+    QCOMPARE(failed.status, kTableWriteFailed);
+    QCOMPARE(failed.out, run({}).out);
+    QCOMPARE(failed.err,
+        QByteArray("vellaro-table: could not write 'missing/c.png': No such file or directory\n"));
+}
+
+void TestCli::chartNeedsNoDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("image"); // the file the run must draw, if any
+    QTest::newRow("a table starts no GUI") << QStringList { "--velocity", "1300" } << QString();
+    QTest::newRow("a chart draws offscreen")
+        << QStringList { "--velocity", "1300", "--chart", "c.png" } << QStringLiteral("c.png");
+}
+
+void TestCli::chartNeedsNoDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, image);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // A platform that cannot start here: any GUI application would abort.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    // And a table alone must not even look for a platform plugin.
+    if (image.isEmpty())
+        environment.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(VELLARO_TABLE_EXECUTABLE), arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), kTableDone);
+    QVERIFY(process.readAllStandardOutput().startsWith("     Yards"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+        image.isEmpty() ? QStringList() : QStringList { image });
+    if (!image.isEmpty())
+        QCOMPARE(QImage(dir.filePath(image)).size(), QSize(960, 720));
 }
 
 void TestCli::help_data()

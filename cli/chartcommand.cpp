@@ -1,0 +1,56 @@
+#include "chartcommand.h"
+
+#include "chartfile.h"
+#include "chartpainter.h"
+#include "shot.h"
+#include "sweep.h"
+#include "trajectorychart.h"
+
+#include <QGuiApplication>
+
+#include <cstring>
+
+namespace {
+
+constexpr QSize kChartSize(960, 720);
+
+} // namespace
+
+qsizetype maxChartShots()
+{
+    return TrajectoryChart::kMaxShots;
+}
+
+QString chartRefusal(const QString &fileName, qsizetype shots)
+{
+    if (!chartFormatFor(fileName))
+        return QStringLiteral("'%1' does not end in .png, .svg or .pdf.").arg(fileName);
+    if (shots > maxChartShots())
+        return QStringLiteral("a chart shows at most %1 shots; this run flies %2.")
+            .arg(maxChartShots())
+            .arg(shots);
+    return {};
+}
+
+QString writeSweepChart(const QString &fileName, const Sweep &sweep, qsizetype first, qsizetype end)
+{
+    TrajectoryChart chart;
+    for (qsizetype n = first; n < end; ++n) {
+        Shot shot = sweep.shot(n);
+        shot.computeTrajectory();
+        chart.addShot(shot);
+    }
+    QString reason;
+    writeChartFile(fileName, chart,
+        ChartLook { QGuiApplication::palette(), QGuiApplication::font() }, kChartSize, 1, reason);
+    return reason;
+}
+
+bool asksForChart(int argc, const char *const *argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--chart") == 0 || std::strncmp(argv[i], "--chart=", 8) == 0)
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+// Reads back what an SVG file written by QSvgGenerator draws: its lines with
+// the pen each is drawn with, its circles, its texts and its background.
+
+#include <QFile>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+// What an SVG file draws, read back with the stroke each line is drawn with.
+struct SvgLine {
+    QList<QPointF> points;
+    QString stroke;
+    QString dashes;
+};
+
+struct SvgDrawing {
+    QList<SvgLine> lines;
+    QList<QPointF> circles;
+    QStringList texts;
+    QString background; // the fill of the first rectangle
+};
+
+inline QList<QPointF> svgPoints(QStringView text)
+{
+    QList<QPointF> points;
+    for (QStringView pair : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QList<QStringView> xy = pair.split(QLatin1Char(','));
+        points.append(QPointF(xy.value(0).toDouble(), xy.value(1).toDouble()));
+    }
+    return points;
+}
+
+inline SvgDrawing readSvg(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    SvgDrawing drawing;
+    QXmlStreamReader xml(&file);
+    // A group sets the pen and brush of what it holds.
+    QList<QXmlStreamAttributes> groups;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("g"))
+            groups.removeLast();
+        if (!xml.isStartElement())
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == QLatin1String("g")) {
+            groups.append(attributes);
+        } else if (xml.name() == QLatin1String("polyline")) {
+            const QXmlStreamAttributes &group = groups.last();
+            drawing.lines.append({ svgPoints(attributes.value(QLatin1String("points"))),
+                group.value(QLatin1String("stroke")).toString(),
+                group.value(QLatin1String("stroke-dasharray")).toString() });
+        } else if (xml.name() == QLatin1String("circle")) {
+            drawing.circles.append(QPointF(attributes.value(QLatin1String("cx")).toDouble(),
+                attributes.value(QLatin1String("cy")).toDouble()));
+        } else if (xml.name() == QLatin1String("text")) {
+            drawing.texts.append(xml.readElementText());
+        } else if (xml.name() == QLatin1String("rect") && drawing.background.isEmpty()) {
+            drawing.background = groups.last().value(QLatin1String("fill")).toString();
+        }
+    }
+    if (xml.hasError())
+        qWarning("SVG: %s", qPrintable(xml.errorString()));
+    return drawing;
+}
+
+// The lines with more than two points: the series, panel by panel, each
+// panel's in the order of the chart's shots.
+inline QList<SvgLine> seriesLines(const SvgDrawing &drawing)
+{
+    QList<SvgLine> series;
+    for (const SvgLine &line : drawing.lines) {
+        if (line.points.size() > 2)
+            series.append(line);
+    }
+    return series;
+}
