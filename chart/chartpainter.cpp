@@ -1,6 +1,8 @@
 #include "chartpainter.h"
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -29,6 +31,12 @@ constexpr QRgb kLightColours[] = { 0x0072B2, 0xD55E00, 0x009E73, 0xCC79A7, 0xE69
 constexpr QRgb kDarkColours[] = { 0xF0E442, 0xD55E00, 0x009E73, 0xCC79A7, 0xE69F00, 0x56B4E9 };
 constexpr int kColours = int(std::size(kLightColours));
 
+QFont boldFont(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
 QString number(double value, int decimals)
 {
     return QStringLiteral("%1").arg(value, 0, 'f', decimals);
@@ -47,9 +55,177 @@ const ChartSample *sampleAt(const ChartShot &shot, int yard)
     return found != shot.samples.cend() && found->yard == yard ? &*found : nullptr;
 }
 
-constexpr int kTextFlags = Qt::TextSingleLine | Qt::TextDontClip;
+// Qt's raster engine hands any batch of more than about a hundred spans to
+// its thread pool, and waking the pool costs far more than blending them. A
+// line drawn antialiased makes two spans per pixel along it, a rectangle one
+// per row; drawn in pieces small enough, each stays on this thread. Other
+// engines get every line whole.
+constexpr double kPieceLength = 40; // device pixels
+constexpr int kPieceRows = 64;
+
+bool paintsInSpans(const QPainter &painter)
+{
+    return painter.paintEngine()->type() == QPaintEngine::Raster;
+}
+
+// Draws a line through points given one by one. On vector devices the line
+// goes whole into one polyline. On pixels, a point that lies within a tenth of
+// a pixel, vertically, of the chord between the points kept on either side
+// changes no pixel and is left out (in one pass: the slopes a chord from the
+// last point kept may take narrow with each point; x must grow), since each
+// segment costs about as much to set up as to draw; and what is kept goes out
+// in pieces short enough for the thread pool's threshold.
+class LineDrawer {
+public:
+    explicit LineDrawer(QPainter &painter)
+        : mPainter(painter), mOnPixels(paintsInSpans(painter)),
+          // A dash would start afresh with every piece.
+          mInPieces(mOnPixels && painter.pen().style() == Qt::SolidLine)
+    {
+        const double ratio = painter.device()->devicePixelRatioF();
+        mTolerance = 0.1 / ratio;
+        mBudget = kPieceLength / ratio;
+    }
+
+    void add(QPointF point)
+    {
+        if (!mOnPixels) {
+            mPiece.append(point);
+            return;
+        }
+        if (mCount++ == 0) {
+            keep(point);
+            mAnchor = point;
+        } else {
+            double across = 1 / (point.x() - mAnchor.x());
+            double slope = (point.y() - mAnchor.y()) * across;
+            if (!(across > 0) || slope < mLow || slope > mHigh) {
+                keep(mPrevious);
+                mAnchor = mPrevious;
+                mLow = -qInf();
+                mHigh = qInf();
+                across = 1 / (point.x() - mAnchor.x());
+                slope = (point.y() - mAnchor.y()) * across;
+            }
+            if (across > 0) {
+                mLow = std::max(mLow, slope - mTolerance * across);
+                mHigh = std::min(mHigh, slope + mTolerance * across);
+            }
+        }
+        mPrevious = point;
+    }
+
+    // Ends the line; the next point starts another.
+    void finish()
+    {
+        if (mOnPixels && mCount > 1)
+            keep(mPrevious);
+        if (mPiece.size() > 1)
+            mPainter.drawPolyline(mPiece);
+        mPiece.clear();
+        mLength = 0;
+        mCount = 0;
+        mLow = -qInf();
+        mHigh = qInf();
+    }
+
+private:
+    void keep(QPointF point)
+    {
+        if (mPiece.isEmpty() || !mInPieces) {
+            mPiece.append(point);
+            return;
+        }
+        const QPointF from = mPiece.last();
+        const QPointF step = point - from;
+        const double span = std::max(std::abs(step.x()), std::abs(step.y()));
+        const int parts = std::max(1, int(std::ceil(span / mBudget)));
+        for (int part = 1; part <= parts; ++part) {
+            if (mLength + span / parts > mBudget && mPiece.size() > 1) {
+                mPainter.drawPolyline(mPiece);
+                mPiece = { mPiece.last() };
+                mLength = 0;
+            }
+            mPiece.append(from + step * (double(part) / parts));
+            mLength += span / parts;
+        }
+    }
+
+    QPainter &mPainter;
+    bool mOnPixels;
+    bool mInPieces;
+    double mTolerance = 0;
+    double mBudget = 0;
+    QPolygonF mPiece;
+    double mLength = 0; // of the piece, along its major axis
+    int mCount = 0;     // points given since the line began
+    QPointF mAnchor;
+    QPointF mPrevious;
+    double mLow = -qInf();
+    double mHigh = qInf();
+};
+
+// A rectangle fills a span per row.
+void fillInPieces(QPainter &painter, const QRectF &area, const QColor &colour)
+{
+    const double piece = paintsInSpans(painter) ? kPieceRows / painter.device()->devicePixelRatioF()
+                                                : area.height();
+    for (double top = area.top(); top < area.bottom(); top += piece)
+        painter.fillRect(
+            QRectF(area.left(), top, area.width(), std::min(piece, area.bottom() - top)), colour);
+}
+
+// A line one device pixel wide, level or upright, filled rather than stroked:
+// Qt's raster engine fills a rectangle many times faster than it draws a line.
+void hairline(QPainter &painter, QPointF from, QPointF to, const QColor &colour)
+{
+    const double ratio = painter.device()->devicePixelRatioF();
+    const auto snap = [ratio](double v) { return std::floor(v * ratio) / ratio; };
+    const double pixel = 1 / ratio;
+    fillInPieces(painter,
+        QRectF(QPointF(snap(from.x()), snap(from.y())),
+            QPointF(snap(to.x()) + pixel, snap(to.y()) + pixel)),
+        colour);
+}
+
+// Whether a later shot, drawn over this one, passes through every one of its
+// samples in a panel, as the drift lines of shots without wind all do. The
+// newest is drawn wider, the others alike, so the later line hides it.
+bool coveredByLater(const QList<ChartShot> &shots, int shot, double ChartSample::*value)
+{
+    const QList<ChartSample> &line = shots[shot].samples;
+    for (int later = shot + 1; later < shots.size(); ++later) {
+        const QList<ChartSample> &over = shots[later].samples;
+        if (over.size() >= line.size()
+            && std::equal(line.cbegin(), line.cend(), over.cbegin(),
+                [value](const ChartSample &a, const ChartSample &b) {
+                    return a.yard == b.yard && a.*value == b.*value;
+                }))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
+
+void ChartPainter::drawText(
+    QPainter &painter, QPointF anchor, Qt::Alignment alignment, const QString &text) const
+{
+    const QFontMetricsF &metrics = painter.font().bold() ? mBoldMetrics : mMetrics;
+    double x = anchor.x();
+    if (alignment & Qt::AlignRight)
+        x -= metrics.horizontalAdvance(text);
+    else if (alignment & Qt::AlignHCenter)
+        x -= metrics.horizontalAdvance(text) / 2;
+    double y = anchor.y();
+    if (alignment & Qt::AlignTop)
+        y += metrics.ascent();
+    else if (alignment & Qt::AlignBottom)
+        y -= metrics.descent();
+    else if (alignment & Qt::AlignVCenter)
+        y += (metrics.ascent() - metrics.descent()) / 2;
+    painter.drawText(QPointF(x, y), text);
+}
 
 ChartPainter::Ticks ChartPainter::niceTicks(double low, double high, double count)
 {
@@ -89,13 +265,13 @@ QList<double> ChartPainter::Ticks::values() const
 
 ChartPainter::ChartPainter(const TrajectoryChart &chart, const ChartLook &look, const QRectF &area,
     const QPaintDevice *device)
-    : mChart(chart), mLook(look), mArea(area), mBoldFont(look.font)
-{
-    mBoldFont.setBold(true);
     // QFontMetricsF takes a non-const device, but only reads its resolution.
-    auto *metricsDevice = const_cast<QPaintDevice *>(device);
-    const QFontMetricsF metrics(mLook.font, metricsDevice);
-    const QFontMetricsF boldMetrics(mBoldFont, metricsDevice);
+    : mChart(chart), mEmpty(chart.isEmpty()), mLook(look), mArea(area),
+      mBoldFont(boldFont(look.font)), mMetrics(look.font, const_cast<QPaintDevice *>(device)),
+      mBoldMetrics(mBoldFont, const_cast<QPaintDevice *>(device))
+{
+    const QFontMetricsF &metrics = mMetrics;
+    const QFontMetricsF &boldMetrics = mBoldMetrics;
     const double h = metrics.height();
     mLineHeight = h;
     mDark = look.palette.color(QPalette::Base).lightness() < 128;
@@ -175,25 +351,17 @@ ChartPainter::ChartPainter(const TrajectoryChart &chart, const ChartLook &look, 
         panel.geometry.plot = QRectF(left, y, right - left, plotsHeight * kPanelSpecs[i].share);
         panel.geometry.low = panel.ticks.low;
         panel.geometry.high = panel.ticks.high;
+        panel.bottom = panel.geometry.plot.bottom();
+        panel.pixelsPerUnit = panel.geometry.plot.height() / (panel.ticks.high - panel.ticks.low);
         y = panel.geometry.plot.bottom() + panelGap;
     }
+    mPlotLeft = left;
+    mPixelsPerYard = (right - left) / mLastYard;
 }
 
 ChartPainter::PanelGeometry ChartPainter::geometry(ChartPanel panel) const
 {
     return mPanels[int(panel)].geometry;
-}
-
-double ChartPainter::xFor(double yard) const
-{
-    const QRectF &plot = mPanels.first().geometry.plot;
-    return plot.left() + yard / mLastYard * plot.width();
-}
-
-double ChartPainter::yFor(const Panel &panel, double value) const
-{
-    const PanelGeometry &g = panel.geometry;
-    return g.plot.bottom() - (value - g.low) / (g.high - g.low) * g.plot.height();
 }
 
 QColor ChartPainter::textColour(int alpha) const
@@ -210,13 +378,19 @@ QColor ChartPainter::shotColour(const ChartShot &shot) const
 
 QPen ChartPainter::shotPen(const ChartShot &shot, bool newest) const
 {
-    // The newest is drawn on top, wider and solid; the older ones recede.
+    // The newest is drawn on top, wider and in its full colour; the older ones
+    // recede towards the background, in opaque colours so that the pieces of
+    // a line do not darken where they meet. Thin: Qt's raster engine strokes a
+    // line of one pixel several times faster, and the chart is drawn again on
+    // every shot.
     QColor colour = shotColour(shot);
-    if (!newest)
-        colour.setAlpha(190);
-    QPen pen(colour, newest ? 2.5 : 1.6);
-    pen.setJoinStyle(Qt::RoundJoin);
-    pen.setCapStyle(Qt::FlatCap);
+    if (!newest) {
+        const QColor base = mLook.palette.color(QPalette::Base);
+        const auto mix = [](int a, int b) { return (a * 3 + b * 2) / 5; };
+        colour = QColor(mix(colour.red(), base.red()), mix(colour.green(), base.green()),
+            mix(colour.blue(), base.blue()));
+    }
+    QPen pen(colour, newest ? 2 : 1);
     // Past six shots the colours come round again, dashed.
     if (shot.style >= kColours)
         pen.setDashPattern({ 4, 2 });
@@ -225,33 +399,76 @@ QPen ChartPainter::shotPen(const ChartShot &shot, bool newest) const
 
 void ChartPainter::paint(QPainter &painter) const
 {
+    paintBackdrop(painter);
+    paintShots(painter);
+}
+
+void ChartPainter::paintBackdrop(QPainter &painter) const
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(mLook.font);
-    painter.fillRect(mArea, mLook.palette.color(QPalette::Base));
-    if (!mChart.isEmpty()) {
-        paintLegend(painter);
+    fillInPieces(painter, mArea, mLook.palette.color(QPalette::Base));
+    if (!mEmpty)
         paintAxes(painter);
-        paintSeries(painter);
-        paintZeros(painter);
-    }
     painter.restore();
+}
+
+void ChartPainter::paintShots(QPainter &painter) const
+{
+    if (mChart.isEmpty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(mLook.font);
+    paintLegend(painter);
+    paintSeries(painter);
+    paintZeros(painter);
+    painter.restore();
+}
+
+bool ChartPainter::sameBackdrop(const ChartPainter &other) const
+{
+    const auto sameTicks = [](const Ticks &a, const Ticks &b) {
+        return a.low == b.low && a.high == b.high && a.step == b.step && a.first == b.first;
+    };
+    if (mArea != other.mArea || mEmpty != other.mEmpty || mLastYard != other.mLastYard
+        || !sameTicks(mYardTicks, other.mYardTicks) || mLook.font != other.mLook.font
+        || mLook.palette.color(QPalette::Base) != other.mLook.palette.color(QPalette::Base)
+        || mLook.palette.color(QPalette::Text) != other.mLook.palette.color(QPalette::Text))
+        return false;
+    for (int i = 0; i < kChartPanels; ++i) {
+        if (mPanels[i].geometry.plot != other.mPanels[i].geometry.plot
+            || !sameTicks(mPanels[i].ticks, other.mPanels[i].ticks))
+            return false;
+    }
+    return true;
+}
+
+void ChartPainter::drawImageInPieces(QPainter &painter, const QImage &image)
+{
+    // An image is blended a span per row; see fillInPieces.
+    const double ratio = image.devicePixelRatio();
+    for (int top = 0; top < image.height(); top += kPieceRows) {
+        const QRect rows(0, top, image.width(), std::min(kPieceRows, image.height() - top));
+        painter.drawImage(QRectF(rows.topLeft() / ratio, rows.size() / ratio), image, rows);
+    }
 }
 
 void ChartPainter::paintLegend(QPainter &painter) const
 {
     const QList<ChartShot> &shots = mChart.shots();
+    const double swatch = 2 * mLineHeight;
     for (int i = 0; i < shots.size(); ++i) {
         const bool newest = i == shots.size() - 1;
         const QRectF &item = mLegendItems[i];
-        const double swatch = 2 * mLineHeight;
+        const double middle = item.center().y();
         painter.setPen(shotPen(shots[i], newest));
-        painter.drawLine(QPointF(item.left(), item.center().y()),
-            QPointF(item.left() + swatch, item.center().y()));
+        painter.drawLine(QPointF(item.left(), middle), QPointF(item.left() + swatch, middle));
         painter.setPen(textColour());
         painter.setFont(newest ? mBoldFont : mLook.font);
-        painter.drawText(item.adjusted(swatch + 0.4 * mLineHeight, 0, 0, 0),
-            Qt::AlignLeft | Qt::AlignVCenter | kTextFlags, mNames[i]);
+        drawText(painter, QPointF(item.left() + swatch + 0.4 * mLineHeight, middle),
+            Qt::AlignLeft | Qt::AlignVCenter, mNames[i]);
     }
     painter.setFont(mLook.font);
 }
@@ -259,50 +476,42 @@ void ChartPainter::paintLegend(QPainter &painter) const
 void ChartPainter::paintAxes(QPainter &painter) const
 {
     const double h = mLineHeight;
-    const QPen gridPen(textColour(45), 1);
-    const QPen framePen(textColour(140), 1);
-    painter.setBrush(Qt::NoBrush);
+    const QColor grid = textColour(45);
+    const QColor frame = textColour(140);
+    painter.setPen(textColour());
     for (const Panel &panel : mPanels) {
         const QRectF &plot = panel.geometry.plot;
-        painter.setPen(textColour());
-        painter.drawText(QRectF(plot.left(), plot.top() - 1.3 * h, plot.width(), 1.3 * h),
-            Qt::AlignLeft | Qt::AlignVCenter | kTextFlags, panel.title);
-
+        drawText(painter, QPointF(plot.left(), plot.top() - 0.65 * h),
+            Qt::AlignLeft | Qt::AlignVCenter, panel.title);
         for (double value : panel.ticks.values()) {
             const double y = yFor(panel, value);
-            painter.setPen(gridPen);
-            painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-            painter.setPen(textColour());
-            painter.drawText(
-                QRectF(mArea.left(), y - h / 2, plot.left() - 0.4 * h - mArea.left(), h),
-                Qt::AlignRight | Qt::AlignVCenter | kTextFlags,
+            hairline(painter, QPointF(plot.left(), y), QPointF(plot.right(), y), grid);
+            drawText(painter, QPointF(plot.left() - 0.4 * h, y), Qt::AlignRight | Qt::AlignVCenter,
                 number(value, panel.ticks.decimals));
         }
-        painter.setPen(gridPen);
         for (double yard : mYardTicks.values())
-            painter.drawLine(QPointF(xFor(yard), plot.top()), QPointF(xFor(yard), plot.bottom()));
-        painter.setPen(framePen);
-        painter.drawRect(plot);
+            hairline(
+                painter, QPointF(xFor(yard), plot.top()), QPointF(xFor(yard), plot.bottom()), grid);
+        hairline(painter, plot.topLeft(), plot.topRight(), frame);
+        hairline(painter, plot.bottomLeft(), plot.bottomRight(), frame);
+        hairline(painter, plot.topLeft(), plot.bottomLeft(), frame);
+        hairline(painter, plot.topRight(), plot.bottomRight(), frame);
     }
 
     const QRectF &bottom = mPanels.last().geometry.plot;
-    painter.setPen(textColour());
     for (double yard : mYardTicks.values())
-        painter.drawText(QRectF(xFor(yard) - 2 * h, bottom.bottom() + 0.3 * h, 4 * h, h),
-            Qt::AlignHCenter | Qt::AlignTop | kTextFlags, number(yard, mYardTicks.decimals));
-    painter.drawText(QRectF(bottom.left(), bottom.bottom() + 1.5 * h, bottom.width(), h),
-        Qt::AlignHCenter | Qt::AlignTop | kTextFlags, QStringLiteral("Range (yd)"));
+        drawText(painter, QPointF(xFor(yard), bottom.bottom() + 0.3 * h),
+            Qt::AlignHCenter | Qt::AlignTop, number(yard, mYardTicks.decimals));
+    drawText(painter, QPointF(bottom.center().x(), bottom.bottom() + 1.5 * h),
+        Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Range (yd)"));
 
-    // The line of sight, which the path is measured from.
-    const Panel &path = mPanels[int(ChartPanel::Path)];
-    const double sight = yFor(path, 0);
-    painter.setPen(QPen(textColour(200), 1.2));
-    painter.drawLine(
-        QPointF(path.geometry.plot.left(), sight), QPointF(path.geometry.plot.right(), sight));
-    // At the far end, where the path has long dropped away from it.
-    painter.drawText(
-        QRectF(path.geometry.plot.left(), sight - 1.1 * h, path.geometry.plot.width() - 0.3 * h, h),
-        Qt::AlignRight | Qt::AlignBottom | kTextFlags, QStringLiteral("line of sight"));
+    // The line of sight, which the path is measured from, named at the far
+    // end, where the path has long dropped away from it.
+    const QRectF &path = mPanels[int(ChartPanel::Path)].geometry.plot;
+    const double sight = yFor(mPanels[int(ChartPanel::Path)], 0);
+    hairline(painter, QPointF(path.left(), sight), QPointF(path.right(), sight), textColour(200));
+    drawText(painter, QPointF(path.right() - 0.3 * h, sight - 0.1 * h),
+        Qt::AlignRight | Qt::AlignBottom, QStringLiteral("line of sight"));
 }
 
 void ChartPainter::paintSeries(QPainter &painter) const
@@ -310,20 +519,20 @@ void ChartPainter::paintSeries(QPainter &painter) const
     const QList<ChartShot> &shots = mChart.shots();
     for (const Panel &panel : mPanels) {
         for (int i = 0; i < shots.size(); ++i) {
+            // On pixels a line drawn over exactly would change nothing.
+            if (paintsInSpans(painter) && coveredByLater(shots, i, panel.value))
+                continue;
             painter.setPen(shotPen(shots[i], i == shots.size() - 1));
+            LineDrawer line(painter);
             // A skipped sample breaks the line rather than bridging the gap.
-            QPolygonF line;
             int previous = -1;
             for (const ChartSample &sample : shots[i].samples) {
-                if (sample.yard != previous + 1 && !line.isEmpty()) {
-                    painter.drawPolyline(line);
-                    line.clear();
-                }
-                line.append(QPointF(xFor(sample.yard), yFor(panel, sample.*panel.value)));
+                if (sample.yard != previous + 1)
+                    line.finish();
+                line.add(QPointF(xFor(sample.yard), yFor(panel, sample.*panel.value)));
                 previous = sample.yard;
             }
-            if (!line.isEmpty())
-                painter.drawPolyline(line);
+            line.finish();
         }
     }
 }
@@ -336,19 +545,39 @@ void ChartPainter::paintZeros(QPainter &painter) const
     const double sight = yFor(path, 0);
     const QList<ChartShot> &shots = mChart.shots();
 
-    painter.setPen(QPen(mLook.palette.color(QPalette::Base), 1.5));
+    // Each marker on a ring of the background, so that markers close together
+    // stay apart; filled, as Qt fills a disc faster than it strokes a circle.
+    // Shots sighted in alike share their far zero: on pixels, a marker that a
+    // later one covers to within a tenth of a pixel is not drawn.
+    struct Marker {
+        QPointF centre;
+        QColor colour;
+    };
+    QList<Marker> markers;
     for (const ChartShot &shot : shots) {
-        painter.setBrush(shotColour(shot));
         for (const std::optional<double> &zero : { shot.nearZero, shot.farZero }) {
             if (zero)
-                painter.drawEllipse(QPointF(xFor(*zero), sight), 0.28 * h, 0.28 * h);
+                markers.append({ QPointF(xFor(*zero), sight), shotColour(shot) });
         }
+    }
+    painter.setPen(Qt::NoPen);
+    for (auto marker = markers.cbegin(); marker != markers.cend(); ++marker) {
+        const bool covered = paintsInSpans(painter)
+            && std::any_of(marker + 1, markers.cend(), [&](const Marker &later) {
+                   return std::abs(later.centre.x() - marker->centre.x()) < 0.1;
+               });
+        if (covered)
+            continue;
+        painter.setBrush(mLook.palette.color(QPalette::Base));
+        painter.drawEllipse(marker->centre, 0.28 * h + 1, 0.28 * h + 1);
+        painter.setBrush(marker->colour);
+        painter.drawEllipse(marker->centre, 0.28 * h, 0.28 * h);
     }
 
     // Labels go above the line for a near zero and below it for a far one,
     // the newest shot's first, kept inside the plot; one that finds no free
     // place, or says what a label already says, is left out.
-    const QFontMetricsF metrics(mLook.font, painter.device());
+    const QFontMetricsF &metrics = mMetrics;
     QColor halo = mLook.palette.color(QPalette::Base);
     halo.setAlpha(210);
     QList<QRectF> taken;
@@ -380,7 +609,7 @@ void ChartPainter::paintZeros(QPainter &painter) const
                 said.append(text);
                 painter.fillRect(label, halo);
                 painter.setPen(textColour());
-                painter.drawText(label, Qt::AlignCenter | kTextFlags, text);
+                drawText(painter, label.center(), Qt::AlignCenter, text);
                 break;
             }
         }
@@ -435,7 +664,7 @@ void ChartPainter::paintReadout(QPainter &painter, QPointF point) const
         lines.append(line.text);
     }
 
-    const QFontMetricsF metrics(mLook.font, painter.device());
+    const QFontMetricsF &metrics = mMetrics;
     const double swatch = 1.2 * h;
     double width = 0;
     for (const QString &line : lines)
@@ -463,8 +692,7 @@ void ChartPainter::paintReadout(QPainter &painter, QPointF point) const
                 QPointF(left + 0.4 * h, y + h / 2), QPointF(textLeft - 0.3 * h, y + h / 2));
         }
         painter.setPen(textColour());
-        painter.drawText(
-            QRectF(textLeft, y, width, h), Qt::AlignLeft | Qt::AlignVCenter | kTextFlags, lines[i]);
+        drawText(painter, QPointF(textLeft, y + h / 2), Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
     }
     painter.restore();
 }

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QList>
 #include <QPalette>
 #include <QPen>
@@ -13,6 +14,7 @@
 
 #include <optional>
 
+class QImage;
 class QPainter;
 class QPaintDevice;
 
@@ -37,6 +39,14 @@ public:
         const QPaintDevice *device);
 
     void paint(QPainter &painter) const;
+    // The same in two layers: what stays while shots come and go within the
+    // same axes (background, grid, axes and their labels), and the shots.
+    void paintBackdrop(QPainter &painter) const;
+    void paintShots(QPainter &painter) const;
+    // Whether another layout's backdrop looks the same as this one's.
+    bool sameBackdrop(const ChartPainter &other) const;
+    // Draws an image the size of the device, as a backdrop kept from before.
+    static void drawImageInPieces(QPainter &painter, const QImage &image);
     // A crosshair through the point and each shot's values at the yard
     // nearest to it; nothing when the point is off the plots.
     void paintReadout(QPainter &painter, QPointF point) const;
@@ -75,6 +85,8 @@ private:
         double ChartSample::*value;
         PanelGeometry geometry;
         Ticks ticks;
+        double bottom = 0;        // of the plot
+        double pixelsPerUnit = 1; // of the value
     };
 
     struct ReadoutLine {
@@ -83,9 +95,15 @@ private:
         QString text;
     };
     QList<ReadoutLine> readoutLines(int yard) const;
-    double xFor(double yard) const;
-    double yFor(const Panel &panel, double value) const;
+    double xFor(double yard) const { return mPlotLeft + yard * mPixelsPerYard; }
+    static double yFor(const Panel &panel, double value)
+    {
+        return panel.bottom - (value - panel.geometry.low) * panel.pixelsPerUnit;
+    }
     QColor textColour(int alpha = 255) const;
+    // Draws one line of text with its box aligned to the anchor.
+    void drawText(
+        QPainter &painter, QPointF anchor, Qt::Alignment alignment, const QString &text) const;
     QPen shotPen(const ChartShot &shot, bool newest) const;
     void paintLegend(QPainter &painter) const;
     void paintAxes(QPainter &painter) const;
@@ -93,11 +111,16 @@ private:
     void paintZeros(QPainter &painter) const;
 
     const TrajectoryChart &mChart;
+    bool mEmpty;
     ChartLook mLook;
     QRectF mArea;
     QFont mBoldFont;
+    QFontMetricsF mMetrics;
+    QFontMetricsF mBoldMetrics;
     double mLineHeight = 0;
     double mLastYard = 1;
+    double mPlotLeft = 0;
+    double mPixelsPerYard = 1;
     Ticks mYardTicks;
     QList<Panel> mPanels;
     QList<QRectF> mLegendItems; // one per shot, oldest first

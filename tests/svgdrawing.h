@@ -17,9 +17,14 @@ struct SvgLine {
     QString dashes;
 };
 
+struct SvgCircle {
+    QPointF centre;
+    QString fill;
+};
+
 struct SvgDrawing {
     QList<SvgLine> lines;
-    QList<QPointF> circles;
+    QList<SvgCircle> circles;
     QStringList texts;
     QString background; // the fill of the first rectangle
 };
@@ -58,8 +63,9 @@ inline SvgDrawing readSvg(const QString &fileName)
                 group.value(QLatin1String("stroke")).toString(),
                 group.value(QLatin1String("stroke-dasharray")).toString() });
         } else if (xml.name() == QLatin1String("circle")) {
-            drawing.circles.append(QPointF(attributes.value(QLatin1String("cx")).toDouble(),
-                attributes.value(QLatin1String("cy")).toDouble()));
+            drawing.circles.append({ QPointF(attributes.value(QLatin1String("cx")).toDouble(),
+                                         attributes.value(QLatin1String("cy")).toDouble()),
+                groups.last().value(QLatin1String("fill")).toString() });
         } else if (xml.name() == QLatin1String("text")) {
             drawing.texts.append(xml.readElementText());
         } else if (xml.name() == QLatin1String("rect") && drawing.background.isEmpty()) {

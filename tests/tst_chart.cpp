@@ -323,9 +323,16 @@ void TestChart::zeroMarkersWhereThePathCrosses()
             changes.append(yard);
     }
     QCOMPARE(changes.size(), crossings);
-    QCOMPARE(svg.drawing.circles.size(), crossings);
+    // The markers are discs of the shot's colour.
+    const QString colour = seriesLines(svg.drawing).first().stroke;
+    QList<QPointF> markers;
+    for (const SvgCircle &circle : svg.drawing.circles) {
+        if (circle.fill == colour)
+            markers.append(circle.centre);
+    }
+    QCOMPARE(markers.size(), crossings);
     for (int i = 0; i < crossings; ++i) {
-        const QPointF marker = svg.drawing.circles[i];
+        const QPointF marker = markers[i];
         const double yard = svg.yardAt(marker.x());
         QVERIFY2(yard >= changes[i] - 1 - svg.yardTolerance()
                 && yard <= changes[i] + svg.yardTolerance(),

@@ -23,6 +23,8 @@ ChartView::ChartView(const TrajectoryChart &chart, QWidget *parent) : QWidget(pa
 {
     setObjectName(QStringLiteral("chartView"));
     setMouseTracking(true);
+    // The chart fills every pixel, so nothing need be painted under it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(320, 240);
     setAccessibleName(QStringLiteral("Trajectory chart"));
     setAccessibleDescription(mChart.description());
@@ -37,15 +39,14 @@ QSize ChartView::sizeHint() const
 
 void ChartView::chartChanged()
 {
-    dropDrawing();
+    dropLayout();
     setAccessibleDescription(mChart.description());
     update();
 }
 
-void ChartView::dropDrawing()
+void ChartView::dropLayout()
 {
     mPainter.reset();
-    mDrawing = {};
 }
 
 const ChartPainter &ChartView::chartPainter() const
@@ -73,14 +74,21 @@ void ChartView::paintEvent(QPaintEvent *)
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, kEmptyText);
         return;
     }
+    const ChartPainter &layout = chartPainter();
     const qreal ratio = devicePixelRatioF();
-    if (mDrawing.isNull() || mDrawing.devicePixelRatio() != ratio) {
-        mDrawing = QPixmap(size() * ratio);
-        mDrawing.setDevicePixelRatio(ratio);
-        QPainter drawing(&mDrawing);
-        chartPainter().paint(drawing);
+    if (mBackdrop.devicePixelRatio() != ratio || !mBackdropLayout
+        || !layout.sameBackdrop(*mBackdropLayout)) {
+        mBackdrop = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        mBackdrop.setDevicePixelRatio(ratio);
+        // Text on it is sized as on this widget.
+        mBackdrop.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+        mBackdrop.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        QPainter backdrop(&mBackdrop);
+        layout.paintBackdrop(backdrop);
+        mBackdropLayout = std::make_unique<ChartPainter>(layout);
     }
-    painter.drawPixmap(0, 0, mDrawing);
+    ChartPainter::drawImageInPieces(painter, mBackdrop);
+    layout.paintShots(painter);
     if (mMouse)
         chartPainter().paintReadout(painter, *mMouse);
 }
@@ -99,14 +107,14 @@ void ChartView::leaveEvent(QEvent *)
 
 void ChartView::resizeEvent(QResizeEvent *)
 {
-    dropDrawing();
+    dropLayout();
 }
 
 void ChartView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange
         || event->type() == QEvent::StyleChange) {
-        dropDrawing();
+        dropLayout();
         update();
     }
     QWidget::changeEvent(event);

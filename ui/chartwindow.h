@@ -2,7 +2,7 @@
 
 #include "trajectorychart.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QPointF>
 #include <QWidget>
 
@@ -14,8 +14,10 @@ class QLabel;
 class QPushButton;
 
 // Draws a chart with the widget's palette and font at the screen's pixel
-// ratio. The drawing is kept and reused until the chart, the size or the look
-// changes, so that moving the mouse only redraws the crosshair.
+// ratio, and a crosshair where the mouse points. The layout is kept until the
+// chart, the size or the look changes; the backdrop (grid, axes, labels) as
+// long as it looks the same, so that a new shot within the same axes, or a
+// move of the mouse, draws only the shots.
 class ChartView : public QWidget {
     Q_OBJECT
 
@@ -39,12 +41,13 @@ protected:
 
 private:
     const ChartPainter &chartPainter() const;
-    void dropDrawing();
+    void dropLayout();
 
     const TrajectoryChart &mChart;
     // Laid out for the current size and look, when first needed.
     mutable std::unique_ptr<ChartPainter> mPainter;
-    QPixmap mDrawing;
+    std::unique_ptr<ChartPainter> mBackdropLayout; // the layout mBackdrop was drawn by
+    QImage mBackdrop;
     std::optional<QPointF> mMouse;
 };
 
