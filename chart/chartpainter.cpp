@@ -79,8 +79,10 @@ class LineDrawer {
 public:
     explicit LineDrawer(QPainter &painter)
         : mPainter(painter), mOnPixels(paintsInSpans(painter)),
-          // A dash would start afresh with every piece.
-          mInPieces(mOnPixels && painter.pen().style() == Qt::SolidLine)
+          // A dash would start afresh with every piece, and the pieces of a
+          // wider line would show faint seams where their edges blend twice.
+          mInPieces(
+              mOnPixels && painter.pen().style() == Qt::SolidLine && painter.pen().widthF() <= 1)
     {
         const double ratio = painter.device()->devicePixelRatioF();
         mTolerance = 0.1 / ratio;
@@ -333,7 +335,7 @@ ChartPainter::ChartPainter(const TrajectoryChart &chart, const ChartLook &look, 
             spec.value == &ChartSample::path ? 2 * h / std::max(height, 1.0) : 0.0, 0.04, 0.4);
         const double span = (high - low) / (1 - above - 0.04);
         panel.ticks
-            = niceTicks(low - span * 0.04, high + span * above, std::max(2.0, height / (2.2 * h)));
+            = niceTicks(low - span * 0.04, high + span * above, std::max(3.0, height / (2.2 * h)));
         for (double tick : panel.ticks.values())
             labelWidth = std::max(
                 labelWidth, metrics.horizontalAdvance(number(tick, panel.ticks.decimals)));
@@ -391,6 +393,8 @@ QPen ChartPainter::shotPen(const ChartShot &shot, bool newest) const
             mix(colour.blue(), base.blue()));
     }
     QPen pen(colour, newest ? 2 : 1);
+    // Flat ends: the pieces of a line meet without drawing a pixel twice.
+    pen.setCapStyle(Qt::FlatCap);
     // Past six shots the colours come round again, dashed.
     if (shot.style >= kColours)
         pen.setDashPattern({ 4, 2 });

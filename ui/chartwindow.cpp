@@ -34,7 +34,7 @@ ChartView::~ChartView() = default;
 
 QSize ChartView::sizeHint() const
 {
-    return { 760, 560 };
+    return { 720, 520 };
 }
 
 void ChartView::chartChanged()
