@@ -1,14 +1,15 @@
 #include "chartfile.h"
 
 #include "chartpainter.h"
+#include "report.h"
 #include "trajectorychart.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace {
@@ -26,7 +27,7 @@ void paintInto(
     ChartPainter(chart, look, QRectF(QPointF(0, 0), QSizeF(size)), &device).paint(painter);
 }
 
-bool writePng(QSaveFile &file, const TrajectoryChart &chart, const ChartLook &look, QSize size,
+bool writePng(QIODevice &out, const TrajectoryChart &chart, const ChartLook &look, QSize size,
     double devicePixelRatio)
 {
     QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
@@ -36,13 +37,13 @@ bool writePng(QSaveFile &file, const TrajectoryChart &chart, const ChartLook &lo
     image.setText(QStringLiteral("Title"), kTitle);
     image.setText(QStringLiteral("Description"), chart.description());
     paintInto(image, chart, look, size);
-    return image.save(&file, "PNG");
+    return image.save(&out, "PNG");
 }
 
-void writeSvg(QSaveFile &file, const TrajectoryChart &chart, const ChartLook &look, QSize size)
+void writeSvg(QIODevice &out, const TrajectoryChart &chart, const ChartLook &look, QSize size)
 {
     QSvgGenerator generator;
-    generator.setOutputDevice(&file);
+    generator.setOutputDevice(&out);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setResolution(kDotsPerInch);
@@ -51,9 +52,9 @@ void writeSvg(QSaveFile &file, const TrajectoryChart &chart, const ChartLook &lo
     paintInto(generator, chart, look, size);
 }
 
-void writePdf(QSaveFile &file, const TrajectoryChart &chart, const ChartLook &look, QSize size)
+void writePdf(QIODevice &out, const TrajectoryChart &chart, const ChartLook &look, QSize size)
 {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&out);
     writer.setTitle(kTitle);
     writer.setCreator(QStringLiteral("Vellaro Simulator"));
     writer.setResolution(kDotsPerInch);
@@ -77,42 +78,37 @@ std::optional<ChartFormat> chartFormatFor(const QString &fileName)
     return std::nullopt;
 }
 
-bool writeChartFile(const QString &fileName, const TrajectoryChart &chart, const ChartLook &look,
-    QSize size, double devicePixelRatio, QString &reason)
+QByteArray chartFileContent(ChartFormat format, const TrajectoryChart &chart, const ChartLook &look,
+    QSize size, double devicePixelRatio)
 {
-    const std::optional<ChartFormat> format = chartFormatFor(fileName);
-    if (!format) {
-        reason = QStringLiteral("the name does not end in .png, .svg or .pdf");
-        return false;
-    }
-    // PDF goes through the same save file: QPdfWriter writes to any device.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-        return false;
-    }
-    bool encoded = true;
-    switch (*format) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    switch (format) {
     case ChartFormat::Png:
-        encoded = writePng(file, chart, look, size, devicePixelRatio);
+        if (!writePng(buffer, chart, look, size, devicePixelRatio))
+            return {};
         break;
     case ChartFormat::Svg:
-        writeSvg(file, chart, look, size);
+        writeSvg(buffer, chart, look, size);
         break;
     case ChartFormat::Pdf:
-        writePdf(file, chart, look, size);
+        writePdf(buffer, chart, look, size);
         break;
     }
-    if (!encoded) {
-        file.cancelWriting();
-        reason = file.error() != QFileDevice::NoError
-            ? file.errorString()
-            : QStringLiteral("the image could not be encoded");
-        return false;
-    }
-    if (!file.commit()) {
-        reason = file.errorString();
-        return false;
-    }
-    return true;
+    return buffer.data();
+}
+
+QString writeChartFile(const QString &fileName, const TrajectoryChart &chart, const ChartLook &look,
+    QSize size, double devicePixelRatio)
+{
+    const std::optional<ChartFormat> format = chartFormatFor(fileName);
+    if (!format)
+        return QStringLiteral("the name does not end in .png, .svg or .pdf");
+    // Drawn in memory first, so that the file is written as every other file
+    // of the program is: through a temporary file that replaces it only once
+    // complete.
+    const QByteArray content = chartFileContent(*format, chart, look, size, devicePixelRatio);
+    if (content.isEmpty())
+        return QStringLiteral("the image could not be encoded");
+    return writeReportFile(fileName, content);
 }

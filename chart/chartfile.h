@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 
@@ -14,11 +15,14 @@ enum class ChartFormat { Png, Svg, Pdf };
 // for any other extension.
 std::optional<ChartFormat> chartFormatFor(const QString &fileName);
 
-// Draws the chart at a size in logical pixels into the file in the format its
-// extension names: a PNG of size times the device pixel ratio in pixels, an
-// SVG whose view box is the size, or a one-page PDF of the size at 96 dots per
-// inch. The file is replaced only once everything is written, so a failure
-// leaves an earlier file as it was. False when the file could not be written
-// or its extension names no format; the reason then says why.
-bool writeChartFile(const QString &fileName, const TrajectoryChart &chart, const ChartLook &look,
-    QSize size, double devicePixelRatio, QString &reason);
+// The chart drawn at a size in logical pixels: a PNG of size times the device
+// pixel ratio in pixels, an SVG whose view box is the size, or a one-page PDF
+// of the size at 96 dots per inch. Empty when the image could not be encoded.
+QByteArray chartFileContent(ChartFormat format, const TrajectoryChart &chart, const ChartLook &look,
+    QSize size, double devicePixelRatio);
+
+// Writes the chart into the file in the format its extension names, whole or
+// not at all, as the reports' files are written. Returns why the file could
+// not be written; empty when it was.
+[[nodiscard]] QString writeChartFile(const QString &fileName, const TrajectoryChart &chart,
+    const ChartLook &look, QSize size, double devicePixelRatio);

@@ -40,10 +40,8 @@ QString writeSweepChart(const QString &fileName, const Sweep &sweep, qsizetype f
         shot.computeTrajectory();
         chart.addShot(shot);
     }
-    QString reason;
-    writeChartFile(fileName, chart,
-        ChartLook { QGuiApplication::palette(), QGuiApplication::font() }, kChartSize, 1, reason);
-    return reason;
+    return writeChartFile(fileName, chart,
+        ChartLook { QGuiApplication::palette(), QGuiApplication::font() }, kChartSize, 1);
 }
 
 bool asksForChart(int argc, const char *const *argv)

@@ -95,9 +95,9 @@ struct WrittenSvg {
 WrittenSvg writeSvg(const TrajectoryChart &chart, const QTemporaryDir &dir)
 {
     const QString fileName = dir.filePath(QStringLiteral("chart.svg"));
-    QString reason;
-    if (!writeChartFile(fileName, chart, testLook(), kSize, 1, reason))
-        qWarning("SVG not written: %s", qPrintable(reason));
+    const QString failure = writeChartFile(fileName, chart, testLook(), kSize, 1);
+    if (!failure.isEmpty())
+        qWarning("SVG not written: %s", qPrintable(failure));
     // The file is drawn at 96 dots per inch; the same layout on an image of
     // that resolution tells where each panel went.
     QImage device(1, 1, QImage::Format_ARGB32);
@@ -425,8 +425,7 @@ void TestChart::followsThePalette()
     look.palette.setColor(QPalette::Text, text);
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("chart.svg"));
-    QString reason;
-    QVERIFY(writeChartFile(fileName, chart, look, kSize, 1, reason));
+    QCOMPARE(writeChartFile(fileName, chart, look, kSize, 1), QString());
     const SvgDrawing drawing = readSvg(fileName);
     QCOMPARE(drawing.background, base.name());
     QCOMPARE(seriesLines(drawing).first().stroke, firstShot);
@@ -481,8 +480,7 @@ void TestChart::pngOfTheSizeAsked()
     chart.addShot(flownAt(1600));
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("chart.png"));
-    QString reason;
-    QVERIFY2(writeChartFile(fileName, chart, testLook(), size, ratio, reason), qPrintable(reason));
+    QCOMPARE(writeChartFile(fileName, chart, testLook(), size, ratio), QString());
     QImageReader reader(fileName);
     QCOMPARE(reader.format(), QByteArray("png"));
     const QImage image = reader.read();
@@ -510,14 +508,14 @@ void TestChart::formatByExtension()
     chart.addShot(flownAt(1400));
     QTemporaryDir dir;
     const QString fileName = dir.filePath(name);
-    QString reason;
-    QCOMPARE(writeChartFile(fileName, chart, testLook(), kSize, 1, reason), !start.isEmpty());
+    const QString failure = writeChartFile(fileName, chart, testLook(), kSize, 1);
     QFile file(fileName);
     if (start.isEmpty()) {
-        QCOMPARE(reason, QStringLiteral("the name does not end in .png, .svg or .pdf"));
+        QCOMPARE(failure, QStringLiteral("the name does not end in .png, .svg or .pdf"));
         QVERIFY(!file.exists());
         return;
     }
+    QCOMPARE(failure, QString());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(start.size()) == start);
 }
@@ -530,13 +528,13 @@ void TestChart::writeFailureGivesAReason()
     // A directory where the file should be, or a missing one above it, stops
     // even root.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.png")));
-    for (const QString &name : { QStringLiteral("taken.png"), QStringLiteral("missing/chart.svg"),
-             QStringLiteral("missing/chart.pdf") }) {
-        QString reason;
-        QVERIFY2(!writeChartFile(dir.filePath(name), chart, testLook(), kSize, 1, reason),
-            qPrintable(name));
-        QVERIFY2(!reason.isEmpty(), qPrintable(name));
-    }
+    const QList<std::pair<QString, QString>> failures {
+        { QStringLiteral("taken.png"), QStringLiteral("Is a directory") },
+        { QStringLiteral("missing/chart.svg"), QStringLiteral("No such file or directory") },
+        { QStringLiteral("missing/chart.pdf"), QStringLiteral("No such file or directory") },
+    };
+    for (const auto &[name, reason] : failures)
+        QCOMPARE(writeChartFile(dir.filePath(name), chart, testLook(), kSize, 1), reason);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
 

@@ -1,4 +1,5 @@
 #include "chartwindow.h"
+#include "filesizelimit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -7,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+
+#include <optional>
 
 namespace {
 
@@ -124,14 +127,18 @@ void TestChartWindow::hoverReadsTheNearestYard()
 void TestChartWindow::saveImageReportsTheOutcome_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("limited");   // by a file size too small for the image
     QTest::addColumn<QString>("status"); // %1: the file's full name
-    QTest::newRow("png") << QStringLiteral("chart.png") << QStringLiteral("Chart saved as '%1'");
-    QTest::newRow("pdf") << QStringLiteral("chart.pdf") << QStringLiteral("Chart saved as '%1'");
-    QTest::newRow("directory in the way")
-        << QStringLiteral("taken.svg")
-        << QStringLiteral("Error Could not write '%1': Filename refers to a directory");
+    QTest::newRow("png") << QStringLiteral("chart.png") << false
+                         << QStringLiteral("Chart saved as '%1'");
+    QTest::newRow("pdf") << QStringLiteral("chart.pdf") << false
+                         << QStringLiteral("Chart saved as '%1'");
+    QTest::newRow("directory in the way") << QStringLiteral(
+        "taken.svg") << false << QStringLiteral("Error Could not write '%1': Is a directory");
+    QTest::newRow("beyond the file-size limit, over an earlier file") << QStringLiteral(
+        "earlier.png") << true << QStringLiteral("Error Could not write '%1': File too large");
     QTest::newRow("unknown extension")
-        << QStringLiteral("chart.gif")
+        << QStringLiteral("chart.gif") << false
         << QStringLiteral(
                "Error Could not write '%1': the name does not end in .png, .svg or .pdf");
 }
@@ -139,14 +146,30 @@ void TestChartWindow::saveImageReportsTheOutcome_data()
 void TestChartWindow::saveImageReportsTheOutcome()
 {
     QFETCH(QString, name);
+    QFETCH(bool, limited);
     QFETCH(QString, status);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.svg")));
+    const QByteArray earlier("an earlier file\n");
+    QFile earlierFile(dir.filePath(QStringLiteral("earlier.png")));
+    QVERIFY(earlierFile.open(QIODevice::WriteOnly));
+    QCOMPARE(earlierFile.write(earlier), earlier.size());
+    earlierFile.close();
     mWindow->addShot(flownAt(1400));
     const QString fileName = dir.filePath(name);
-    const bool written = mWindow->saveImage(fileName);
+    bool written = false;
+    {
+        std::optional<FileSizeLimit> limit;
+        if (limited)
+            limit.emplace(100);
+        written = mWindow->saveImage(fileName);
+    }
     QCOMPARE(written, status.startsWith(QStringLiteral("Chart saved")));
-    QCOMPARE(QFileInfo(fileName).isFile(), written);
+    QCOMPARE(QFileInfo(fileName).isFile(), written || limited);
+    if (limited) {
+        QVERIFY(earlierFile.open(QIODevice::ReadOnly));
+        QCOMPARE(earlierFile.readAll(), earlier);
+    }
     auto *line = mWindow->findChild<QLabel *>(QStringLiteral("statusLine"));
     QVERIFY(line);
     QCOMPARE(plainText(line->text()), status.arg(fileName));

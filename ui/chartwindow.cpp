@@ -173,9 +173,9 @@ void ChartWindow::chartChanged()
 bool ChartWindow::saveImage(const QString &fileName)
 {
     const QSize size = mView->size().isEmpty() ? mView->sizeHint() : mView->size();
-    QString reason;
-    const bool written = writeChartFile(fileName, mChart,
-        ChartLook { mView->palette(), mView->font() }, size, mView->devicePixelRatioF(), reason);
+    const QString reason = writeChartFile(fileName, mChart,
+        ChartLook { mView->palette(), mView->font() }, size, mView->devicePixelRatioF());
+    const bool written = reason.isEmpty();
     const QString name = fileName.toHtmlEscaped();
     mStatus->setText(written ? QStringLiteral("Chart saved as '%1'").arg(name)
                              : QStringLiteral("<b>Error</b> Could not write '%1': %2")
