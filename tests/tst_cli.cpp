@@ -580,6 +580,11 @@ void TestCli::chartOfEachShot_data()
         twelve.append(QStringLiteral("%1 ft/s").arg(velocity));
     QTest::newRow("twelve shots, the most a chart takes")
         << QStringList { "--velocity", "1200:1750:50" } << twelve;
+    QStringList secondHalf;
+    for (int velocity = 1500; velocity <= 1800; velocity += 50)
+        secondHalf.append(QStringLiteral("%1 ft/s").arg(velocity));
+    QTest::newRow("the shots of one shard of a longer sweep")
+        << QStringList { "--velocity", "1200:1800:50", "--shard", "2/2" } << secondHalf;
     QTest::newRow("two calibres in two winds")
         << QStringList { "--caliber", "0.4:0.5:0.1", "--wind", "0:10:10", "--data" }
         << QStringList { "0.40 in · 96.0 gr · wind 0 mph", "0.40 in · 96.0 gr · wind 10 mph",
