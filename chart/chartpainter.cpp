@@ -11,14 +11,14 @@
 
 namespace {
 
-struct PanelSpec {
+struct PanelDefinition {
     const char *title;
     double ChartSample::*value;
     double share;     // of the height the panels get together
     bool includeZero; // keep 0 on the axis: the line of sight, no wind
 };
 
-constexpr PanelSpec kPanelSpecs[kChartPanels] = {
+constexpr PanelDefinition kPanelDefinitions[kChartPanels] = {
     { "Path against the line of sight (in)", &ChartSample::path, 0.5, true },
     { "Wind drift (in)", &ChartSample::drift, 0.25, true },
     { "Speed (ft/s)", &ChartSample::speed, 0.25, false },
@@ -311,12 +311,12 @@ ChartPainter::ChartPainter(const TrajectoryChart &chart, const ChartLook &look, 
             - (kChartPanels - 1) * panelGap);
 
     double labelWidth = 0;
-    for (const PanelSpec &spec : kPanelSpecs) {
-        double low = spec.includeZero ? 0 : qInf();
-        double high = spec.includeZero ? 0 : -qInf();
+    for (const PanelDefinition &definition : kPanelDefinitions) {
+        double low = definition.includeZero ? 0 : qInf();
+        double high = definition.includeZero ? 0 : -qInf();
         for (const ChartShot &shot : shots) {
             for (const ChartSample &sample : shot.samples) {
-                const double value = sample.*spec.value;
+                const double value = sample.*definition.value;
                 if (std::isfinite(value)) {
                     low = std::min(low, value);
                     high = std::max(high, value);
@@ -326,13 +326,14 @@ ChartPainter::ChartPainter(const TrajectoryChart &chart, const ChartLook &look, 
         if (!(low <= high))
             low = high = 0;
         Panel panel;
-        panel.title = QString::fromLatin1(spec.title);
-        panel.value = spec.value;
+        panel.title = QString::fromLatin1(definition.title);
+        panel.value = definition.value;
         // A little room above and below, so no line runs along a frame; the
         // path keeps two lines of room above for the near zeros' labels.
-        const double height = plotsHeight * spec.share;
+        const double height = plotsHeight * definition.share;
         const double above = std::clamp(
-            spec.value == &ChartSample::path ? 2 * h / std::max(height, 1.0) : 0.0, 0.04, 0.4);
+            definition.value == &ChartSample::path ? 2 * h / std::max(height, 1.0) : 0.0, 0.04,
+            0.4);
         const double span = (high - low) / (1 - above - 0.04);
         panel.ticks
             = niceTicks(low - span * 0.04, high + span * above, std::max(3.0, height / (2.2 * h)));
@@ -350,7 +351,8 @@ ChartPainter::ChartPainter(const TrajectoryChart &chart, const ChartLook &look, 
     for (int i = 0; i < kChartPanels; ++i) {
         Panel &panel = mPanels[i];
         y += titleHeight;
-        panel.geometry.plot = QRectF(left, y, right - left, plotsHeight * kPanelSpecs[i].share);
+        panel.geometry.plot
+            = QRectF(left, y, right - left, plotsHeight * kPanelDefinitions[i].share);
         panel.geometry.low = panel.ticks.low;
         panel.geometry.high = panel.ticks.high;
         panel.bottom = panel.geometry.plot.bottom();
