@@ -42,11 +42,6 @@ QString number(double value, int decimals)
     return QStringLiteral("%1").arg(value, 0, 'f', decimals);
 }
 
-QString yards(double yard)
-{
-    return QStringLiteral("%1 yd").arg(yard, 0, 'f', 0);
-}
-
 // The sample at a yard, if the shot has one there.
 const ChartSample *sampleAt(const ChartShot &shot, int yard)
 {
@@ -597,7 +592,7 @@ void ChartPainter::paintZeros(QPainter &painter) const
         for (const auto &zero : zeros) {
             if (!zero.yard)
                 continue;
-            const QString text = QString::fromLatin1(zero.text).arg(yards(*zero.yard));
+            const QString text = QString::fromLatin1(zero.text).arg(yardsText(*zero.yard));
             if (said.contains(text))
                 continue;
             const double width = metrics.horizontalAdvance(text) + 0.4 * h;
@@ -660,7 +655,7 @@ void ChartPainter::paintReadout(QPainter &painter, QPointF point) const
     }
 
     const QList<ReadoutLine> shotLines = readoutLines(*yard);
-    QStringList lines { yards(*yard) };
+    QStringList lines { yardsText(*yard) };
     painter.setPen(QPen(mLook.palette.color(QPalette::Base), 1));
     for (const ReadoutLine &line : shotLines) {
         painter.setBrush(shotColour(*line.shot));
@@ -711,16 +706,16 @@ QList<ChartPainter::ReadoutLine> ChartPainter::readoutLines(int yard) const
     for (int i = int(shots.size()) - 1; i >= 0; --i) {
         if (const ChartSample *sample = sampleAt(shots[i], yard))
             lines.append({ &shots[i], sample,
-                QStringLiteral("%1: path %2 in, drift %3 in, %4 ft/s")
-                    .arg(mNames[i], number(sample->path, 1), number(sample->drift, 1),
-                        number(sample->speed, 0)) });
+                QStringLiteral("%1: path %2, drift %3, %4")
+                    .arg(mNames[i], inchesText(sample->path), inchesText(sample->drift),
+                        speedText(sample->speed)) });
     }
     return lines;
 }
 
 QStringList ChartPainter::readout(int yard) const
 {
-    QStringList lines { yards(yard) };
+    QStringList lines { yardsText(yard) };
     for (const ReadoutLine &line : readoutLines(yard))
         lines.append(line.text);
     return lines;

@@ -26,12 +26,22 @@ double crossingYard(const ChartSample &before, const ChartSample &after)
     return before.yard + (after.yard - before.yard) * (before.path / (before.path - after.path));
 }
 
-QString yards(double yard)
+} // namespace
+
+QString yardsText(double yards)
 {
-    return QStringLiteral("%1 yd").arg(yard, 0, 'f', 0);
+    return QStringLiteral("%1 yd").arg(yards, 0, 'f', 0);
 }
 
-} // namespace
+QString inchesText(double inches)
+{
+    return QStringLiteral("%1 in").arg(inches, 0, 'f', 1);
+}
+
+QString speedText(double feetPerSecond)
+{
+    return QStringLiteral("%1 ft/s").arg(feetPerSecond, 0, 'f', 0);
+}
 
 ChartShot chartShot(const Shot &flown)
 {
@@ -126,15 +136,14 @@ QString TrajectoryChart::description() const
         const ChartShot &shot = mShots[i];
         QStringList facts;
         if (shot.nearZero)
-            facts.append(QStringLiteral("near zero at %1").arg(yards(*shot.nearZero)));
+            facts.append(QStringLiteral("near zero at %1").arg(yardsText(*shot.nearZero)));
         if (shot.farZero)
-            facts.append(QStringLiteral("far zero at %1").arg(yards(*shot.farZero)));
+            facts.append(QStringLiteral("far zero at %1").arg(yardsText(*shot.farZero)));
         if (!shot.nearZero && !shot.farZero)
             facts.append(QStringLiteral("does not cross the line of sight"));
         if (shot.highest)
-            facts.append(QStringLiteral("highest %1 in above the line of sight at %2")
-                             .arg(shot.highest->path, 0, 'f', 1)
-                             .arg(yards(shot.highest->yard)));
+            facts.append(QStringLiteral("highest %1 above the line of sight at %2")
+                             .arg(inchesText(shot.highest->path), yardsText(shot.highest->yard)));
         else
             facts.append(QStringLiteral("never above the line of sight"));
         sentences.append(QStringLiteral("%1: %2.").arg(names[i], facts.join(QStringLiteral(", "))));

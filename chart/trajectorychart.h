@@ -35,6 +35,12 @@ struct ChartShot {
 
 ChartShot chartShot(const Shot &flown);
 
+// Values as the chart writes them, with their units: yards and feet per second
+// whole, inches to a tenth, as the results table rounds them.
+QString yardsText(double yards);
+QString inchesText(double inches);
+QString speedText(double feetPerSecond);
+
 // The shots a chart shows, oldest first, up to its capacity: a shot added to
 // a full chart drops the oldest.
 class TrajectoryChart {
