@@ -55,7 +55,7 @@ ChartShot chartShot(const Shot &flown)
     const int n = int(flown.mVelocities.size());
     shot.samples.reserve(n);
     for (int yard = 0; yard < n; ++yard) {
-        if (!(flown.mVelocities[yard] > 0))
+        if (!hasTableRow(flown, yard))
             continue;
         const RowValues row = rowValues(flown, yard);
         shot.samples.append({ yard, row.path, row.drift, row.speed });

@@ -40,11 +40,6 @@ constexpr Column kColumns[] = {
     { &RowValues::time, 3, 3 },
 };
 
-bool hasTableRow(const Shot &shot, int yard)
-{
-    return shot.mVelocities[yard] > 0;
-}
-
 void appendTableRow(QByteArray &out, int yard, const RowValues &row)
 {
     appendInteger(out, yard, kTableWidth);
@@ -62,6 +57,11 @@ RowValues rowValues(const Shot &shot, int yard)
     return { speed, speed * speed * shot.mWeight / kEnergyDivisor,
         yard * shot.mSightSlope - (shot.mSightHeight + shot.mDrops[yard]), shot.mDrifts[yard],
         shot.mTimes[yard] };
+}
+
+bool hasTableRow(const Shot &shot, int yard)
+{
+    return shot.mVelocities[yard] > 0;
 }
 
 QString tableHeader()

@@ -31,13 +31,16 @@ template <typename Visit> void forEachSampledYard(int n, Visit visit)
         visit(i);
 }
 
+// Whether the pane shows a row for the yard: only where the speed is positive
+// (not for a stalled ball, nor a speed that is not a number).
+bool hasTableRow(const Shot &shot, int yard);
+
 // The results pane: a 65-character header and rows right-aligned in
 // 10-character fields.
 QString tableHeader();
 QString tableRow(int yard, const RowValues &row);
-// The header and the row of every sampled yard whose speed is positive (none
-// for a stalled ball, or a speed that is not a number), each line ended by a
-// line feed.
+// The header and the row of every sampled yard that has one, each line ended
+// by a line feed.
 QByteArray tableContent(const Shot &shot);
 // The same lines without their line feeds.
 QStringList tableLines(const Shot &shot);
