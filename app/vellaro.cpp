@@ -216,10 +216,10 @@ ChartWindow *Vellaro::chartWindow()
 
 void Vellaro::printTable()
 {
-    // One append of the joined lines leaves the pane exactly as one append per
-    // line would (a paragraph per line, scrolled to the end) at a third of the
-    // cost, because the document is laid out once.
-    showMessage(tableLines(mShot).join(QLatin1Char('\n')));
+    // One append of every line (less the last line feed) leaves the pane
+    // exactly as one append per line would (a paragraph per line, scrolled to
+    // the end) at a third of the cost, because the document is laid out once.
+    showMessage(QString::fromLatin1(tableContent(mShot).chopped(1)));
 }
 
 QString Vellaro::dataFileName() const
