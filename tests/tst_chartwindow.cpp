@@ -1,3 +1,4 @@
+#include "chartview.h"
 #include "chartwindow.h"
 #include "filesizelimit.h"
 
