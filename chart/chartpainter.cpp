@@ -312,7 +312,7 @@ void ChartPainter::paintReadout(QPainter &painter, QPointF point) const
     for (const QString &line : lines)
         width = std::max(width, metrics.horizontalAdvance(line));
     width += swatch + 1.2 * h;
-    const double height = (lines.size() + 0.5) * h;
+    const double height = (double(lines.size()) + 0.5) * h;
     double left = point.x() + h;
     if (left + width > mLayout.area().right())
         left = point.x() - h - width;
