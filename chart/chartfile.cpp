@@ -1,5 +1,6 @@
 #include "chartfile.h"
 
+#include "chartlayout.h"
 #include "chartpainter.h"
 #include "report.h"
 #include "trajectorychart.h"
@@ -24,7 +25,9 @@ void paintInto(
     QPaintDevice &device, const TrajectoryChart &chart, const ChartLook &look, QSize size)
 {
     QPainter painter(&device);
-    ChartPainter(chart, look, QRectF(QPointF(0, 0), QSizeF(size)), &device).paint(painter);
+    const ChartLayout layout(
+        chart, look, QRectF(QPointF(0, 0), QSizeF(size)), &device, chart.farthestYard());
+    ChartPainter(chart, layout).paint(painter);
 }
 
 bool writePng(QIODevice &out, const TrajectoryChart &chart, const ChartLook &look, QSize size,
@@ -98,17 +101,20 @@ QByteArray chartFileContent(ChartFormat format, const TrajectoryChart &chart, co
     return buffer.data();
 }
 
-QString writeChartFile(const QString &fileName, const TrajectoryChart &chart, const ChartLook &look,
-    QSize size, double devicePixelRatio)
+Outcome<void> writeChartFile(const QString &fileName, const TrajectoryChart &chart,
+    const ChartLook &look, QSize size, double devicePixelRatio)
 {
     const std::optional<ChartFormat> format = chartFormatFor(fileName);
     if (!format)
-        return QStringLiteral("the name does not end in .png, .svg or .pdf");
+        return Failure { QStringLiteral("the name does not end in .png, .svg or .pdf") };
     // Drawn in memory first, so that the file is written as every other file
     // of the program is: through a temporary file that replaces it only once
     // complete.
     const QByteArray content = chartFileContent(*format, chart, look, size, devicePixelRatio);
     if (content.isEmpty())
-        return QStringLiteral("the image could not be encoded");
-    return writeReportFile(fileName, content);
+        return Failure { QStringLiteral("the image could not be encoded") };
+    const QString reason = writeReportFile(fileName, content);
+    if (!reason.isEmpty())
+        return Failure { reason };
+    return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "outcome.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QString>
@@ -22,7 +24,6 @@ QByteArray chartFileContent(ChartFormat format, const TrajectoryChart &chart, co
     QSize size, double devicePixelRatio);
 
 // Writes the chart into the file in the format its extension names, whole or
-// not at all, as the reports' files are written. Returns why the file could
-// not be written; empty when it was.
-[[nodiscard]] QString writeChartFile(const QString &fileName, const TrajectoryChart &chart,
+// not at all, as the reports' files are written.
+Outcome<void> writeChartFile(const QString &fileName, const TrajectoryChart &chart,
     const ChartLook &look, QSize size, double devicePixelRatio);

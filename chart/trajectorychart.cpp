@@ -3,6 +3,8 @@
 #include "parameters.h"
 #include "report.h"
 
+#include <algorithm>
+
 namespace {
 
 // Calibre, weight and velocity name a shot when nothing sets it apart.
@@ -41,6 +43,13 @@ QString inchesText(double inches)
 QString speedText(double feetPerSecond)
 {
     return QStringLiteral("%1 ft/s").arg(feetPerSecond, 0, 'f', 0);
+}
+
+const ChartSample *sampleAt(const ChartShot &shot, int yard)
+{
+    const auto found = std::lower_bound(shot.samples.cbegin(), shot.samples.cend(), yard,
+        [](const ChartSample &sample, int wanted) { return sample.yard < wanted; });
+    return found != shot.samples.cend() && found->yard == yard ? &*found : nullptr;
 }
 
 ChartShot chartShot(const Shot &flown)
@@ -149,4 +158,36 @@ QString TrajectoryChart::description() const
         sentences.append(QStringLiteral("%1: %2.").arg(names[i], facts.join(QStringLiteral(", "))));
     }
     return sentences.join(QLatin1Char(' '));
+}
+
+double TrajectoryChart::farthestYard() const
+{
+    double last = 1;
+    for (const ChartShot &shot : mShots) {
+        if (!shot.samples.isEmpty())
+            last = std::max(last, double(shot.samples.last().yard));
+    }
+    return last;
+}
+
+QList<TrajectoryChart::ReadoutLine> TrajectoryChart::readoutLines(
+    int yard, const QStringList &names) const
+{
+    QList<ReadoutLine> lines;
+    for (int i = int(mShots.size()) - 1; i >= 0; --i) {
+        if (const ChartSample *sample = sampleAt(mShots[i], yard))
+            lines.append({ &mShots[i], sample,
+                QStringLiteral("%1: path %2, drift %3, %4")
+                    .arg(names[i], inchesText(sample->path), inchesText(sample->drift),
+                        speedText(sample->speed)) });
+    }
+    return lines;
+}
+
+QStringList TrajectoryChart::readout(int yard) const
+{
+    QStringList lines { yardsText(yard) };
+    for (const ReadoutLine &line : readoutLines(yard, legendNames()))
+        lines.append(line.text);
+    return lines;
 }

@@ -35,6 +35,9 @@ struct ChartShot {
 
 ChartShot chartShot(const Shot &flown);
 
+// The sample at a yard, if the shot has one there.
+const ChartSample *sampleAt(const ChartShot &shot, int yard);
+
 // Values as the chart writes them, with their units: yards and feet per second
 // whole, inches to a tenth, as the results table rounds them.
 QString yardsText(double yards);
@@ -63,6 +66,20 @@ public:
     // For screen readers: each shot's zeros and its highest point above the
     // line of sight.
     QString description() const;
+    // The last yard any shot reaches, and at least 1: the whole flight.
+    double farthestYard() const;
+
+    // A shot's line in the crosshair's readout at a yard.
+    struct ReadoutLine {
+        const ChartShot *shot;
+        const ChartSample *sample;
+        QString text; // its name, then its path, drift and speed
+    };
+    // A line for each shot that has a sample at the yard, the newest first,
+    // as the eye looks for it first; names as legendNames() gives them.
+    QList<ReadoutLine> readoutLines(int yard, const QStringList &names) const;
+    // What the crosshair reads at a yard: the yard, then those lines.
+    QStringList readout(int yard) const;
 
 private:
     QList<ChartShot> mShots;

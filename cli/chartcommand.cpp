@@ -40,8 +40,9 @@ QString writeSweepChart(const QString &fileName, const Sweep &sweep, qsizetype f
         shot.computeTrajectory();
         chart.addShot(shot);
     }
-    return writeChartFile(fileName, chart,
+    const Outcome<void> written = writeChartFile(fileName, chart,
         ChartLook { QGuiApplication::palette(), QGuiApplication::font() }, kChartSize, 1);
+    return written ? QString() : written.reason();
 }
 
 bool asksForChart(int argc, const char *const *argv)

@@ -1,5 +1,5 @@
 #include "chartfile.h"
-#include "chartpainter.h"
+#include "chartlayout.h"
 #include "svgdrawing.h"
 #include "trajectorychart.h"
 
@@ -79,7 +79,7 @@ constexpr QSize kSize(800, 600);
 // to turn its points back into yards and inches.
 struct WrittenSvg {
     SvgDrawing drawing;
-    ChartPainter::PanelGeometry path;
+    ChartLayout::PanelGeometry path;
     double lastYard = 0;
 
     double yardAt(double x) const { return (x - path.plot.left()) / path.plot.width() * lastYard; }
@@ -95,15 +95,16 @@ struct WrittenSvg {
 WrittenSvg writeSvg(const TrajectoryChart &chart, const QTemporaryDir &dir)
 {
     const QString fileName = dir.filePath(QStringLiteral("chart.svg"));
-    const QString failure = writeChartFile(fileName, chart, testLook(), kSize, 1);
-    if (!failure.isEmpty())
-        qWarning("SVG not written: %s", qPrintable(failure));
+    const Outcome<void> written = writeChartFile(fileName, chart, testLook(), kSize, 1);
+    if (!written)
+        qWarning("SVG not written: %s", qPrintable(written.reason()));
     // The file is drawn at 96 dots per inch; the same layout on an image of
     // that resolution tells where each panel went.
     QImage device(1, 1, QImage::Format_ARGB32);
     device.setDotsPerMeterX(3780);
     device.setDotsPerMeterY(3780);
-    const ChartPainter layout(chart, testLook(), QRectF(QPointF(0, 0), QSizeF(kSize)), &device);
+    const ChartLayout layout(
+        chart, testLook(), QRectF(QPointF(0, 0), QSizeF(kSize)), &device, chart.farthestYard());
     return { readSvg(fileName), layout.geometry(ChartPanel::Path), layout.lastYard() };
 }
 
@@ -425,7 +426,7 @@ void TestChart::followsThePalette()
     look.palette.setColor(QPalette::Text, text);
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("chart.svg"));
-    QCOMPARE(writeChartFile(fileName, chart, look, kSize, 1), QString());
+    QVERIFY(writeChartFile(fileName, chart, look, kSize, 1).ok());
     const SvgDrawing drawing = readSvg(fileName);
     QCOMPARE(drawing.background, base.name());
     QCOMPARE(seriesLines(drawing).first().stroke, firstShot);
@@ -455,9 +456,7 @@ void TestChart::readoutAtTheTablesYards()
     QFETCH(QStringList, lines);
     TrajectoryChart chart;
     chart.addShot(flownAt(1400));
-    QImage device(kSize, QImage::Format_ARGB32_Premultiplied);
-    const ChartPainter painter(chart, testLook(), QRectF(device.rect()), &device);
-    QCOMPARE(painter.readout(yard), lines);
+    QCOMPARE(chart.readout(yard), lines);
 }
 
 void TestChart::pngOfTheSizeAsked_data()
@@ -480,7 +479,7 @@ void TestChart::pngOfTheSizeAsked()
     chart.addShot(flownAt(1600));
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("chart.png"));
-    QCOMPARE(writeChartFile(fileName, chart, testLook(), size, ratio), QString());
+    QVERIFY(writeChartFile(fileName, chart, testLook(), size, ratio).ok());
     QImageReader reader(fileName);
     QCOMPARE(reader.format(), QByteArray("png"));
     const QImage image = reader.read();
@@ -508,14 +507,15 @@ void TestChart::formatByExtension()
     chart.addShot(flownAt(1400));
     QTemporaryDir dir;
     const QString fileName = dir.filePath(name);
-    const QString failure = writeChartFile(fileName, chart, testLook(), kSize, 1);
+    const Outcome<void> written = writeChartFile(fileName, chart, testLook(), kSize, 1);
     QFile file(fileName);
     if (start.isEmpty()) {
-        QCOMPARE(failure, QStringLiteral("the name does not end in .png, .svg or .pdf"));
+        QVERIFY(!written);
+        QCOMPARE(written.reason(), QStringLiteral("the name does not end in .png, .svg or .pdf"));
         QVERIFY(!file.exists());
         return;
     }
-    QCOMPARE(failure, QString());
+    QVERIFY(written.ok());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(start.size()) == start);
 }
@@ -533,8 +533,12 @@ void TestChart::writeFailureGivesAReason()
         { QStringLiteral("missing/chart.svg"), QStringLiteral("No such file or directory") },
         { QStringLiteral("missing/chart.pdf"), QStringLiteral("No such file or directory") },
     };
-    for (const auto &[name, reason] : failures)
-        QCOMPARE(writeChartFile(dir.filePath(name), chart, testLook(), kSize, 1), reason);
+    for (const auto &[name, reason] : failures) {
+        const Outcome<void> written
+            = writeChartFile(dir.filePath(name), chart, testLook(), kSize, 1);
+        QVERIFY(!written);
+        QCOMPARE(written.reason(), reason);
+    }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
 

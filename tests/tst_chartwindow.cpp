@@ -1,3 +1,4 @@
+#include "chartview.h"
 #include "chartwindow.h"
 #include "filesizelimit.h"
 
@@ -91,6 +92,7 @@ void TestChartWindow::clearEmptiesTheChart()
     // A shot after clearing is the only one.
     mWindow->addShot(flownAt(1600));
     QCOMPARE(velocitiesShown(*mWindow), QList<double> { 1600 });
+    QCOMPARE(mWindow->chart().legendNames(), QStringList { "0.50 in · 187.5 gr · 1600 ft/s" });
 }
 
 void TestChartWindow::describesItselfForScreenReaders()

@@ -43,7 +43,6 @@ private slots:
     void chartMenuShowsOneWindow();
     void firedShotsAreCharted_data();
     void firedShotsAreCharted();
-    void clearEmptiesTheChart();
 
 private:
     ChartWindow *showChart() const;
@@ -389,10 +388,9 @@ void TestWindow::firedShotsAreCharted_data()
     QTest::addColumn<QStringList>("names");
     QTest::newRow("two velocities, chart opened after firing")
         << false << QStringList { "1200", "1400" } << QStringList { "1200 ft/s", "1400 ft/s" };
-    QTest::newRow("the seventh shot drops the oldest")
-        << true << QStringList { "1000", "1100", "1200", "1300", "1400", "1500", "1600" }
-        << QStringList { "1100 ft/s", "1200 ft/s", "1300 ft/s", "1400 ft/s", "1500 ft/s",
-               "1600 ft/s" };
+    QTest::newRow("chart opened before firing")
+        << true << QStringList { "1000", "1100", "1200" }
+        << QStringList { "1000 ft/s", "1100 ft/s", "1200 ft/s" };
 }
 
 void TestWindow::firedShotsAreCharted()
@@ -410,20 +408,6 @@ void TestWindow::firedShotsAreCharted()
     QCOMPARE(chart->chart().legendNames(), names);
     // The pane shows only the last shot, as before.
     QCOMPARE(mDriver->paneText().split(QLatin1Char('\n')), tableLines(mDriver->shot()));
-}
-
-void TestWindow::clearEmptiesTheChart()
-{
-    mDriver->fire();
-    mDriver->type("mEditVelocity", QStringLiteral("1500"));
-    mDriver->fire();
-    ChartWindow *chart = showChart();
-    QCOMPARE(chart->chart().shots().size(), 2);
-    QTest::mouseClick(
-        chart->findChild<QPushButton *>(QStringLiteral("clearButton")), Qt::LeftButton);
-    QVERIFY(chart->chart().isEmpty());
-    mDriver->fire();
-    QCOMPARE(chart->chart().legendNames(), QStringList { "0.50 in · 187.5 gr · 1500 ft/s" });
 }
 
 QTEST_MAIN(TestWindow)
