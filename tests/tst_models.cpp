@@ -1,25 +1,13 @@
 #include "defaulttable.h"
+#include "readfile.h"
 #include "temporarydirectory.h"
 #include "windowdriver.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFile>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-
-namespace {
-
-QByteArray readFile(const QString &name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-} // namespace
 
 class TestModels : public QObject {
     Q_OBJECT
