@@ -5,6 +5,7 @@
 #include "report.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,6 +57,7 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
     connect(mForm.mActShowForce, &QAction::triggered, this, &Vellaro::createPressureCurve);
     mForm.mRunSimulation->installEventFilter(this);
     connect(mForm.mActShowChart, &QAction::triggered, this, &Vellaro::showTrajectoryChart);
+    connect(mForm.mModelGroup, &QActionGroup::triggered, this, &Vellaro::modelChosen);
 
     // The shot's defaults come with mShot.
 
@@ -155,7 +157,7 @@ void Vellaro::caliberChanged()
 
 void Vellaro::createPressureCurve()
 {
-    const QString fileName = QString::fromLatin1(kForceFileName);
+    const QString fileName = forceFileName(mShot);
     const QString failure = writeReportFile(fileName, forceFileContent(mShot));
     mForm.mShowResults->clear();
     if (failure.isEmpty())
@@ -205,6 +207,12 @@ void Vellaro::showTrajectoryChart()
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void Vellaro::modelChosen(QAction *choice)
+{
+    mShot.mModel
+        = choice == mForm.mActPointMassModel ? BallisticModel::PointMass : BallisticModel::Classic;
 }
 
 ChartWindow *Vellaro::chartWindow()

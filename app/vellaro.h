@@ -6,6 +6,7 @@
 //   altitude list ------------> altitudeChanged ------------------> Shot
 //   FIRE! --> fireClicked --> Shot::computeTrajectory --> report/ lines --> pane, data file
 //   Data > Show Force Data --> createPressureCurve --> report/ force table --> forces.csv
+//   Data > Classic / Point-Mass Model --> modelChosen --> Shot (FIRE! and the force table)
 //   FIRE! also --> ChartWindow::addShot --> chart/ drawing; Data > Show Trajectory Chart shows it
 //
 // A file that cannot be written is reported in the pane; an earlier file of
@@ -25,6 +26,7 @@
 #include <QMainWindow>
 
 class ChartWindow;
+class QAction;
 class QLineEdit;
 enum class Parameter;
 
@@ -52,6 +54,7 @@ private slots:
     void windChanged();
     void fireClicked();
     void showTrajectoryChart();
+    void modelChosen(QAction *choice);
 
 private:
     // A typed parameter's field and the slot its editing runs.

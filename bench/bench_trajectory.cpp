@@ -24,6 +24,19 @@ void BM_Trajectory(benchmark::State &state)
     state.counters["samples"] = double(shot.mVelocities.size());
 }
 
+// The same shot with the point-mass model; its yardstick is the classic run.
+void BM_TrajectoryPointMass(benchmark::State &state)
+{
+    Shot shot = shotAt(double(state.range(0)));
+    shot.mModel = BallisticModel::PointMass;
+    for (auto _ : state) {
+        shot.computeTrajectory();
+        benchmark::DoNotOptimize(shot.mVelocities.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["samples"] = double(shot.mVelocities.size());
+}
+
 void BM_TrajectoryFloor(benchmark::State &state)
 {
     const Shot shot = shotAt(double(state.range(0)));
@@ -43,6 +56,7 @@ void BM_TrajectoryFloor(benchmark::State &state)
 }
 
 BENCHMARK(BM_Trajectory)->Arg(1400)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrajectoryPointMass)->Arg(1400)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrajectoryFloor)->Arg(1400)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
@@ -55,7 +69,11 @@ int main(int argc, char **argv)
     runBenchmarks({ { "computeTrajectory, default shot (1400 ft/s)", "BM_Trajectory/1400",
                         "BM_TrajectoryFloor/1400", 1.10 },
                       { "computeTrajectory, 4000 ft/s", "BM_Trajectory/4000",
-                          "BM_TrajectoryFloor/4000", 1.10 } },
+                          "BM_TrajectoryFloor/4000", 1.10 },
+                      { "point-mass trajectory vs classic, default shot",
+                          "BM_TrajectoryPointMass/1400", "BM_Trajectory/1400", 1.0 },
+                      { "point-mass trajectory vs classic, 4000 ft/s",
+                          "BM_TrajectoryPointMass/4000", "BM_Trajectory/4000", 1.0 } },
         summary);
     summary.print();
     benchmark::Shutdown();

@@ -1,16 +1,18 @@
 #include "shot.h"
 
+#include "pointmass.h"
+#include "units.h"
+
 #include <cmath>
 
 namespace {
 
-// Conversions. g = 32.174 ft/s^2 is built into the three that carry it.
+using namespace units;
+
+// Conversions. g = 32.174 ft/s^2 is built into the grains-to-slugs factor
+// and the half g of the free fall.
 constexpr double kPi = 3.14159;
-constexpr double kGrainsPerSlug = 225218; // 7000 gr/lb * 32.174 ft/s^2
-constexpr double kHalfG = 16.087;         // ft/s^2
-constexpr double kFeetPerSecondPerMph = 1.46667;
-constexpr double kFeetPerYard = 3;
-constexpr double kInchesPerFoot = 12;
+constexpr double kHalfG = 16.087; // ft/s^2
 
 constexpr double kDragFactor = 0.0755;
 constexpr double kSeaLevelTemperature = 70;           // degrees F
@@ -18,12 +20,8 @@ constexpr double kTemperatureLapse = 0.00355;         // degrees F per foot
 constexpr double kPressureAltitudeFactor = 6.8877e-6; // per foot
 constexpr double kPressureExponent = 5.25588;
 constexpr double kSeaLevelPressure = 14.7;
-constexpr double kAbsoluteZeroOffset = 459.7; // degrees F to Rankine
-constexpr double kBallDensity = 0.4093;       // lb per cubic inch
+constexpr double kBallDensity = 0.4093; // lb per cubic inch
 constexpr double kGrainsPerPound = 7000;
-
-constexpr double kTimeStep = 0.001; // s
-constexpr int kSteps = 2000;
 
 // The area is taken once per run or table; the integrator and the force table
 // must apply exactly the same force for the same speed, so both come here.
@@ -60,6 +58,8 @@ double Shot::crossSection(double caliber)
 
 double Shot::dragForce(double speed) const
 {
+    if (mModel == BallisticModel::PointMass)
+        return pointMassDragForce(*this, speed);
     return dragForceOn(speed, crossSection(mCaliber), mDensityRatio);
 }
 
@@ -103,15 +103,8 @@ double Shot::roundBallWeight(double caliber)
     return r * (r * r) * kPi * 4 / 3 * kBallDensity * kGrainsPerPound;
 }
 
-void Shot::computeTrajectory()
+void Shot::clearSeries()
 {
-    double vx = mMuzzleVelocity;
-    double x = 0;
-    double z = 0;
-    double vz = 0;
-    const double mass = mWeight / kGrainsPerSlug;
-    const double area = crossSection(mCaliber);
-    mSightSlope = 0;
     mVelocities.clear();
     mDrops.clear();
     mDrifts.clear();
@@ -120,6 +113,33 @@ void Shot::computeTrajectory()
     mDrops.reserve(kSteps);
     mDrifts.reserve(kSteps);
     mTimes.reserve(kSteps);
+}
+
+void Shot::updateSightSlope()
+{
+    mSightSlope = 0;
+    // When the ball never reached the sight-in distance there is no drop to
+    // zero on; the bore is then taken parallel to the line of sight (slope 0),
+    // so the table still shows the ball's fall below the sight line.
+    if (mAimDistance >= 0 && mAimDistance < double(mDrops.size())) {
+        const auto k = static_cast<qsizetype>(mAimDistance);
+        mSightSlope = (mDrops[k] + mSightHeight) / mAimDistance;
+    }
+}
+
+void Shot::computeTrajectory()
+{
+    if (mModel == BallisticModel::PointMass) {
+        flyPointMass(*this);
+        return;
+    }
+    double vx = mMuzzleVelocity;
+    double x = 0;
+    double z = 0;
+    double vz = 0;
+    const double mass = mWeight / kGrainsPerSlug;
+    const double area = crossSection(mCaliber);
+    clearSeries();
     int i = 0;
 
     for (int j = 0; j < kSteps; ++j) {
@@ -145,11 +165,5 @@ void Shot::computeTrajectory()
         }
     }
 
-    // When the ball never reached the sight-in distance there is no drop to
-    // zero on; the bore is then taken parallel to the line of sight (slope 0),
-    // so the table still shows the ball's fall below the sight line.
-    if (mAimDistance >= 0 && mAimDistance < double(mDrops.size())) {
-        const auto k = static_cast<qsizetype>(mAimDistance);
-        mSightSlope = (mDrops[k] + mSightHeight) / mAimDistance;
-    }
+    updateSightSlope();
 }

@@ -2,6 +2,12 @@
 
 #include <QList>
 
+// How a shot is flown. Classic: the program's own power-law drag on the
+// horizontal motion, with the drop as free fall. PointMass: a point mass with
+// the standard sphere's drag along its velocity through the air, gravity
+// included, as handbooks' round-ball tables are computed.
+enum class BallisticModel { Classic, PointMass };
+
 // One shot: the parameters the user enters, the values derived from them and
 // the trajectory computed from them. Units are imperial throughout: inches,
 // grains, feet per second, yards, miles per hour, feet and degrees Fahrenheit.
@@ -26,6 +32,8 @@ struct Shot {
     double mTemperature = 70;            // degrees F
     double mAltitude = 0;                // ft
     double mDensityRatio = 1;            // against sea level at 70 degrees F
+    BallisticModel mModel = BallisticModel::Classic;
+    double mFormFactor = 1; // scales the point-mass drag; the classic model has none
 
     // The rules that tie values together. Every front end sets these three
     // parameters through them; the other members are stored as they are.
@@ -40,7 +48,8 @@ struct Shot {
     static double retardation(double speed);
     // Cross-sectional area of the projectile in square inches.
     static double crossSection(double caliber);
-    // Drag force in pounds on this projectile at a speed through the air.
+    // Drag force in pounds on this projectile at a speed through the air, by
+    // the shot's model.
     double dragForce(double speed) const;
     // Standard air temperature in degrees F at an altitude in feet.
     static double standardTemperature(double altitude);
@@ -50,7 +59,12 @@ struct Shot {
     // Weight in grains of a solid ball of the given diameter in inches.
     static double roundBallWeight(double caliber);
 
-    // Flies the shot for 2000 steps of one millisecond, refilling the four
-    // series and mSightSlope.
+    // Flies the shot by its model for 2000 steps of one millisecond, refilling
+    // the four series and mSightSlope.
     void computeTrajectory();
+
+    // What every model's run does first and last: empties the series, and
+    // derives mSightSlope from the drop at the sight-in distance.
+    void clearSeries();
+    void updateSightSlope();
 };

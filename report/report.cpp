@@ -13,6 +13,11 @@ namespace {
 constexpr double kEnergyDivisor = 450436; // 2 * 32.174 ft/s^2 * 7000 gr/lb
 constexpr int kTableWidth = 10;
 
+bool isPointMass(const Shot &shot)
+{
+    return shot.mModel == BallisticModel::PointMass;
+}
+
 // QSaveFile words two refusals to open in sentences of its own; give them in
 // the system's words, as it gives every other failure.
 QString openFailure(const QSaveFile &file, const QString &fileName)
@@ -64,6 +69,11 @@ bool hasTableRow(const Shot &shot, int yard)
     return shot.mVelocities[yard] > 0;
 }
 
+QString modelLine(const Shot &shot)
+{
+    return isPointMass(shot) ? QStringLiteral("Point-mass model (standard sphere)") : QString();
+}
+
 QString tableHeader()
 {
     return QStringLiteral("%1 %2 %3 %4 %5 %6")
@@ -86,7 +96,12 @@ QByteArray tableContent(const Shot &shot)
 {
     static const QByteArray header = tableHeader().toLatin1();
     QByteArray out;
-    out.reserve(136 * 66);
+    out.reserve(137 * 66);
+    const QString model = modelLine(shot);
+    if (!model.isEmpty()) {
+        out += model.toLatin1();
+        out += '\n';
+    }
     out += header;
     out += '\n';
     forEachSampledYard(int(shot.mVelocities.size()), [&](int yard) {
@@ -107,12 +122,16 @@ QStringList tableLines(const Shot &shot)
 
 QString dataFileBaseName(const Shot &shot)
 {
-    return QStringLiteral("c%1_w%2_v%3_x%4")
-        .arg(shot.mCaliber, 0, 'f', 2)
-        .arg(shot.mWeight, 0, 'f', 1)
-        .arg(shot.mMuzzleVelocity, 0, 'f', 0)
-        .arg(shot.mCrossWind, 0, 'f', 0)
-        .replace(QLatin1Char('.'), QLatin1Char('d'));
+    QString name = QStringLiteral("c%1_w%2_v%3_x%4")
+                       .arg(shot.mCaliber, 0, 'f', 2)
+                       .arg(shot.mWeight, 0, 'f', 1)
+                       .arg(shot.mMuzzleVelocity, 0, 'f', 0)
+                       .arg(shot.mCrossWind, 0, 'f', 0)
+                       .replace(QLatin1Char('.'), QLatin1Char('d'));
+    // Both models' files of one shot can lie side by side.
+    if (isPointMass(shot))
+        name += QStringLiteral("_pm");
+    return name;
 }
 
 QString csvFileName(const QString &baseName)
@@ -136,6 +155,11 @@ QByteArray dataFileContent(const Shot &shot)
         out += '\n';
     });
     return out;
+}
+
+QString forceFileName(const Shot &shot)
+{
+    return QString::fromLatin1(isPointMass(shot) ? kPointMassForceFileName : kForceFileName);
 }
 
 QByteArray forceFileContent(const Shot &shot)

@@ -35,23 +35,30 @@ template <typename Visit> void forEachSampledYard(int n, Visit visit)
 // (not for a stalled ball, nor a speed that is not a number).
 bool hasTableRow(const Shot &shot, int yard);
 
+// The line that names a model other than the classic one; empty for the
+// classic model, whose pane shows the table alone.
+QString modelLine(const Shot &shot);
+
 // The results pane: a 65-character header and rows right-aligned in
 // 10-character fields.
 QString tableHeader();
 QString tableRow(int yard, const RowValues &row);
-// The header and the row of every sampled yard that has one, each line ended
-// by a line feed.
+// The model's line if any, the header and the row of every sampled yard that
+// has one, each line ended by a line feed.
 QByteArray tableContent(const Shot &shot);
 // The same lines without their line feeds.
 QStringList tableLines(const Shot &shot);
 
-// The spreadsheet file: tab-separated, a line feed after every line.
+// The spreadsheet file: tab-separated, a line feed after every line. The
+// base name ends in "_pm" for the point-mass model.
 QString dataFileBaseName(const Shot &shot);
 QString csvFileName(const QString &baseName);
 QByteArray dataFileContent(const Shot &shot);
 
-// The drag-force table for the shot's calibre and air.
+// The drag-force table for the shot's calibre, air and model.
 inline constexpr char kForceFileName[] = "forces.csv";
+inline constexpr char kPointMassForceFileName[] = "forces_pm.csv";
+QString forceFileName(const Shot &shot);
 QByteArray forceFileContent(const Shot &shot);
 
 // Writes all of the bytes, in as many writes as the device takes; false when

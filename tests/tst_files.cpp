@@ -1,5 +1,6 @@
 #include "defaulttable.h"
 #include "filesizelimit.h"
+#include "readfile.h"
 #include "report.h"
 #include "windowdriver.h"
 
@@ -13,14 +14,6 @@
 #include <optional>
 
 namespace {
-
-QByteArray readFile(const QString &name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 QList<QByteArray> linesOf(const QByteArray &content)
 {

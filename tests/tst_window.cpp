@@ -66,7 +66,7 @@ void TestWindow::titleSizeAndMenu()
     QCOMPARE(menus.size(), 1);
     QCOMPARE(menus[0]->text(), QStringLiteral("Data"));
     const QList<QAction *> entries = menus[0]->menu()->actions();
-    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.size(), 5); // then a separator and the two models, checked in tst_models
     QCOMPARE(entries[0]->text(), QStringLiteral("Show Force Data"));
     QCOMPARE(entries[0]->objectName(), QStringLiteral("mActShowForce"));
     QCOMPARE(entries[0]->parent(), &window);

@@ -1,6 +1,7 @@
 #include "vellaroform.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -102,6 +103,17 @@ void VellaroForm::setupForm(QMainWindow *window)
     mActShowForce->setObjectName(QStringLiteral("mActShowForce"));
     mActShowChart = new QAction(window);
     mActShowChart->setObjectName(QStringLiteral("mActShowChart"));
+    mModelGroup = new QActionGroup(window);
+    mModelGroup->setObjectName(QStringLiteral("mModelGroup"));
+    mActClassicModel = new QAction(window);
+    mActClassicModel->setObjectName(QStringLiteral("mActClassicModel"));
+    mActClassicModel->setCheckable(true);
+    mActClassicModel->setChecked(true);
+    mActClassicModel->setActionGroup(mModelGroup);
+    mActPointMassModel = new QAction(window);
+    mActPointMassModel->setObjectName(QStringLiteral("mActPointMassModel"));
+    mActPointMassModel->setCheckable(true);
+    mActPointMassModel->setActionGroup(mModelGroup);
     centralWidget = new QWidget(window);
     centralWidget->setObjectName(QStringLiteral("centralWidget"));
     horizontalLayout_11 = newLayout<QHBoxLayout>("horizontalLayout_11", centralWidget);
@@ -175,6 +187,9 @@ void VellaroForm::setupForm(QMainWindow *window)
     menuBar->addAction(menuMake_Force_Table->menuAction());
     menuMake_Force_Table->addAction(mActShowForce);
     menuMake_Force_Table->addAction(mActShowChart);
+    menuMake_Force_Table->addSeparator();
+    menuMake_Force_Table->addAction(mActClassicModel);
+    menuMake_Force_Table->addAction(mActPointMassModel);
 
     retranslateForm(window);
     QMetaObject::connectSlotsByName(window);
@@ -189,6 +204,12 @@ void VellaroForm::retranslateForm(QMainWindow *window)
     mActShowForce->setText(tr("Show Force Data"));
     mActShowChart->setText(tr("Show Trajectory Chart"));
     mActShowChart->setStatusTip(tr("Plot the path, drift and speed of the shots fired"));
+    mActClassicModel->setText(tr("Classic Model"));
+    mActClassicModel->setStatusTip(
+        tr("Fly shots with the original model: drop as free fall, power-law drag"));
+    mActPointMassModel->setText(tr("Point-Mass Model (Standard Sphere)"));
+    mActPointMassModel->setStatusTip(
+        tr("Fly round balls with gravity and sphere drag, to compare with handbook tables"));
     groupBox->setTitle(tr("Conditions"));
     label->setText(tr("Caliber:"));
     mEditCaliber->setStatusTip(tr("Caliber, in inches"));

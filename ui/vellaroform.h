@@ -1,6 +1,7 @@
 #pragma once
 
 class QAction;
+class QActionGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -24,6 +25,10 @@ class QWidget;
 struct VellaroForm {
     QAction *mActShowForce = nullptr;
     QAction *mActShowChart = nullptr;
+    // The model FIRE! and the force table use; one of the two is checked.
+    QActionGroup *mModelGroup = nullptr;
+    QAction *mActClassicModel = nullptr;
+    QAction *mActPointMassModel = nullptr;
     QWidget *centralWidget = nullptr;
     QHBoxLayout *horizontalLayout_11 = nullptr;
     QGroupBox *groupBox = nullptr;

@@ -1,0 +1,98 @@
+#include "pointmass.h"
+
+#include "shot.h"
+#include "spheredrag.h"
+#include "units.h"
+
+#include <cmath>
+
+using namespace units;
+
+namespace {
+
+// Air at 14.7 psi and 70 degrees F, the density ratio's reference.
+constexpr double kReferenceDensity = 0.0023280; // slug per cubic foot
+// Speed of sound per square root of degrees Rankine, ft/s.
+constexpr double kSoundSpeedFactor = 49.0223;
+constexpr double kSquareInchesPerSquareFoot = 144;
+constexpr double kGravity = 32.174; // ft/s^2
+
+// The parts of the force that stay the same through a run or a table, so the
+// integrator and the force table apply exactly the same force at one speed.
+struct DragTerms {
+    double halfDensity;  // 0.5 rho
+    double area;         // square feet
+    double speedOfSound; // ft/s
+    double formFactor;
+
+    explicit DragTerms(const Shot &shot)
+    {
+        const PointMassAir air = pointMassAir(shot);
+        halfDensity = 0.5 * air.density;
+        area = Shot::crossSection(shot.mCaliber) / kSquareInchesPerSquareFoot;
+        speedOfSound = air.speedOfSound;
+        formFactor = shot.mFormFactor;
+    }
+
+    double force(double speed) const
+    {
+        return (((halfDensity * (speed * speed)) * area)
+                   * sphereDragCoefficient(speed / speedOfSound))
+            * formFactor;
+    }
+};
+
+} // namespace
+
+PointMassAir pointMassAir(const Shot &shot)
+{
+    return { kReferenceDensity * shot.mDensityRatio,
+        kSoundSpeedFactor * std::sqrt(shot.mTemperature + kAbsoluteZeroOffset) };
+}
+
+double pointMassDragForce(const Shot &shot, double speed)
+{
+    return DragTerms(shot).force(speed);
+}
+
+void flyPointMass(Shot &shot)
+{
+    const DragTerms drag(shot);
+    // Bore level, as in the classic model; y is up, z downwind.
+    double x = 0;
+    double y = 0;
+    double z = 0;
+    double vx = shot.mMuzzleVelocity;
+    double vy = 0;
+    double vz = 0;
+    const double mass = shot.mWeight / kGrainsPerSlug;
+    const double wind = shot.mCrossWind * kFeetPerSecondPerMph;
+    shot.clearSeries();
+    int i = 0;
+
+    for (int j = 0; j < kSteps; ++j) {
+        const double t = j * kTimeStep;
+        x = x + vx * kTimeStep;
+        y = y + vy * kTimeStep;
+        z = z + vz * kTimeStep;
+        const double rz = vz - wind; // sideways velocity through the moving air
+        const double v = std::sqrt(((vx * vx) + (vy * vy)) + (rz * rz));
+        // Drag per unit speed: each velocity loses its share along the motion
+        // through the air.
+        const double k = (drag.force(v) / mass) / v;
+        vx = vx - ((k * vx) * kTimeStep);
+        vy = vy - (((k * vy) + kGravity) * kTimeStep);
+        vz = vz - ((k * rz) * kTimeStep);
+
+        // Sampled exactly as the classic model samples: at most once a step.
+        if (i < x / kFeetPerYard) {
+            shot.mVelocities.append(v);
+            shot.mDrops.append(-y * kInchesPerFoot);
+            shot.mDrifts.append(z * kInchesPerFoot);
+            shot.mTimes.append(t);
+            ++i;
+        }
+    }
+
+    shot.updateSightSlope();
+}

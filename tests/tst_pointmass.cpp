@@ -1,0 +1,292 @@
+#include "pointmass.h"
+#include "report.h"
+#include "shot.h"
+#include "spheredrag.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kBallWeight = 187.52019810416664; // gr, a 0.5 in round ball
+
+// The shots the rows fly; every one with the point-mass model.
+enum class Flight { DefaultBall, DefaultBallInWind, Ball530, FastThinAir };
+
+Shot pointMassShot(Flight flight)
+{
+    Shot shot;
+    shot.mModel = BallisticModel::PointMass;
+    switch (flight) {
+    case Flight::DefaultBall:
+        break;
+    case Flight::DefaultBallInWind:
+        shot.mCrossWind = 10;
+        break;
+    case Flight::Ball530:
+        shot.mCaliber = 0.530;
+        shot.mWeight = 223.5;
+        shot.mMuzzleVelocity = 1800;
+        break;
+    case Flight::FastThinAir:
+        shot.mMuzzleVelocity = 4000;
+        shot.mCrossWind = 7;
+        shot.mFormFactor = 0.8;
+        shot.setAltitude(5000);
+        shot.setTemperature(40);
+        break;
+    }
+    shot.computeTrajectory();
+    return shot;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Flight)
+
+class TestPointMass : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sphereDrag_data();
+    void sphereDrag();
+    void dragForce_data();
+    void dragForce();
+    void samplesMatchAnIndependentRun_data();
+    void samplesMatchAnIndependentRun();
+    void agreesWithPublishedFigures_data();
+    void agreesWithPublishedFigures();
+    void classicShotIgnoresTheFormFactor();
+    void reportsNameTheModel();
+};
+
+void TestPointMass::sphereDrag_data()
+{
+    QTest::addColumn<double>("mach");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("tolerance");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    // Tabulated points come back exactly; between them, worked by hand.
+    QTest::newRow("at rest") << 0.0 << 0.4662 << 0.0;
+    QTest::newRow("point 0.05") << 0.05 << 0.4689 << 0.0;
+    QTest::newRow("point 0.75") << 0.75 << 0.6258 << 0.0;
+    QTest::newRow("point Mach 1") << 1.0 << 0.814 << 0.0;
+    QTest::newRow("point 1.95") << 1.95 << 1.0025 << 0.0;
+    QTest::newRow("point 2.15") << 2.15 << 0.9956 << 0.0;
+    QTest::newRow("point 3.05") << 3.05 << 0.9589 << 0.0;
+    QTest::newRow("point 3.95") << 3.95 << 0.9295 << 0.0;
+    QTest::newRow("halfway between the first two") << 0.025 << 0.46755 << 1e-15;
+    QTest::newRow("0.97, transonic rise") << 0.97 << 0.79102 << 1e-15;
+    QTest::newRow("1.234, beyond Mach 1") << 1.234 << 0.96664 << 1e-15;
+    QTest::newRow("3.99, last segment") << 3.99 << 0.9283 << 1e-15;
+    QTest::newRow("a hair below 4") << std::nextafter(4.0, 0.0) << 0.928 << 1e-15;
+    QTest::newRow("Mach 4") << 4.0 << 0.928 << 0.0;
+    QTest::newRow("above Mach 4") << 5.0 << 0.928 << 0.0;
+    QTest::newRow("infinite") << infinity << 0.928 << 0.0;
+    QTest::newRow("not a number") << nan << 0.928 << 0.0;
+    QTest::newRow("below rest") << -0.5 << 0.4662 << 0.0;
+}
+
+void TestPointMass::sphereDrag()
+{
+    QFETCH(double, mach);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    const double cd = sphereDragCoefficient(mach);
+    QVERIFY2(std::fabs(cd - expected) <= tolerance,
+        qPrintable(QStringLiteral("Cd %1, expected %2").arg(cd, 0, 'g', 17).arg(expected)));
+}
+
+void TestPointMass::dragForce_data()
+{
+    QTest::addColumn<double>("speed");
+    QTest::addColumn<double>("expected");
+    // Default ball in reference air, from an independent run of the same
+    // formula in the same order.
+    QTest::newRow("100 ft/s") << 100.0 << 0.007476517852166174;
+    QTest::newRow("800 ft/s") << 800.0 << 0.6075615527977254;
+    QTest::newRow("1400 ft/s") << 1400.0 << 3.0168539071641347;
+    QTest::newRow("3000 ft/s") << 3000.0 << 13.922184338982689;
+}
+
+void TestPointMass::dragForce()
+{
+    QFETCH(double, speed);
+    QFETCH(double, expected);
+    Shot shot;
+    shot.mModel = BallisticModel::PointMass;
+    QCOMPARE(shot.dragForce(speed), expected);
+    QCOMPARE(pointMassDragForce(shot, speed), expected);
+    // The force table writes that force.
+    shot.mFormFactor = 2;
+    QCOMPARE(shot.dragForce(speed), expected * 2);
+}
+
+void TestPointMass::samplesMatchAnIndependentRun_data()
+{
+    QTest::addColumn<Flight>("flight");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("slope");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<double>("speed");
+    QTest::addColumn<double>("drop");
+    QTest::addColumn<double>("drift");
+    QTest::addColumn<double>("time");
+    // Every figure from a separate script doing the same operations in the
+    // same order in IEEE doubles; they must agree to the last bit.
+    const auto row = [](const char *name, Flight flight, int count, double slope, int index,
+                         double speed, double drop, double drift, double time) {
+        QTest::newRow(name) << flight << count << slope << index << speed << drop << drift << time;
+    };
+    const double defaultSlope = 0.07344612029404046;
+    row("default ball, muzzle", Flight::DefaultBall, 408, defaultSlope, 0, 1400.0, -0.0, 0.0, 0.0);
+    row("default ball, yard 1", Flight::DefaultBall, 408, defaultSlope, 1, 1392.7775392707827,
+        0.0011572688694029003, 0.0, 0.002);
+    row("default ball, yard 100", Flight::DefaultBall, 408, defaultSlope, 100, 887.8299644186966,
+        12.713425987009, 0.0, 0.275);
+    row("default ball, yard 300", Flight::DefaultBall, 408, defaultSlope, 300, 482.073978559317,
+        215.44784215962545, 0.0, 1.22);
+    row("10 mph wind, yard 100", Flight::DefaultBallInWind, 408, 0.07344577915248003, 100,
+        887.8506913912431, 12.713309087241063, 10.811457871850795, 0.275);
+    row("10 mph wind, yard 200", Flight::DefaultBallInWind, 408, 0.07344577915248003, 200,
+        640.4941163326125, 70.63646642710395, 43.898525730370096, 0.677);
+    row(".530 ball, yard 125", Flight::Ball530, 453, 0.052305271267818094, 125, 982.9952024782219,
+        13.609343830558586, 0.0, 0.291);
+    row("4000 ft/s at 5000 ft, sample 44", Flight::FastThinAir, 686, 0.029171710841613435, 44,
+        3283.4456660252426, 0.358880065356166, 0.52660356002288, 0.044);
+    row("4000 ft/s at 5000 ft, sample 300", Flight::FastThinAir, 686, 0.029171710841613435, 300,
+        1266.609784041509, 24.4083354360836, 24.133980666475633, 0.42);
+}
+
+void TestPointMass::samplesMatchAnIndependentRun()
+{
+    QFETCH(Flight, flight);
+    QFETCH(int, count);
+    QFETCH(double, slope);
+    QFETCH(int, index);
+    QFETCH(double, speed);
+    QFETCH(double, drop);
+    QFETCH(double, drift);
+    QFETCH(double, time);
+    const Shot shot = pointMassShot(flight);
+    QCOMPARE(shot.mVelocities.size(), count);
+    QCOMPARE(shot.mDrops.size(), count);
+    QCOMPARE(shot.mDrifts.size(), count);
+    QCOMPARE(shot.mTimes.size(), count);
+    QVERIFY(shot.mSightSlope == slope);
+    QVERIFY(shot.mVelocities[index] == speed);
+    QVERIFY(shot.mDrops[index] == drop);
+    QVERIFY(shot.mDrifts[index] == drift);
+    QVERIFY(shot.mTimes[index] == time);
+}
+
+void TestPointMass::agreesWithPublishedFigures_data()
+{
+    QTest::addColumn<double>("caliber");
+    QTest::addColumn<double>("weight");
+    QTest::addColumn<double>("velocity");
+    QTest::addColumn<double>("temperature");
+    QTest::addColumn<double>("wind");
+    QTest::addColumn<int>("yard");
+    QTest::addColumn<double>("path");  // in; NaN where the source gives none
+    QTest::addColumn<double>("speed"); // ft/s; NaN where the source gives none
+    QTest::addColumn<double>("drift"); // in; NaN where the source gives none
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    // A published muzzleloading chart (.530 in, 223.5 gr, 1800 ft/s, 50 yd
+    // zero); it states no air, so the window's default air is used.
+    const auto chart = [none](const char *name, int yard, double path) {
+        QTest::newRow(name) << 0.530 << 223.5 << 1800.0 << 70.0 << 0.0 << yard << path << none
+                            << none;
+    };
+    chart("chart .530, 38 yd", 38, 0.13);
+    chart("chart .530, 100 yd", 100, -3.77);
+    chart("chart .530, 125 yd", 125, -8.15);
+    // A peer ballistic library with the sphere table in its standard air at
+    // sea level and 59 degrees F.
+    const auto peer
+        = [none](const char *name, double wind, int yard, double path, double speed, double drift) {
+              QTest::newRow(name) << 0.5 << kBallWeight << 1400.0 << 59.0 << wind << yard << path
+                                  << speed << drift;
+          };
+    peer("peer ball, 100 yd", 0, 100, -6.5, 878, none);
+    peer("peer ball, 150 yd", 0, 150, -24.4, 736, none);
+    peer("peer ball, 200 yd", 0, 200, -58.4, 629, none);
+    peer("peer ball, 300 yd", 0, 300, -200.1, 471, none);
+    peer("peer ball, 10 mph, 100 yd", 10, 100, none, none, 11.1);
+    peer("peer ball, 10 mph, 200 yd", 10, 200, none, none, 45.3);
+}
+
+void TestPointMass::agreesWithPublishedFigures()
+{
+    QFETCH(double, caliber);
+    QFETCH(double, weight);
+    QFETCH(double, velocity);
+    QFETCH(double, temperature);
+    QFETCH(double, wind);
+    QFETCH(int, yard);
+    QFETCH(double, path);
+    QFETCH(double, speed);
+    QFETCH(double, drift);
+    Shot shot;
+    shot.mModel = BallisticModel::PointMass;
+    shot.mCaliber = caliber;
+    shot.mWeight = weight;
+    shot.mMuzzleVelocity = velocity;
+    shot.mCrossWind = wind;
+    shot.setTemperature(temperature);
+    shot.computeTrajectory();
+    const RowValues row = rowValues(shot, yard);
+    // 0.2 in plus 0.5 % for lengths, 0.5 % for speeds.
+    const auto within = [](double actual, double expected, double absolute) {
+        return std::isnan(expected)
+            || std::fabs(actual - expected) <= absolute + 0.005 * std::fabs(expected);
+    };
+    QVERIFY2(within(row.path, path, 0.2), qPrintable(QString::number(row.path)));
+    QVERIFY2(within(row.speed, speed, 0), qPrintable(QString::number(row.speed)));
+    QVERIFY2(within(row.drift, drift, 0.2), qPrintable(QString::number(row.drift)));
+}
+
+void TestPointMass::classicShotIgnoresTheFormFactor()
+{
+    Shot plain;
+    plain.computeTrajectory();
+    Shot scaled;
+    scaled.mFormFactor = 2;
+    scaled.computeTrajectory();
+    QCOMPARE(scaled.mVelocities, plain.mVelocities);
+    QCOMPARE(scaled.mDrops, plain.mDrops);
+    QCOMPARE(scaled.dragForce(1400), plain.dragForce(1400));
+}
+
+void TestPointMass::reportsNameTheModel()
+{
+    Shot shot;
+    QCOMPARE(dataFileBaseName(shot), QStringLiteral("c0d50_w187d5_v1400_x0"));
+    QCOMPARE(forceFileName(shot), QStringLiteral("forces.csv"));
+    QVERIFY(modelLine(shot).isEmpty());
+
+    shot.mModel = BallisticModel::PointMass;
+    QCOMPARE(csvFileName(dataFileBaseName(shot)), QStringLiteral("c0d50_w187d5_v1400_x0_pm.csv"));
+    QCOMPARE(forceFileName(shot), QStringLiteral("forces_pm.csv"));
+    shot.computeTrajectory();
+    const QStringList lines = tableLines(shot);
+    QCOMPARE(lines.size(), 137);
+    QCOMPARE(lines[0], QStringLiteral("Point-mass model (standard sphere)"));
+    QCOMPARE(lines[1],
+        QStringLiteral("     Yards        Vel        Fpe       Drop      Drift        TOF"));
+    QCOMPARE(lines[2],
+        QStringLiteral("         0       1400        816       -1.0        0.0      0.000"));
+    QCOMPARE(lines[136],
+        QStringLiteral("       395        371         57     -466.4        0.0      1.899"));
+    // The data file keeps its classic shape: the model is in its name.
+    const QList<QByteArray> file = dataFileContent(shot).split('\n');
+    QCOMPARE(file[0], QByteArray("Yards\tVelocity\tFpe\tDrop\tDrift\tTOF"));
+    QVERIFY(file.contains(QByteArray("100\t888\t328.2\t-6.4\t0.0\t0.275")));
+    QVERIFY(forceFileContent(shot).contains("\n1400\t3.02\n"));
+}
+
+QTEST_GUILESS_MAIN(TestPointMass)
+#include "tst_pointmass.moc"
