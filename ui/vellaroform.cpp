@@ -102,6 +102,8 @@ void VellaroForm::setupForm(QMainWindow *window)
     mActShowForce->setObjectName(QStringLiteral("mActShowForce"));
     mActShowChart = new QAction(window);
     mActShowChart->setObjectName(QStringLiteral("mActShowChart"));
+    mActShowPointBlank = new QAction(window);
+    mActShowPointBlank->setObjectName(QStringLiteral("mActShowPointBlank"));
     centralWidget = new QWidget(window);
     centralWidget->setObjectName(QStringLiteral("centralWidget"));
     horizontalLayout_11 = newLayout<QHBoxLayout>("horizontalLayout_11", centralWidget);
@@ -175,6 +177,7 @@ void VellaroForm::setupForm(QMainWindow *window)
     menuBar->addAction(menuMake_Force_Table->menuAction());
     menuMake_Force_Table->addAction(mActShowForce);
     menuMake_Force_Table->addAction(mActShowChart);
+    menuMake_Force_Table->addAction(mActShowPointBlank);
 
     retranslateForm(window);
     QMetaObject::connectSlotsByName(window);
@@ -189,6 +192,9 @@ void VellaroForm::retranslateForm(QMainWindow *window)
     mActShowForce->setText(tr("Show Force Data"));
     mActShowChart->setText(tr("Show Trajectory Chart"));
     mActShowChart->setStatusTip(tr("Plot the path, drift and speed of the shots fired"));
+    mActShowPointBlank->setText(tr("Point-Blank Range\u2026"));
+    mActShowPointBlank->setStatusTip(
+        tr("Where to sight in for a vital zone, and how far to shoot"));
     groupBox->setTitle(tr("Conditions"));
     label->setText(tr("Caliber:"));
     mEditCaliber->setStatusTip(tr("Caliber, in inches"));

@@ -24,6 +24,7 @@ class QWidget;
 struct VellaroForm {
     QAction *mActShowForce = nullptr;
     QAction *mActShowChart = nullptr;
+    QAction *mActShowPointBlank = nullptr;
     QWidget *centralWidget = nullptr;
     QHBoxLayout *horizontalLayout_11 = nullptr;
     QGroupBox *groupBox = nullptr;
