@@ -2,6 +2,7 @@
 
 #include "chartwindow.h"
 #include "parameters.h"
+#include "pointblankwindow.h"
 #include "report.h"
 
 #include <QAction>
@@ -58,6 +59,7 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
     mForm.mRunSimulation->installEventFilter(this);
     connect(mForm.mActShowChart, &QAction::triggered, this, &Vellaro::showTrajectoryChart);
     connect(mForm.mModelGroup, &QActionGroup::triggered, this, &Vellaro::modelChosen);
+    connect(mForm.mActShowPointBlank, &QAction::triggered, this, &Vellaro::showPointBlankRange);
 
     // The shot's defaults come with mShot.
 
@@ -109,6 +111,7 @@ void Vellaro::fieldEdited(Parameter parameter)
         const ParsedParameter parsed = parseParameter(parameter, edit->text());
         if (parsed.accepted) {
             applyParameter(mShot, parameter, parsed.value);
+            parametersStored();
         } else {
             showMessage(kErrorPrefix + parsed.refusal);
             // While the focus moves, the widget gaining it is already the focus widget.
@@ -148,6 +151,7 @@ void Vellaro::altitudeChanged(int index)
 {
     mShot.setAltitude(mForm.mAltitude->itemData(index).toDouble());
     showParameters();
+    parametersStored();
 }
 
 void Vellaro::caliberChanged()
@@ -213,6 +217,35 @@ void Vellaro::modelChosen(QAction *choice)
 {
     mShot.mModel
         = choice == mForm.mActPointMassModel ? BallisticModel::PointMass : BallisticModel::Classic;
+    parametersStored();
+}
+
+void Vellaro::showPointBlankRange()
+{
+    if (!mPointBlankWindow) {
+        mPointBlankWindow = new PointBlankWindow(this);
+        connect(mPointBlankWindow, &PointBlankWindow::sightInChosen, this, &Vellaro::useSightIn);
+        parametersStored();
+    }
+    mPointBlankWindow->show();
+    mPointBlankWindow->raise();
+    mPointBlankWindow->activateWindow();
+}
+
+void Vellaro::parametersStored()
+{
+    if (mPointBlankWindow)
+        mPointBlankWindow->setParameters(mShot);
+}
+
+void Vellaro::useSightIn(int yards)
+{
+    // As if typed into the field and left with Tab: the same check, the same
+    // rewrite of the fields, the same error line when refused.
+    QLineEdit *edit = mForm.mEditAim;
+    edit->setText(QString::number(yards));
+    edit->setModified(true);
+    aimChanged();
 }
 
 ChartWindow *Vellaro::chartWindow()

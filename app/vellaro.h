@@ -8,6 +8,8 @@
 //   Data > Show Force Data --> createPressureCurve --> report/ force table --> forces.csv
 //   Data > Classic / Point-Mass Model --> modelChosen --> Shot (FIRE! and the force table)
 //   FIRE! also --> ChartWindow::addShot --> chart/ drawing; Data > Show Trajectory Chart shows it
+//   a stored parameter --> PointBlankWindow::setParameters --> model/ point-blank analysis
+//   Use This Sight-In --> useSightIn --> the sight-in field, as if typed, --> aimChanged
 //
 // A file that cannot be written is reported in the pane; an earlier file of
 // that name stays as it was. A click on FIRE! that takes the focus from a
@@ -27,6 +29,7 @@
 
 class ChartWindow;
 class QAction;
+class PointBlankWindow;
 class QLineEdit;
 enum class Parameter;
 
@@ -55,6 +58,8 @@ private slots:
     void fireClicked();
     void showTrajectoryChart();
     void modelChosen(QAction *choice);
+    void showPointBlankRange();
+    void useSightIn(int yards);
 
 private:
     // A typed parameter's field and the slot its editing runs.
@@ -78,6 +83,8 @@ private:
     // The chart's window, made hidden at the first shot or when asked for, so
     // that it holds every shot fired; a child of this window.
     ChartWindow *chartWindow();
+    // Hands the stored parameters to the point-blank window, when there is one.
+    void parametersStored();
 
     Shot mShot;
     VellaroForm mForm;
@@ -85,4 +92,5 @@ private:
     // mouse press on FIRE! moved it; that press is then dropped.
     bool mRefusedForFire = false;
     ChartWindow *mChartWindow = nullptr;
+    PointBlankWindow *mPointBlankWindow = nullptr; // made when first asked for
 };

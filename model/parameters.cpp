@@ -97,15 +97,38 @@ ParsedParameter parseParameter(Parameter parameter, const QString &text)
     if (parameter == Parameter::Altitude)
         return parseAltitude(text);
     const ParameterField &field = parameterField(parameter);
+    return parseEntry(
+        { field.lower, field.upper, field.notANumber, field.belowLower, field.aboveUpper }, text);
+}
+
+ParsedParameter parseEntry(const EntryRule &rule, const QString &text)
+{
     bool converted = false;
     const double value = text.toDouble(&converted);
     // The conversion takes "nan", "inf" and overflowing exponents; none of them
     // is a value the trajectory can fly.
     if (!converted || !std::isfinite(value))
-        return { false, 0, QString::fromLatin1(field.notANumber) };
-    if (value < field.lower)
-        return { false, 0, QString::fromLatin1(field.belowLower) };
-    if (value > field.upper)
-        return { false, 0, QString::fromLatin1(field.aboveUpper) };
+        return { false, 0, QString::fromUtf8(rule.notANumber) };
+    if (value < rule.lower)
+        return { false, 0, QString::fromUtf8(rule.belowLower) };
+    if (value > rule.upper)
+        return { false, 0, QString::fromUtf8(rule.aboveUpper) };
     return { true, value, {} };
+}
+
+const AnalysisField &vitalZoneField()
+{
+    static constexpr AnalysisField field { "point-blank", 6.0, 1,
+        { 1, 48, "Vital zone is not a valid number", "Vital zone must be greater than 1 in.",
+            "Vital zone must be less than 48 in." } };
+    return field;
+}
+
+const AnalysisField &minimumEnergyField()
+{
+    static constexpr AnalysisField field { "min-energy", 500, 0,
+        { 0, 10000, "Minimum energy is not a valid number",
+            "Minimum energy must be greater than 0 ft\u00b7lb.",
+            "Minimum energy must be less than 10000 ft\u00b7lb." } };
+    return field;
 }

@@ -69,3 +69,26 @@ struct ParsedParameter {
 // inclusive, and text that does not give a finite number is refused as not a
 // valid number. An altitude must be one of the list's.
 ParsedParameter parseParameter(Parameter parameter, const QString &text);
+
+// A typed value's closed range and the sentences that refuse a value.
+struct EntryRule {
+    double lower;
+    double upper;
+    const char *notANumber;
+    const char *belowLower;
+    const char *aboveUpper;
+};
+
+// Converts the text by the same rules as a parameter's field.
+ParsedParameter parseEntry(const EntryRule &rule, const QString &text);
+
+// The two values the point-blank analysis asks for besides the shot.
+struct AnalysisField {
+    const char *option; // vellaro-table's option, without the dashes
+    double initial;
+    int decimals; // as a field shows the value
+    EntryRule rule;
+};
+
+const AnalysisField &vitalZoneField();     // inches, the height of the vital zone
+const AnalysisField &minimumEnergyField(); // ft-lb, 0 for no floor

@@ -1,6 +1,7 @@
 #include "report.h"
 
 #include "fixedpoint.h"
+#include "flightvalues.h"
 #include "shot.h"
 
 #include <QFileInfo>
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr double kEnergyDivisor = 450436; // 2 * 32.174 ft/s^2 * 7000 gr/lb
 constexpr int kTableWidth = 10;
 
 bool isPointMass(const Shot &shot)
@@ -59,8 +59,8 @@ void appendTableRow(QByteArray &out, int yard, const RowValues &row)
 RowValues rowValues(const Shot &shot, int yard)
 {
     const double speed = shot.mVelocities[yard];
-    return { speed, speed * speed * shot.mWeight / kEnergyDivisor,
-        yard * shot.mSightSlope - (shot.mSightHeight + shot.mDrops[yard]), shot.mDrifts[yard],
+    return { speed, energyOf(speed, shot.mWeight),
+        pathAt(yard, shot.mSightSlope, shot.mSightHeight, shot.mDrops[yard]), shot.mDrifts[yard],
         shot.mTimes[yard] };
 }
 

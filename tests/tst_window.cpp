@@ -66,7 +66,7 @@ void TestWindow::titleSizeAndMenu()
     QCOMPARE(menus.size(), 1);
     QCOMPARE(menus[0]->text(), QStringLiteral("Data"));
     const QList<QAction *> entries = menus[0]->menu()->actions();
-    QCOMPARE(entries.size(), 5); // then a separator and the two models, checked in tst_models
+    QCOMPARE(entries.size(), 6); // then a separator and the two models, checked in tst_models
     QCOMPARE(entries[0]->text(), QStringLiteral("Show Force Data"));
     QCOMPARE(entries[0]->objectName(), QStringLiteral("mActShowForce"));
     QCOMPARE(entries[0]->parent(), &window);
@@ -75,6 +75,11 @@ void TestWindow::titleSizeAndMenu()
     QCOMPARE(entries[1]->statusTip(),
         QStringLiteral("Plot the path, drift and speed of the shots fired"));
     QCOMPARE(entries[1]->parent(), &window);
+    QCOMPARE(entries[2]->text(), QString::fromUtf8("Point-Blank Range\u2026"));
+    QCOMPARE(entries[2]->objectName(), QStringLiteral("mActShowPointBlank"));
+    QCOMPARE(entries[2]->statusTip(),
+        QStringLiteral("Where to sight in for a vital zone, and how far to shoot"));
+    QCOMPARE(entries[2]->parent(), &window);
 }
 
 void TestWindow::widgetTree_data()

@@ -103,6 +103,8 @@ void VellaroForm::setupForm(QMainWindow *window)
     mActShowForce->setObjectName(QStringLiteral("mActShowForce"));
     mActShowChart = new QAction(window);
     mActShowChart->setObjectName(QStringLiteral("mActShowChart"));
+    mActShowPointBlank = new QAction(window);
+    mActShowPointBlank->setObjectName(QStringLiteral("mActShowPointBlank"));
     mModelGroup = new QActionGroup(window);
     mModelGroup->setObjectName(QStringLiteral("mModelGroup"));
     mActClassicModel = new QAction(window);
@@ -187,6 +189,7 @@ void VellaroForm::setupForm(QMainWindow *window)
     menuBar->addAction(menuMake_Force_Table->menuAction());
     menuMake_Force_Table->addAction(mActShowForce);
     menuMake_Force_Table->addAction(mActShowChart);
+    menuMake_Force_Table->addAction(mActShowPointBlank);
     menuMake_Force_Table->addSeparator();
     menuMake_Force_Table->addAction(mActClassicModel);
     menuMake_Force_Table->addAction(mActPointMassModel);
@@ -204,6 +207,9 @@ void VellaroForm::retranslateForm(QMainWindow *window)
     mActShowForce->setText(tr("Show Force Data"));
     mActShowChart->setText(tr("Show Trajectory Chart"));
     mActShowChart->setStatusTip(tr("Plot the path, drift and speed of the shots fired"));
+    mActShowPointBlank->setText(tr("Point-Blank Range\u2026"));
+    mActShowPointBlank->setStatusTip(
+        tr("Where to sight in for a vital zone, and how far to shoot"));
     mActClassicModel->setText(tr("Classic Model"));
     mActClassicModel->setStatusTip(
         tr("Fly shots with the original model: drop as free fall, power-law drag"));

@@ -25,6 +25,7 @@ class QWidget;
 struct VellaroForm {
     QAction *mActShowForce = nullptr;
     QAction *mActShowChart = nullptr;
+    QAction *mActShowPointBlank = nullptr;
     // The model FIRE! and the force table use; one of the two is checked.
     QActionGroup *mModelGroup = nullptr;
     QAction *mActClassicModel = nullptr;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+struct Shot;
+
+// Where to sight in so that the ball stays within half a vital zone of the
+// point of aim for as far as it can, and how far the ball keeps an energy.
+// Yards are sample indices, as in the table; heights are the table's path.
+
+// One sight-in and what it gives.
+struct PointBlankSightIn {
+    int sightIn = 0;             // yd, where the line of sight meets the path
+    int nearLimit = 0;           // yd, the first yard within the zone
+    int farLimit = 0;            // yd, the last of the unbroken run from the near limit
+    double highest = 0;          // in, the highest point of the path
+    int highestAt = 0;           // yd, the first yard where it is reached
+    std::optional<int> nearZero; // yd, the first yard at or above the aim
+    std::optional<int> farZero;  // yd, the last yard at or above the aim
+    std::optional<double> at50;  // in, where the series reaches 50 yd
+    std::optional<double> at100; // in, where the series reaches 100 yd
+};
+
+struct PointBlank {
+    enum class Outcome {
+        SightInFound,
+        NoUsableSightIn, // no sight-in keeps the whole path within the zone
+        SingleSample,    // the ball flew no yard (or was not flown)
+    };
+    Outcome outcome = Outcome::SingleSample;
+    std::optional<PointBlankSightIn> best; // only with SightInFound
+    // yd, the last yard up to which every sample keeps the minimum energy.
+    std::optional<int> energyRange;
+    // yd, the nearer of the far limit and the energy range.
+    std::optional<int> effectiveRange;
+};
+
+// For a flown shot (its drops, speeds, sight height and weight), a vital zone
+// in inches and a minimum energy in ft-lb (0: no floor). The best sight-in is
+// the one whose far limit is farthest; then the one whose highest point is
+// lowest; then the nearer one. Sight-ins are whole yards from 1 to the last.
+PointBlank analysePointBlank(const Shot &flown, double zone, double minimumEnergy);
+
+// The same figures of one given sight-in, usable or not.
+PointBlankSightIn describeSightIn(const Shot &flown, int sightIn, double zone);

@@ -1,0 +1,189 @@
+#include "pointblankwindow.h"
+
+#include "flightvalues.h"
+#include "parameters.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const QString kFootPounds = QStringLiteral("ft\u00b7lb");
+
+QString fixed(double value, int decimals)
+{
+    return QStringLiteral("%1").arg(value, 0, 'f', decimals);
+}
+
+// "2.9 in high", "0.4 in low", or "on the aim" when it shows as 0.0.
+QString againstAim(double inches)
+{
+    const QString shown = fixed(std::abs(inches), 1);
+    if (shown == QStringLiteral("0.0"))
+        return QStringLiteral("on the aim");
+    return QStringLiteral("%1 in %2")
+        .arg(shown, inches > 0 ? QStringLiteral("high") : QStringLiteral("low"));
+}
+
+QString yards(int yard)
+{
+    return QStringLiteral("%1 yd").arg(yard);
+}
+
+QString sightInSentences(const PointBlankSightIn &best, double zone)
+{
+    const QString where = best.at50 ? QStringLiteral("%1 at 50 yd").arg(againstAim(*best.at50))
+                                    : QStringLiteral("%1 at %2, its highest")
+                                          .arg(againstAim(best.highest), yards(best.highestAt));
+    const QString from = best.nearLimit == 0 ? QStringLiteral("the muzzle") : yards(best.nearLimit);
+    return QStringLiteral("Sight in at %1: %2. The ball stays within \u00b1%3 in of the aim from "
+                          "%4 to %5.")
+        .arg(yards(best.sightIn), where, fixed(zone / 2, 1), from, yards(best.farLimit));
+}
+
+QString energySentence(const Shot &flown, const PointBlank &result, double minimumEnergy)
+{
+    if (minimumEnergy <= 0)
+        return QStringLiteral("No minimum energy is asked for.");
+    const QString floor = QStringLiteral("%1 %2").arg(fixed(minimumEnergy, 0), kFootPounds);
+    if (!result.energyRange)
+        return QStringLiteral("It leaves the muzzle with %1 %2, less than %3.")
+            .arg(fixed(energyOf(flown.mVelocities[0], flown.mWeight), 0), kFootPounds, floor);
+    if (*result.energyRange == int(flown.mVelocities.size()) - 1)
+        return QStringLiteral("It keeps %1 to %2, the end of its flight.")
+            .arg(floor, yards(*result.energyRange));
+    return QStringLiteral("It keeps %1 to %2.").arg(floor, yards(*result.energyRange));
+}
+
+QString sentences(const Shot &flown, const PointBlank &result, double zone, double minimumEnergy)
+{
+    QStringList said;
+    switch (result.outcome) {
+    case PointBlank::Outcome::SingleSample:
+        said << QStringLiteral("The ball does not fly a yard, so there is no sight-in to find.");
+        break;
+    case PointBlank::Outcome::NoUsableSightIn:
+        said << QStringLiteral("No sight-in keeps the ball within \u00b1%1 in of the aim.")
+                    .arg(fixed(zone / 2, 1));
+        said << energySentence(flown, result, minimumEnergy);
+        break;
+    case PointBlank::Outcome::SightInFound:
+        said << sightInSentences(*result.best, zone);
+        said << energySentence(flown, result, minimumEnergy);
+        break;
+    }
+    said << (result.effectiveRange
+            ? QStringLiteral("Effective range: %1.").arg(yards(*result.effectiveRange))
+            : QStringLiteral("Effective range: none."));
+    return said.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+PointBlankWindow::PointBlankWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window), mZone(vitalZoneField().initial),
+      mMinimumEnergy(minimumEnergyField().initial)
+{
+    setObjectName(QStringLiteral("pointBlankWindow"));
+    setWindowTitle(QStringLiteral("Point-Blank Range"));
+
+    auto *column = new QVBoxLayout(this);
+    auto *fields = new QFormLayout;
+    column->addLayout(fields);
+    mEditZone = addField(fields, QStringLiteral("Vital Zone:"), QStringLiteral("in"),
+        QStringLiteral("Height of the vital zone, in inches"), "mEditZone");
+    mEditEnergy = addField(fields, QStringLiteral("Minimum Energy:"), kFootPounds,
+        QStringLiteral("Least energy the ball must keep, in foot-pounds; 0 for none"),
+        "mEditEnergy");
+
+    mRefusal = new QLabel(this);
+    mRefusal->setObjectName(QStringLiteral("mRefusal"));
+    mRefusal->setTextFormat(Qt::RichText);
+    column->addWidget(mRefusal);
+    mSentences = new QLabel(this);
+    mSentences->setObjectName(QStringLiteral("mSentences"));
+    mSentences->setTextFormat(Qt::PlainText);
+    mSentences->setWordWrap(true);
+    mSentences->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    mSentences->setMinimumWidth(360);
+    column->addWidget(mSentences, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    mUseSightIn = new QPushButton(QStringLiteral("&Use This Sight-In"), this);
+    mUseSightIn->setObjectName(QStringLiteral("mUseSightIn"));
+    mUseSightIn->setStatusTip(QStringLiteral("Enter the best sight-in as the sighting distance"));
+    buttons->addWidget(mUseSightIn);
+    column->addLayout(buttons);
+
+    connect(mEditZone, &QLineEdit::editingFinished, this,
+        [this] { fieldEdited(mEditZone, vitalZoneField(), mZone); });
+    connect(mEditEnergy, &QLineEdit::editingFinished, this,
+        [this] { fieldEdited(mEditEnergy, minimumEnergyField(), mMinimumEnergy); });
+    connect(mUseSightIn, &QPushButton::clicked, this, [this] {
+        if (mResult.best)
+            emit sightInChosen(mResult.best->sightIn);
+    });
+    showFields();
+    analyse();
+}
+
+QLineEdit *PointBlankWindow::addField(QFormLayout *fields, const QString &label,
+    const QString &unit, const QString &tip, const char *name)
+{
+    // The entry and its unit after the label.
+    auto *row = new QWidget(this);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *edit = new QLineEdit(row);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setMaximumWidth(60);
+    edit->setStatusTip(tip);
+    edit->setAccessibleName(label.chopped(1));
+    layout->addWidget(edit);
+    layout->addWidget(new QLabel(unit, row));
+    layout->addStretch(1);
+    fields->addRow(label, row);
+    return edit;
+}
+
+void PointBlankWindow::setParameters(const Shot &parameters)
+{
+    mShot = parameters;
+    mShot.computeTrajectory();
+    analyse();
+}
+
+void PointBlankWindow::fieldEdited(QLineEdit *edit, const AnalysisField &field, double &value)
+{
+    if (edit->isModified()) {
+        const ParsedParameter parsed = parseEntry(field.rule, edit->text());
+        if (parsed.accepted) {
+            value = parsed.value;
+            mRefusal->clear();
+            analyse();
+        } else {
+            mRefusal->setText(QStringLiteral("<b>Error</b> ") + parsed.refusal.toHtmlEscaped());
+        }
+    }
+    showFields();
+}
+
+void PointBlankWindow::showFields()
+{
+    mEditZone->setText(fixed(mZone, vitalZoneField().decimals));
+    mEditEnergy->setText(fixed(mMinimumEnergy, minimumEnergyField().decimals));
+}
+
+void PointBlankWindow::analyse()
+{
+    mResult = analysePointBlank(mShot, mZone, mMinimumEnergy);
+    mSentences->setText(sentences(mShot, mResult, mZone, mMinimumEnergy));
+    mUseSightIn->setEnabled(mResult.best.has_value());
+}
