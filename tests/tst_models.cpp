@@ -35,10 +35,10 @@ void TestModels::init()
 void TestModels::dataMenuOffersTwoModels()
 {
     const QList<QAction *> entries = mDriver->window->menuBar()->actions()[0]->menu()->actions();
-    QCOMPARE(entries.size(), 5);
-    QVERIFY(entries[2]->isSeparator());
-    QAction *classic = entries[3];
-    QAction *pointMass = entries[4];
+    QCOMPARE(entries.size(), 6);
+    QVERIFY(entries[3]->isSeparator());
+    QAction *classic = entries[4];
+    QAction *pointMass = entries[5];
     QCOMPARE(classic->text(), QStringLiteral("Classic Model"));
     QCOMPARE(classic->statusTip(),
         QStringLiteral("Fly shots with the original model: drop as free fall, power-law drag"));
