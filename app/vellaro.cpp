@@ -3,6 +3,7 @@
 #include "chartwindow.h"
 #include "parameters.h"
 #include "report.h"
+#include "wholefile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -156,12 +157,12 @@ void Vellaro::caliberChanged()
 void Vellaro::createPressureCurve()
 {
     const QString fileName = QString::fromLatin1(kForceFileName);
-    const QString failure = writeReportFile(fileName, forceFileContent(mShot));
+    const Outcome<void> written = writeWholeFile(fileName, forceFileContent(mShot));
     mForm.mShowResults->clear();
-    if (failure.isEmpty())
+    if (written)
         showMessage(QStringLiteral("Force file created as '%1'").arg(fileName));
     else
-        showWriteFailure(fileName, failure);
+        showWriteFailure(fileName, written.reason());
 }
 
 void Vellaro::mvChanged()
@@ -230,9 +231,8 @@ QString Vellaro::dataFileName() const
 void Vellaro::writeDataFile()
 {
     const QString fileName = csvFileName(dataFileName());
-    const QString failure = writeReportFile(fileName, dataFileContent(mShot));
-    if (!failure.isEmpty()) {
-        showWriteFailure(fileName, failure);
+    if (const Outcome<void> written = writeWholeFile(fileName, dataFileContent(mShot)); !written) {
+        showWriteFailure(fileName, written.reason());
         return;
     }
     // The pane keeps the table alone; where the file went is said in passing.

@@ -1,8 +1,8 @@
 #include "chartfile.h"
 
 #include "chartpainter.h"
-#include "report.h"
 #include "trajectorychart.h"
+#include "wholefile.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -110,5 +110,6 @@ QString writeChartFile(const QString &fileName, const TrajectoryChart &chart, co
     const QByteArray content = chartFileContent(*format, chart, look, size, devicePixelRatio);
     if (content.isEmpty())
         return QStringLiteral("the image could not be encoded");
-    return writeReportFile(fileName, content);
+    const Outcome<void> written = writeWholeFile(fileName, content);
+    return written ? QString() : written.reason();
 }

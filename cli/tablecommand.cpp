@@ -7,6 +7,7 @@
 #include "report.h"
 #include "shot.h"
 #include "sweep.h"
+#include "wholefile.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -323,9 +324,9 @@ int writeFiles(const Request &request, bool progressShown, QIODevice &out, QIODe
         request, progressShown, err, [&](Shot &shot) { return outputFor(shot, request.output); },
         [&](const Shot &shot, const QByteArray &content) {
             const QString fileName = fileNameFor(request, shot);
-            reason = writeReportFile(fileName, content);
-            if (!reason.isEmpty()) {
+            if (const Outcome<void> written = writeWholeFile(fileName, content); !written) {
                 what = QStringLiteral("'%1'").arg(fileName);
+                reason = written.reason();
                 return false;
             }
             if (!writeAll(out, fileName.toUtf8() + '\n')) {
