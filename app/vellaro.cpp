@@ -105,11 +105,11 @@ void Vellaro::fieldEdited(Parameter parameter)
         [parameter](const FieldEdit &field) { return field.parameter == parameter; });
     QLineEdit *edit = mForm.*found->edit;
     if (edit->isModified()) {
-        const ParsedParameter parsed = parseParameter(parameter, edit->text());
-        if (parsed.accepted) {
-            applyParameter(mShot, parameter, parsed.value);
+        const Outcome<double> parsed = parseParameter(parameter, edit->text());
+        if (parsed) {
+            applyParameter(mShot, parameter, parsed.value());
         } else {
-            showMessage(kErrorPrefix + parsed.refusal);
+            showMessage(kErrorPrefix + parsed.reason());
             // While the focus moves, the widget gaining it is already the focus widget.
             mRefusedForFire = QApplication::focusWidget() == mForm.mRunSimulation;
         }

@@ -232,10 +232,12 @@ std::optional<int> parseRequest(
 
     for (const ParameterField &field : parameterFields()) {
         const QString option = QString::fromLatin1(field.option);
-        QString refusal;
-        if (parser.isSet(option)
-            && !request.sweep.setParameter(field.parameter, parser.value(option), refusal))
-            return refuse(err, optionRefusal(field, refusal));
+        if (!parser.isSet(option))
+            continue;
+        if (const Outcome<void> set
+            = request.sweep.setParameter(field.parameter, parser.value(option));
+            !set)
+            return refuse(err, optionRefusal(field, set.reason()));
     }
     const std::optional<qsizetype> count = request.sweep.count();
     if (!count)
