@@ -1,5 +1,5 @@
 #include "filesizelimit.h"
-#include "flight.h"
+#include "orderedproducer.h"
 #include "refusalsentences.h"
 #include "svgdrawing.h"
 #include "tablecommand.h"
