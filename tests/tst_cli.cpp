@@ -1,6 +1,7 @@
 #include "filesizelimit.h"
 #include "refusalsentences.h"
 #include "svgdrawing.h"
+#include "sweeplabel.h"
 #include "tablecommand.h"
 #include "temporarydirectory.h"
 #include "windowdriver.h"
@@ -47,17 +48,6 @@ QByteArray readFile(const QString &name)
 {
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-// The line naming a shot of a sweep: the defaults' line with some values changed.
-QByteArray label(const QList<std::pair<QString, QString>> &changes)
-{
-    QString line = QStringLiteral("# caliber 0.50 weight 187.5 velocity 1400 sight-height 1.0 "
-                                  "sight-distance 50 wind 0 altitude 0 temperature 70");
-    for (const auto &[name, value] : changes)
-        line.replace(QRegularExpression(QStringLiteral(" %1 \\S+").arg(name)),
-            QStringLiteral(" %1 %2").arg(name, value));
-    return line.toLatin1() + '\n';
 }
 
 // Shots of very different lengths: light balls of a wide calibre stall
@@ -371,7 +361,7 @@ void TestCli::sweeps_data()
     for (int velocity = 1200; velocity <= 1800; velocity += 50) {
         const QString text = QString::number(velocity);
         shots.append({ QStringLiteral("--velocity"), text });
-        labels.append(label({ { QStringLiteral("velocity"), text } }));
+        labels.append(sweepLabel({ { QStringLiteral("velocity"), text } }));
     }
     QCOMPARE(shots.size(), 13);
     QTest::newRow("velocity 1200:1800:50 flies 13 shots")
@@ -381,8 +371,8 @@ void TestCli::sweeps_data()
         << QStringList { "--wind", "0:0.3:0.1" }
         << QList<QStringList> { { "--wind", "0" }, { "--wind", "0.1" }, { "--wind", "0.2" },
                { "--wind", "0.3" } }
-        << QList<QByteArray> { label({ { "wind", "0.0" } }), label({ { "wind", "0.1" } }),
-               label({ { "wind", "0.2" } }), label({ { "wind", "0.3" } }) };
+        << QList<QByteArray> { sweepLabel({ { "wind", "0.0" } }), sweepLabel({ { "wind", "0.1" } }),
+               sweepLabel({ { "wind", "0.2" } }), sweepLabel({ { "wind", "0.3" } }) };
 
     QTest::newRow("the first option varies slowest; weight and temperature follow")
         << QStringList { "--caliber", "0.40:0.50:0.10", "--altitude", "0:1000:1000", "--data" }
@@ -390,10 +380,10 @@ void TestCli::sweeps_data()
                { "--caliber", "0.4", "--altitude", "1000", "--data" },
                { "--caliber", "0.5", "--data" },
                { "--caliber", "0.5", "--altitude", "1000", "--data" } }
-        << QList<QByteArray> { label({ { "caliber", "0.40" }, { "weight", "96.0" } }),
-               label({ { "caliber", "0.40" }, { "weight", "96.0" }, { "altitude", "1000" },
+        << QList<QByteArray> { sweepLabel({ { "caliber", "0.40" }, { "weight", "96.0" } }),
+               sweepLabel({ { "caliber", "0.40" }, { "weight", "96.0" }, { "altitude", "1000" },
                    { "temperature", "66" } }),
-               label({}), label({ { "altitude", "1000" }, { "temperature", "66" } }) };
+               sweepLabel({}), sweepLabel({ { "altitude", "1000" }, { "temperature", "66" } }) };
 
     QTest::newRow("altitude sweep skips values off the list")
         << QStringList { "--altitude", "8000:12000:1000", "--temperature", "40" }
@@ -401,15 +391,16 @@ void TestCli::sweeps_data()
                { "--altitude", "9000", "--temperature", "40" },
                { "--altitude", "10000", "--temperature", "40" },
                { "--altitude", "12000", "--temperature", "40" } }
-        << QList<QByteArray> { label({ { "altitude", "8000" }, { "temperature", "40" } }),
-               label({ { "altitude", "9000" }, { "temperature", "40" } }),
-               label({ { "altitude", "10000" }, { "temperature", "40" } }),
-               label({ { "altitude", "12000" }, { "temperature", "40" } }) };
+        << QList<QByteArray> { sweepLabel({ { "altitude", "8000" }, { "temperature", "40" } }),
+               sweepLabel({ { "altitude", "9000" }, { "temperature", "40" } }),
+               sweepLabel({ { "altitude", "10000" }, { "temperature", "40" } }),
+               sweepLabel({ { "altitude", "12000" }, { "temperature", "40" } }) };
 
     QTest::newRow("force tables of a calibre sweep")
         << QStringList { "--forces", "--caliber", "0.5:0.6:0.1" }
         << QList<QStringList> { { "--forces" }, { "--forces", "--caliber", "0.6" } }
-        << QList<QByteArray> { label({}), label({ { "caliber", "0.60" }, { "weight", "324.0" } }) };
+        << QList<QByteArray> { sweepLabel({}),
+               sweepLabel({ { "caliber", "0.60" }, { "weight", "324.0" } }) };
 
     QTest::newRow("a sweep of one shot has no label")
         << QStringList { "--velocity", "1200:1249:50" }
@@ -734,7 +725,7 @@ void TestCli::closedPipeEndsQuietly()
             R"(trap '' PIPE; { "$0" --velocity 100:4000:1; echo "status $?" >&2; } | head -n 1)",
             QStringLiteral(VELLARO_TABLE_EXECUTABLE) });
     QVERIFY(shell.waitForFinished(60000));
-    QCOMPARE(shell.readAllStandardOutput(), label({ { "velocity", "100" } }));
+    QCOMPARE(shell.readAllStandardOutput(), sweepLabel({ { "velocity", "100" } }));
     QCOMPARE(shell.readAllStandardError(), QByteArray("status 141\n"));
 }
 

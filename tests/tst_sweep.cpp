@@ -1,7 +1,7 @@
 #include "shot.h"
 #include "sweep.h"
+#include "sweeplabel.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
 #include <utility>
@@ -11,17 +11,6 @@ Q_DECLARE_METATYPE(Parameter)
 namespace {
 
 using Settings = QList<std::pair<Parameter, QString>>;
-
-// The line naming a shot: the defaults' line with some values changed.
-QByteArray label(const QList<std::pair<QString, QString>> &changes)
-{
-    QString line = QStringLiteral("# caliber 0.50 weight 187.5 velocity 1400 sight-height 1.0 "
-                                  "sight-distance 50 wind 0 altitude 0 temperature 70");
-    for (const auto &[name, value] : changes)
-        line.replace(QRegularExpression(QStringLiteral(" %1 \\S+").arg(name)),
-            QStringLiteral(" %1 %2").arg(name, value));
-    return line.toLatin1() + '\n';
-}
 
 } // namespace
 
@@ -43,40 +32,41 @@ void TestSweep::shots_data()
     QTest::addColumn<Settings>("settings");
     QTest::addColumn<QList<QByteArray>>("labels");
     using P = Parameter;
-    QTest::newRow("no option: the default shot") << Settings {} << QList<QByteArray> { label({}) };
+    QTest::newRow("no option: the default shot")
+        << Settings {} << QList<QByteArray> { sweepLabel({}) };
     QTest::newRow("an end a rounding error short still counts")
         << Settings { { P::CrossWind, "0:0.3:0.1" } }
-        << QList<QByteArray> { label({ { "wind", "0.0" } }), label({ { "wind", "0.1" } }),
-               label({ { "wind", "0.2" } }), label({ { "wind", "0.3" } }) };
+        << QList<QByteArray> { sweepLabel({ { "wind", "0.0" } }), sweepLabel({ { "wind", "0.1" } }),
+               sweepLabel({ { "wind", "0.2" } }), sweepLabel({ { "wind", "0.3" } }) };
     QTest::newRow("a step finer than the field's decimals adds one")
         << Settings { { P::MuzzleVelocity, "1398:1400:0.6" } }
-        << QList<QByteArray> { label({ { "velocity", "1398.0" } }),
-               label({ { "velocity", "1398.6" } }), label({ { "velocity", "1399.2" } }),
-               label({ { "velocity", "1399.8" } }) };
+        << QList<QByteArray> { sweepLabel({ { "velocity", "1398.0" } }),
+               sweepLabel({ { "velocity", "1398.6" } }), sweepLabel({ { "velocity", "1399.2" } }),
+               sweepLabel({ { "velocity", "1399.8" } }) };
     QTest::newRow("the first parameter varies slowest; weight and temperature follow")
         << Settings { { P::Altitude, "0:1000:1000" }, { P::Caliber, "0.40:0.50:0.10" } }
-        << QList<QByteArray> { label({ { "caliber", "0.40" }, { "weight", "96.0" } }),
-               label({ { "caliber", "0.40" }, { "weight", "96.0" }, { "altitude", "1000" },
+        << QList<QByteArray> { sweepLabel({ { "caliber", "0.40" }, { "weight", "96.0" } }),
+               sweepLabel({ { "caliber", "0.40" }, { "weight", "96.0" }, { "altitude", "1000" },
                    { "temperature", "66" } }),
-               label({}), label({ { "altitude", "1000" }, { "temperature", "66" } }) };
+               sweepLabel({}), sweepLabel({ { "altitude", "1000" }, { "temperature", "66" } }) };
     QTest::newRow("a weight and temperature given replace the derived ones")
         << Settings { { P::Temperature, "40" }, { P::Weight, "150" }, { P::Caliber, "0.3:0.4:0.1" },
                { P::Altitude, "5000" } }
         << QList<QByteArray> {
-               label({ { "caliber", "0.30" }, { "weight", "150.0" }, { "altitude", "5000" },
+               sweepLabel({ { "caliber", "0.30" }, { "weight", "150.0" }, { "altitude", "5000" },
                    { "temperature", "40" } }),
-               label({ { "caliber", "0.40" }, { "weight", "150.0" }, { "altitude", "5000" },
+               sweepLabel({ { "caliber", "0.40" }, { "weight", "150.0" }, { "altitude", "5000" },
                    { "temperature", "40" } }),
            };
     QTest::newRow("altitude sweep skips values off the list")
         << Settings { { P::Altitude, "8000:12000:1000" }, { P::Temperature, "40" } }
-        << QList<QByteArray> { label({ { "altitude", "8000" }, { "temperature", "40" } }),
-               label({ { "altitude", "9000" }, { "temperature", "40" } }),
-               label({ { "altitude", "10000" }, { "temperature", "40" } }),
-               label({ { "altitude", "12000" }, { "temperature", "40" } }) };
+        << QList<QByteArray> { sweepLabel({ { "altitude", "8000" }, { "temperature", "40" } }),
+               sweepLabel({ { "altitude", "9000" }, { "temperature", "40" } }),
+               sweepLabel({ { "altitude", "10000" }, { "temperature", "40" } }),
+               sweepLabel({ { "altitude", "12000" }, { "temperature", "40" } }) };
     QTest::newRow("a later value replaces a sweep")
         << Settings { { P::MuzzleVelocity, "1200:1800:50" }, { P::MuzzleVelocity, "1250.5" } }
-        << QList<QByteArray> { label({ { "velocity", "1250.5" } }) };
+        << QList<QByteArray> { sweepLabel({ { "velocity", "1250.5" } }) };
 }
 
 void TestSweep::shots()
