@@ -49,9 +49,8 @@ Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOption
         const QString option = QString::fromLatin1(field.option);
         if (!parser.isSet(option))
             continue;
-        if (const Outcome<void> set
-            = request.sweep.setParameter(field.parameter, parser.value(option));
-            !set)
+        const Outcome<void> set = request.sweep.setParameter(field.parameter, parser.value(option));
+        if (!set)
             return Failure { optionRefusal(field, set.reason()) };
     }
     const std::optional<qsizetype> count = request.sweep.count();
@@ -65,9 +64,9 @@ Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOption
         if (request.output == Output::Forces)
             return Failure { QStringLiteral("choose one of --forces and --chart.") };
         request.chartFile = parser.value(options.chart);
-        if (const Outcome<void> chartable
+        const Outcome<void> chartable
             = checkChartable(request.chartFile, request.end - request.first);
-            !chartable)
+        if (!chartable)
             return Failure { QStringLiteral("--chart: %1").arg(chartable.reason()) };
     }
     if (request.write) {

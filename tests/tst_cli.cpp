@@ -1,4 +1,5 @@
 #include "filesizelimit.h"
+#include "parserequest.h"
 #include "refusalsentences.h"
 #include "svgdrawing.h"
 #include "sweeplabel.h"
@@ -77,6 +78,7 @@ private slots:
     void chartFileNamedOrRefused();
     void chartNeedsNoDisplay_data();
     void chartNeedsNoDisplay();
+    void parsedWithoutPrinting();
     void help_data();
     void help();
     void version_data();
@@ -577,6 +579,37 @@ void TestCli::chartNeedsNoDisplay()
         image.isEmpty() ? QStringList() : QStringList { image });
     if (!image.isEmpty())
         QCOMPARE(QImage(dir.filePath(image)).size(), QSize(960, 720));
+}
+
+void TestCli::parsedWithoutPrinting()
+{
+    // The request as read, before anything is flown or printed.
+    const ParsedRequest shard = parseRequest({ "vellaro-table", "--write", "--jobs", "3",
+        "--velocity", "1000:1600:100", "--shard", "2/3", "--chart", "c.svg" });
+    const Request *request = std::get_if<Request>(&shard);
+    QVERIFY(request);
+    QCOMPARE(request->output, Output::Data);
+    QVERIFY(request->write);
+    QCOMPARE(request->jobs, 3);
+    // 7 shots in 3 parts: 0-1, 2-3, 4-6.
+    QCOMPARE(request->count, qsizetype(7));
+    QCOMPARE(request->first, qsizetype(2));
+    QCOMPARE(request->end, qsizetype(4));
+    QCOMPARE(request->chartFile, QStringLiteral("c.svg"));
+
+    // How a run ends instead: the bytes, their stream and the status.
+    const ParsedRequest version = parseRequest({ "vellaro-table", "--wind", "61", "--version" });
+    const EarlyExit *printed = std::get_if<EarlyExit>(&version);
+    QVERIFY(printed);
+    QCOMPARE(printed->status, kTableDone);
+    QCOMPARE(printed->stream, Stream::Out);
+    QCOMPARE(printed->text, QByteArray("vellaro-table " VELLARO_PROJECT_VERSION "\n"));
+    const ParsedRequest refused = parseRequest({ "vellaro-table", "--wind", "61" });
+    const EarlyExit *refusal = std::get_if<EarlyExit>(&refused);
+    QVERIFY(refusal);
+    QCOMPARE(refusal->status, kTableRefused);
+    QCOMPARE(refusal->stream, Stream::Err);
+    QCOMPARE(refusal->text, QByteArray("vellaro-table: --wind: Wind must be less than 60 mph\n"));
 }
 
 void TestCli::help_data()
