@@ -4,6 +4,7 @@
 #include "parameters.h"
 #include "pointblankwindow.h"
 #include "report.h"
+#include "wholefile.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -108,12 +109,12 @@ void Vellaro::fieldEdited(Parameter parameter)
         [parameter](const FieldEdit &field) { return field.parameter == parameter; });
     QLineEdit *edit = mForm.*found->edit;
     if (edit->isModified()) {
-        const ParsedParameter parsed = parseParameter(parameter, edit->text());
-        if (parsed.accepted) {
-            applyParameter(mShot, parameter, parsed.value);
+        const Outcome<double> parsed = parseParameter(parameter, edit->text());
+        if (parsed) {
+            applyParameter(mShot, parameter, parsed.value());
             parametersStored();
         } else {
-            showMessage(kErrorPrefix + parsed.refusal);
+            showMessage(kErrorPrefix + parsed.reason());
             // While the focus moves, the widget gaining it is already the focus widget.
             mRefusedForFire = QApplication::focusWidget() == mForm.mRunSimulation;
         }
@@ -162,12 +163,12 @@ void Vellaro::caliberChanged()
 void Vellaro::createPressureCurve()
 {
     const QString fileName = forceFileName(mShot);
-    const QString failure = writeReportFile(fileName, forceFileContent(mShot));
+    const Outcome<void> written = writeWholeFile(fileName, forceFileContent(mShot));
     mForm.mShowResults->clear();
-    if (failure.isEmpty())
+    if (written)
         showMessage(QStringLiteral("Force file created as '%1'").arg(fileName));
     else
-        showWriteFailure(fileName, failure);
+        showWriteFailure(fileName, written.reason());
 }
 
 void Vellaro::mvChanged()
@@ -271,9 +272,8 @@ QString Vellaro::dataFileName() const
 void Vellaro::writeDataFile()
 {
     const QString fileName = csvFileName(dataFileName());
-    const QString failure = writeReportFile(fileName, dataFileContent(mShot));
-    if (!failure.isEmpty()) {
-        showWriteFailure(fileName, failure);
+    if (const Outcome<void> written = writeWholeFile(fileName, dataFileContent(mShot)); !written) {
+        showWriteFailure(fileName, written.reason());
         return;
     }
     // The pane keeps the table alone; where the file went is said in passing.

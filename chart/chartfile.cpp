@@ -2,8 +2,8 @@
 
 #include "chartlayout.h"
 #include "chartpainter.h"
-#include "report.h"
 #include "trajectorychart.h"
+#include "wholefile.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -113,8 +113,5 @@ Outcome<void> writeChartFile(const QString &fileName, const TrajectoryChart &cha
     const QByteArray content = chartFileContent(*format, chart, look, size, devicePixelRatio);
     if (content.isEmpty())
         return Failure { QStringLiteral("the image could not be encoded") };
-    const QString reason = writeReportFile(fileName, content);
-    if (!reason.isEmpty())
-        return Failure { reason };
-    return {};
+    return writeWholeFile(fileName, content);
 }

@@ -21,18 +21,19 @@ qsizetype maxChartShots()
     return TrajectoryChart::kMaxShots;
 }
 
-QString chartRefusal(const QString &fileName, qsizetype shots)
+Outcome<void> checkChartable(const QString &fileName, qsizetype shots)
 {
     if (!chartFormatFor(fileName))
-        return QStringLiteral("'%1' does not end in .png, .svg or .pdf.").arg(fileName);
+        return Failure { QStringLiteral("'%1' does not end in .png, .svg or .pdf.").arg(fileName) };
     if (shots > maxChartShots())
-        return QStringLiteral("a chart shows at most %1 shots; this run flies %2.")
-            .arg(maxChartShots())
-            .arg(shots);
+        return Failure { QStringLiteral("a chart shows at most %1 shots; this run flies %2.")
+                             .arg(maxChartShots())
+                             .arg(shots) };
     return {};
 }
 
-QString writeSweepChart(const QString &fileName, const Sweep &sweep, qsizetype first, qsizetype end)
+Outcome<void> writeSweepChart(
+    const QString &fileName, const Sweep &sweep, qsizetype first, qsizetype end)
 {
     TrajectoryChart chart;
     for (qsizetype n = first; n < end; ++n) {
@@ -40,9 +41,8 @@ QString writeSweepChart(const QString &fileName, const Sweep &sweep, qsizetype f
         shot.computeTrajectory();
         chart.addShot(shot);
     }
-    const Outcome<void> written = writeChartFile(fileName, chart,
+    return writeChartFile(fileName, chart,
         ChartLook { QGuiApplication::palette(), QGuiApplication::font() }, kChartSize, 1);
-    return written ? QString() : written.reason();
 }
 
 bool asksForChart(int argc, const char *const *argv)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "outcome.h"
+
 #include <QString>
 
 class Sweep;
@@ -9,13 +11,13 @@ class Sweep;
 // The most shots one chart tells apart.
 qsizetype maxChartShots();
 
-// Why a chart of so many shots cannot be drawn into that file; empty when it
-// can.
-QString chartRefusal(const QString &fileName, qsizetype shots);
+// Refuses a chart of so many shots, or into a file whose extension names no
+// format, with the sentence that says why.
+Outcome<void> checkChartable(const QString &fileName, qsizetype shots);
 
-// Flies the sweep's shots first to end - 1 and writes their chart. Returns why
-// the file could not be written; empty when it was.
-[[nodiscard]] QString writeSweepChart(
+// Flies the sweep's shots first to end - 1 and writes their chart. Fails with
+// the reason the file could not be written.
+Outcome<void> writeSweepChart(
     const QString &fileName, const Sweep &sweep, qsizetype first, qsizetype end);
 
 // Whether the command line asks for a chart, before any parsing: only then

@@ -1,7 +1,11 @@
 #include "progress.h"
 
+#include <QElapsedTimer>
 #include <QIODevice>
 #include <QString>
+
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -26,10 +30,16 @@ QString duration(double seconds)
 
 } // namespace
 
-Progress::Progress(QIODevice &terminal, qsizetype total, bool shown)
-    : mTerminal(terminal), mTotal(total), mShown(shown)
+ProgressClock steadyClock()
 {
-    mClock.start();
+    const auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    return [timer] { return timer->elapsed(); };
+}
+
+Progress::Progress(QIODevice &terminal, qsizetype total, bool shown, ProgressClock clock)
+    : mTerminal(terminal), mTotal(total), mShown(shown), mClock(std::move(clock)), mStart(mClock())
+{
 }
 
 void Progress::shotDone()
@@ -37,7 +47,7 @@ void Progress::shotDone()
     ++mDone;
     if (!mShown)
         return;
-    const qint64 now = mClock.elapsed();
+    const qint64 now = mClock() - mStart;
     if (now - mLastDraw < kRedrawMs)
         return;
     mLastDraw = now;
@@ -49,7 +59,7 @@ void Progress::shotDone()
 
 void Progress::draw()
 {
-    const double seconds = double(mClock.elapsed()) / 1000;
+    const double seconds = double(mClock() - mStart) / 1000;
     const double rate = double(mDone) / seconds;
     const QString line = QStringLiteral("%1%2/%3 shots, %4 shots/s, %5 left")
                              .arg(QLatin1String(kEraseLine))

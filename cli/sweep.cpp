@@ -51,61 +51,55 @@ QString Sweep::tooManyShots()
     return QStringLiteral("the sweep would fly more than %1 shots.").arg(kMaxShots, 0, 'f', 0);
 }
 
-bool Sweep::setParameter(Parameter parameter, const QString &text, QString &refusal)
+Outcome<void> Sweep::setParameter(Parameter parameter, const QString &text)
 {
     Values &axis = mParameters[int(parameter)];
     const int fieldDecimals = parameterField(parameter).decimals;
     const QStringList parts = text.split(QLatin1Char(':'));
     if (parts.size() == 1) {
-        const ParsedParameter single = parseParameter(parameter, text);
-        if (!single.accepted) {
-            refusal = single.refusal;
-            return false;
-        }
+        const Outcome<double> single = parseParameter(parameter, text);
+        if (!single)
+            return Failure { single.reason() };
         axis = {};
         axis.given = true;
-        axis.listed = { single.value };
+        axis.listed = { single.value() };
         axis.count = 1;
-        axis.decimals = decimalsFor(single.value, fieldDecimals);
-        return true;
+        axis.decimals = decimalsFor(single.value(), fieldDecimals);
+        return {};
     }
-    if (parts.size() != 3) {
-        refusal = QStringLiteral("give a value or FROM:TO:STEP.");
-        return false;
-    }
+    if (parts.size() != 3)
+        return Failure { QStringLiteral("give a value or FROM:TO:STEP.") };
 
-    const ParsedParameter from = parseParameter(parameter, parts[0]);
-    const ParsedParameter to = parseParameter(parameter, parts[1]);
+    const Outcome<double> from = parseParameter(parameter, parts[0]);
+    const Outcome<double> to = parseParameter(parameter, parts[1]);
     bool converted = false;
     const double step = parts[2].toDouble(&converted);
-    if (!from.accepted || !to.accepted)
-        refusal = from.accepted ? to.refusal : from.refusal;
-    else if (!converted || !std::isfinite(step) || !(step > 0))
-        refusal = QStringLiteral("the step must be a positive number.");
-    else if (to.value < from.value)
-        refusal = QStringLiteral("the sweep must not end below its start.");
-    if (!refusal.isEmpty())
-        return false;
+    if (!from)
+        return Failure { from.reason() };
+    if (!to)
+        return Failure { to.reason() };
+    if (!converted || !std::isfinite(step) || !(step > 0))
+        return Failure { QStringLiteral("the step must be a positive number.") };
+    if (to.value() < from.value())
+        return Failure { QStringLiteral("the sweep must not end below its start.") };
 
     axis = {};
     axis.given = true;
-    axis.decimals = decimalsFor(step, decimalsFor(from.value, fieldDecimals));
+    axis.decimals = decimalsFor(step, decimalsFor(from.value(), fieldDecimals));
     if (parameter == Parameter::Altitude) {
-        axis.listed = altitudesBetween(from.value, to.value, step);
+        axis.listed = altitudesBetween(from.value(), to.value(), step);
         axis.count = axis.listed.size();
-        return true;
+        return {};
     }
     // Counted in floating point, so that a tiny step cannot overflow a counter.
-    const double count = std::floor((to.value - from.value) / step + kStepTolerance) + 1;
-    if (count > kMaxShots) {
-        refusal = tooManyShots();
-        return false;
-    }
-    axis.from = from.value;
+    const double count = std::floor((to.value() - from.value()) / step + kStepTolerance) + 1;
+    if (count > kMaxShots)
+        return Failure { tooManyShots() };
+    axis.from = from.value();
     axis.step = step;
-    axis.to = to.value;
+    axis.to = to.value();
     axis.count = qsizetype(count);
-    return true;
+    return {};
 }
 
 double Sweep::Values::at(qsizetype k) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outcome.h"
 #include "parameters.h"
 
 #include <QByteArray>
@@ -17,10 +18,10 @@ class Sweep {
 public:
     static constexpr double kMaxShots = 1000000;
 
-    // Takes the text of a parameter's option: a value or FROM:TO:STEP. False,
-    // with the sentence that refuses it (the caller names the option), when
-    // the text is not accepted.
-    bool setParameter(Parameter parameter, const QString &text, QString &refusal);
+    // Takes the text of a parameter's option: a value or FROM:TO:STEP. Fails
+    // with the sentence that refuses it (the caller names the option) when the
+    // text is not accepted.
+    Outcome<void> setParameter(Parameter parameter, const QString &text);
 
     // The number of shots; none when it would be more than kMaxShots.
     std::optional<qsizetype> count() const;

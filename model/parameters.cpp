@@ -39,14 +39,15 @@ constexpr std::array<ParameterField, kParameterCount> kFields { {
         "Temp. must be less than 120 deg." },
 } };
 
-ParsedParameter parseAltitude(const QString &text)
+Outcome<double> parseAltitude(const QString &text)
 {
     bool converted = false;
     const double feet = text.toDouble(&converted);
     if (converted && altitudeChoices().contains(feet))
-        return { true, feet, {} };
-    return { false, 0,
-        QStringLiteral("Altitude must be one of %1 ft.").arg(acceptedValues(Parameter::Altitude)) };
+        return feet;
+    return Failure {
+        QStringLiteral("Altitude must be one of %1 ft.").arg(acceptedValues(Parameter::Altitude))
+    };
 }
 
 } // namespace
@@ -92,7 +93,7 @@ QString acceptedValues(Parameter parameter)
     return QStringLiteral("%1 to %2").arg(field.lower).arg(field.upper);
 }
 
-ParsedParameter parseParameter(Parameter parameter, const QString &text)
+Outcome<double> parseParameter(Parameter parameter, const QString &text)
 {
     if (parameter == Parameter::Altitude)
         return parseAltitude(text);
@@ -101,19 +102,19 @@ ParsedParameter parseParameter(Parameter parameter, const QString &text)
         { field.lower, field.upper, field.notANumber, field.belowLower, field.aboveUpper }, text);
 }
 
-ParsedParameter parseEntry(const EntryRule &rule, const QString &text)
+Outcome<double> parseEntry(const EntryRule &rule, const QString &text)
 {
     bool converted = false;
     const double value = text.toDouble(&converted);
     // The conversion takes "nan", "inf" and overflowing exponents; none of them
     // is a value the trajectory can fly.
     if (!converted || !std::isfinite(value))
-        return { false, 0, QString::fromUtf8(rule.notANumber) };
+        return Failure { QString::fromUtf8(rule.notANumber) };
     if (value < rule.lower)
-        return { false, 0, QString::fromUtf8(rule.belowLower) };
+        return Failure { QString::fromUtf8(rule.belowLower) };
     if (value > rule.upper)
-        return { false, 0, QString::fromUtf8(rule.aboveUpper) };
-    return { true, value, {} };
+        return Failure { QString::fromUtf8(rule.aboveUpper) };
+    return value;
 }
 
 const AnalysisField &vitalZoneField()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "outcome.h"
+
 #include <QList>
 #include <QString>
 
@@ -59,16 +61,11 @@ QList<double> altitudeChoices();
 // altitudes listed in feet, "0, 1000, ... 16000".
 QString acceptedValues(Parameter parameter);
 
-struct ParsedParameter {
-    bool accepted = false;
-    double value = 0;
-    QString refusal; // the sentence, without markup, when not accepted
-};
-
 // Converts the text as a field does: surrounding spaces are allowed, bounds are
 // inclusive, and text that does not give a finite number is refused as not a
-// valid number. An altitude must be one of the list's.
-ParsedParameter parseParameter(Parameter parameter, const QString &text);
+// valid number. An altitude must be one of the list's. A refusal is the
+// window's sentence, without markup.
+Outcome<double> parseParameter(Parameter parameter, const QString &text);
 
 // A typed value's closed range and the sentences that refuse a value.
 struct EntryRule {
@@ -80,7 +77,7 @@ struct EntryRule {
 };
 
 // Converts the text by the same rules as a parameter's field.
-ParsedParameter parseEntry(const EntryRule &rule, const QString &text);
+Outcome<double> parseEntry(const EntryRule &rule, const QString &text);
 
 // The two values the point-blank analysis asks for besides the shot.
 struct AnalysisField {

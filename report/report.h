@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-class QIODevice;
 struct Shot;
 
 // The five values a table row shows for one sampled yard.
@@ -60,13 +59,3 @@ inline constexpr char kForceFileName[] = "forces.csv";
 inline constexpr char kPointMassForceFileName[] = "forces_pm.csv";
 QString forceFileName(const Shot &shot);
 QByteArray forceFileContent(const Shot &shot);
-
-// Writes all of the bytes, in as many writes as the device takes; false when
-// one fails, with the reason in the device's errorString().
-bool writeAll(QIODevice &device, const QByteArray &bytes);
-
-// Replaces the file with the content through a temporary file beside it, so
-// that a failure at any step leaves an earlier file as it was. A symbolic link
-// at the name is followed and its target replaced. Returns why the file could
-// not be written, as the system words it; empty when it was written whole.
-[[nodiscard]] QString writeReportFile(const QString &fileName, const QByteArray &content);

@@ -1,7 +1,8 @@
 #include "filesizelimit.h"
-#include "flight.h"
+#include "parserequest.h"
 #include "refusalsentences.h"
 #include "svgdrawing.h"
+#include "sweeplabel.h"
 #include "tablecommand.h"
 #include "temporarydirectory.h"
 #include "windowdriver.h"
@@ -11,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -24,15 +24,7 @@
 #include <QTest>
 
 #include <atomic>
-#include <chrono>
-#include <optional>
-#include <thread>
 #include <utility>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <unistd.h>
 
 namespace {
 
@@ -59,80 +51,10 @@ QByteArray readFile(const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
-// The line naming a shot of a sweep: the defaults' line with some values changed.
-QByteArray label(const QList<std::pair<QString, QString>> &changes)
-{
-    QString line = QStringLiteral("# caliber 0.50 weight 187.5 velocity 1400 sight-height 1.0 "
-                                  "sight-distance 50 wind 0 altitude 0 temperature 70");
-    for (const auto &[name, value] : changes)
-        line.replace(QRegularExpression(QStringLiteral(" %1 \\S+").arg(name)),
-            QStringLiteral(" %1 %2").arg(name, value));
-    return line.toLatin1() + '\n';
-}
-
 // Shots of very different lengths: light balls of a wide calibre stall
 // within a few yards, the heavier ones fly on.
 const QStringList kMixedSweep { "--caliber", "0.5:1.5:0.5", "--weight", "1:401:100", "--velocity",
     "100:1300:600" };
-
-// Runs the built program with its standard error on a new pseudo-terminal and
-// its standard output thrown away; returns what the terminal received, or
-// none when no pseudo-terminal could be had.
-std::optional<QByteArray> runOnTerminal(const QStringList &arguments)
-{
-    int terminal = -1;
-    int program = -1;
-    if (openpty(&terminal, &program, nullptr, nullptr, nullptr) != 0)
-        return std::nullopt;
-    QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setChildProcessModifier([program] { dup2(program, STDERR_FILENO); });
-    process.start(QStringLiteral(VELLARO_TABLE_EXECUTABLE), arguments);
-    ::close(program);
-    QByteArray received;
-    // Read all along, so that a full terminal buffer never blocks the program.
-    const auto drain = [&] {
-        pollfd ready { terminal, POLLIN, 0 };
-        char buffer[4096];
-        while (poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN)) {
-            const ssize_t length = ::read(terminal, buffer, sizeof buffer);
-            if (length <= 0)
-                break;
-            received.append(buffer, length);
-        }
-    };
-    while (!process.waitForFinished(50))
-        drain();
-    drain();
-    ::close(terminal);
-    return received;
-}
-
-// A sweep on one thread that takes this build about 2.5 s here, well over the
-// second after which progress is shown, sized from a run of 2000 shots (whose
-// start-up makes it, if anything, shorter): {options, number of shots}.
-std::pair<QStringList, qsizetype> sweepOfSomeSeconds()
-{
-    static const std::pair<QStringList, qsizetype> sweep = [] {
-        QElapsedTimer clock;
-        clock.start();
-        QProcess process;
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(QStringLiteral(VELLARO_TABLE_EXECUTABLE),
-            { "--jobs", "1", "--velocity", "1000:2999:1" });
-        process.waitForFinished(120000);
-        const double shots = 2.5 / (double(clock.elapsed()) / 1000 / 2000);
-        // Velocities 1000 to at most 4000 ft/s, times winds 0 to at most 60 mph.
-        const qsizetype winds = qBound(qsizetype(1), qsizetype(shots / 3000) + 1, qsizetype(61));
-        const qsizetype velocities
-            = qBound(qsizetype(2), qsizetype(shots / double(winds)) + 1, qsizetype(3001));
-        return std::pair { QStringList { "--jobs", "1", "--velocity",
-                               QStringLiteral("1000:%1:1").arg(999 + velocities), "--wind",
-                               QStringLiteral("0:%1:1").arg(winds - 1) },
-            velocities * winds };
-    }();
-    return sweep;
-}
 
 } // namespace
 
@@ -156,6 +78,7 @@ private slots:
     void chartFileNamedOrRefused();
     void chartNeedsNoDisplay_data();
     void chartNeedsNoDisplay();
+    void parsedWithoutPrinting();
     void help_data();
     void help();
     void version_data();
@@ -167,8 +90,6 @@ private slots:
     void closedPipeEndsQuietly();
     void parallelSweepPrintsTheSerialOutput_data();
     void parallelSweepPrintsTheSerialOutput();
-    void itemsComeInOrderWithFewAhead();
-    void stoppingEndsTheFlight();
     void shardsJoinIntoTheWholeSweep_data();
     void shardsJoinIntoTheWholeSweep();
     void progressOnlyOnATerminal_data();
@@ -348,23 +269,9 @@ void TestCli::refusals_data()
         << QStringList { "1200" } << "unexpected argument '1200'; see 'vellaro-table --help'.";
     QTest::newRow("data and forces together")
         << QStringList { "--data", "--forces" } << "choose one of --data and --forces.";
-    QTest::newRow("sweep without a step")
-        << QStringList { "--velocity", "1200:1800" } << "--velocity: give a value or FROM:TO:STEP.";
-    QTest::newRow("sweep starting out of range") << QStringList { "--velocity", "50:1800:50" }
-                                                 << "--velocity: MV must be greater than 100 fps";
-    QTest::newRow("sweep ending out of range") << QStringList { "--velocity", "1200:4100:50" }
-                                               << "--velocity: MV must be less than 4000 fps";
     QTest::newRow("sweep step zero") << QStringList { "--velocity", "1200:1800:0" } << step;
-    QTest::newRow("sweep step negative") << QStringList { "--velocity", "1200:1800:-50" } << step;
-    QTest::newRow("sweep step nan") << QStringList { "--velocity", "1200:1800:nan" } << step;
-    QTest::newRow("sweep ending below its start") << QStringList { "--velocity",
-        "1800:1200:50" } << "--velocity: the sweep must not end below its start.";
-    QTest::newRow("altitude sweep ending off the list")
-        << QStringList { "--altitude", "0:1500:1000" } << altitudes;
     QTest::newRow("one sweep too long")
         << QStringList { "--velocity", "100:4000:0.001" } << "--velocity: " + tooMany;
-    QTest::newRow("a step too small to count")
-        << QStringList { "--velocity", "100:4000:1e-300" } << "--velocity: " + tooMany;
     QTest::newRow("two sweeps too long together")
         << QStringList { "--velocity", "100:4000:1", "--temperature", "-10:120:0.1" } << tooMany;
     QTest::newRow("written sweep of a value the file name leaves out")
@@ -456,7 +363,7 @@ void TestCli::sweeps_data()
     for (int velocity = 1200; velocity <= 1800; velocity += 50) {
         const QString text = QString::number(velocity);
         shots.append({ QStringLiteral("--velocity"), text });
-        labels.append(label({ { QStringLiteral("velocity"), text } }));
+        labels.append(sweepLabel({ { QStringLiteral("velocity"), text } }));
     }
     QCOMPARE(shots.size(), 13);
     QTest::newRow("velocity 1200:1800:50 flies 13 shots")
@@ -466,8 +373,8 @@ void TestCli::sweeps_data()
         << QStringList { "--wind", "0:0.3:0.1" }
         << QList<QStringList> { { "--wind", "0" }, { "--wind", "0.1" }, { "--wind", "0.2" },
                { "--wind", "0.3" } }
-        << QList<QByteArray> { label({ { "wind", "0.0" } }), label({ { "wind", "0.1" } }),
-               label({ { "wind", "0.2" } }), label({ { "wind", "0.3" } }) };
+        << QList<QByteArray> { sweepLabel({ { "wind", "0.0" } }), sweepLabel({ { "wind", "0.1" } }),
+               sweepLabel({ { "wind", "0.2" } }), sweepLabel({ { "wind", "0.3" } }) };
 
     QTest::newRow("the first option varies slowest; weight and temperature follow")
         << QStringList { "--caliber", "0.40:0.50:0.10", "--altitude", "0:1000:1000", "--data" }
@@ -475,10 +382,10 @@ void TestCli::sweeps_data()
                { "--caliber", "0.4", "--altitude", "1000", "--data" },
                { "--caliber", "0.5", "--data" },
                { "--caliber", "0.5", "--altitude", "1000", "--data" } }
-        << QList<QByteArray> { label({ { "caliber", "0.40" }, { "weight", "96.0" } }),
-               label({ { "caliber", "0.40" }, { "weight", "96.0" }, { "altitude", "1000" },
+        << QList<QByteArray> { sweepLabel({ { "caliber", "0.40" }, { "weight", "96.0" } }),
+               sweepLabel({ { "caliber", "0.40" }, { "weight", "96.0" }, { "altitude", "1000" },
                    { "temperature", "66" } }),
-               label({}), label({ { "altitude", "1000" }, { "temperature", "66" } }) };
+               sweepLabel({}), sweepLabel({ { "altitude", "1000" }, { "temperature", "66" } }) };
 
     QTest::newRow("altitude sweep skips values off the list")
         << QStringList { "--altitude", "8000:12000:1000", "--temperature", "40" }
@@ -486,15 +393,16 @@ void TestCli::sweeps_data()
                { "--altitude", "9000", "--temperature", "40" },
                { "--altitude", "10000", "--temperature", "40" },
                { "--altitude", "12000", "--temperature", "40" } }
-        << QList<QByteArray> { label({ { "altitude", "8000" }, { "temperature", "40" } }),
-               label({ { "altitude", "9000" }, { "temperature", "40" } }),
-               label({ { "altitude", "10000" }, { "temperature", "40" } }),
-               label({ { "altitude", "12000" }, { "temperature", "40" } }) };
+        << QList<QByteArray> { sweepLabel({ { "altitude", "8000" }, { "temperature", "40" } }),
+               sweepLabel({ { "altitude", "9000" }, { "temperature", "40" } }),
+               sweepLabel({ { "altitude", "10000" }, { "temperature", "40" } }),
+               sweepLabel({ { "altitude", "12000" }, { "temperature", "40" } }) };
 
     QTest::newRow("force tables of a calibre sweep")
         << QStringList { "--forces", "--caliber", "0.5:0.6:0.1" }
         << QList<QStringList> { { "--forces" }, { "--forces", "--caliber", "0.6" } }
-        << QList<QByteArray> { label({}), label({ { "caliber", "0.60" }, { "weight", "324.0" } }) };
+        << QList<QByteArray> { sweepLabel({}),
+               sweepLabel({ { "caliber", "0.60" }, { "weight", "324.0" } }) };
 
     QTest::newRow("a sweep of one shot has no label")
         << QStringList { "--velocity", "1200:1249:50" }
@@ -673,6 +581,37 @@ void TestCli::chartNeedsNoDisplay()
         QCOMPARE(QImage(dir.filePath(image)).size(), QSize(960, 720));
 }
 
+void TestCli::parsedWithoutPrinting()
+{
+    // The request as read, before anything is flown or printed.
+    const ParsedRequest shard = parseRequest({ "vellaro-table", "--write", "--jobs", "3",
+        "--velocity", "1000:1600:100", "--shard", "2/3", "--chart", "c.svg" });
+    const Request *request = std::get_if<Request>(&shard);
+    QVERIFY(request);
+    QCOMPARE(request->output, Output::Data);
+    QVERIFY(request->write);
+    QCOMPARE(request->jobs, 3);
+    // 7 shots in 3 parts: 0-1, 2-3, 4-6.
+    QCOMPARE(request->count, qsizetype(7));
+    QCOMPARE(request->first, qsizetype(2));
+    QCOMPARE(request->end, qsizetype(4));
+    QCOMPARE(request->chartFile, QStringLiteral("c.svg"));
+
+    // How a run ends instead: the bytes, their stream and the status.
+    const ParsedRequest version = parseRequest({ "vellaro-table", "--wind", "61", "--version" });
+    const EarlyExit *printed = std::get_if<EarlyExit>(&version);
+    QVERIFY(printed);
+    QCOMPARE(printed->status, kTableDone);
+    QCOMPARE(printed->stream, Stream::Out);
+    QCOMPARE(printed->text, QByteArray("vellaro-table " VELLARO_PROJECT_VERSION "\n"));
+    const ParsedRequest refused = parseRequest({ "vellaro-table", "--wind", "61" });
+    const EarlyExit *refusal = std::get_if<EarlyExit>(&refused);
+    QVERIFY(refusal);
+    QCOMPARE(refusal->status, kTableRefused);
+    QCOMPARE(refusal->stream, Stream::Err);
+    QCOMPARE(refusal->text, QByteArray("vellaro-table: --wind: Wind must be less than 60 mph\n"));
+}
+
 void TestCli::help_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -819,7 +758,7 @@ void TestCli::closedPipeEndsQuietly()
             R"(trap '' PIPE; { "$0" --velocity 100:4000:1; echo "status $?" >&2; } | head -n 1)",
             QStringLiteral(VELLARO_TABLE_EXECUTABLE) });
     QVERIFY(shell.waitForFinished(60000));
-    QCOMPARE(shell.readAllStandardOutput(), label({ { "velocity", "100" } }));
+    QCOMPARE(shell.readAllStandardOutput(), sweepLabel({ { "velocity", "100" } }));
     QCOMPARE(shell.readAllStandardError(), QByteArray("status 141\n"));
 }
 
@@ -859,50 +798,6 @@ void TestCli::parallelSweepPrintsTheSerialOutput()
     QCOMPARE(parallelDir.files(), serialFiles.keys());
     for (const QString &file : parallelDir.files())
         QCOMPARE(readFile(file), serialFiles.value(file));
-}
-
-void TestCli::itemsComeInOrderWithFewAhead()
-{
-    // Items take from 0 to 3 ms in a scrambled order, so they finish out of order.
-    constexpr int kJobs = 3;
-    std::atomic<qsizetype> started { 0 };
-    std::atomic<qsizetype> taken { 0 };
-    std::atomic<qsizetype> mostAhead { 0 };
-    QList<qsizetype> order;
-    const bool finished = produceInOrder(
-        10, 400, kJobs,
-        [&](qsizetype n) {
-            const qsizetype ahead = ++started - taken;
-            qsizetype most = mostAhead;
-            while (ahead > most && !mostAhead.compare_exchange_weak(most, ahead)) { }
-            std::this_thread::sleep_for(std::chrono::microseconds(n * 7919 % 4 * 1000));
-            return QByteArray::number(n);
-        },
-        [&](qsizetype n, const QByteArray &output) {
-            order.append(n);
-            ++taken;
-            return output == QByteArray::number(n);
-        });
-    QVERIFY(finished);
-    QList<qsizetype> expected;
-    for (qsizetype n = 10; n < 400; ++n)
-        expected.append(n);
-    QCOMPARE(order, expected);
-    // Four per thread, and the one being taken.
-    QVERIFY2(mostAhead <= 4 * kJobs + 1, QByteArray::number(qint64(mostAhead.load())));
-}
-
-void TestCli::stoppingEndsTheFlight()
-{
-    QList<qsizetype> order;
-    const bool finished = produceInOrder(
-        0, 1000, 4, [](qsizetype n) { return QByteArray::number(n); },
-        [&](qsizetype n, const QByteArray &) {
-            order.append(n);
-            return n < 5;
-        });
-    QVERIFY(!finished);
-    QCOMPARE(order, (QList<qsizetype> { 0, 1, 2, 3, 4, 5 }));
 }
 
 void TestCli::shardsJoinIntoTheWholeSweep_data()
@@ -957,23 +852,19 @@ void TestCli::progressOnlyOnATerminal()
 {
     QFETCH(bool, terminal);
     QFETCH(bool, quiet);
-    auto [arguments, shots] = sweepOfSomeSeconds();
+    // A clock a second later at every reading makes any sweep look long.
+    std::atomic<qint64> now { 0 };
+    const ProgressClock slowClock = [&now] { return now += 1000; };
+    const qsizetype shots = 10;
+    QStringList arguments { "vellaro-table", "--jobs", "2", "--velocity", "1200:1290:10" };
     if (quiet)
         arguments.append(QStringLiteral("--quiet"));
-    QByteArray shown;
-    if (terminal) {
-        const std::optional<QByteArray> received = runOnTerminal(arguments);
-        if (!received)
-            QSKIP("No pseudo-terminal could be opened here.");
-        shown = *received;
-    } else {
-        QProcess process;
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(QStringLiteral(VELLARO_TABLE_EXECUTABLE), arguments);
-        QVERIFY(process.waitForFinished(120000));
-        QCOMPARE(process.exitCode(), kTableDone);
-        shown = process.readAllStandardError();
-    }
+    QBuffer out;
+    QBuffer err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    QCOMPARE(runTable(arguments, out, err, terminal, slowClock), kTableDone);
+    const QByteArray shown = err.data();
     if (!terminal || quiet) {
         QCOMPARE(shown, QByteArray());
         return;

@@ -347,10 +347,10 @@ void TestPointBlank::entryRules()
     QFETCH(double, value);
     QFETCH(QString, sentence);
     const AnalysisField &field = zone ? vitalZoneField() : minimumEnergyField();
-    const ParsedParameter parsed = parseEntry(field.rule, text);
-    QCOMPARE(parsed.accepted, accepted);
-    QCOMPARE(parsed.value, value);
-    QCOMPARE(parsed.refusal, sentence);
+    const Outcome<double> parsed = parseEntry(field.rule, text);
+    QCOMPARE(parsed.ok(), accepted);
+    QCOMPARE(parsed.ok() ? parsed.value() : 0.0, value);
+    QCOMPARE(parsed.reason(), sentence);
 }
 
 QTEST_GUILESS_MAIN(TestPointBlank)

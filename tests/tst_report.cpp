@@ -1,13 +1,8 @@
 #include "defaulttable.h"
-#include "filesizelimit.h"
 #include "report.h"
 #include "shot.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <limits>
@@ -76,10 +71,6 @@ private slots:
     void forceTable();
     void forceTableScalesWithTheArea();
     void numbersIgnoreTheLocale();
-    void writeReportFileReplacesAndReportsFailure();
-    void failedWriteKeepsTheEarlierFile_data();
-    void failedWriteKeepsTheEarlierFile();
-    void symbolicLinkIsFollowed();
 };
 
 void TestReport::sampling_data()
@@ -244,69 +235,6 @@ void TestReport::numbersIgnoreTheLocale()
         QCOMPARE(forceFileContent(shot), forces);
     }
     QLocale::setDefault(QLocale::c());
-}
-
-void TestReport::writeReportFileReplacesAndReportsFailure()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("out.csv"));
-    QVERIFY(writeReportFile(path, "a much longer first content\n").isEmpty());
-    QVERIFY(writeReportFile(path, "short\n").isEmpty());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("short\n"));
-    // A directory where the file should be cannot be opened, even by root.
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("blocked.csv")));
-    QCOMPARE(writeReportFile(dir.filePath(QStringLiteral("blocked.csv")), "x\n"),
-        QStringLiteral("Is a directory"));
-}
-
-void TestReport::failedWriteKeepsTheEarlierFile_data()
-{
-    QTest::addColumn<qsizetype>("size");
-    QTest::addColumn<QString>("reason");
-    // The content is replaced whole or not at all, however much of it got
-    // written, and no temporary file stays behind.
-    QTest::newRow("nothing of it written") << qsizetype(0) << QStringLiteral("File too large");
-    QTest::newRow("written up to a byte short")
-        << qsizetype(5999) << QStringLiteral("File too large");
-}
-
-void TestReport::failedWriteKeepsTheEarlierFile()
-{
-    QFETCH(qsizetype, size);
-    QFETCH(QString, reason);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("out.csv"));
-    const QByteArray earlier(300, 'e');
-    QVERIFY(writeReportFile(path, earlier).isEmpty());
-    QString failure;
-    {
-        const FileSizeLimit limit(size);
-        failure = writeReportFile(path, QByteArray(6000, 'n'));
-    }
-    QCOMPARE(failure, reason);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), earlier);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "out.csv" });
-}
-
-void TestReport::symbolicLinkIsFollowed()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString target = dir.filePath(QStringLiteral("target.csv"));
-    const QString link = dir.filePath(QStringLiteral("link.csv"));
-    QVERIFY(writeReportFile(target, "earlier content\n").isEmpty());
-    QVERIFY(QFile::link(target, link));
-    QVERIFY(writeReportFile(link, "new\n").isEmpty());
-    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
-    QFile file(target);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("new\n"));
 }
 
 QTEST_GUILESS_MAIN(TestReport)

@@ -163,13 +163,13 @@ void PointBlankWindow::setParameters(const Shot &parameters)
 void PointBlankWindow::fieldEdited(QLineEdit *edit, const AnalysisField &field, double &value)
 {
     if (edit->isModified()) {
-        const ParsedParameter parsed = parseEntry(field.rule, edit->text());
-        if (parsed.accepted) {
-            value = parsed.value;
+        const Outcome<double> parsed = parseEntry(field.rule, edit->text());
+        if (parsed) {
+            value = parsed.value();
             mRefusal->clear();
             analyse();
         } else {
-            mRefusal->setText(QStringLiteral("<b>Error</b> ") + parsed.refusal.toHtmlEscaped());
+            mRefusal->setText(QStringLiteral("<b>Error</b> ") + parsed.reason().toHtmlEscaped());
         }
     }
     showFields();

@@ -1,4 +1,4 @@
-#include "flight.h"
+#include "orderedproducer.h"
 
 #include <algorithm>
 #include <condition_variable>

@@ -1,0 +1,29 @@
+#include "messages.h"
+
+#include "parameters.h"
+
+QByteArray refusalLine(const QString &message)
+{
+    return QStringLiteral("%1: %2\n").arg(QLatin1String(kProgram), message).toUtf8();
+}
+
+QString optionRefusal(const ParameterField &field, const QString &sentence)
+{
+    return QStringLiteral("--%1: %2").arg(QLatin1String(field.option), sentence);
+}
+
+QString usageRefusal(QString sentence)
+{
+    if (sentence.endsWith(QLatin1Char('.')))
+        sentence.chop(1);
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toLower();
+    return QStringLiteral("%1; see '%2 --help'.").arg(sentence, QLatin1String(kProgram));
+}
+
+QByteArray writeFailureLine(const QString &what, const QString &reason)
+{
+    return QStringLiteral("%1: could not write %2: %3\n")
+        .arg(QLatin1String(kProgram), what, reason)
+        .toUtf8();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct ParameterField;
+
+// What vellaro-table says when it cannot do what it was asked. Every such
+// message is one line on standard error that names the program and, where
+// one option is at fault, the option, so the user knows what to fix.
+
+inline constexpr char kProgram[] = "vellaro-table";
+
+// The line that refuses the arguments, with its line feed.
+QByteArray refusalLine(const QString &message);
+
+// The rest is the window's sentence for a value the window refuses as well.
+QString optionRefusal(const ParameterField &field, const QString &sentence);
+
+// For arguments that are not understood at all: where to read what is.
+QString usageRefusal(QString sentence);
+
+// The line that tells a failed write: what could not be written, and the
+// system's reason.
+QByteArray writeFailureLine(const QString &what, const QString &reason);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QCommandLineOption>
+
+class QCommandLineParser;
+
+// vellaro-table's options other than the shot's parameters, which come from
+// parameterFields(). Adding an option means adding it here, with its help
+// text in tableoptions.cpp, and reading it in parseRequest().
+struct TableOptions {
+    QCommandLineOption help;
+    QCommandLineOption version;
+    QCommandLineOption data;
+    QCommandLineOption forces;
+    QCommandLineOption write;
+    QCommandLineOption jobs;
+    QCommandLineOption shard;
+    QCommandLineOption quiet;
+    QCommandLineOption chart;
+};
+
+// Gives the parser the program's description and every option, the shot's
+// parameters among them, in the order --help lists them.
+TableOptions addTableOptions(QCommandLineParser &parser);

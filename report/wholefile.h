@@ -1,0 +1,21 @@
+#pragma once
+
+#include "outcome.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QIODevice;
+
+// Every file the program writes (the reports, the charts, the command line's
+// files) is written here, whole or not at all.
+
+// Writes all of the bytes, in as many writes as the device takes; false when
+// one fails, with the reason in the device's errorString().
+bool writeAll(QIODevice &device, const QByteArray &bytes);
+
+// Replaces the file with the content through a temporary file beside it, so
+// that a failure at any step leaves an earlier file as it was. A symbolic link
+// at the name is followed and its target replaced. Fails with the reason the
+// file could not be written, as the system words it.
+Outcome<void> writeWholeFile(const QString &fileName, const QByteArray &content);
