@@ -79,7 +79,9 @@ bool readOnlyFile(const QFileInfo &info)
 
 } // namespace
 
-BookDatabase::BookDatabase(const QString &connectionName) : mConnectionName(connectionName) { }
+BookDatabase::BookDatabase(const QString &connectionName) : mConnectionName(connectionName)
+{
+}
 
 BookDatabase::~BookDatabase()
 {
@@ -103,49 +105,60 @@ Outcome<std::unique_ptr<BookDatabase>> BookDatabase::open(const QString &path, A
     if (exists) {
         if (Outcome<void> header = checkHeader(path); !header)
             return Failure { header.reason() };
-        if (Outcome<void> connected = book->connect(path, Access::Read, false); !connected)
+        const bool readOnly = readOnlyFile(info);
+        if (readOnly && access == Access::Write)
+            return Failure { QStringLiteral("it is read-only") };
+        // Read-write where the file allows it, even to read: only such a
+        // connection tidies SQLite's companion files away when it closes.
+        // Nothing is written until the checks pass.
+        if (Outcome<void> connected
+            = book->connect(path, readOnly ? Mode::ReadOnly : Mode::ReadWrite);
+            !connected)
             return Failure { connected.reason() };
         if (Outcome<void> checked = book->checkContents(); !checked)
             return Failure { checked.reason() };
         if (access == Access::Read)
             return book;
-        if (readOnlyFile(info))
-            return Failure { QStringLiteral("it is read-only") };
-        // A fresh connection for writing; the checks are repeated inside each
-        // write transaction, in case the file changed in between.
-        const bool hasLoads = book->mHasLoads;
-        book.reset(new BookDatabase(newConnectionName()));
-        book->mHasLoads = hasLoads;
-    } else if (!QDir().mkpath(info.absolutePath())) {
-        return Failure { QStringLiteral("its folder %1 cannot be made").arg(info.absolutePath()) };
+    } else {
+        if (!QDir().mkpath(info.absolutePath()))
+            return Failure {
+                QStringLiteral("its folder %1 cannot be made").arg(info.absolutePath())
+            };
+        if (Outcome<void> connected = book->connect(path, Mode::Create); !connected)
+            return Failure { connected.reason() };
     }
-    if (Outcome<void> connected = book->connect(path, Access::Write, !exists); !connected)
-        return Failure { connected.reason() };
+    // From here on the connection writes; the checks are repeated inside each
+    // write transaction, in case the file changed in between.
+    if (Outcome<void> writable = book->exec(QStringLiteral("PRAGMA query_only=OFF")); !writable)
+        return Failure { writable.reason() };
     // WAL lets readers go on while another process writes; it is kept in the
     // file, so setting it again is cheap.
-    QSqlQuery journal = book->query();
-    if (!journal.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
-        return Failure { reason(journal.lastError()) };
+    if (Outcome<void> journal = book->exec(QStringLiteral("PRAGMA journal_mode=WAL")); !journal)
+        return Failure { journal.reason() };
     return book;
 }
 
-Outcome<void> BookDatabase::connect(const QString &path, Access access, bool create)
+Outcome<void> BookDatabase::connect(const QString &path, Mode mode)
 {
     mDatabase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), mConnectionName);
     if (!mDatabase.isValid())
         return Failure { QStringLiteral("Qt's SQLite driver (QSQLITE) is not installed") };
     // A URI, for its mode: "rw" opens an existing file without ever creating
     // one, "ro" never writes.
-    const char *mode = access == Access::Read ? "ro" : create ? "rwc" : "rw";
-    QString options = QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
-    if (access == Access::Read)
+    const char *uriMode = mode == Mode::ReadOnly ? "ro" : mode == Mode::ReadWrite ? "rw" : "rwc";
+    QString options
+        = QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+    if (mode == Mode::ReadOnly)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     mDatabase.setConnectOptions(options);
     mDatabase.setDatabaseName(
         QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
-        + QStringLiteral("?mode=") + QLatin1String(mode));
+        + QStringLiteral("?mode=") + QLatin1String(uriMode));
     if (!mDatabase.open())
         return Failure { reason(mDatabase.lastError()) };
+    // No statement may write before the file is known to be a book.
+    if (mode != Mode::Create)
+        return exec(QStringLiteral("PRAGMA query_only=ON"));
     return {};
 }
 

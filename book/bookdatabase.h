@@ -13,9 +13,10 @@ class QSqlQuery;
 
 // One connection to a load book file, made only once the file has been found
 // to be a book this program can read (and, for writing, write). The checks
-// read the file through a read-only connection first, so a file that is not a
-// book, is damaged or comes from a newer program is refused without a byte of
-// it written, and SQLite is never let to create or rewrite it.
+// read the file while the connection may not write (PRAGMA query_only), so a
+// file that is not a book, is damaged or comes from a newer program is refused
+// without a byte of it written, and SQLite is never let to create or rewrite
+// it.
 class BookDatabase {
 public:
     enum class Access { Read, Write };
@@ -53,7 +54,8 @@ public:
 
 private:
     explicit BookDatabase(const QString &connectionName);
-    Outcome<void> connect(const QString &path, Access access, bool create);
+    enum class Mode { ReadOnly, ReadWrite, Create };
+    Outcome<void> connect(const QString &path, Mode mode);
     Outcome<void> checkContents();
     Outcome<void> exec(const QString &statement) const;
 

@@ -22,8 +22,8 @@ QString firstCharacters(const QString &text, qsizetype count)
 
 QString parameterName(Parameter parameter)
 {
-    return QString::fromLatin1(parameterField(parameter).option).replace(QLatin1Char('-'),
-        QLatin1Char(' '));
+    return QString::fromLatin1(parameterField(parameter).option)
+        .replace(QLatin1Char('-'), QLatin1Char(' '));
 }
 
 // Within the field's range, or the value a rule derives from another one.
@@ -91,17 +91,17 @@ Outcome<void> checkLoad(const Load &load)
             ? altitudeChoices().contains(value)
             : std::isfinite(value) && reachable(load, field.parameter);
         if (!accepted)
-            return Failure { QStringLiteral("the load '%1' has a %2 outside the accepted values, %3")
-                                 .arg(load.name, parameterName(field.parameter),
-                                     acceptedValues(field.parameter)) };
+            return Failure {
+                QStringLiteral("the load '%1' has its %2 outside the accepted values, %3")
+                    .arg(load.name, parameterName(field.parameter), acceptedValues(field.parameter))
+            };
     }
     if (load.model.isEmpty())
         return Failure { QStringLiteral("the load '%1' names no model").arg(load.name) };
     if (!std::isfinite(load.formFactor) || load.formFactor <= 0)
-        return Failure {
-            QStringLiteral("the load '%1' has a form factor that is not a positive number")
-                .arg(load.name)
-        };
+        return Failure { QStringLiteral(
+            "the load '%1' has a form factor that is not a positive number")
+                             .arg(load.name) };
     return {};
 }
 

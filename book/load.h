@@ -27,7 +27,10 @@ struct Load {
     QDateTime saved; // UTC; set by the book when the load is saved
 
     double value(Parameter parameter) const { return values[static_cast<int>(parameter)]; }
-    void setValue(Parameter parameter, double value) { values[static_cast<int>(parameter)] = value; }
+    void setValue(Parameter parameter, double value)
+    {
+        values[static_cast<int>(parameter)] = value;
+    }
 };
 
 // The shot's eight parameters under a name, saved time unset.

@@ -118,7 +118,9 @@ QDateTime now()
 
 } // namespace
 
-LoadBook::LoadBook(const QString &path) : mPath(path) { }
+LoadBook::LoadBook(const QString &path) : mPath(path)
+{
+}
 
 QString LoadBook::defaultPath()
 {

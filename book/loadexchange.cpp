@@ -51,7 +51,9 @@ QJsonObject loadToJson(const Load &load)
 Outcome<Load> loadFromJson(const QJsonValue &value, int index)
 {
     if (!value.isObject())
-        return Failure { QStringLiteral("load %1 of the list is not a JSON object").arg(index + 1) };
+        return Failure {
+            QStringLiteral("load %1 of the list is not a JSON object").arg(index + 1)
+        };
     const QJsonObject object = value.toObject();
     Load load;
     const QJsonValue name = object.value(key("name"));
@@ -74,11 +76,10 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index)
         || (!formFactor.isUndefined() && !formFactor.isDouble())
         || (!notes.isUndefined() && !notes.isString())
         || (!saved.isUndefined() && !saved.isString()))
-        return Failure {
-            QStringLiteral("the load '%1' has a model, form factor, notes or saved time of the "
-                           "wrong kind")
-                .arg(load.name)
-        };
+        return Failure { QStringLiteral(
+            "the load '%1' has a model, form factor, notes or saved time of the "
+            "wrong kind")
+                             .arg(load.name) };
     if (model.isString())
         load.model = model.toString();
     load.formFactor = formFactor.toDouble(1);
