@@ -224,7 +224,7 @@ Outcome<void> BookDatabase::checkContents()
         return Failure { reason(q.lastError()) };
     const QString verdict = q.value(0).toString();
     if (verdict != QLatin1String("ok"))
-        return Failure { QStringLiteral("it is corrupt (%1)").arg(verdict) };
+        return Failure { QStringLiteral("it is corrupt (SQLite's check finds damaged pages)") };
     return {};
 }
 

@@ -408,6 +408,7 @@ enum class Damage {
     TextFile,
     HeaderAlone,
     TablePageOverwritten,
+    CutShort,
     NewerFormat,
     OtherDatabase,
     ReadOnly
@@ -425,6 +426,8 @@ void TestLoadBook::refusedFileStaysUnchanged_data()
     QTest::newRow("the table's page overwritten")
         << Damage::TablePageOverwritten << QStringLiteral("it is corrupt")
         << QStringLiteral("it is corrupt");
+    QTest::newRow("cut short after its table's page")
+        << Damage::CutShort << QStringLiteral("it is corrupt") << QStringLiteral("it is corrupt");
     const QString newer = QStringLiteral("it was written by a newer version of Vellaro (book "
                                          "format 2; this version reads format 1)");
     QTest::newRow("a newer user_version") << Damage::NewerFormat << newer << newer;
@@ -462,6 +465,9 @@ void TestLoadBook::refusedFileStaysUnchanged()
         writeFile(path, bytes);
         break;
     }
+    case Damage::CutShort:
+        writeFile(path, readFile(path).left(8192));
+        break;
     case Damage::NewerFormat:
         execOn(path, { QStringLiteral("PRAGMA user_version=2") });
         break;
