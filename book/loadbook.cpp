@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -65,7 +66,7 @@ Load loadAt(const QSqlQuery &query)
 
 // Values go in only through bound parameters, whatever the text holds.
 // The caller has looked for the name already, inside the same transaction.
-Outcome<void> insert(BookDatabase &book, const Load &load)
+Outcome<void> insert(const BookDatabase &book, const Load &load)
 {
     const int placeholders = kParameterCount + 5;
     QStringList marks;
@@ -106,6 +107,18 @@ Outcome<std::unique_ptr<BookDatabase>> openToRead(const QString &path)
     if (!book->hasLoads())
         return std::unique_ptr<BookDatabase>();
     return book;
+}
+
+// Opens the book to write, creating it if need be, and runs the work in one
+// transaction.
+Outcome<void> writeTo(
+    const QString &path, const std::function<Outcome<void>(const BookDatabase &)> &work)
+{
+    Outcome<std::unique_ptr<BookDatabase>> opened = BookDatabase::open(path, Access::Write);
+    if (!opened)
+        return Failure { opened.reason() };
+    BookDatabase &book = *opened.value();
+    return book.write([&] { return work(book); });
 }
 
 QDateTime now()
@@ -178,29 +191,14 @@ Outcome<std::optional<Load>> LoadBook::find(const QString &name) const
 
 Outcome<LoadBook::Saved> LoadBook::save(const Load &load, IfNameTaken ifTaken)
 {
-    if (Outcome<void> checked = checkLoad(load); !checked)
-        return Failure { checked.reason() };
-    Outcome<std::unique_ptr<BookDatabase>> opened = BookDatabase::open(mPath, Access::Write);
-    if (!opened)
-        return Failure { opened.reason() };
-    BookDatabase &book = *opened.value();
     Load stamped = load;
     stamped.saved = now();
-    Saved saved = Saved::Added;
-    const Outcome<void> written = book.write([&]() -> Outcome<void> {
-        const Outcome<bool> taken = holds(book, load.name);
-        if (!taken)
-            return Failure { taken.reason() };
-        if (taken.value() && ifTaken == IfNameTaken::Keep) {
-            saved = Saved::NameTaken;
-            return {};
-        }
-        saved = taken.value() ? Saved::Replaced : Saved::Added;
-        return insert(book, stamped);
-    });
-    if (!written)
-        return Failure { written.reason() };
-    return saved;
+    const Outcome<Imported> stored = import({ stamped }, ifTaken);
+    if (!stored)
+        return Failure { stored.reason() };
+    if (!stored.value().skipped.isEmpty())
+        return Saved::NameTaken;
+    return stored.value().replaced.isEmpty() ? Saved::Added : Saved::Replaced;
 }
 
 Outcome<bool> LoadBook::remove(const QString &name)
@@ -208,12 +206,8 @@ Outcome<bool> LoadBook::remove(const QString &name)
     // Nothing to delete from a book that was never written; do not create it.
     if (!QFileInfo::exists(mPath))
         return false;
-    Outcome<std::unique_ptr<BookDatabase>> opened = BookDatabase::open(mPath, Access::Write);
-    if (!opened)
-        return Failure { opened.reason() };
-    BookDatabase &book = *opened.value();
     bool removed = false;
-    const Outcome<void> written = book.write([&]() -> Outcome<void> {
+    const Outcome<void> written = writeTo(mPath, [&](const BookDatabase &book) -> Outcome<void> {
         QSqlQuery query = book.query();
         query.prepare(QStringLiteral("DELETE FROM loads WHERE name = ?"));
         query.addBindValue(name);
@@ -246,13 +240,9 @@ Outcome<LoadBook::Imported> LoadBook::import(const QList<Load> &loads, IfNameTak
         if (Outcome<void> checked = checkLoad(load); !checked)
             return Failure { checked.reason() };
     }
-    Outcome<std::unique_ptr<BookDatabase>> opened = BookDatabase::open(mPath, Access::Write);
-    if (!opened)
-        return Failure { opened.reason() };
-    BookDatabase &book = *opened.value();
     const QDateTime importedAt = now();
     Imported imported;
-    const Outcome<void> written = book.write([&]() -> Outcome<void> {
+    const Outcome<void> written = writeTo(mPath, [&](const BookDatabase &book) -> Outcome<void> {
         for (const Load &load : loads) {
             const Outcome<bool> taken = holds(book, load.name);
             if (!taken)
