@@ -137,8 +137,10 @@ LoadBook::LoadBook(const QString &path) : mPath(path)
 
 QString LoadBook::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-        + QStringLiteral("/loads.sqlite");
+    // The window's AppDataLocation, spelt out: that location follows the
+    // running program's name, and vellaro-table must find the same book.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/vellaro/loads.sqlite");
 }
 
 Outcome<QList<Load>> LoadBook::loads() const

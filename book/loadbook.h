@@ -19,7 +19,8 @@ public:
     // The book at the default place when no path is given.
     explicit LoadBook(const QString &path = defaultPath());
 
-    // QStandardPaths::AppDataLocation + "/loads.sqlite".
+    // The window's QStandardPaths::AppDataLocation + "/loads.sqlite", from
+    // either program: ~/.local/share/vellaro/loads.sqlite on Linux.
     static QString defaultPath();
     const QString &path() const { return mPath; }
 

@@ -144,6 +144,7 @@ private slots:
     void savedShotGivesTheSameTable_data();
     void savedShotGivesTheSameTable();
     void savedWeightAndTemperatureSurviveTheirRules();
+    void bothProgramsShareTheDefaultBook();
     void readingAnAbsentBookCreatesNothing();
     void savingUnderATakenNameAsksFirst();
     void namesAreKeptAsTyped_data();
@@ -243,6 +244,19 @@ void TestLoadBook::savedWeightAndTemperatureSurviveTheirRules()
     // The density of 5000 ft at 40 degrees F, worked by hand:
     // (1 - 5000 * 6.8877e-6)^5.25588 * (52.25 + 459.7) / (459.7 + 40) = 0.852164...
     QVERIFY(qAbs(shot.mDensityRatio - 0.852164) < 5e-6);
+}
+
+void TestLoadBook::bothProgramsShareTheDefaultBook()
+{
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("vellaro-table"));
+    const QString ofTheCommand = LoadBook::defaultPath();
+    QCoreApplication::setApplicationName(QStringLiteral("vellaro"));
+    const QString ofTheWindow = LoadBook::defaultPath();
+    const QString windowData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCoreApplication::setApplicationName(name);
+    QCOMPARE(ofTheCommand, ofTheWindow);
+    QCOMPARE(ofTheWindow, windowData + QStringLiteral("/loads.sqlite"));
 }
 
 void TestLoadBook::readingAnAbsentBookCreatesNothing()
