@@ -1,0 +1,284 @@
+#include "bookdatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QVariant>
+
+#include <atomic>
+
+namespace {
+
+// PRAGMA application_id of a load book, "VLLB": tells a book from another
+// program's SQLite file.
+constexpr int kApplicationId = 0x564C4C42;
+constexpr int kBusyTimeoutMs = 5000;
+constexpr char kSqliteHeader[] = "SQLite format 3"; // and a NUL: 16 bytes
+constexpr int kSqliteHeaderSize = 100;
+
+// SQLite's primary result codes, as the driver reports them.
+enum SqliteCode {
+    Busy = 5,
+    Locked = 6,
+    ReadOnly = 8,
+    IoError = 10,
+    Corrupt = 11,
+    Full = 13,
+    CantOpen = 14,
+    NotADatabase = 26,
+};
+
+const char kCreateTable[] = R"(CREATE TABLE loads (
+    name TEXT NOT NULL PRIMARY KEY CHECK (length(name) BETWEEN 1 AND 80),
+    caliber REAL NOT NULL,
+    weight REAL NOT NULL,
+    muzzle_velocity REAL NOT NULL,
+    sight_height REAL NOT NULL,
+    sight_distance REAL NOT NULL,
+    cross_wind REAL NOT NULL,
+    altitude REAL NOT NULL,
+    temperature REAL NOT NULL,
+    model TEXT NOT NULL DEFAULT 'classic',
+    form_factor REAL NOT NULL DEFAULT 1,
+    notes TEXT NOT NULL DEFAULT '',
+    saved TEXT NOT NULL
+))";
+
+QString newConnectionName()
+{
+    static std::atomic<quint64> next { 0 };
+    return QStringLiteral("vellaro-book-%1").arg(next++);
+}
+
+// What the first bytes say: an empty file is an empty book to SQLite, any
+// other file must start with SQLite's header.
+Outcome<void> checkHeader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure { QStringLiteral("it cannot be read: %1").arg(file.errorString()) };
+    const QByteArray header = file.read(kSqliteHeaderSize);
+    if (header.isEmpty() && file.atEnd())
+        return {};
+    if (header.size() < kSqliteHeaderSize
+        || !header.startsWith(QByteArray(kSqliteHeader, sizeof kSqliteHeader)))
+        return Failure { QStringLiteral("it is not an SQLite database") };
+    return {};
+}
+
+bool readOnlyFile(const QFileInfo &info)
+{
+    // The permission bits too: the super-user may write any file, but one
+    // marked read-only is not for this program to change.
+    const QFile::Permissions writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return !info.isWritable() || !(info.permissions() & writable);
+}
+
+} // namespace
+
+BookDatabase::BookDatabase(const QString &connectionName) : mConnectionName(connectionName)
+{
+}
+
+BookDatabase::~BookDatabase()
+{
+    if (mDatabase.isValid())
+        mDatabase.close();
+    // No copy of the connection may be alive when it is removed.
+    mDatabase = QSqlDatabase();
+    QSqlDatabase::removeDatabase(mConnectionName);
+}
+
+Outcome<std::unique_ptr<BookDatabase>> BookDatabase::open(const QString &path, Access access)
+{
+    const QFileInfo info(path);
+    const bool exists = info.exists();
+    if (exists && !info.isFile())
+        return Failure { QStringLiteral("it is not a file") };
+    if (!exists && access == Access::Read)
+        return Failure { QStringLiteral("it does not exist") };
+
+    std::unique_ptr<BookDatabase> book(new BookDatabase(newConnectionName()));
+    if (exists) {
+        if (Outcome<void> header = checkHeader(path); !header)
+            return Failure { header.reason() };
+        const bool readOnly = readOnlyFile(info);
+        if (readOnly && access == Access::Write)
+            return Failure { QStringLiteral("it is read-only") };
+        // Read-write where the file allows it, even to read: only such a
+        // connection tidies SQLite's companion files away when it closes.
+        // Nothing is written until the checks pass.
+        if (Outcome<void> connected
+            = book->connect(path, readOnly ? Mode::ReadOnly : Mode::ReadWrite);
+            !connected)
+            return Failure { connected.reason() };
+        if (Outcome<void> checked = book->checkContents(); !checked)
+            return Failure { checked.reason() };
+        if (access == Access::Read)
+            return book;
+    } else {
+        if (!QDir().mkpath(info.absolutePath()))
+            return Failure {
+                QStringLiteral("its folder %1 cannot be made").arg(info.absolutePath())
+            };
+        if (Outcome<void> connected = book->connect(path, Mode::Create); !connected)
+            return Failure { connected.reason() };
+    }
+    // From here on the connection writes; the checks are repeated inside each
+    // write transaction, in case the file changed in between.
+    if (Outcome<void> writable = book->exec(QStringLiteral("PRAGMA query_only=OFF")); !writable)
+        return Failure { writable.reason() };
+    // WAL lets readers go on while another process writes; it is kept in the
+    // file, so setting it again is cheap.
+    if (Outcome<void> journal = book->exec(QStringLiteral("PRAGMA journal_mode=WAL")); !journal)
+        return Failure { journal.reason() };
+    return book;
+}
+
+Outcome<void> BookDatabase::connect(const QString &path, Mode mode)
+{
+    mDatabase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), mConnectionName);
+    if (!mDatabase.isValid())
+        return Failure { QStringLiteral("Qt's SQLite driver (QSQLITE) is not installed") };
+    // A URI, for its mode: "rw" opens an existing file without ever creating
+    // one, "ro" never writes.
+    const char *uriMode = mode == Mode::ReadOnly ? "ro" : mode == Mode::ReadWrite ? "rw" : "rwc";
+    QString options
+        = QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+    if (mode == Mode::ReadOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    mDatabase.setConnectOptions(options);
+    mDatabase.setDatabaseName(
+        QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
+        + QStringLiteral("?mode=") + QLatin1String(uriMode));
+    if (!mDatabase.open())
+        return Failure { reason(mDatabase.lastError()) };
+    // No statement may write before the file is known to be a book.
+    if (mode != Mode::Create)
+        return exec(QStringLiteral("PRAGMA query_only=ON"));
+    return {};
+}
+
+QSqlQuery BookDatabase::query() const
+{
+    return QSqlQuery(mDatabase);
+}
+
+Outcome<void> BookDatabase::run(QSqlQuery &query) const
+{
+    if (!query.exec())
+        return Failure { reason(query.lastError()) };
+    return {};
+}
+
+Outcome<void> BookDatabase::exec(const QString &statement) const
+{
+    QSqlQuery q = query();
+    if (!q.exec(statement))
+        return Failure { reason(q.lastError()) };
+    return {};
+}
+
+// Reads the file's marks and checks every page, writing nothing.
+Outcome<void> BookDatabase::checkContents()
+{
+    QSqlQuery q = query();
+    const auto integer = [&q](const QString &statement) -> Outcome<qint64> {
+        if (!q.exec(statement) || !q.next())
+            return Failure { reason(q.lastError()) };
+        return q.value(0).toLongLong();
+    };
+    const Outcome<qint64> version = integer(QStringLiteral("PRAGMA user_version"));
+    if (!version)
+        return Failure { version.reason() };
+    const Outcome<qint64> application = integer(QStringLiteral("PRAGMA application_id"));
+    if (!application)
+        return Failure { application.reason() };
+    const Outcome<qint64> tables
+        = integer(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'loads'"));
+    if (!tables)
+        return Failure { tables.reason() };
+    const Outcome<qint64> objects = integer(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    if (!objects)
+        return Failure { objects.reason() };
+
+    if (application.value() == 0 && version.value() == 0 && objects.value() == 0) {
+        mHasLoads = false; // an empty SQLite file: a book yet to be written
+    } else if (application.value() != kApplicationId) {
+        return Failure { QStringLiteral("it is an SQLite database but not a load book") };
+    } else if (version.value() > kFormat) {
+        return Failure { QStringLiteral("it was written by a newer version of Vellaro (book "
+                                        "format %1; this version reads format %2)")
+                             .arg(version.value())
+                             .arg(kFormat) };
+    } else if (version.value() < kFormat || tables.value() != 1) {
+        return Failure { QStringLiteral("it is corrupt (a load book without its table of loads)") };
+    } else {
+        mHasLoads = true;
+    }
+
+    if (!q.exec(QStringLiteral("PRAGMA quick_check(1)")) || !q.next())
+        return Failure { reason(q.lastError()) };
+    const QString verdict = q.value(0).toString();
+    if (verdict != QLatin1String("ok"))
+        return Failure { QStringLiteral("it is corrupt (SQLite's check finds damaged pages)") };
+    return {};
+}
+
+Outcome<void> BookDatabase::write(const std::function<Outcome<void>()> &work)
+{
+    // IMMEDIATE takes the write lock at once, so two writers wait for each
+    // other through the busy timeout instead of one failing at its first write.
+    if (Outcome<void> begun = exec(QStringLiteral("BEGIN IMMEDIATE")); !begun)
+        return begun;
+    Outcome<void> done = checkContents();
+    if (done && !mHasLoads) {
+        done = exec(QString::fromLatin1(kCreateTable));
+        if (done)
+            done = exec(QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId));
+        if (done)
+            done = exec(QStringLiteral("PRAGMA user_version=%1").arg(kFormat));
+        mHasLoads = done.ok();
+    }
+    if (done)
+        done = work();
+    if (done)
+        done = exec(QStringLiteral("COMMIT"));
+    if (!done) {
+        (void)exec(QStringLiteral("ROLLBACK"));
+        return done;
+    }
+    return {};
+}
+
+QString BookDatabase::reason(const QSqlError &error)
+{
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
+    const QString detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    if (!numeric)
+        return QStringLiteral("it cannot be used (%1)").arg(detail);
+    switch (code) {
+    case Busy:
+    case Locked:
+        return QStringLiteral("another program kept it busy for more than %1 s")
+            .arg(kBusyTimeoutMs / 1000);
+    case ReadOnly:
+        return QStringLiteral("it is read-only");
+    case Corrupt:
+        return QStringLiteral("it is corrupt (%1)").arg(detail);
+    case NotADatabase:
+        return QStringLiteral("it is not an SQLite database");
+    case Full:
+        return QStringLiteral("the disk is full");
+    case CantOpen:
+        return QStringLiteral("it cannot be opened (%1)").arg(detail);
+    case IoError:
+        return QStringLiteral("it cannot be read or written (%1)").arg(detail);
+    default:
+        return QStringLiteral("SQLite refused it (%1)").arg(detail);
+    }
+}

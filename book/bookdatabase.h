@@ -1,0 +1,65 @@
+#pragma once
+
+#include "outcome.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QSqlError;
+class QSqlQuery;
+
+// One connection to a load book file, made only once the file has been found
+// to be a book this program can read (and, for writing, write). The checks
+// read the file while the connection may not write (PRAGMA query_only), so a
+// file that is not a book, is damaged or comes from a newer program is refused
+// without a byte of it written, and SQLite is never let to create or rewrite
+// it.
+class BookDatabase {
+public:
+    enum class Access { Read, Write };
+
+    // The book format this program reads and writes, kept in the file's
+    // PRAGMA user_version so that a later program can migrate it.
+    static constexpr int kFormat = 1;
+
+    // Reading a file that does not exist is refused; writing one creates it,
+    // and the folders above it, with an empty book. The reason is a sentence
+    // about the file, for "load book 'PATH': REASON".
+    static Outcome<std::unique_ptr<BookDatabase>> open(const QString &path, Access access);
+
+    ~BookDatabase();
+    BookDatabase(const BookDatabase &) = delete;
+    BookDatabase &operator=(const BookDatabase &) = delete;
+
+    // Whether the file holds the table of loads yet (an empty SQLite file, or
+    // one that was never written, does not).
+    bool hasLoads() const { return mHasLoads; }
+
+    // A query on this connection; it must not outlive the object.
+    QSqlQuery query() const;
+    // Runs a prepared query; on failure, the sentence for its error.
+    Outcome<void> run(QSqlQuery &query) const;
+
+    // Runs the work in one write transaction, after making sure the file is
+    // still a book of this format (creating the table in an empty one), and
+    // commits it only when the work succeeds. A process killed before the
+    // commit leaves the book as it was before.
+    Outcome<void> write(const std::function<Outcome<void>()> &work);
+
+    // What an SQLite error means for the user, as a sentence about the file.
+    static QString reason(const QSqlError &error);
+
+private:
+    explicit BookDatabase(const QString &connectionName);
+    enum class Mode { ReadOnly, ReadWrite, Create };
+    Outcome<void> connect(const QString &path, Mode mode);
+    Outcome<void> checkContents();
+    Outcome<void> exec(const QString &statement) const;
+
+    QString mConnectionName;
+    QSqlDatabase mDatabase;
+    bool mHasLoads = false;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "outcome.h"
+#include "parameters.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+struct Shot;
+
+// The model a load was saved with when nothing else is said.
+inline constexpr char kClassicModel[] = "classic";
+// The longest name a load may have, in characters (Unicode code points).
+inline constexpr int kLoadNameMaxLength = 80;
+
+// One named load: a shot's parameters as Shot stores them (not rounded as a
+// field shows them), the model they were meant for, and the user's notes.
+struct Load {
+    QString name;
+    std::array<double, kParameterCount> values {}; // indexed by Parameter
+    QString model = QString::fromLatin1(kClassicModel);
+    double formFactor = 1; // read by models that take one; 1 for the classic model
+    QString notes;
+    QDateTime saved; // UTC; set by the book when the load is saved
+
+    double value(Parameter parameter) const { return values[static_cast<int>(parameter)]; }
+    void setValue(Parameter parameter, double value)
+    {
+        values[static_cast<int>(parameter)] = value;
+    }
+};
+
+// The shot's eight parameters under a name, saved time unset.
+Load loadFromShot(const QString &name, const Shot &shot, const QString &notes = {});
+
+// Stores the load's parameters in the shot as a user typing each of them in
+// turn would, in an order that keeps every saved value: the calibre before the
+// weight (a calibre brings its round ball's weight), the altitude before the
+// temperature (an altitude brings its standard temperature). The series and the
+// sight slope are left for the next run.
+void applyLoad(Shot &shot, const Load &load);
+
+// A name is 1 to 80 characters of any text but control characters (a tab or a
+// line feed would break a listing a script reads line by line).
+Outcome<void> checkLoadName(const QString &name);
+
+// Whether a load holds values a user could have entered: its name, finite
+// values within the fields' ranges (a weight below range only as the calibre's
+// round ball, a temperature outside it only as the altitude's standard one), an
+// altitude from the list, a model name and a positive form factor.
+Outcome<void> checkLoad(const Load &load);
+
+// The name, or the name with " (2)", " (3)", ... after it (shortened to fit),
+// whichever is first not among the taken names; for importing a load beside
+// one of the same name.
+QString unusedName(const QString &name, const QStringList &taken);

@@ -1,0 +1,268 @@
+#include "loadbook.h"
+
+#include "bookdatabase.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Access = BookDatabase::Access;
+
+// The file's columns for the eight parameters. These names are the file
+// format: they never follow a rename elsewhere.
+struct ValueColumn {
+    Parameter parameter;
+    const char *column;
+};
+constexpr ValueColumn kValueColumns[] = {
+    { Parameter::Caliber, "caliber" },
+    { Parameter::Weight, "weight" },
+    { Parameter::MuzzleVelocity, "muzzle_velocity" },
+    { Parameter::SightHeight, "sight_height" },
+    { Parameter::AimDistance, "sight_distance" },
+    { Parameter::CrossWind, "cross_wind" },
+    { Parameter::Altitude, "altitude" },
+    { Parameter::Temperature, "temperature" },
+};
+static_assert(std::size(kValueColumns) == kParameterCount);
+
+QString columnList()
+{
+    QStringList columns { QStringLiteral("name") };
+    for (const ValueColumn &value : kValueColumns)
+        columns.append(QString::fromLatin1(value.column));
+    columns << QStringLiteral("model") << QStringLiteral("form_factor") << QStringLiteral("notes")
+            << QStringLiteral("saved");
+    return columns.join(QStringLiteral(", "));
+}
+
+const QString &selectLoads()
+{
+    static const QString statement = QStringLiteral("SELECT %1 FROM loads").arg(columnList());
+    return statement;
+}
+
+// In the order of columnList().
+Load loadAt(const QSqlQuery &query)
+{
+    Load load;
+    int column = 0;
+    load.name = query.value(column++).toString();
+    for (const ValueColumn &value : kValueColumns)
+        load.setValue(value.parameter, query.value(column++).toDouble());
+    load.model = query.value(column++).toString();
+    load.formFactor = query.value(column++).toDouble();
+    load.notes = query.value(column++).toString();
+    load.saved = QDateTime::fromString(query.value(column++).toString(), Qt::ISODate);
+    return load;
+}
+
+// Values go in only through bound parameters, whatever the text holds.
+// The caller has looked for the name already, inside the same transaction.
+Outcome<void> insert(const BookDatabase &book, const Load &load)
+{
+    const int placeholders = kParameterCount + 5;
+    QStringList marks;
+    for (int i = 0; i < placeholders; ++i)
+        marks.append(QStringLiteral("?"));
+    QSqlQuery query = book.query();
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO loads (%1) VALUES (%2)")
+                      .arg(columnList(), marks.join(QStringLiteral(", "))));
+    query.addBindValue(load.name);
+    for (const ValueColumn &value : kValueColumns)
+        query.addBindValue(load.value(value.parameter));
+    query.addBindValue(load.model);
+    query.addBindValue(load.formFactor);
+    query.addBindValue(load.notes);
+    query.addBindValue(load.saved.toUTC().toString(Qt::ISODate));
+    return book.run(query);
+}
+
+Outcome<bool> holds(const BookDatabase &book, const QString &name)
+{
+    QSqlQuery query = book.query();
+    query.prepare(QStringLiteral("SELECT 1 FROM loads WHERE name = ?"));
+    query.addBindValue(name);
+    if (Outcome<void> ran = book.run(query); !ran)
+        return Failure { ran.reason() };
+    return query.next();
+}
+
+// A book to read, or none when there is nothing to read yet.
+Outcome<std::unique_ptr<BookDatabase>> openToRead(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return std::unique_ptr<BookDatabase>();
+    Outcome<std::unique_ptr<BookDatabase>> opened = BookDatabase::open(path, Access::Read);
+    if (!opened)
+        return opened;
+    std::unique_ptr<BookDatabase> book = std::move(opened).value();
+    if (!book->hasLoads())
+        return std::unique_ptr<BookDatabase>();
+    return book;
+}
+
+// Opens the book to write, creating it if need be, and runs the work in one
+// transaction.
+Outcome<void> writeTo(
+    const QString &path, const std::function<Outcome<void>(const BookDatabase &)> &work)
+{
+    Outcome<std::unique_ptr<BookDatabase>> opened = BookDatabase::open(path, Access::Write);
+    if (!opened)
+        return Failure { opened.reason() };
+    BookDatabase &book = *opened.value();
+    return book.write([&] { return work(book); });
+}
+
+QDateTime now()
+{
+    // Whole seconds: the file keeps no more.
+    QDateTime time = QDateTime::currentDateTimeUtc();
+    time.setTime(QTime(time.time().hour(), time.time().minute(), time.time().second()));
+    return time;
+}
+
+} // namespace
+
+LoadBook::LoadBook(const QString &path) : mPath(path)
+{
+}
+
+QString LoadBook::defaultPath()
+{
+    // The window's AppDataLocation, spelt out: that location follows the
+    // running program's name, and vellaro-table must find the same book.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/vellaro/loads.sqlite");
+}
+
+Outcome<QList<Load>> LoadBook::loads() const
+{
+    Outcome<std::unique_ptr<BookDatabase>> opened = openToRead(mPath);
+    if (!opened)
+        return Failure { opened.reason() };
+    const BookDatabase *book = opened.value().get();
+    if (!book)
+        return QList<Load>();
+    QSqlQuery query = book->query();
+    query.setForwardOnly(true);
+    query.prepare(selectLoads() + QStringLiteral(" ORDER BY name COLLATE NOCASE, name"));
+    if (Outcome<void> ran = book->run(query); !ran)
+        return Failure { ran.reason() };
+    QList<Load> loads;
+    while (query.next())
+        loads.append(loadAt(query));
+    return loads;
+}
+
+Outcome<QStringList> LoadBook::names() const
+{
+    const Outcome<QList<Load>> all = loads();
+    if (!all)
+        return Failure { all.reason() };
+    QStringList names;
+    for (const Load &load : all.value())
+        names.append(load.name);
+    return names;
+}
+
+Outcome<std::optional<Load>> LoadBook::find(const QString &name) const
+{
+    Outcome<std::unique_ptr<BookDatabase>> opened = openToRead(mPath);
+    if (!opened)
+        return Failure { opened.reason() };
+    const BookDatabase *book = opened.value().get();
+    if (!book)
+        return std::optional<Load>();
+    QSqlQuery query = book->query();
+    query.prepare(selectLoads() + QStringLiteral(" WHERE name = ?"));
+    query.addBindValue(name);
+    if (Outcome<void> ran = book->run(query); !ran)
+        return Failure { ran.reason() };
+    if (!query.next())
+        return std::optional<Load>();
+    return std::optional<Load>(loadAt(query));
+}
+
+Outcome<LoadBook::Saved> LoadBook::save(const Load &load, IfNameTaken ifTaken)
+{
+    Load stamped = load;
+    stamped.saved = now();
+    const Outcome<Imported> stored = import({ stamped }, ifTaken);
+    if (!stored)
+        return Failure { stored.reason() };
+    if (!stored.value().skipped.isEmpty())
+        return Saved::NameTaken;
+    return stored.value().replaced.isEmpty() ? Saved::Added : Saved::Replaced;
+}
+
+Outcome<bool> LoadBook::remove(const QString &name)
+{
+    // Nothing to delete from a book that was never written; do not create it.
+    if (!QFileInfo::exists(mPath))
+        return false;
+    bool removed = false;
+    const Outcome<void> written = writeTo(mPath, [&](const BookDatabase &book) -> Outcome<void> {
+        QSqlQuery query = book.query();
+        query.prepare(QStringLiteral("DELETE FROM loads WHERE name = ?"));
+        query.addBindValue(name);
+        if (Outcome<void> ran = book.run(query); !ran)
+            return ran;
+        removed = query.numRowsAffected() > 0;
+        return {};
+    });
+    if (!written)
+        return Failure { written.reason() };
+    return removed;
+}
+
+Outcome<QStringList> LoadBook::clashes(const QList<Load> &loads) const
+{
+    const Outcome<QStringList> held = names();
+    if (!held)
+        return held;
+    QStringList clashing;
+    for (const Load &load : loads) {
+        if (held.value().contains(load.name))
+            clashing.append(load.name);
+    }
+    return clashing;
+}
+
+Outcome<LoadBook::Imported> LoadBook::import(const QList<Load> &loads, IfNameTaken ifTaken)
+{
+    for (const Load &load : loads) {
+        if (Outcome<void> checked = checkLoad(load); !checked)
+            return Failure { checked.reason() };
+    }
+    const QDateTime importedAt = now();
+    Imported imported;
+    const Outcome<void> written = writeTo(mPath, [&](const BookDatabase &book) -> Outcome<void> {
+        for (const Load &load : loads) {
+            const Outcome<bool> taken = holds(book, load.name);
+            if (!taken)
+                return Failure { taken.reason() };
+            if (taken.value() && ifTaken == IfNameTaken::Keep) {
+                imported.skipped.append(load.name);
+                continue;
+            }
+            (taken.value() ? imported.replaced : imported.added).append(load.name);
+            Load stamped = load;
+            if (!stamped.saved.isValid())
+                stamped.saved = importedAt;
+            if (Outcome<void> inserted = insert(book, stamped); !inserted)
+                return inserted;
+        }
+        return {};
+    });
+    if (!written)
+        return Failure { written.reason() };
+    return imported;
+}

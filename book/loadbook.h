@@ -1,0 +1,61 @@
+#pragma once
+
+#include "load.h"
+#include "outcome.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The user's named loads, kept in one SQLite file. Every call opens the file,
+// does its work and closes it again, so two windows and a command saving at
+// the same moment each see the others' loads; nothing is read before the first
+// call. Failures are sentences about the file ("it is read-only"), for the
+// caller to show as "load book 'PATH': REASON".
+class LoadBook {
+public:
+    // The book at the default place when no path is given.
+    explicit LoadBook(const QString &path = defaultPath());
+
+    // The window's QStandardPaths::AppDataLocation + "/loads.sqlite", from
+    // either program: ~/.local/share/vellaro/loads.sqlite on Linux.
+    static QString defaultPath();
+    const QString &path() const { return mPath; }
+
+    // Every load, by name (letters of either case together). A book that does
+    // not exist yet is empty, and stays uncreated.
+    Outcome<QList<Load>> loads() const;
+    // The names alone, in the same order.
+    Outcome<QStringList> names() const;
+    // The load of that exact name, or none.
+    Outcome<std::optional<Load>> find(const QString &name) const;
+
+    enum class IfNameTaken { Keep, Replace };
+    enum class Saved { Added, Replaced, NameTaken };
+    // Stamps the load with the current time (UTC) and stores it. A load of the
+    // same name is replaced only when the caller says so, after asking the
+    // user; otherwise nothing is written and the answer is NameTaken. Creates
+    // the book on its first save. A load that checkLoad() refuses is refused.
+    Outcome<Saved> save(const Load &load, IfNameTaken ifTaken);
+
+    // Whether a load of that name was there to delete.
+    Outcome<bool> remove(const QString &name);
+
+    // The names of these loads that the book already holds, for the caller to
+    // ask whether to skip or replace them (or to rename them, see unusedName).
+    Outcome<QStringList> clashes(const QList<Load> &loads) const;
+
+    struct Imported {
+        QStringList added;
+        QStringList replaced;
+        QStringList skipped; // names the book kept its own load for
+    };
+    // Stores the loads in one transaction: all of them or, on a failure, none.
+    // Each keeps the time it was saved with (or now, if it has none).
+    Outcome<Imported> import(const QList<Load> &loads, IfNameTaken ifTaken);
+
+private:
+    QString mPath;
+};

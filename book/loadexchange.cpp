@@ -1,0 +1,153 @@
+#include "loadexchange.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QSet>
+
+namespace {
+
+constexpr char kFormat[] = "vellaro-loads";
+constexpr int kVersion = 1;
+
+// The document's keys for the eight parameters: the exchange format, fixed.
+struct ValueKey {
+    Parameter parameter;
+    const char *key;
+};
+constexpr ValueKey kValueKeys[] = {
+    { Parameter::Caliber, "caliber" },
+    { Parameter::Weight, "weight" },
+    { Parameter::MuzzleVelocity, "muzzleVelocity" },
+    { Parameter::SightHeight, "sightHeight" },
+    { Parameter::AimDistance, "sightDistance" },
+    { Parameter::CrossWind, "crossWind" },
+    { Parameter::Altitude, "altitude" },
+    { Parameter::Temperature, "temperature" },
+};
+static_assert(std::size(kValueKeys) == kParameterCount);
+
+QString key(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+QJsonObject loadToJson(const Load &load)
+{
+    QJsonObject object;
+    object.insert(key("name"), load.name);
+    for (const ValueKey &value : kValueKeys)
+        object.insert(key(value.key), load.value(value.parameter));
+    object.insert(key("model"), load.model);
+    object.insert(key("formFactor"), load.formFactor);
+    object.insert(key("notes"), load.notes);
+    if (load.saved.isValid())
+        object.insert(key("saved"), load.saved.toUTC().toString(Qt::ISODate));
+    return object;
+}
+
+Outcome<Load> loadFromJson(const QJsonValue &value, int index)
+{
+    if (!value.isObject())
+        return Failure {
+            QStringLiteral("load %1 of the list is not a JSON object").arg(index + 1)
+        };
+    const QJsonObject object = value.toObject();
+    Load load;
+    const QJsonValue name = object.value(key("name"));
+    if (!name.isString())
+        return Failure { QStringLiteral("load %1 of the list has no name").arg(index + 1) };
+    load.name = name.toString();
+    for (const ValueKey &entry : kValueKeys) {
+        const QJsonValue number = object.value(key(entry.key));
+        if (!number.isDouble())
+            return Failure { QStringLiteral("the load '%1' has no number for \"%2\"")
+                                 .arg(load.name, key(entry.key)) };
+        load.setValue(entry.parameter, number.toDouble());
+    }
+    // Optional, with the defaults of a classic load.
+    const QJsonValue model = object.value(key("model"));
+    const QJsonValue formFactor = object.value(key("formFactor"));
+    const QJsonValue notes = object.value(key("notes"));
+    const QJsonValue saved = object.value(key("saved"));
+    if ((!model.isUndefined() && !model.isString())
+        || (!formFactor.isUndefined() && !formFactor.isDouble())
+        || (!notes.isUndefined() && !notes.isString())
+        || (!saved.isUndefined() && !saved.isString()))
+        return Failure { QStringLiteral(
+            "the load '%1' has a model, form factor, notes or saved time of the "
+            "wrong kind")
+                             .arg(load.name) };
+    if (model.isString())
+        load.model = model.toString();
+    load.formFactor = formFactor.toDouble(1);
+    load.notes = notes.toString();
+    if (saved.isString()) {
+        load.saved = QDateTime::fromString(saved.toString(), Qt::ISODate);
+        if (!load.saved.isValid())
+            return Failure { QStringLiteral("the load '%1' has a saved time that is not a date "
+                                            "and time in ISO 8601")
+                                 .arg(load.name) };
+        load.saved = load.saved.toUTC();
+    }
+    if (Outcome<void> checked = checkLoad(load); !checked)
+        return Failure { checked.reason() };
+    return load;
+}
+
+} // namespace
+
+QByteArray loadsToJson(const QList<Load> &loads)
+{
+    QJsonArray list;
+    for (const Load &load : loads)
+        list.append(loadToJson(load));
+    QJsonObject document;
+    document.insert(key("format"), key(kFormat));
+    document.insert(key("version"), kVersion);
+    document.insert(key("loads"), list);
+    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+}
+
+Outcome<QList<Load>> loadsFromJson(const QByteArray &json)
+{
+    QJsonParseError error {};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        return Failure { QStringLiteral("it is not JSON (%1 at byte %2)")
+                             .arg(error.errorString())
+                             .arg(error.offset) };
+    const QJsonObject root = document.object();
+    if (!document.isObject() || root.value(key("format")).toString() != key(kFormat))
+        return Failure { QStringLiteral("it is not a list of Vellaro loads (its \"format\" is "
+                                        "not \"%1\")")
+                             .arg(key(kFormat)) };
+    // A whole number; anything else is no version at all.
+    const qint64 version = root.value(key("version")).toInteger(-1);
+    if (version < kVersion)
+        return Failure { QStringLiteral("its \"version\" is not a version of the loads format") };
+    if (version > kVersion)
+        return Failure { QStringLiteral("it was written by a newer version of Vellaro (loads "
+                                        "format %1; this version reads format %2)")
+                             .arg(version)
+                             .arg(kVersion) };
+    const QJsonValue list = root.value(key("loads"));
+    if (!list.isArray())
+        return Failure { QStringLiteral("it has no list of \"loads\"") };
+
+    QList<Load> loads;
+    QSet<QString> names;
+    const QJsonArray array = list.toArray();
+    for (int i = 0; i < array.size(); ++i) {
+        Outcome<Load> load = loadFromJson(array.at(i), i);
+        if (!load)
+            return Failure { load.reason() };
+        if (names.contains(load.value().name))
+            return Failure { QStringLiteral("it has two loads named '%1'").arg(load.value().name) };
+        names.insert(load.value().name);
+        loads.append(std::move(load).value());
+    }
+    return loads;
+}

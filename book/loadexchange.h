@@ -1,0 +1,19 @@
+#pragma once
+
+#include "load.h"
+#include "outcome.h"
+
+#include <QByteArray>
+#include <QList>
+
+// Loads as a small JSON document that can be mailed to a friend:
+//   {"format": "vellaro-loads", "version": 1, "loads": [{"name": ..., ...}]}
+// Each load has its name, the eight parameters as stored (JSON numbers that
+// read back to the same doubles), its model and form factor, its notes and the
+// time it was saved (UTC, ISO 8601).
+QByteArray loadsToJson(const QList<Load> &loads);
+
+// The loads of such a document, each checked as a save checks it; a document
+// of another format or a newer version, a load that lacks a value, or a name
+// given twice refuses the whole document with a sentence.
+Outcome<QList<Load>> loadsFromJson(const QByteArray &json);

@@ -1,0 +1,724 @@
+#include "load.h"
+#include "loadbook.h"
+#include "loadexchange.h"
+#include "parameters.h"
+#include "report.h"
+#include "shot.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The test runs itself with this argument to be a second process saving loads:
+// tst_loadbook --save-loads BOOK PREFIX COUNT
+constexpr char kSaveLoadsArgument[] = "--save-loads";
+
+// Saves COUNT loads "PREFIX 1", "PREFIX 2", ..., each in a save of its own,
+// and prints the number of each once it is saved.
+int saveLoads(const QString &path, const QString &prefix, int count)
+{
+    LoadBook book(path);
+    for (int i = 1; i <= count; ++i) {
+        Shot shot;
+        shot.mMuzzleVelocity = 1000 + i;
+        const Outcome<LoadBook::Saved> saved
+            = book.save(loadFromShot(QStringLiteral("%1 %2").arg(prefix).arg(i), shot),
+                LoadBook::IfNameTaken::Keep);
+        if (!saved || saved.value() != LoadBook::Saved::Added) {
+            std::fprintf(stderr, "save %d: %s\n", i,
+                qPrintable(saved ? QStringLiteral("name taken") : saved.reason()));
+            return 1;
+        }
+        std::printf("%d\n", i);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+QProcess *startSaving(QObject *parent, const QString &path, const QString &prefix, int count)
+{
+    auto *process = new QProcess(parent);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(QCoreApplication::applicationFilePath(),
+        { QString::fromLatin1(kSaveLoadsArgument), path, prefix, QString::number(count) });
+    return process;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Runs statements on an SQLite file through a connection of the test's own,
+// to make files the book must refuse.
+void execOn(const QString &path, const QStringList &statements)
+{
+    const QString connection = QStringLiteral("fixture");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        for (const QString &statement : statements)
+            QVERIFY2(query.exec(statement), qPrintable(statement));
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+// A shot as a user would set it: through the parameters' own rules, in the
+// order given.
+Shot shotOf(const QList<QPair<Parameter, double>> &values)
+{
+    Shot shot;
+    for (const auto &[parameter, value] : values)
+        applyParameter(shot, parameter, value);
+    return shot;
+}
+
+Load namedLoad(const QString &name, double velocity = 1400)
+{
+    Shot shot;
+    shot.mMuzzleVelocity = velocity;
+    return loadFromShot(name, shot, QStringLiteral("notes of %1").arg(name));
+}
+
+void compareLoads(const Load &actual, const Load &expected)
+{
+    QCOMPARE(actual.name, expected.name);
+    for (int i = 0; i < kParameterCount; ++i) {
+        // Exactly the same double, not a near one.
+        QVERIFY2(actual.values[i] == expected.values[i],
+            qPrintable(QStringLiteral("value %1: %2 against %3")
+                           .arg(i)
+                           .arg(actual.values[i], 0, 'g', 17)
+                           .arg(expected.values[i], 0, 'g', 17)));
+    }
+    QCOMPARE(actual.model, expected.model);
+    QCOMPARE(actual.formFactor, expected.formFactor);
+    QCOMPARE(actual.notes, expected.notes);
+    QCOMPARE(actual.saved, expected.saved);
+}
+
+QStringList namesOf(const LoadBook &book)
+{
+    const Outcome<QStringList> names = book.names();
+    if (!names) {
+        qWarning("%s", qPrintable(names.reason()));
+        return { QStringLiteral("(refused)") };
+    }
+    return names.value();
+}
+
+} // namespace
+
+class TestLoadBook : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void savedShotGivesTheSameTable_data();
+    void savedShotGivesTheSameTable();
+    void savedWeightAndTemperatureSurviveTheirRules();
+    void bothProgramsShareTheDefaultBook();
+    void readingAnAbsentBookCreatesNothing();
+    void savingUnderATakenNameAsksFirst();
+    void namesAreKeptAsTyped_data();
+    void namesAreKeptAsTyped();
+    void namesRefused_data();
+    void namesRefused();
+    void listIsOrderedByName();
+    void twoProcessesSaveAtOnce();
+    void killedWhileSavingKeepsEverySavedLoad();
+    void refusedFileStaysUnchanged_data();
+    void refusedFileStaysUnchanged();
+    void exportThenImportKeepsEveryValue();
+    void importWithAClashingName_data();
+    void importWithAClashingName();
+    void unusedNameAvoidsTakenOnes_data();
+    void unusedNameAvoidsTakenOnes();
+    void refusedDocuments_data();
+    void refusedDocuments();
+
+private:
+    QString bookPath() const { return mDir->filePath(QStringLiteral("loads.sqlite")); }
+    std::unique_ptr<QTemporaryDir> mDir;
+};
+
+void TestLoadBook::initTestCase()
+{
+    // Never the user's own book.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestLoadBook::init()
+{
+    mDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(mDir->isValid());
+}
+
+void TestLoadBook::savedShotGivesTheSameTable_data()
+{
+    using P = Parameter;
+    QTest::addColumn<Shot>("shot");
+    QTest::newRow("defaults") << Shot();
+    QTest::newRow("0.45 ball of a typed weight, wind, 5000 ft at a typed temperature")
+        << shotOf({ { P::Caliber, 0.45 }, { P::Weight, 142.3 }, { P::MuzzleVelocity, 1650 },
+               { P::CrossWind, 12 }, { P::Altitude, 5000 }, { P::Temperature, 31.7 } });
+    QTest::newRow("smallest calibre, its ball below the weight field's range")
+        << shotOf({ { P::Caliber, 0.05 }, { P::MuzzleVelocity, 4000 }, { P::Altitude, 16000 } });
+    // Doubles no short decimal gives, to show nothing rounds them on the way.
+    QTest::newRow("values with every bit used")
+        << shotOf({ { P::Caliber, 1.0 / 3 }, { P::Weight, 0.1 + 0.2 + 100 },
+               { P::MuzzleVelocity, 1234.5678901234567 }, { P::SightHeight, 0.1 + 0.2 },
+               { P::AimDistance, 99.6 }, { P::CrossWind, 59.999999999999993 },
+               { P::Altitude, 3000 }, { P::Temperature, -9.9999999999999982 } });
+}
+
+void TestLoadBook::savedShotGivesTheSameTable()
+{
+    QFETCH(Shot, shot);
+    LoadBook book(bookPath());
+    const Outcome<LoadBook::Saved> saved
+        = book.save(loadFromShot(QStringLiteral("my load"), shot), LoadBook::IfNameTaken::Keep);
+    QVERIFY2(saved.ok(), qPrintable(saved.reason()));
+    QCOMPARE(saved.value(), LoadBook::Saved::Added);
+
+    // Another book object, as another run of the program would have.
+    const Outcome<std::optional<Load>> found = LoadBook(bookPath()).find(QStringLiteral("my load"));
+    QVERIFY2(found.ok(), qPrintable(found.reason()));
+    QVERIFY(found.value().has_value());
+    Shot opened;
+    applyLoad(opened, *found.value());
+    for (const ParameterField &field : parameterFields())
+        QVERIFY2(opened.*field.member == shot.*field.member, field.option);
+    QCOMPARE(opened.mDensityRatio, shot.mDensityRatio);
+
+    shot.computeTrajectory();
+    opened.computeTrajectory();
+    QCOMPARE(tableContent(opened), tableContent(shot));
+}
+
+void TestLoadBook::savedWeightAndTemperatureSurviveTheirRules()
+{
+    // A 0.45 in round ball weighs 136.7 gr and 5000 ft is 52.25 degrees F;
+    // the load's own values must win over both.
+    Load load = namedLoad(QStringLiteral("conical"));
+    load.setValue(Parameter::Caliber, 0.45);
+    load.setValue(Parameter::Weight, 200);
+    load.setValue(Parameter::Altitude, 5000);
+    load.setValue(Parameter::Temperature, 40);
+    LoadBook book(bookPath());
+    QVERIFY(book.save(load, LoadBook::IfNameTaken::Keep).ok());
+
+    Shot shot; // a 0.5 in ball at sea level until the load is applied
+    applyLoad(shot, *book.find(QStringLiteral("conical")).value());
+    QCOMPARE(shot.mCaliber, 0.45);
+    QCOMPARE(shot.mWeight, 200.0);
+    QCOMPARE(shot.mAltitude, 5000.0);
+    QCOMPARE(shot.mTemperature, 40.0);
+    // The density of 5000 ft at 40 degrees F, worked by hand:
+    // (1 - 5000 * 6.8877e-6)^5.25588 * (52.25 + 459.7) / (459.7 + 40) = 0.852164...
+    QVERIFY(qAbs(shot.mDensityRatio - 0.852164) < 5e-6);
+}
+
+void TestLoadBook::bothProgramsShareTheDefaultBook()
+{
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("vellaro-table"));
+    const QString ofTheCommand = LoadBook::defaultPath();
+    QCoreApplication::setApplicationName(QStringLiteral("vellaro"));
+    const QString ofTheWindow = LoadBook::defaultPath();
+    const QString windowData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCoreApplication::setApplicationName(name);
+    QCOMPARE(ofTheCommand, ofTheWindow);
+    QCOMPARE(ofTheWindow, windowData + QStringLiteral("/loads.sqlite"));
+}
+
+void TestLoadBook::readingAnAbsentBookCreatesNothing()
+{
+    const QString path = mDir->filePath(QStringLiteral("sub/folder/loads.sqlite"));
+    LoadBook book(path);
+    const Outcome<QList<Load>> loads = book.loads();
+    QVERIFY2(loads.ok(), qPrintable(loads.reason()));
+    QVERIFY(loads.value().isEmpty());
+    QVERIFY(!book.find(QStringLiteral("x")).value().has_value());
+    QCOMPARE(book.remove(QStringLiteral("x")).value(), false);
+    QCOMPARE(book.clashes({ namedLoad(QStringLiteral("x")) }).value(), QStringList());
+    QVERIFY(QDir(mDir->path()).isEmpty());
+
+    // The first save makes the folders and the file.
+    QVERIFY(book.save(namedLoad(QStringLiteral("x")), LoadBook::IfNameTaken::Keep).ok());
+    QCOMPARE(namesOf(book), QStringList { QStringLiteral("x") });
+    QCOMPARE(book.remove(QStringLiteral("x")).value(), true);
+    QCOMPARE(namesOf(book), QStringList());
+}
+
+void TestLoadBook::savingUnderATakenNameAsksFirst()
+{
+    LoadBook book(bookPath());
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    QCOMPARE(book.save(namedLoad(QStringLiteral("a"), 1500), LoadBook::IfNameTaken::Keep).value(),
+        LoadBook::Saved::Added);
+    QCOMPARE(book.save(namedLoad(QStringLiteral("a"), 1600), LoadBook::IfNameTaken::Keep).value(),
+        LoadBook::Saved::NameTaken);
+    const Load kept = *book.find(QStringLiteral("a")).value();
+    QCOMPARE(kept.value(Parameter::MuzzleVelocity), 1500.0);
+    QCOMPARE(kept.saved.timeSpec(), Qt::UTC);
+    QVERIFY(kept.saved >= before && kept.saved <= QDateTime::currentDateTimeUtc());
+
+    QCOMPARE(
+        book.save(namedLoad(QStringLiteral("a"), 1600), LoadBook::IfNameTaken::Replace).value(),
+        LoadBook::Saved::Replaced);
+    QCOMPARE(book.find(QStringLiteral("a")).value()->value(Parameter::MuzzleVelocity), 1600.0);
+    QCOMPARE(namesOf(book), QStringList { QStringLiteral("a") });
+}
+
+void TestLoadBook::namesAreKeptAsTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("quotes") << QStringLiteral("O'Brien's \"best\" ''");
+    QTest::newRow("semicolons and SQL") << QStringLiteral("x'; DROP TABLE loads; --");
+    QTest::newRow("always-true condition") << QStringLiteral("' OR '1'='1");
+    QTest::newRow("percent and underscore") << QStringLiteral("100% _ball_");
+    QTest::newRow("non-ASCII") << QStringLiteral("Rehbock Ölpapier 火薬 🦌");
+    // 80 characters, 160 UTF-16 units: the limit counts characters.
+    QTest::newRow("80 characters outside the BMP") << QString(QStringLiteral("🦌")).repeated(80);
+    QTest::newRow("one space") << QStringLiteral(" ");
+}
+
+void TestLoadBook::namesAreKeptAsTyped()
+{
+    QFETCH(QString, name);
+    LoadBook book(bookPath());
+    QVERIFY(book.save(namedLoad(QStringLiteral("other")), LoadBook::IfNameTaken::Keep).ok());
+    const Outcome<LoadBook::Saved> saved = book.save(namedLoad(name), LoadBook::IfNameTaken::Keep);
+    QVERIFY2(saved.ok(), qPrintable(saved.reason()));
+
+    QCOMPARE(book.find(name).value()->name, name);
+    QCOMPARE(book.find(name).value()->notes, QStringLiteral("notes of %1").arg(name));
+    QVERIFY(namesOf(book).contains(name));
+    QVERIFY(namesOf(book).contains(QStringLiteral("other")));
+    QCOMPARE(book.remove(name).value(), true);
+    QCOMPARE(namesOf(book), QStringList { QStringLiteral("other") });
+}
+
+void TestLoadBook::namesRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("empty") << QString() << QStringLiteral("a load needs a name");
+    QTest::newRow("81 characters")
+        << QString(QLatin1Char('n')).repeated(81)
+        << QStringLiteral("the name 'nnnnnnnnnnnnnnnnnnnn…' is longer than 80 "
+                          "characters");
+    QTest::newRow("a tab") << QStringLiteral("a\tb")
+                           << QStringLiteral("the name 'a\tb' holds a control character (a tab "
+                                             "or a line break, for instance)");
+    QTest::newRow("a line feed") << QStringLiteral("a\nb")
+                                 << QStringLiteral("the name 'a\nb' holds a control character (a "
+                                                   "tab or a line break, for instance)");
+}
+
+void TestLoadBook::namesRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    LoadBook book(bookPath());
+    const Outcome<LoadBook::Saved> saved = book.save(namedLoad(name), LoadBook::IfNameTaken::Keep);
+    QVERIFY(!saved.ok());
+    QCOMPARE(saved.reason(), reason);
+    QVERIFY(QDir(mDir->path()).isEmpty());
+}
+
+void TestLoadBook::listIsOrderedByName()
+{
+    LoadBook book(bookPath());
+    for (const char *name : { "b", "a", "C", "A", "B2", "ä" })
+        QVERIFY(book.save(namedLoad(QString::fromUtf8(name)), LoadBook::IfNameTaken::Keep).ok());
+    const QStringList expected { QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("b"),
+        QStringLiteral("B2"), QStringLiteral("C"), QStringLiteral("ä") };
+    QCOMPARE(namesOf(book), expected);
+}
+
+void TestLoadBook::twoProcessesSaveAtOnce()
+{
+    // Both start before the book exists, so they race to create it as well.
+    QProcess *first = startSaving(this, bookPath(), QStringLiteral("first"), 50);
+    QProcess *second = startSaving(this, bookPath(), QStringLiteral("second"), 50);
+    for (QProcess *process : { first, second }) {
+        QVERIFY(process->waitForFinished(120000));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+    }
+    QStringList expected;
+    for (const char *prefix : { "first", "second" }) {
+        for (int i = 1; i <= 50; ++i)
+            expected.append(QStringLiteral("%1 %2").arg(QLatin1String(prefix)).arg(i));
+    }
+    QStringList names = namesOf(LoadBook(bookPath()));
+    names.sort();
+    expected.sort();
+    QCOMPARE(names, expected);
+    QCOMPARE(LoadBook(bookPath())
+                 .find(QStringLiteral("second 37"))
+                 .value()
+                 ->value(Parameter::MuzzleVelocity),
+        1037.0);
+}
+
+void TestLoadBook::killedWhileSavingKeepsEverySavedLoad()
+{
+    QProcess *process = startSaving(this, bookPath(), QStringLiteral("k"), 100000);
+    // Killed at some moment after its tenth save, likely in the middle of one.
+    int reported = 0;
+    while (reported < 10 && process->waitForReadyRead(30000)) {
+        while (process->canReadLine()) {
+            process->readLine();
+            ++reported;
+        }
+    }
+    QVERIFY(reported >= 10);
+    process->kill();
+    QVERIFY(process->waitForFinished(30000));
+
+    // Every save the process reported is there, and the saves form an
+    // unbroken run from the first: none half-written.
+    const QStringList names = namesOf(LoadBook(bookPath()));
+    QVERIFY2(names.size() >= reported, qPrintable(names.join(QLatin1Char(','))));
+    for (int i = 1; i <= names.size(); ++i)
+        QVERIFY(names.contains(QStringLiteral("k %1").arg(i)));
+    LoadBook book(bookPath());
+    const Outcome<LoadBook::Saved> saved
+        = book.save(namedLoad(QStringLiteral("after")), LoadBook::IfNameTaken::Keep);
+    QVERIFY2(saved.ok(), qPrintable(saved.reason()));
+}
+
+enum class Damage {
+    TextFile,
+    HeaderAlone,
+    TablePageOverwritten,
+    CutShort,
+    NewerFormat,
+    OtherDatabase,
+    ReadOnly
+};
+
+void TestLoadBook::refusedFileStaysUnchanged_data()
+{
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<QString>("readReason"); // empty: reads as usual
+    QTest::addColumn<QString>("writeReason");
+    const QString notSqlite = QStringLiteral("it is not an SQLite database");
+    QTest::newRow("a text file") << Damage::TextFile << notSqlite << notSqlite;
+    QTest::newRow("SQLite's header and nothing more")
+        << Damage::HeaderAlone << notSqlite << notSqlite;
+    QTest::newRow("the table's page overwritten")
+        << Damage::TablePageOverwritten << QStringLiteral("it is corrupt")
+        << QStringLiteral("it is corrupt");
+    QTest::newRow("cut short after its table's page")
+        << Damage::CutShort << QStringLiteral("it is corrupt") << QStringLiteral("it is corrupt");
+    const QString newer = QStringLiteral("it was written by a newer version of Vellaro (book "
+                                         "format 2; this version reads format 1)");
+    QTest::newRow("a newer user_version") << Damage::NewerFormat << newer << newer;
+    const QString other = QStringLiteral("it is an SQLite database but not a load book");
+    QTest::newRow("another program's database") << Damage::OtherDatabase << other << other;
+    QTest::newRow("a read-only book")
+        << Damage::ReadOnly << QString() << QStringLiteral("it is read-only");
+}
+
+void TestLoadBook::refusedFileStaysUnchanged()
+{
+    QFETCH(Damage, damage);
+    QFETCH(QString, readReason);
+    QFETCH(QString, writeReason);
+    const QString path = bookPath();
+    if (damage != Damage::TextFile && damage != Damage::HeaderAlone
+        && damage != Damage::OtherDatabase) {
+        LoadBook made(path);
+        for (const char *name : { "one", "two", "three" })
+            QVERIFY(
+                made.save(namedLoad(QString::fromLatin1(name)), LoadBook::IfNameTaken::Keep).ok());
+    }
+    switch (damage) {
+    case Damage::TextFile:
+        writeFile(path, "name\tcaliber\nround ball\t0.5\n");
+        break;
+    case Damage::HeaderAlone:
+        writeFile(path, QByteArray("SQLite format 3", 16));
+        break;
+    case Damage::TablePageOverwritten: {
+        // Page 2 (bytes 4096 on) is the loads table's root page.
+        QByteArray bytes = readFile(path);
+        QVERIFY(bytes.size() > 8192);
+        bytes.replace(4096, 64, QByteArray(64, '\x5a'));
+        writeFile(path, bytes);
+        break;
+    }
+    case Damage::CutShort:
+        writeFile(path, readFile(path).left(8192));
+        break;
+    case Damage::NewerFormat:
+        execOn(path, { QStringLiteral("PRAGMA user_version=2") });
+        break;
+    case Damage::OtherDatabase:
+        execOn(path, { QStringLiteral("CREATE TABLE notes (text TEXT)") });
+        break;
+    case Damage::ReadOnly:
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        break;
+    }
+    QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
+    const QByteArray before = readFile(path);
+
+    LoadBook book(path);
+    const Outcome<QList<Load>> loads = book.loads();
+    if (readReason.isEmpty()) {
+        QVERIFY2(loads.ok(), qPrintable(loads.reason()));
+        QCOMPARE(loads.value().size(), 3);
+    } else {
+        QVERIFY(!loads.ok());
+        QVERIFY2(loads.reason().startsWith(readReason), qPrintable(loads.reason()));
+        QVERIFY(!book.find(QStringLiteral("one")).ok());
+    }
+    const Outcome<LoadBook::Saved> saved
+        = book.save(namedLoad(QStringLiteral("four")), LoadBook::IfNameTaken::Replace);
+    QVERIFY(!saved.ok());
+    QVERIFY2(saved.reason().startsWith(writeReason), qPrintable(saved.reason()));
+    const Outcome<bool> removed = book.remove(QStringLiteral("one"));
+    QVERIFY(!removed.ok());
+    QVERIFY2(removed.reason().startsWith(writeReason), qPrintable(removed.reason()));
+    const Outcome<LoadBook::Imported> imported
+        = book.import({ namedLoad(QStringLiteral("five")) }, LoadBook::IfNameTaken::Replace);
+    QVERIFY(!imported.ok());
+    QVERIFY2(imported.reason().startsWith(writeReason), qPrintable(imported.reason()));
+
+    QCOMPARE(readFile(path), before);
+    // Nothing left beside it either, but for SQLite's own companion files,
+    // which a connection that may not write cannot tidy away.
+    QStringList files = QDir(mDir->path()).entryList(QDir::Files);
+    if (damage == Damage::ReadOnly)
+        files.removeIf([](const QString &file) {
+            return file.endsWith(QLatin1String("-shm")) || file.endsWith(QLatin1String("-wal"));
+        });
+    QCOMPARE(files, QStringList { QStringLiteral("loads.sqlite") });
+}
+
+void TestLoadBook::exportThenImportKeepsEveryValue()
+{
+    LoadBook book(bookPath());
+    Load awkward = loadFromShot(QStringLiteral("Ölpapier \"0.45\"; 火薬"),
+        shotOf({ { Parameter::Caliber, 1.0 / 3 }, { Parameter::MuzzleVelocity, 1234.5678901234567 },
+            { Parameter::SightHeight, 0.1 + 0.2 }, { Parameter::Altitude, 9000 } }),
+        QStringLiteral("two lines,\nquotes \" and a tab\t"));
+    awkward.model = QStringLiteral("point-mass");
+    awkward.formFactor = 1.0 / 7;
+    QVERIFY(book.save(awkward, LoadBook::IfNameTaken::Keep).ok());
+    QVERIFY(book.save(namedLoad(QStringLiteral("plain")), LoadBook::IfNameTaken::Keep).ok());
+    const QList<Load> saved = book.loads().value();
+
+    const QByteArray json = loadsToJson(saved);
+    const QJsonObject document = QJsonDocument::fromJson(json).object();
+    QCOMPARE(document.value(QStringLiteral("format")).toString(), QStringLiteral("vellaro-loads"));
+    QCOMPARE(document.value(QStringLiteral("version")).toInt(), 1);
+    QCOMPARE(document.value(QStringLiteral("loads")).toArray().size(), 2);
+
+    const Outcome<QList<Load>> read = loadsFromJson(json);
+    QVERIFY2(read.ok(), qPrintable(read.reason()));
+    LoadBook friendsBook(mDir->filePath(QStringLiteral("friend.sqlite")));
+    const Outcome<LoadBook::Imported> imported
+        = friendsBook.import(read.value(), LoadBook::IfNameTaken::Keep);
+    QVERIFY2(imported.ok(), qPrintable(imported.reason()));
+    QCOMPARE(imported.value().added.size(), 2);
+    const QList<Load> received = friendsBook.loads().value();
+    QCOMPARE(received.size(), saved.size());
+    for (int i = 0; i < saved.size(); ++i)
+        compareLoads(received[i], saved[i]);
+}
+
+void TestLoadBook::importWithAClashingName_data()
+{
+    QTest::addColumn<bool>("rename");
+    QTest::addColumn<LoadBook::IfNameTaken>("ifTaken");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<double>("velocityOfA");
+    const QStringList both { QStringLiteral("a"), QStringLiteral("b") };
+    QTest::newRow("skip keeps the book's own")
+        << false << LoadBook::IfNameTaken::Keep << both << 1400.0;
+    QTest::newRow("replace takes the file's")
+        << false << LoadBook::IfNameTaken::Replace << both << 1600.0;
+    QTest::newRow("a new name keeps both")
+        << true << LoadBook::IfNameTaken::Keep
+        << QStringList { QStringLiteral("a"), QStringLiteral("a (2)"), QStringLiteral("b") }
+        << 1400.0;
+}
+
+void TestLoadBook::importWithAClashingName()
+{
+    QFETCH(bool, rename);
+    QFETCH(LoadBook::IfNameTaken, ifTaken);
+    QFETCH(QStringList, names);
+    QFETCH(double, velocityOfA);
+    LoadBook book(bookPath());
+    QVERIFY(book.save(namedLoad(QStringLiteral("a"), 1400), LoadBook::IfNameTaken::Keep).ok());
+    QList<Load> incoming { namedLoad(QStringLiteral("a"), 1600), namedLoad(QStringLiteral("b")) };
+
+    QCOMPARE(book.clashes(incoming).value(), QStringList { QStringLiteral("a") });
+    if (rename)
+        incoming[0].name = unusedName(incoming[0].name, book.names().value());
+    const Outcome<LoadBook::Imported> imported = book.import(incoming, ifTaken);
+    QVERIFY2(imported.ok(), qPrintable(imported.reason()));
+    QCOMPARE(namesOf(book), names);
+    QCOMPARE(book.find(QStringLiteral("a")).value()->value(Parameter::MuzzleVelocity), velocityOfA);
+    const bool skipped = !rename && ifTaken == LoadBook::IfNameTaken::Keep;
+    QCOMPARE(
+        imported.value().skipped, skipped ? QStringList { QStringLiteral("a") } : QStringList());
+}
+
+void TestLoadBook::unusedNameAvoidsTakenOnes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("free") << QStringLiteral("a") << QStringList { QStringLiteral("b") }
+                          << QStringLiteral("a");
+    QTest::newRow("taken") << QStringLiteral("a") << QStringList { QStringLiteral("a") }
+                           << QStringLiteral("a (2)");
+    QTest::newRow("taken twice") << QStringLiteral("a")
+                                 << QStringList { QStringLiteral("a"), QStringLiteral("a (2)") }
+                                 << QStringLiteral("a (3)");
+    const QString longest = QString(QStringLiteral("🦌")).repeated(80);
+    QTest::newRow("80 characters, shortened to fit")
+        << longest << QStringList { longest }
+        << QString(QStringLiteral("🦌")).repeated(76) + QStringLiteral(" (2)");
+}
+
+void TestLoadBook::unusedNameAvoidsTakenOnes()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, taken);
+    QFETCH(QString, expected);
+    QCOMPARE(unusedName(name, taken), expected);
+}
+
+void TestLoadBook::refusedDocuments_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("reason");
+    const QByteArray load = R"({"name": "a", "caliber": 0.5, "weight": 187.5,
+        "muzzleVelocity": 1400, "sightHeight": 1, "sightDistance": 50, "crossWind": 0,
+        "altitude": 0, "temperature": 70})";
+    const auto document
+        = [](const QByteArray &loads,
+              const QByteArray &head = R"("format": "vellaro-loads", "version": 1)") {
+              return "{" + head + R"(, "loads": [)" + loads + "]}";
+          };
+    // The document itself.
+    QTest::newRow("not JSON") << QByteArray("name,caliber\n")
+                              << QStringLiteral("it is not JSON (illegal value at byte 1)");
+    QTest::newRow("a list, not an object")
+        << ("[" + load + "]")
+        << QStringLiteral("it is not a list of Vellaro loads (its \"format\" is not "
+                          "\"vellaro-loads\")");
+    QTest::newRow("another format")
+        << document(load, R"("format": "other-loads", "version": 1)")
+        << QStringLiteral("it is not a list of Vellaro loads (its \"format\" is not "
+                          "\"vellaro-loads\")");
+    QTest::newRow("a newer version")
+        << document(load, R"("format": "vellaro-loads", "version": 2)")
+        << QStringLiteral("it was written by a newer version of Vellaro (loads format 2; this "
+                          "version reads format 1)");
+    QTest::newRow("version as text")
+        << document(load, R"("format": "vellaro-loads", "version": "1")")
+        << QStringLiteral("its \"version\" is not a version of the loads format");
+    QTest::newRow("version 1.5") << document(load, R"("format": "vellaro-loads", "version": 1.5)")
+                                 << QStringLiteral(
+                                        "its \"version\" is not a version of the loads format");
+    QTest::newRow("no list of loads") << QByteArray(R"({"format": "vellaro-loads", "version": 1})")
+                                      << QStringLiteral("it has no list of \"loads\"");
+    // One load in it.
+    QByteArray noWeight = load;
+    noWeight.replace(R"("weight": 187.5,)", "");
+    QTest::newRow("a load without a weight")
+        << document(noWeight) << QStringLiteral("the load 'a' has no number for \"weight\"");
+    QByteArray textWeight = load;
+    textWeight.replace("187.5", R"("187.5")");
+    QTest::newRow("a weight as text")
+        << document(textWeight) << QStringLiteral("the load 'a' has no number for \"weight\"");
+    QTest::newRow("a name given twice")
+        << document(load + "," + load) << QStringLiteral("it has two loads named 'a'");
+    QByteArray altitude = load;
+    altitude.replace(R"("altitude": 0)", R"("altitude": 1500)");
+    QTest::newRow("an altitude not on the list")
+        << document(altitude)
+        << QStringLiteral("the load 'a' has its altitude outside the accepted values, 0, 1000, "
+                          "2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 12000, 14000, "
+                          "16000");
+    QByteArray velocity = load;
+    velocity.replace("1400", "4000.5");
+    QTest::newRow("a velocity beyond its range")
+        << document(velocity)
+        << QStringLiteral("the load 'a' has its velocity outside the accepted values, 100 to 4000");
+    // Below the weight field's range, and not the weight of a 0.5 in ball.
+    QByteArray light = load;
+    light.replace("187.5", "0.5");
+    QTest::newRow("a weight below range that is not the ball's")
+        << document(light)
+        << QStringLiteral("the load 'a' has its weight outside the accepted values, 1 to 7000");
+    QByteArray unnamed = load;
+    unnamed.replace(R"("name": "a")", R"("name": "")");
+    QTest::newRow("an empty name") << document(unnamed) << QStringLiteral("a load needs a name");
+    QByteArray model = load;
+    model.replace(R"("name": "a")", R"("name": "a", "formFactor": 0)");
+    QTest::newRow("a form factor of 0") << document(
+        model) << QStringLiteral("the load 'a' has a form factor that is not a positive number");
+}
+
+void TestLoadBook::refusedDocuments()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, reason);
+    const Outcome<QList<Load>> loads = loadsFromJson(json);
+    QVERIFY(!loads.ok());
+    QCOMPARE(loads.reason(), reason);
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 5 && std::strcmp(argv[1], kSaveLoadsArgument) == 0) {
+        QCoreApplication app(argc, argv);
+        return saveLoads(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+            QByteArray(argv[4]).toInt());
+    }
+    QCoreApplication app(argc, argv);
+    TestLoadBook test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_loadbook.moc"
