@@ -86,7 +86,7 @@ QByteArray tableContent(const Shot &shot)
 {
     static const QByteArray header = tableHeader().toLatin1();
     QByteArray out;
-    out.reserve(136 * 66);
+    out.reserve(qsizetype(136) * 66); // the default shot's 136 lines of 65 and a newline
     out += header;
     out += '\n';
     forEachSampledYard(int(shot.mVelocities.size()), [&](int yard) {
