@@ -79,7 +79,8 @@ QByteArray tableContent(const Shot &shot)
 {
     static const QByteArray header = tableHeader().toLatin1();
     QByteArray out;
-    out.reserve(137 * 66);
+    // At most a model line and the default shot's 136 lines, each of 65 and a newline.
+    out.reserve(qsizetype(137) * 66);
     const QString model = modelLine(shot);
     if (!model.isEmpty()) {
         out += model.toLatin1();

@@ -5,38 +5,50 @@
 
 #include <QTest>
 
+// One typed field: a value just outside each end of its range, and the three
+// sentences that refuse a value.
+struct RefusalField {
+    const char *field;  // the window's object name
+    const char *option; // vellaro-table's
+    const char *below;
+    const char *above;
+    const char *notANumber;
+    const char *belowLower;
+    const char *aboveUpper;
+};
+
+inline const RefusalField kRefusalFields[] = {
+    { "mEditCaliber", "caliber", "0.04", "1.6", "Caliber is not a valid number",
+        "Caliber must be greater than 0.05", "Caliber must be less than 1.5" },
+    { "mEditWeight", "weight", "0.5", "7001", "Weight is not a valid number",
+        "Weight must be greater than 1 gr.", "Weight must be less than 7000 gr." },
+    { "mEditVelocity", "velocity", "99", "99999", "MV is not a valid number",
+        "MV must be greater than 100 fps", "MV must be less than 4000 fps" },
+    { "mEditSight", "sight-height", "-0.1", "12.1", "Sight height is not a valid number",
+        "Sight height must be greater than 0 in.", "Sight height must be less than 12 in." },
+    { "mEditAim", "sight-distance", "4", "201", "Aim point is not a valid number",
+        "Aim point must be greater than 5 yds.", "Aim point must be less than 200 yds." },
+    { "mEditWind", "wind", "-1", "61", "Wind is not a valid number", "Wind must be greater than 0",
+        "Wind must be less than 60 mph" },
+    { "mEditTemp", "temperature", "-11", "121", "Temperature is not a valid number",
+        "Temp. must be greater than -10 deg.", "Temp. must be less than 120 deg." },
+};
+
+inline const RefusalField &refusalField(const char *field)
+{
+    for (const RefusalField &f : kRefusalFields)
+        if (qstrcmp(f.field, field) == 0)
+            return f;
+    qFatal("No refusal sentences for %s", field);
+}
+
 inline void addRefusalSentenceRows()
 {
     QTest::addColumn<QString>("field");  // the window's object name
     QTest::addColumn<QString>("option"); // vellaro-table's
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("sentence");
-    struct Field {
-        const char *field;
-        const char *option;
-        const char *below;
-        const char *above;
-        const char *notANumber;
-        const char *belowLower;
-        const char *aboveUpper;
-    };
-    const Field fields[] = {
-        { "mEditCaliber", "caliber", "0.04", "1.6", "Caliber is not a valid number",
-            "Caliber must be greater than 0.05", "Caliber must be less than 1.5" },
-        { "mEditWeight", "weight", "0.5", "7001", "Weight is not a valid number",
-            "Weight must be greater than 1 gr.", "Weight must be less than 7000 gr." },
-        { "mEditVelocity", "velocity", "99", "99999", "MV is not a valid number",
-            "MV must be greater than 100 fps", "MV must be less than 4000 fps" },
-        { "mEditSight", "sight-height", "-0.1", "12.1", "Sight height is not a valid number",
-            "Sight height must be greater than 0 in.", "Sight height must be less than 12 in." },
-        { "mEditAim", "sight-distance", "4", "201", "Aim point is not a valid number",
-            "Aim point must be greater than 5 yds.", "Aim point must be less than 200 yds." },
-        { "mEditWind", "wind", "-1", "61", "Wind is not a valid number",
-            "Wind must be greater than 0", "Wind must be less than 60 mph" },
-        { "mEditTemp", "temperature", "-11", "121", "Temperature is not a valid number",
-            "Temp. must be greater than -10 deg.", "Temp. must be less than 120 deg." },
-    };
-    for (const Field &f : fields) {
+    for (const RefusalField &f : kRefusalFields) {
         QTest::addRow("%s not a number", f.option)
             << f.field << f.option << QStringLiteral("abc") << f.notANumber;
         QTest::addRow("%s below its range", f.option)

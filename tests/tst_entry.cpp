@@ -1,6 +1,6 @@
 #include "defaulttable.h"
-#include "parameters.h"
 #include "refusalsentences.h"
+#include "shot.h"
 #include "temporarydirectory.h"
 #include "windowdriver.h"
 
@@ -12,21 +12,24 @@
 
 namespace {
 
+// The ranges as the README's table of fields gives them, not read from the
+// program's rule table.
 struct FieldUnderTest {
     const char *name;
-    Parameter parameter;
     double Shot::*member;
     int decimals;
+    double lower;
+    double upper;
 };
 
 const FieldUnderTest kFields[] = {
-    { "mEditCaliber", Parameter::Caliber, &Shot::mCaliber, 2 },
-    { "mEditWeight", Parameter::Weight, &Shot::mWeight, 1 },
-    { "mEditVelocity", Parameter::MuzzleVelocity, &Shot::mMuzzleVelocity, 0 },
-    { "mEditSight", Parameter::SightHeight, &Shot::mSightHeight, 1 },
-    { "mEditAim", Parameter::AimDistance, &Shot::mAimDistance, 0 },
-    { "mEditWind", Parameter::CrossWind, &Shot::mCrossWind, 0 },
-    { "mEditTemp", Parameter::Temperature, &Shot::mTemperature, 0 },
+    { "mEditCaliber", &Shot::mCaliber, 2, 0.05, 1.5 },
+    { "mEditWeight", &Shot::mWeight, 1, 1, 7000 },
+    { "mEditVelocity", &Shot::mMuzzleVelocity, 0, 100, 4000 },
+    { "mEditSight", &Shot::mSightHeight, 1, 0, 12 },
+    { "mEditAim", &Shot::mAimDistance, 0, 5, 200 },
+    { "mEditWind", &Shot::mCrossWind, 0, 0, 60 },
+    { "mEditTemp", &Shot::mTemperature, 0, -10, 120 },
 };
 
 QString shown(double value, int decimals)
@@ -81,23 +84,24 @@ void TestEntry::entry_data()
 
     for (int index = 0; index < int(std::size(kFields)); ++index) {
         const FieldUnderTest &field = kFields[index];
-        const ParameterField &rule = parameterField(field.parameter);
+        const RefusalField &sentences = refusalField(field.name);
         const double before = Shot().*field.member;
-        const QString invalid = QStringLiteral("Error ") + QString::fromLatin1(rule.notANumber);
+        const QString invalid
+            = QStringLiteral("Error ") + QString::fromLatin1(sentences.notANumber);
         const auto row = [&](const char *what, const QString &text, bool byFocus, double stored,
                              const QString &message) {
             QTest::addRow("%s %s", field.name, what)
                 << index << text << byFocus << stored << message;
         };
-        const double middle = (rule.lower + rule.upper) / 2;
+        const double middle = (field.lower + field.upper) / 2;
         row("valid", QString::number(middle), false, middle, {});
         row("valid, left by Tab", QString::number(middle), true, middle, {});
-        row("lower bound", QString::number(rule.lower), false, rule.lower, {});
-        row("upper bound", QString::number(rule.upper), false, rule.upper, {});
-        row("just below", QString::number(rule.lower - 0.001, 'g', 10), false, before,
-            QStringLiteral("Error ") + QString::fromLatin1(rule.belowLower));
-        row("just above", QString::number(rule.upper + 0.001, 'g', 10), false, before,
-            QStringLiteral("Error ") + QString::fromLatin1(rule.aboveUpper));
+        row("lower bound", QString::number(field.lower), false, field.lower, {});
+        row("upper bound", QString::number(field.upper), false, field.upper, {});
+        row("just below", QString::number(field.lower - 0.001, 'g', 10), false, before,
+            QStringLiteral("Error ") + QString::fromLatin1(sentences.belowLower));
+        row("just above", QString::number(field.upper + 0.001, 'g', 10), false, before,
+            QStringLiteral("Error ") + QString::fromLatin1(sentences.aboveUpper));
         row("spaces around", QStringLiteral("  %1 ").arg(middle), false, middle, {});
         row("space inside", QStringLiteral("1 0"), false, before, invalid);
         row("empty", QString(), false, before, invalid);
@@ -194,7 +198,7 @@ void TestEntry::caliberSetsTheRoundBallWeight()
     WindowDriver driver;
     driver.type("mEditWeight", QStringLiteral("300"));
     driver.type("mEditCaliber", QStringLiteral("0.45"));
-    QCOMPARE(driver.shot().mWeight, Shot::roundBallWeight(0.45));
+    QCOMPARE(driver.shot().mWeight, 136.70222441793751);
     QCOMPARE(driver.field("mEditWeight")->text(), QStringLiteral("136.7"));
     // Retyping the stored calibre resets a typed weight again.
     driver.type("mEditWeight", QStringLiteral("300"));
@@ -202,24 +206,22 @@ void TestEntry::caliberSetsTheRoundBallWeight()
     QCOMPARE(driver.field("mEditWeight")->text(), QStringLiteral("136.7"));
     // The smallest calibre gives a weight below the weight field's own bound.
     driver.type("mEditCaliber", QStringLiteral("0.05"));
-    QCOMPARE(driver.shot().mWeight, Shot::roundBallWeight(0.05));
+    QCOMPARE(driver.shot().mWeight, 0.18752019810416667);
     QCOMPARE(driver.field("mEditWeight")->text(), QStringLiteral("0.2"));
     QVERIFY(driver.paneText().isEmpty());
     // A refused calibre leaves the weight alone.
     driver.type("mEditCaliber", QStringLiteral("2"));
-    QCOMPARE(driver.shot().mWeight, Shot::roundBallWeight(0.05));
+    QCOMPARE(driver.shot().mWeight, 0.18752019810416667);
 }
 
 void TestEntry::temperatureUpdatesTheDensityRatio()
 {
     WindowDriver driver;
     driver.type("mEditTemp", QStringLiteral("120"));
-    Shot expected;
-    expected.mTemperature = 120;
-    expected.updateDensityRatio();
-    QCOMPARE(driver.shot().mDensityRatio, expected.mDensityRatio);
+    // Density ratios worked by an independent script from the pressure law.
+    QCOMPARE(driver.shot().mDensityRatio, 0.9137484905985853);
     driver.type("mEditTemp", QStringLiteral("121"));
-    QCOMPARE(driver.shot().mDensityRatio, expected.mDensityRatio);
+    QCOMPARE(driver.shot().mDensityRatio, 0.9137484905985853);
 }
 
 void TestEntry::altitudeSetsTheStandardTemperature()
@@ -229,20 +231,15 @@ void TestEntry::altitudeSetsTheStandardTemperature()
     driver.chooseAltitude(1); // 1000 ft
     QCOMPARE(driver.shot().mTemperature, 66.45);
     QCOMPARE(driver.field("mEditTemp")->text(), QStringLiteral("66"));
-    Shot expected;
-    expected.mTemperature = 66.45;
-    expected.mAltitude = 1000;
-    expected.updateDensityRatio();
-    QCOMPARE(driver.shot().mDensityRatio, expected.mDensityRatio);
+    // Density ratios worked by an independent script from the pressure law.
+    QCOMPARE(driver.shot().mDensityRatio, 0.9643257074230215);
 
     // A typed temperature wins until the altitude changes again.
     driver.type("mEditTemp", QStringLiteral("80"));
-    expected.mTemperature = 80;
-    expected.updateDensityRatio();
-    QCOMPARE(driver.shot().mDensityRatio, expected.mDensityRatio);
+    QCOMPARE(driver.shot().mDensityRatio, 0.9401148248297623);
     driver.chooseAltitude(13); // 16000 ft
     QCOMPARE(driver.field("mEditTemp")->text(), QStringLiteral("13"));
-    QCOMPARE(driver.shot().mTemperature, Shot::standardTemperature(16000));
+    QCOMPARE(driver.shot().mTemperature, 13.2);
     driver.chooseAltitude(0);
     QCOMPARE(driver.shot().mTemperature, 70.0);
     QCOMPARE(driver.shot().mDensityRatio, 1.0);
@@ -382,11 +379,10 @@ void TestEntry::randomTypingKeepsParametersSound()
             const Shot &shot = driver.shot();
             for (const FieldUnderTest &checked : kFields) {
                 const double value = shot.*checked.member;
-                const ParameterField &rule = parameterField(checked.parameter);
                 QVERIFY2(std::isfinite(value), qPrintable(text));
-                const bool ballWeight = checked.parameter == Parameter::Weight
+                const bool ballWeight = checked.member == &Shot::mWeight
                     && value == Shot::roundBallWeight(shot.mCaliber);
-                QVERIFY2(ballWeight || (value >= rule.lower && value <= rule.upper),
+                QVERIFY2(ballWeight || (value >= checked.lower && value <= checked.upper),
                     qPrintable(QStringLiteral("%1 after '%2'").arg(checked.name, text)));
             }
             QVERIFY(std::isfinite(shot.mDensityRatio));

@@ -13,18 +13,6 @@
 
 #include <optional>
 
-namespace {
-
-QList<QByteArray> linesOf(const QByteArray &content)
-{
-    QList<QByteArray> lines = content.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-} // namespace
-
 class TestFiles : public QObject {
     Q_OBJECT
 
@@ -37,7 +25,7 @@ private slots:
     void existingDataFileIsReplaced();
     void noDataFileWhenUnticked();
     void forceFile();
-    void forceFileScalesWithTheCalibre();
+    void forceFileFollowsTheCalibre();
     void forceFileClearsTheTable();
     void failedWritesAreReported_data();
     void failedWritesAreReported();
@@ -87,22 +75,17 @@ void TestFiles::defaultShotDataFile_data()
 
 void TestFiles::defaultShotDataFile()
 {
+    // What the file holds is tst_report's; here, that the window writes the
+    // default shot's content, under any locale, and says where.
+    Shot shot;
+    shot.computeTrajectory();
+    const QByteArray expected = dataFileContent(shot);
     QFETCH(QString, locale);
     QLocale::setDefault(QLocale(locale));
     mDriver = std::make_unique<WindowDriver>();
     tickCreateFile();
     mDriver->fire();
-    const QByteArray content = readFile(QStringLiteral("c0d50_w187d5_v1400_x0.csv"));
-    QCOMPARE(content, dataFileContent(mDriver->shot()));
-    QVERIFY(!content.contains('\r'));
-    QVERIFY(content.endsWith('\n'));
-    const QList<QByteArray> lines = linesOf(content);
-    QCOMPARE(lines.size(), 136);
-    QCOMPARE(lines[0], QByteArray("Yards\tVelocity\tFpe\tDrop\tDrift\tTOF"));
-    QCOMPARE(lines[1], QByteArray("0\t1400\t816.0\t-1.0\t0.0\t0.000"));
-    QVERIFY(lines[2].startsWith("1\t"));
-    QVERIFY(lines[2].endsWith("\t805.2\t-0.9\t0.0\t0.002"));
-    QCOMPARE(lines[135], QByteArray("395\t358\t53.4\t-627.8\t0.0\t1.847"));
+    QCOMPARE(readFile(QStringLiteral("c0d50_w187d5_v1400_x0.csv")), expected);
     // The pane got its table first, and the table alone; the status bar says
     // where the file went.
     QCOMPARE(mDriver->paneText().count(QLatin1Char('\n')), 135);
@@ -151,16 +134,11 @@ void TestFiles::noDataFileWhenUnticked()
 
 void TestFiles::forceFile()
 {
+    // The table's content is tst_report's; here, that the menu writes the
+    // default shot's table, and writes it again on the next choice.
     showForceData();
     const QByteArray first = readFile(QStringLiteral("forces.csv"));
-    QCOMPARE(first, forceFileContent(mDriver->shot()));
-    const QList<QByteArray> lines = linesOf(first);
-    QCOMPARE(lines.size(), 60);
-    QCOMPARE(lines[0], QByteArray("Velocity\tForce"));
-    QCOMPARE(lines[1], QByteArray("100\t0.02"));
-    QCOMPARE(lines[15], QByteArray("800\t0.49"));
-    QCOMPARE(lines[59], QByteArray("3000\t14.60"));
-    QVERIFY(!first.contains('\r'));
+    QCOMPARE(first, forceFileContent(Shot()));
     QCOMPARE(mDriver->paneText(), QStringLiteral("Force file created as 'forces.csv'"));
 
     showForceData();
@@ -168,18 +146,13 @@ void TestFiles::forceFile()
     QCOMPARE(mDriver->paneText(), QStringLiteral("Force file created as 'forces.csv'"));
 }
 
-void TestFiles::forceFileScalesWithTheCalibre()
+void TestFiles::forceFileFollowsTheCalibre()
 {
     mDriver->type("mEditCaliber", QStringLiteral("1.0"));
     showForceData();
-    const QList<QByteArray> lines = linesOf(readFile(QStringLiteral("forces.csv")));
-    QCOMPARE(lines.size(), 60);
-    QCOMPARE(lines[59], QByteArray("3000\t58.40"));
-    const Shot &shot = mDriver->shot();
-    Shot half = shot;
-    half.mCaliber = 0.5;
-    for (double v = 100; v <= 3000; v += 50)
-        QCOMPARE(shot.dragForce(v), half.dragForce(v) * 4);
+    Shot wide;
+    wide.mCaliber = 1.0;
+    QCOMPARE(readFile(QStringLiteral("forces.csv")), forceFileContent(wide));
 }
 
 void TestFiles::forceFileClearsTheTable()

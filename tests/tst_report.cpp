@@ -213,6 +213,8 @@ void TestReport::forceTableScalesWithTheArea()
     wide.mCaliber = 1.0;
     const QStringList narrowLines = fileLines(forceFileContent(narrow));
     const QStringList wideLines = fileLines(forceFileContent(wide));
+    QCOMPARE(wideLines.size(), 60);
+    QCOMPARE(wideLines[59], QStringLiteral("3000\t58.40"));
     for (int line = 1; line < 60; ++line) {
         const QStringList n = narrowLines[line].split(QLatin1Char('\t'));
         const QStringList w = wideLines[line].split(QLatin1Char('\t'));

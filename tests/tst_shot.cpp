@@ -41,7 +41,9 @@ private slots:
     void defaultShotSamples_data();
     void defaultShotSamples();
     void defaultShotSightSlope();
-    void stillAirHasNoDriftAndDropFollowsTime();
+    void stillAirDropFollowsTime_data();
+    void stillAirDropFollowsTime();
+    void stillAirHasNoDrift();
     void crossWind();
     void sampleCount_data();
     void sampleCount();
@@ -225,18 +227,50 @@ void TestShot::defaultShotSamples()
 void TestShot::defaultShotSightSlope()
 {
     const Shot shot = flown(1400);
-    QCOMPARE(shot.mSightSlope, (shot.mDrops[50] + shot.mSightHeight) / 50);
+    // (3.0163125 + 1) / 50, the drop at 0.125 s plus the sight height.
+    QCOMPARE(shot.mDrops[50], 3.0163125);
+    QCOMPARE(shot.mSightSlope, 0.08032625);
     QVERIFY(near(shot.mSightSlope, 0.080, 0.0005));
 }
 
-void TestShot::stillAirHasNoDriftAndDropFollowsTime()
+void TestShot::stillAirDropFollowsTime_data()
+{
+    // Flown at 2800 ft/s by an independent script from the written formulas;
+    // the drop is a free fall from the time alone, so a wrong half g or a
+    // wrong inches-per-foot shows in every row.
+    QTest::addColumn<int>("index");
+    QTest::addColumn<double>("time");
+    QTest::addColumn<double>("drop");
+    QTest::newRow("sample 1") << 1 << 0.001 << 0.000193044;
+    QTest::newRow("sample 10") << 10 << 0.011 << 0.023358324;
+    QTest::newRow("sample 50") << 50 << 0.062 << 0.742061136;
+    QTest::newRow("sample 100") << 100 << 0.151 << 4.401596244;
+    QTest::newRow("sample 300") << 300 << 0.809 << 126.343630164;
+    QTest::newRow("last sample, 496") << 496 << 1.997 << 769.861209396;
+}
+
+void TestShot::stillAirDropFollowsTime()
+{
+    QFETCH(int, index);
+    QFETCH(double, time);
+    QFETCH(double, drop);
+    const Shot shot = flown(2800);
+    QCOMPARE(shot.mVelocities.size(), 497);
+    QCOMPARE(shot.mTimes[index], time);
+    QVERIFY2(near(shot.mDrops[index], drop, drop * 1e-12),
+        qPrintable(QString::number(shot.mDrops[index], 'g', 17)));
+}
+
+void TestShot::stillAirHasNoDrift()
 {
     const Shot shot = flown(2800);
+    double drops = 0;
     for (qsizetype k = 0; k < shot.mVelocities.size(); ++k) {
         QCOMPARE(shot.mDrifts[k], 0.0);
-        const double t = shot.mTimes[k];
-        QCOMPARE(shot.mDrops[k], (t * (16.087 * t)) * 12);
+        drops += shot.mDrops[k];
     }
+    // Every sample's drop, summed in order by the same script.
+    QVERIFY2(near(drops, 81759.78497701201, 1e-7), qPrintable(QString::number(drops, 'g', 17)));
 }
 
 void TestShot::crossWind()
@@ -245,8 +279,9 @@ void TestShot::crossWind()
     Shot windy;
     windy.mCrossWind = 10;
     windy.computeTrajectory();
-    // Speed through the air, not over the ground.
-    QCOMPARE(windy.mVelocities[0], std::sqrt(1400.0 * 1400.0 + (10 * 1.46667) * (10 * 1.46667)));
+    // Speed through the air, not over the ground: the root of 1400 squared
+    // plus 14.6667 squared.
+    QCOMPARE(windy.mVelocities[0], 1400.076823638221);
     QVERIFY(windy.mVelocities[0] > 1400);
     QVERIFY2(
         near(windy.mDrifts[50], 3.261, 0.0005), qPrintable(QString::number(windy.mDrifts[50])));
@@ -312,27 +347,26 @@ void TestShot::sightSlope_data()
 {
     QTest::addColumn<double>("velocity");
     QTest::addColumn<double>("aim");
-    QTest::addColumn<int>("dropIndex"); // -1: no drop at the sight-in distance
-    QTest::newRow("fraction of a yard divides by the whole distance") << 1400.0 << 50.5 << 50;
-    QTest::newRow("last sample") << 100.0 << 55.0 << 55;
-    QTest::newRow("just short of the end") << 100.0 << 55.9 << 55;
-    QTest::newRow("at the sample count") << 100.0 << 56.0 << -1;
-    QTest::newRow("sight-in beyond the series") << 100.0 << 200.0 << -1;
+    QTest::addColumn<double>("slope"); // from the independent script
+    QTest::newRow("fraction of a yard divides by the whole distance")
+        << 1400.0 << 50.5 << 0.07953094059405941;
+    QTest::newRow("last sample") << 100.0 << 55.0 << 13.917700807272725;
+    QTest::newRow("just short of the end") << 100.0 << 55.9 << 13.693623334525938;
+    QTest::newRow("at the sample count: no drop there") << 100.0 << 56.0 << 0.0;
+    QTest::newRow("sight-in beyond the series") << 100.0 << 200.0 << 0.0;
 }
 
 void TestShot::sightSlope()
 {
     QFETCH(double, velocity);
     QFETCH(double, aim);
-    QFETCH(int, dropIndex);
+    QFETCH(double, slope);
     Shot shot;
     shot.mMuzzleVelocity = velocity;
     shot.mAimDistance = aim;
     shot.computeTrajectory();
     QCOMPARE(shot.mVelocities.size(), velocity == 100 ? 56 : 413);
-    const double expected
-        = dropIndex < 0 ? 0.0 : (shot.mDrops[dropIndex] + shot.mSightHeight) / aim;
-    QCOMPARE(shot.mSightSlope, expected);
+    QCOMPARE(shot.mSightSlope, slope);
 }
 
 void TestShot::rerunStartsAfresh()
