@@ -83,7 +83,7 @@ Outcome<void> checkLoadName(const QString &name)
 
 Outcome<void> checkLoad(const Load &load)
 {
-    if (const Outcome<void> named = checkLoadName(load.name); !named)
+    if (Outcome<void> named = checkLoadName(load.name); !named)
         return named;
     for (const ParameterField &field : parameterFields()) {
         const double value = load.value(field.parameter);
@@ -111,7 +111,7 @@ QString unusedName(const QString &name, const QStringList &taken)
         return name;
     for (int n = 2;; ++n) {
         const QString suffix = QStringLiteral(" (%1)").arg(n);
-        const QString candidate
+        QString candidate
             = firstCharacters(name, kLoadNameMaxLength - characterCount(suffix)) + suffix;
         if (!taken.contains(candidate))
             return candidate;

@@ -225,7 +225,7 @@ Outcome<bool> LoadBook::remove(const QString &name)
 
 Outcome<QStringList> LoadBook::clashes(const QList<Load> &loads) const
 {
-    const Outcome<QStringList> held = names();
+    Outcome<QStringList> held = names();
     if (!held)
         return held;
     QStringList clashing;

@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QString>
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -16,7 +17,7 @@ constexpr char kEraseLine[] = "\r\x1b[K";
 
 QString duration(double seconds)
 {
-    const qint64 whole = qint64(seconds + 0.5);
+    const qint64 whole = std::llround(seconds);
     if (whole < 60)
         return QStringLiteral("%1 s").arg(whole);
     if (whole < 3600)

@@ -37,7 +37,7 @@ TableOptions addTableOptions(QCommandLineParser &parser)
         parser.addOption(QCommandLineOption(QString::fromLatin1(field.option),
             QString::fromLatin1(field.description).arg(acceptedValues(field.parameter)),
             QStringLiteral("value")));
-    const TableOptions options {
+    TableOptions options {
         help,
         version,
         { QStringLiteral("data"),
