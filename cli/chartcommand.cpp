@@ -8,8 +8,6 @@
 
 #include <QGuiApplication>
 
-#include <cstring>
-
 namespace {
 
 constexpr QSize kChartSize(960, 720);
@@ -43,13 +41,4 @@ Outcome<void> writeSweepChart(
     }
     return writeChartFile(fileName, chart,
         ChartLook { QGuiApplication::palette(), QGuiApplication::font() }, kChartSize, 1);
-}
-
-bool asksForChart(int argc, const char *const *argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--chart") == 0 || std::strncmp(argv[i], "--chart=", 8) == 0)
-            return true;
-    }
-    return false;
 }

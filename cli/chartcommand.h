@@ -19,7 +19,3 @@ Outcome<void> checkChartable(const QString &fileName, qsizetype shots);
 // the reason the file could not be written.
 Outcome<void> writeSweepChart(
     const QString &fileName, const Sweep &sweep, qsizetype first, qsizetype end);
-
-// Whether the command line asks for a chart, before any parsing: only then
-// does vellaro-table start a GUI application, for its fonts.
-bool asksForChart(int argc, const char *const *argv);

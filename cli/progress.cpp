@@ -1,12 +1,14 @@
 #include "progress.h"
 
 #include <QElapsedTimer>
-#include <QIODevice>
+#include <QFileDevice>
 #include <QString>
 
 #include <cmath>
 #include <memory>
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -39,8 +41,20 @@ ProgressClock steadyClock()
 }
 
 Progress::Progress(QIODevice &terminal, qsizetype total, bool shown, ProgressClock clock)
-    : mTerminal(terminal), mTotal(total), mShown(shown), mClock(std::move(clock)), mStart(mClock())
+    : mTerminal(terminal), mTotal(total), mShown(shown), mClock(std::move(clock)),
+      mStart(mClock()), mScreen { -1 }
 {
+    const auto *file = qobject_cast<QFileDevice *>(&terminal);
+    if (mShown && file && file->handle() >= 0) {
+        mScreen.descriptor = file->handle();
+        mEraseOnSignal.emplace(
+            [](const void *data) {
+                const auto &screen = *static_cast<const Screen *>(data);
+                if (screen.lineShown.load())
+                    (void)!write(screen.descriptor, kEraseLine, sizeof kEraseLine - 1);
+            },
+            &mScreen);
+    }
 }
 
 void Progress::shotDone()
@@ -49,32 +63,44 @@ void Progress::shotDone()
     if (!mShown)
         return;
     const qint64 now = mClock() - mStart;
-    if (now - mLastDraw < kRedrawMs)
-        return;
-    mLastDraw = now;
-    // A sweep that will be over within about a second is left silent.
-    if (!mDrawn && double(now) / 1000 * double(mTotal) / double(mDone) < kShortSweepSeconds)
-        return;
-    draw();
+    if (now - mLastDraw >= kRedrawMs) {
+        mLastDraw = now;
+        // A sweep that will be over within about a second is left silent.
+        if (!mLine.isEmpty()
+            || double(now) / 1000 * double(mTotal) / double(mDone) >= kShortSweepSeconds) {
+            const double rate = double(mDone) / (double(now) / 1000);
+            mLine = QStringLiteral("%1%2/%3 shots, %4 shots/s, %5 left")
+                        .arg(QLatin1String(kEraseLine))
+                        .arg(mDone)
+                        .arg(mTotal)
+                        .arg(rate, 0, 'f', 0)
+                        .arg(duration(double(mTotal - mDone) / rate))
+                        .toLatin1();
+            show();
+            return;
+        }
+    }
+    if (!mLine.isEmpty() && !mScreen.lineShown.load())
+        show();
 }
 
-void Progress::draw()
+void Progress::show()
 {
-    const double seconds = double(mClock() - mStart) / 1000;
-    const double rate = double(mDone) / seconds;
-    const QString line = QStringLiteral("%1%2/%3 shots, %4 shots/s, %5 left")
-                             .arg(QLatin1String(kEraseLine))
-                             .arg(mDone)
-                             .arg(mTotal)
-                             .arg(rate, 0, 'f', 0)
-                             .arg(duration(double(mTotal - mDone) / rate));
-    mTerminal.write(line.toLatin1());
-    mDrawn = true;
+    // Marked first: a signal during the write still erases what it drew.
+    mScreen.lineShown.store(true);
+    mTerminal.write(mLine);
+}
+
+void Progress::clear()
+{
+    if (mScreen.lineShown.load())
+        mTerminal.write(kEraseLine);
+    mScreen.lineShown.store(false);
 }
 
 void Progress::finish()
 {
-    if (mDrawn)
-        mTerminal.write(kEraseLine);
-    mDrawn = false;
+    clear();
+    mLine.clear();
+    mEraseOnSignal.reset();
 }

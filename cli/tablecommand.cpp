@@ -43,7 +43,7 @@ QByteArray outputFor(Shot &shot, Output output)
 
 // Where a progress line may be drawn, and how it is timed.
 struct ProgressTerminal {
-    bool shown;
+    Terminals terminals;
     const ProgressClock &clock;
 };
 
@@ -56,7 +56,7 @@ bool flyShots(const Request &request, const ProgressTerminal &terminal, QIODevic
     const std::function<bool(const Shot &, const QByteArray &)> &take)
 {
     Progress progress(
-        err, request.end - request.first, terminal.shown && !request.quiet, terminal.clock);
+        err, request.end - request.first, terminal.terminals.err && !request.quiet, terminal.clock);
     const bool finished = produceInOrder(
         request.first, request.end, request.jobs,
         [&](qsizetype n) {
@@ -64,8 +64,14 @@ bool flyShots(const Request &request, const ProgressTerminal &terminal, QIODevic
             return produce(shot);
         },
         [&](qsizetype n, const QByteArray &output) {
+            // Output to a terminal would be glued to the line and stay in the
+            // scrollback with it: the line goes first, and comes back below.
+            if (terminal.terminals.out)
+                progress.clear();
+            if (!take(request.sweep.shot(n), output))
+                return false;
             progress.shotDone();
-            return take(request.sweep.shot(n), output);
+            return true;
         });
     progress.finish();
     return finished;
@@ -131,10 +137,15 @@ int writeChart(const Request &request, QIODevice &out, QIODevice &err)
 
 } // namespace
 
-int runTable(const QStringList &arguments, QIODevice &out, QIODevice &err, bool errIsTerminal,
+int runTable(const QStringList &arguments, QIODevice &out, QIODevice &err, Terminals terminals,
     const ProgressClock &clock)
 {
-    const ParsedRequest parsed = parseRequest(arguments);
+    return runParsedTable(parseRequest(arguments), out, err, terminals, clock);
+}
+
+int runParsedTable(const ParsedRequest &parsed, QIODevice &out, QIODevice &err, Terminals terminals,
+    const ProgressClock &clock)
+{
     if (const auto *early = std::get_if<EarlyExit>(&parsed)) {
         // Help and version are printed as any output is, and fail as it does.
         if (early->stream == Stream::Out)
@@ -143,7 +154,7 @@ int runTable(const QStringList &arguments, QIODevice &out, QIODevice &err, bool 
         return early->status;
     }
     const Request &request = std::get<Request>(parsed);
-    const ProgressTerminal terminal { errIsTerminal, clock };
+    const ProgressTerminal terminal { terminals, clock };
     const int status = request.write ? writeFiles(request, terminal, out, err)
                                      : printShots(request, terminal, out, err);
     return status == kTableDone ? writeChart(request, out, err) : status;

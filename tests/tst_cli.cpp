@@ -26,6 +26,13 @@
 #include <atomic>
 #include <utility>
 
+#include <csignal>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 struct Run {
@@ -49,6 +56,33 @@ QByteArray readFile(const QString &name)
 {
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// What a terminal shows after the bytes, line by line: CR goes back to the
+// start of the line, ESC [K clears from there to its end, LF starts the next.
+QList<QByteArray> screenOf(const QByteArray &bytes)
+{
+    QList<QByteArray> lines { QByteArray() };
+    qsizetype column = 0;
+    for (qsizetype n = 0; n < bytes.size(); ++n) {
+        QByteArray &line = lines.last();
+        if (bytes[n] == '\r') {
+            column = 0;
+        } else if (bytes[n] == '\n') {
+            lines.append(QByteArray());
+            column = 0;
+        } else if (bytes.mid(n, 3) == "\x1b[K") {
+            line.truncate(column);
+            n += 2;
+        } else {
+            if (column < line.size())
+                line[column] = bytes[n];
+            else
+                line.append(bytes[n]);
+            ++column;
+        }
+    }
+    return lines;
 }
 
 // Shots of very different lengths: light balls of a wide calibre stall
@@ -94,6 +128,12 @@ private slots:
     void shardsJoinIntoTheWholeSweep();
     void progressOnlyOnATerminal_data();
     void progressOnlyOnATerminal();
+    void progressLeavesOutputOnTheSameTerminalClean_data();
+    void progressLeavesOutputOnTheSameTerminalClean();
+    void progressErasedBySignal_data();
+    void progressErasedBySignal();
+    void closedStandardOutput_data();
+    void closedStandardOutput();
 };
 
 void TestCli::matchesTheWindow_data()
@@ -545,16 +585,23 @@ void TestCli::chartFileNamedOrRefused()
 void TestCli::chartNeedsNoDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("image"); // the file the run must draw, if any
-    QTest::newRow("a table starts no GUI") << QStringList { "--velocity", "1300" } << QString();
-    QTest::newRow("a chart draws offscreen")
-        << QStringList { "--velocity", "1300", "--chart", "c.png" } << QStringLiteral("c.png");
+    QTest::addColumn<QString>("image");         // the file the run must draw, if any
+    QTest::addColumn<bool>("runtimeDirectory"); // XDG_RUNTIME_DIR set
+    QTest::newRow("a table starts no GUI")
+        << QStringList { "--velocity", "1300" } << QString() << true;
+    QTest::newRow("a chart draws offscreen") << QStringList { "--velocity", "1300", "--chart",
+        "c.png" } << QStringLiteral("c.png") << true;
+    // As from cron: Qt would warn and make runtime-USER in the temporary
+    // directory.
+    QTest::newRow("a chart without a runtime directory, quietly") << QStringList { "--velocity",
+        "1300", "--chart", "c.png" } << QStringLiteral("c.png") << false;
 }
 
 void TestCli::chartNeedsNoDisplay()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, image);
+    QFETCH(bool, runtimeDirectory);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     // A platform that cannot start here: any GUI application would abort.
@@ -562,7 +609,12 @@ void TestCli::chartNeedsNoDisplay()
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    if (runtimeDirectory) {
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    } else {
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.insert(QStringLiteral("TMPDIR"), dir.path());
+    }
     // And a table alone must not even look for a platform plugin.
     if (image.isEmpty())
         environment.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
@@ -575,7 +627,7 @@ void TestCli::chartNeedsNoDisplay()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), kTableDone);
     QVERIFY(process.readAllStandardOutput().startsWith("     Yards"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         image.isEmpty() ? QStringList() : QStringList { image });
     if (!image.isEmpty())
         QCOMPARE(QImage(dir.filePath(image)).size(), QSize(960, 720));
@@ -675,13 +727,30 @@ void TestCli::executable_data()
         << QStringList { "--velocity", "1200:1800:300" } << kTableDone;
     QTest::newRow("a refused value") << QStringList { "--wind", "61" } << kTableRefused;
     QTest::newRow("an unknown option") << QStringList { "--bogus" } << kTableRefused;
+    // Qt's own options are not vellaro-table's, with a chart or without.
+    QTest::newRow("Qt's -platform, with a chart")
+        << QStringList { "-platform", "xcb", "--chart", "c.png" } << kTableRefused;
+    QTest::newRow("Qt's -reverse") << QStringList { "-reverse" } << kTableRefused;
+    QTest::newRow("Qt's -reverse, with a chart")
+        << QStringList { "-reverse", "--chart", "c.png" } << kTableRefused;
+    QTest::newRow("a refused chart")
+        << QStringList { "--velocity", "0:4000:100", "--chart", "c.png" } << kTableRefused;
 }
 
 void TestCli::executable()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
+    // As from cron: no runtime directory, where Qt would warn and make one
+    // under the temporary directory.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("TMPDIR"), dir.path());
     QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(dir.path());
     process.start(QStringLiteral(VELLARO_TABLE_EXECUTABLE), arguments);
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -689,6 +758,8 @@ void TestCli::executable()
     const Run inProcess = run(arguments);
     QCOMPARE(process.readAllStandardOutput(), inProcess.out);
     QCOMPARE(process.readAllStandardError(), inProcess.err);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
 }
 
 void TestCli::executableWriteFailures_data()
@@ -863,7 +934,7 @@ void TestCli::progressOnlyOnATerminal()
     QBuffer err;
     out.open(QIODevice::WriteOnly);
     err.open(QIODevice::WriteOnly);
-    QCOMPARE(runTable(arguments, out, err, terminal, slowClock), kTableDone);
+    QCOMPARE(runTable(arguments, out, err, Terminals { terminal }, slowClock), kTableDone);
     const QByteArray shown = err.data();
     if (!terminal || quiet) {
         QCOMPARE(shown, QByteArray());
@@ -886,6 +957,108 @@ void TestCli::progressOnlyOnATerminal()
         QVERIFY(done > lastDone && done <= shots);
         lastDone = done;
     }
+}
+
+void TestCli::progressLeavesOutputOnTheSameTerminalClean_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("tables") << QStringList { "--velocity", "1200:1290:10" };
+    QTest::newRow("names of written files")
+        << QStringList { "--write", "--velocity", "1200:1290:10" };
+}
+
+void TestCli::progressLeavesOutputOnTheSameTerminalClean()
+{
+    QFETCH(QStringList, arguments);
+    InTemporaryDirectory dir;
+    QVERIFY(dir.isValid());
+    const QByteArray alone = run(arguments).out;
+    // Standard output and error on one terminal; a clock a second later at
+    // every reading draws the line at every shot.
+    std::atomic<qint64> now { 0 };
+    QBuffer terminal;
+    terminal.open(QIODevice::WriteOnly);
+    QCOMPARE(runTable(QStringList { "vellaro-table", "--jobs", "2" } + arguments, terminal,
+                 terminal, Terminals { true, true }, [&now] { return now += 1000; }),
+        kTableDone);
+    QVERIFY2(terminal.data().contains(" shots/s, "), terminal.data().constData());
+    // The screen holds the output and nothing of the line, which was drawn
+    // last below the output so far.
+    QCOMPARE(screenOf(terminal.data()), screenOf(alone));
+}
+
+void TestCli::progressErasedBySignal_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("outputOnTheTerminal");
+    QTest::newRow("SIGINT, output elsewhere") << SIGINT << false;
+    QTest::newRow("SIGTERM, output elsewhere") << SIGTERM << false;
+    QTest::newRow("SIGINT, output on the same terminal") << SIGINT << true;
+}
+
+void TestCli::progressErasedBySignal()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, outputOnTheTerminal);
+    // A sweep of minutes, on a pseudo-terminal; ended by the signal as soon
+    // as its progress line shows.
+    const QByteArray program(VELLARO_TABLE_EXECUTABLE);
+    int terminal = -1;
+    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        if (!outputOnTheTerminal)
+            dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        execl(program.constData(), "vellaro-table", "--velocity", "100:4000:1", "--wind", "0:60:1",
+            "--jobs", "1", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    QByteArray shown;
+    bool signalled = false;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = read(terminal, buffer, sizeof buffer);
+        if (got <= 0)
+            break; // EIO once the program and its terminal are gone
+        shown.append(buffer, got);
+        if (!signalled && shown.contains(" shots/s, ")) {
+            QCOMPARE(kill(child, signal), 0);
+            signalled = true;
+        }
+    }
+    close(terminal);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(signalled, shown.right(200).constData());
+    // Ended by the signal itself, as a shell expects (130 for Ctrl+C).
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), signal);
+    // Nothing of the line is left; the output, cut anywhere, may be.
+    const QList<QByteArray> screen = screenOf(shown);
+    if (!outputOnTheTerminal)
+        QCOMPARE(screen, QList<QByteArray> { QByteArray() });
+    for (const QByteArray &line : screen)
+        QVERIFY2(!line.contains(" shots/s, "), line.constData());
+}
+
+void TestCli::closedStandardOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("a table") << QStringList {};
+    QTest::newRow("the help") << QStringList { "--help" };
+}
+
+void TestCli::closedStandardOutput()
+{
+    QFETCH(QStringList, arguments);
+    QProcess process;
+    process.setChildProcessModifier([] { close(STDOUT_FILENO); });
+    process.start(QStringLiteral(VELLARO_TABLE_EXECUTABLE), arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), kTableWriteFailed);
+    QCOMPARE(process.readAllStandardError(),
+        QByteArray("vellaro-table: could not write standard output: Bad file descriptor\n"));
 }
 
 QTEST_MAIN(TestCli)
