@@ -132,11 +132,24 @@ Outcome<void> readPointBlank(
     return {};
 }
 
-// The shot every shot starts from: the load's, if one was read, with the
-// model and form factor given.
-Outcome<Shot> readBase(
-    const QCommandLineParser &parser, const TableOptions &options, const std::optional<Load> &load)
+// The shot every shot starts from: the load's, if one is named, with the
+// model and form factor given. A book that cannot be read sets the status.
+Outcome<Shot> readBase(const QCommandLineParser &parser, const TableOptions &options,
+    const LoadReader &readLoad, int &status)
 {
+    std::optional<Load> load;
+    if (parser.isSet(options.load)) {
+        const QString path = bookPath(parser, options);
+        const QString name = parser.value(options.load);
+        const Outcome<std::optional<Load>> read = readLoad(path, name);
+        if (!read) {
+            status = kTableBookFailed;
+            return Failure { bookFailure(path, read.reason()) };
+        }
+        if (!read.value())
+            return Failure { QStringLiteral("--load: %1").arg(unknownLoad(path, name)) };
+        load = read.value();
+    }
     Shot base;
     if (load)
         applyLoad(base, *load);
@@ -173,10 +186,10 @@ Outcome<QString> readLoadName(const QCommandLineParser &parser, const QCommandLi
     return name;
 }
 
-// The options' values, once Qt's parser has accepted their form and any
-// --load has been read; fails with the message of the first that is refused.
-Outcome<Request> readRequest(
-    const QCommandLineParser &parser, const TableOptions &options, const std::optional<Load> &load)
+// The options' values, once Qt's parser has accepted their form; fails with
+// the message of the first that is refused, and the status to end with.
+Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOptions &options,
+    const LoadReader &readLoad, int &status)
 {
     if (!parser.positionalArguments().isEmpty())
         return Failure { usageRefusal(QStringLiteral("Unexpected argument '%1'.")
@@ -226,10 +239,6 @@ Outcome<Request> readRequest(
         request.output = Output::Data;
     if (const Outcome<void> pointBlank = readPointBlank(parser, options, request); !pointBlank)
         return Failure { pointBlank.reason() };
-    const Outcome<Shot> base = readBase(parser, options, load);
-    if (!base)
-        return Failure { base.reason() };
-    request.sweep.setBase(base.value());
 
     for (const ParameterField &field : parameterFields()) {
         const QString option = QString::fromLatin1(field.option);
@@ -247,6 +256,11 @@ Outcome<Request> readRequest(
     request.end = shard.end(request.count);
     if (request.bookAction == BookAction::Save && request.count > 1)
         return Failure { QStringLiteral("--save-load: give one shot, not a sweep.") };
+    // The book is read last, once the rest is known to be accepted.
+    const Outcome<Shot> base = readBase(parser, options, readLoad, status);
+    if (!base)
+        return Failure { base.reason() };
+    request.sweep.setBase(base.value());
 
     if (parser.isSet(options.chart)) {
         if (request.output == Output::Forces)
@@ -282,21 +296,9 @@ ParsedRequest parseRequest(const QStringList &arguments, const LoadReader &readL
             QStringLiteral("%1 %2\n")
                 .arg(QLatin1String(kProgram), QLatin1String(VELLARO_VERSION))
                 .toUtf8() };
-    std::optional<Load> load;
-    if (parser.isSet(options.load)) {
-        const QString path = bookPath(parser, options);
-        const QString name = parser.value(options.load);
-        const Outcome<std::optional<Load>> read = readLoad(path, name);
-        if (!read)
-            return EarlyExit { kTableBookFailed, Stream::Err,
-                refusalLine(bookFailure(path, read.reason())) };
-        if (!read.value())
-            return EarlyExit { kTableRefused, Stream::Err,
-                refusalLine(QStringLiteral("--load: %1").arg(unknownLoad(path, name))) };
-        load = read.value();
-    }
-    Outcome<Request> request = readRequest(parser, options, load);
+    int status = kTableRefused;
+    Outcome<Request> request = readRequest(parser, options, readLoad, status);
     if (!request)
-        return EarlyExit { kTableRefused, Stream::Err, refusalLine(request.reason()) };
+        return EarlyExit { status, Stream::Err, refusalLine(request.reason()) };
     return std::move(request).value();
 }
