@@ -56,6 +56,12 @@ QByteArray readFile(const QString &name)
 const QStringList kMixedSweep { "--caliber", "0.5:1.5:0.5", "--weight", "1:401:100", "--velocity",
     "100:1300:600" };
 
+bool writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 // The header of --point-blank's output, and of --list-loads'.
 const QByteArray kPointBlankHeader
     = "caliber\tweight\tvelocity\tsight-height\tsight-distance\twind\taltitude\ttemperature\t"
@@ -1167,10 +1173,7 @@ void TestCli::exportImportRoundTrip()
         kTableDone);
     const Run exported = run({ "--book", from, "--export-loads" });
     QCOMPARE(exported.status, kTableDone);
-    QFile file(json);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(exported.out), exported.out.size());
-    file.close();
+    QVERIFY(writeFile(json, exported.out));
 
     QCOMPARE(run({ "--book", to, "--save-load", "b" }).status, kTableDone);
     const QByteArray before = readFile(to);
@@ -1220,10 +1223,7 @@ void TestCli::brokenBookRefusedUntouched()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString book = dir.filePath(QStringLiteral("loads.sqlite"));
-    QFile file(book);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
-    file.close();
+    QVERIFY(writeFile(book, content));
     for (const QStringList &use : { QStringList { "--list-loads" },
              QStringList { "--save-load", "x" }, QStringList { "--load", "x" },
              QStringList { "--delete-load", "x" }, QStringList { "--export-loads" } }) {
