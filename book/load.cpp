@@ -42,12 +42,29 @@ bool reachable(const Load &load, Parameter parameter)
 
 } // namespace
 
+QString modelName(BallisticModel model)
+{
+    return QString::fromLatin1(
+        model == BallisticModel::PointMass ? kPointMassModel : kClassicModel);
+}
+
+std::optional<BallisticModel> modelNamed(const QString &name)
+{
+    for (const BallisticModel model : { BallisticModel::Classic, BallisticModel::PointMass }) {
+        if (name == modelName(model))
+            return model;
+    }
+    return std::nullopt;
+}
+
 Load loadFromShot(const QString &name, const Shot &shot, const QString &notes)
 {
     Load load;
     load.name = name;
     for (const ParameterField &field : parameterFields())
         load.setValue(field.parameter, shot.*field.member);
+    load.model = modelName(shot.mModel);
+    load.formFactor = shot.mFormFactor;
     load.notes = notes;
     return load;
 }
@@ -62,6 +79,9 @@ void applyLoad(Shot &shot, const Load &load)
     shot.mCrossWind = load.value(Parameter::CrossWind);
     shot.setAltitude(load.value(Parameter::Altitude));
     shot.setTemperature(load.value(Parameter::Temperature));
+    // checkLoad() refuses a name no model has; the classic model otherwise.
+    shot.mModel = modelNamed(load.model).value_or(BallisticModel::Classic);
+    shot.mFormFactor = load.formFactor;
 }
 
 Outcome<void> checkLoadName(const QString &name)
@@ -98,6 +118,10 @@ Outcome<void> checkLoad(const Load &load)
     }
     if (load.model.isEmpty())
         return Failure { QStringLiteral("the load '%1' names no model").arg(load.name) };
+    if (!modelNamed(load.model))
+        return Failure { QStringLiteral("the load '%1' is for a model this program does not "
+                                        "have, '%2'")
+                             .arg(load.name, load.model) };
     if (!std::isfinite(load.formFactor) || load.formFactor <= 0)
         return Failure { QStringLiteral(
             "the load '%1' has a form factor that is not a positive number")

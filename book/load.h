@@ -2,17 +2,19 @@
 
 #include "outcome.h"
 #include "parameters.h"
+#include "shot.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
-struct Shot;
-
-// The model a load was saved with when nothing else is said.
+// The names a load gives the models, which the book and the JSON document
+// keep; the classic model's is the one a load has when nothing else is said.
 inline constexpr char kClassicModel[] = "classic";
+inline constexpr char kPointMassModel[] = "point-mass";
 // The longest name a load may have, in characters (Unicode code points).
 inline constexpr int kLoadNameMaxLength = 80;
 
@@ -33,14 +35,20 @@ struct Load {
     }
 };
 
-// The shot's eight parameters under a name, saved time unset.
+// The model's name, and the model of a name (none for a name no model has).
+QString modelName(BallisticModel model);
+std::optional<BallisticModel> modelNamed(const QString &name);
+
+// The shot's eight parameters, model and form factor under a name, saved time
+// unset.
 Load loadFromShot(const QString &name, const Shot &shot, const QString &notes = {});
 
 // Stores the load's parameters in the shot as a user typing each of them in
 // turn would, in an order that keeps every saved value: the calibre before the
 // weight (a calibre brings its round ball's weight), the altitude before the
-// temperature (an altitude brings its standard temperature). The series and the
-// sight slope are left for the next run.
+// temperature (an altitude brings its standard temperature). The model and the
+// form factor go with them. The series and the sight slope are left for the
+// next run.
 void applyLoad(Shot &shot, const Load &load);
 
 // A name is 1 to 80 characters of any text but control characters (a tab or a
@@ -50,7 +58,7 @@ Outcome<void> checkLoadName(const QString &name);
 // Whether a load holds values a user could have entered: its name, finite
 // values within the fields' ranges (a weight below range only as the calibre's
 // round ball, a temperature outside it only as the altitude's standard one), an
-// altitude from the list, a model name and a positive form factor.
+// altitude from the list, the name of a model and a positive form factor.
 Outcome<void> checkLoad(const Load &load);
 
 // The name, or the name with " (2)", " (3)", ... after it (shortened to fit),

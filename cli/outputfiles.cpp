@@ -8,7 +8,7 @@
 
 QString fileNameFor(const Request &request, const Shot &shot)
 {
-    return request.output == Output::Forces ? QString::fromLatin1(kForceFileName)
+    return request.output == Output::Forces ? forceFileName(shot)
                                             : csvFileName(dataFileBaseName(shot));
 }
 

@@ -1,8 +1,10 @@
 #include "parserequest.h"
 
+#include "bookcommand.h"
 #include "chartcommand.h"
 #include "exitstatus.h"
 #include "jobsandshard.h"
+#include "loadbook.h"
 #include "messages.h"
 #include "outputfiles.h"
 #include "parameters.h"
@@ -13,9 +15,181 @@
 
 namespace {
 
+QString bookPath(const QCommandLineParser &parser, const TableOptions &options)
+{
+    return parser.isSet(options.book) ? parser.value(options.book) : LoadBook::defaultPath();
+}
+
+QString chooseOne(const QCommandLineOption &a, const QCommandLineOption &b)
+{
+    return QStringLiteral("choose one of --%1 and --%2.").arg(a.names().first(), b.names().first());
+}
+
+// The first two of the options that are set, refused together; or nothing.
+Outcome<void> atMostOne(
+    const QCommandLineParser &parser, const QList<const QCommandLineOption *> &options)
+{
+    const QCommandLineOption *first = nullptr;
+    for (const QCommandLineOption *option : options) {
+        if (!parser.isSet(*option))
+            continue;
+        if (first)
+            return Failure { chooseOne(*first, *option) };
+        first = option;
+    }
+    return {};
+}
+
+// The book's own commands fly no shot, so they take no shot's options.
+struct BookCommand {
+    const QCommandLineOption *option;
+    BookAction action;
+    bool replaces;
+};
+
+Outcome<BookAction> readBookAction(const QCommandLineParser &parser, const TableOptions &options)
+{
+    const BookCommand commands[] = {
+        { &options.saveLoad, BookAction::Save, true },
+        { &options.listLoads, BookAction::List, false },
+        { &options.deleteLoad, BookAction::Delete, false },
+        { &options.exportLoads, BookAction::Export, false },
+        { &options.importLoads, BookAction::Import, true },
+    };
+    QList<const QCommandLineOption *> exclusive;
+    for (const BookCommand &command : commands)
+        exclusive.append(command.option);
+    if (const Outcome<void> one = atMostOne(parser, exclusive); !one)
+        return Failure { one.reason() };
+    const BookCommand *given = nullptr;
+    for (const BookCommand &command : commands) {
+        if (parser.isSet(*command.option))
+            given = &command;
+    }
+    if (parser.isSet(options.replace) && !(given && given->replaces))
+        return Failure { QStringLiteral("--replace: give it with --save-load or --import-loads.") };
+    if (parser.isSet(options.notes) && !(given && given->action == BookAction::Save))
+        return Failure { QStringLiteral("--notes: give it with --save-load.") };
+    if (!given)
+        return BookAction::None;
+    if (given->action == BookAction::Save) {
+        for (const QCommandLineOption *output : { &options.data, &options.forces, &options.write,
+                 &options.chart, &options.pointBlank }) {
+            if (parser.isSet(*output))
+                return Failure { chooseOne(options.saveLoad, *output) };
+        }
+        return BookAction::Save;
+    }
+    QStringList allowed { options.book.names().first(), options.quiet.names().first(),
+        given->option->names().first() };
+    if (given->replaces)
+        allowed.append(options.replace.names().first());
+    for (const QString &name : parser.optionNames()) {
+        if (!allowed.contains(name))
+            return Failure {
+                QStringLiteral("--%1 takes no --%2.").arg(given->option->names().first(), name)
+            };
+    }
+    return given->action;
+}
+
+// A value checked by a field's rule; the refusal names the option.
+Outcome<double> readEntry(
+    const QCommandLineParser &parser, const QCommandLineOption &option, const EntryRule &rule)
+{
+    const Outcome<double> value = parseEntry(rule, parser.value(option));
+    if (!value)
+        return Failure { QStringLiteral("--%1: %2").arg(option.names().first(), value.reason()) };
+    return value;
+}
+
+Outcome<void> readPointBlank(
+    const QCommandLineParser &parser, const TableOptions &options, Request &request)
+{
+    if (!parser.isSet(options.pointBlank)) {
+        if (parser.isSet(options.minimumEnergy))
+            return Failure { QStringLiteral("--min-energy: give it with --point-blank.") };
+        return {};
+    }
+    if (const Outcome<void> one = atMostOne(
+            parser, { &options.pointBlank, &options.data, &options.forces, &options.write });
+        !one)
+        return one;
+    const Outcome<double> zone = readEntry(parser, options.pointBlank, vitalZoneField().rule);
+    if (!zone)
+        return Failure { zone.reason() };
+    request.output = Output::PointBlank;
+    request.zone = zone.value();
+    // No floor unless asked for: a script's default should not hide a range.
+    request.minimumEnergy = 0;
+    if (parser.isSet(options.minimumEnergy)) {
+        const Outcome<double> energy
+            = readEntry(parser, options.minimumEnergy, minimumEnergyField().rule);
+        if (!energy)
+            return Failure { energy.reason() };
+        request.minimumEnergy = energy.value();
+    }
+    return {};
+}
+
+// The shot every shot starts from: the load's, if one is named, with the
+// model and form factor given. A book that cannot be read sets the status.
+Outcome<Shot> readBase(const QCommandLineParser &parser, const TableOptions &options,
+    const LoadReader &readLoad, int &status)
+{
+    std::optional<Load> load;
+    if (parser.isSet(options.load)) {
+        const QString path = bookPath(parser, options);
+        const QString name = parser.value(options.load);
+        const Outcome<std::optional<Load>> read = readLoad(path, name);
+        if (!read) {
+            status = kTableBookFailed;
+            return Failure { bookFailure(path, read.reason()) };
+        }
+        if (!read.value())
+            return Failure { QStringLiteral("--load: %1").arg(unknownLoad(path, name)) };
+        load = read.value();
+    }
+    Shot base;
+    if (load)
+        applyLoad(base, *load);
+    if (parser.isSet(options.model)) {
+        const std::optional<BallisticModel> model = modelNamed(parser.value(options.model));
+        if (!model)
+            return Failure { QStringLiteral("--model: give %1 or %2.")
+                                 .arg(QLatin1String(kClassicModel),
+                                     QLatin1String(kPointMassModel)) };
+        if (*model != base.mModel)
+            base.mFormFactor = 1;
+        base.mModel = *model;
+    }
+    if (parser.isSet(options.formFactor)) {
+        if (base.mModel == BallisticModel::Classic)
+            return Failure { QStringLiteral("--form-factor: the classic model has no form "
+                                            "factor; give --model point-mass as well.") };
+        const Outcome<double> factor = readEntry(parser, options.formFactor, formFactorRule());
+        if (!factor)
+            return Failure { factor.reason() };
+        base.mFormFactor = factor.value();
+    }
+    return base;
+}
+
+// A name as a load book takes it; the refusal names the option.
+Outcome<QString> readLoadName(const QCommandLineParser &parser, const QCommandLineOption &option)
+{
+    const QString name = parser.value(option);
+    if (const Outcome<void> checked = checkLoadName(name); !checked)
+        return Failure {
+            QStringLiteral("--%1: %2.").arg(option.names().first(), checked.reason())
+        };
+    return name;
+}
+
 // The options' values, once Qt's parser has accepted their form; fails with
-// the message of the first that is refused.
-Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOptions &options)
+// the message of the first that is refused, and the status to end with.
+Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOptions &options,
+    const LoadReader &readLoad, int &status)
 {
     if (!parser.positionalArguments().isEmpty())
         return Failure { usageRefusal(QStringLiteral("Unexpected argument '%1'.")
@@ -24,6 +198,24 @@ Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOption
         return Failure { QStringLiteral("choose one of --data and --forces.") };
 
     Request request;
+    const Outcome<BookAction> action = readBookAction(parser, options);
+    if (!action)
+        return Failure { action.reason() };
+    request.bookAction = action.value();
+    request.bookPath = bookPath(parser, options);
+    request.replace = parser.isSet(options.replace);
+    request.notes = parser.value(options.notes);
+    if (request.bookAction == BookAction::Import)
+        request.importFile = parser.value(options.importLoads);
+    for (const QCommandLineOption *named : { &options.saveLoad, &options.deleteLoad }) {
+        if (!parser.isSet(*named))
+            continue;
+        const Outcome<QString> name = readLoadName(parser, *named);
+        if (!name)
+            return Failure { name.reason() };
+        request.loadName = name.value();
+    }
+
     request.jobs = QThread::idealThreadCount();
     if (parser.isSet(options.jobs)) {
         const Outcome<int> jobs = parseJobs(parser.value(options.jobs));
@@ -38,12 +230,15 @@ Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOption
             return Failure { parsed.reason() };
         shard = parsed.value();
     }
+    request.header = shard.part == 1;
     request.quiet = parser.isSet(options.quiet);
     request.write = parser.isSet(options.write);
     if (parser.isSet(options.forces))
         request.output = Output::Forces;
     else if (parser.isSet(options.data) || request.write) // --write writes the data file
         request.output = Output::Data;
+    if (const Outcome<void> pointBlank = readPointBlank(parser, options, request); !pointBlank)
+        return Failure { pointBlank.reason() };
 
     for (const ParameterField &field : parameterFields()) {
         const QString option = QString::fromLatin1(field.option);
@@ -59,6 +254,13 @@ Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOption
     request.count = *count;
     request.first = shard.first(request.count);
     request.end = shard.end(request.count);
+    if (request.bookAction == BookAction::Save && request.count > 1)
+        return Failure { QStringLiteral("--save-load: give one shot, not a sweep.") };
+    // The book is read last, once the rest is known to be accepted.
+    const Outcome<Shot> base = readBase(parser, options, readLoad, status);
+    if (!base)
+        return Failure { base.reason() };
+    request.sweep.setBase(base.value());
 
     if (parser.isSet(options.chart)) {
         if (request.output == Output::Forces)
@@ -78,7 +280,7 @@ Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOption
 
 } // namespace
 
-ParsedRequest parseRequest(const QStringList &arguments)
+ParsedRequest parseRequest(const QStringList &arguments, const LoadReader &readLoad)
 {
     QCommandLineParser parser;
     const TableOptions options = addTableOptions(parser);
@@ -94,8 +296,9 @@ ParsedRequest parseRequest(const QStringList &arguments)
             QStringLiteral("%1 %2\n")
                 .arg(QLatin1String(kProgram), QLatin1String(VELLARO_VERSION))
                 .toUtf8() };
-    Outcome<Request> request = readRequest(parser, options);
+    int status = kTableRefused;
+    Outcome<Request> request = readRequest(parser, options, readLoad, status);
     if (!request)
-        return EarlyExit { kTableRefused, Stream::Err, refusalLine(request.reason()) };
+        return EarlyExit { status, Stream::Err, refusalLine(request.reason()) };
     return std::move(request).value();
 }

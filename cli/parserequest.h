@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bookcommand.h"
 #include "request.h"
 
 #include <QStringList>
@@ -7,5 +8,6 @@
 // Reads vellaro-table's arguments (the first names the program, as in
 // QCoreApplication::arguments()) into the request they make, or into how the
 // run ends without one: --help or --version, or the first refusal. Prints
-// nothing.
-ParsedRequest parseRequest(const QStringList &arguments);
+// nothing; reads nothing but the load a --load names, through readLoad.
+ParsedRequest parseRequest(
+    const QStringList &arguments, const LoadReader &readLoad = readSavedLoad);

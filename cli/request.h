@@ -1,13 +1,20 @@
 #pragma once
 
+#include "load.h"
+#include "outcome.h"
 #include "sweep.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <variant>
 
-enum class Output { Table, Data, Forces };
+enum class Output { Table, Data, Forces, PointBlank };
+
+// What a run does with the load book instead of flying shots, if anything.
+enum class BookAction { None, Save, List, Delete, Export, Import };
 
 // What a run is asked to do, once its options are accepted.
 struct Request {
@@ -20,6 +27,19 @@ struct Request {
     int jobs = 1;
     bool quiet = false;
     QString chartFile; // where to draw the shots too, if anywhere
+
+    // With Output::PointBlank: the vital zone (in) and the minimum energy
+    // (ft-lb), and whether this run prints the header line (the first shard).
+    double zone = 0;
+    double minimumEnergy = 0;
+    bool header = true;
+
+    BookAction bookAction = BookAction::None;
+    QString bookPath;     // the load book's file, when the run uses it
+    QString loadName;     // the load to save or delete
+    QString notes;        // the saved load's
+    QString importFile;   // the JSON document to import
+    bool replace = false; // a saved or imported load may replace one of its name
 };
 
 enum class Stream { Out, Err };
@@ -34,3 +54,8 @@ struct EarlyExit {
 };
 
 using ParsedRequest = std::variant<Request, EarlyExit>;
+
+// How the parser reads a saved load (--load) from a book: the load, none when
+// the book holds no load of the name, or the reason the book cannot be read.
+using LoadReader
+    = std::function<Outcome<std::optional<Load>>(const QString &bookPath, const QString &name)>;

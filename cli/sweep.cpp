@@ -133,7 +133,7 @@ Shot Sweep::shot(qsizetype index) const
         values[parameter] = axis.at(index % axis.count);
         index /= axis.count;
     }
-    Shot shot;
+    Shot shot = mBase;
     for (const ParameterField &field : parameterFields())
         if (mParameters[int(field.parameter)].given)
             applyParameter(shot, field.parameter, values[int(field.parameter)]);
@@ -147,7 +147,15 @@ void Sweep::appendLabel(QByteArray &out, const Shot &shot) const
         out += ' ';
         out += field.option;
         out += ' ';
-        appendFixed(out, shot.*field.member, mParameters[int(field.parameter)].decimals);
+        appendValue(out, shot, field.parameter);
     }
+    // The classic model's line is as it always was.
+    if (shot.mModel == BallisticModel::PointMass)
+        out += " model point-mass";
     out += '\n';
+}
+
+void Sweep::appendValue(QByteArray &out, const Shot &shot, Parameter parameter) const
+{
+    appendFixed(out, shot.*parameterField(parameter).member, mParameters[int(parameter)].decimals);
 }

@@ -2,6 +2,7 @@
 
 #include "outcome.h"
 #include "parameters.h"
+#include "shot.h"
 
 #include <QByteArray>
 #include <QList>
@@ -9,8 +10,6 @@
 
 #include <array>
 #include <optional>
-
-struct Shot;
 
 // The shots a vellaro-table run flies: every combination of the values given
 // for each parameter, the first parameter varying slowest.
@@ -23,12 +22,19 @@ public:
     // text is not accepted.
     Outcome<void> setParameter(Parameter parameter, const QString &text);
 
+    // The shot every shot starts from before the values given are set: a saved
+    // load's values, and the model and form factor; the defaults unless set.
+    void setBase(const Shot &base) { mBase = base; }
+    const Shot &base() const { return mBase; }
+
     // The number of shots; none when it would be more than kMaxShots.
     std::optional<qsizetype> count() const;
     // The shot of the given index, its parameters set but not flown.
     Shot shot(qsizetype index) const;
     // The line that names the shot in a sweep's output, with its line feed.
     void appendLabel(QByteArray &out, const Shot &shot) const;
+    // The shot's value of the parameter as that line writes it.
+    void appendValue(QByteArray &out, const Shot &shot, Parameter parameter) const;
 
     static QString tooManyShots();
 
@@ -48,6 +54,7 @@ private:
         double at(qsizetype k) const;
     };
     std::array<Values, kParameterCount> mParameters = initialParameters();
+    Shot mBase;
 
     static std::array<Values, kParameterCount> initialParameters();
 };

@@ -1,10 +1,12 @@
 #include "tablecommand.h"
 
+#include "bookcommand.h"
 #include "chartcommand.h"
 #include "messages.h"
 #include "orderedproducer.h"
 #include "outputfiles.h"
 #include "parserequest.h"
+#include "pointblankrow.h"
 #include "report.h"
 #include "shot.h"
 #include "wholefile.h"
@@ -103,9 +105,29 @@ int writeFiles(
     return what.isEmpty() ? kTableDone : writeFailed(err, what, reason);
 }
 
+// One line per shot under one header line, which only the first shard
+// prints, so that the shards' outputs still join into the whole sweep's.
+int printPointBlank(
+    const Request &request, const ProgressTerminal &terminal, QIODevice &out, QIODevice &err)
+{
+    if (request.header && !writeAll(out, pointBlankHeader()))
+        return writeFailed(err, QStringLiteral("standard output"), out.errorString());
+    const bool printed = flyShots(
+        request, terminal, err,
+        [&](Shot &shot) {
+            shot.computeTrajectory();
+            return pointBlankRow(request.sweep, shot, request.zone, request.minimumEnergy);
+        },
+        [&](const Shot &, const QByteArray &output) { return writeAll(out, output); });
+    return printed ? kTableDone
+                   : writeFailed(err, QStringLiteral("standard output"), out.errorString());
+}
+
 int printShots(
     const Request &request, const ProgressTerminal &terminal, QIODevice &out, QIODevice &err)
 {
+    if (request.output == Output::PointBlank)
+        return printPointBlank(request, terminal, out, err);
     // Every shot of a sweep is named, also in a shard that holds only one,
     // so that the shards' outputs join into the whole sweep's.
     const bool labelled = request.count > 1;
@@ -154,6 +176,8 @@ int runParsedTable(const ParsedRequest &parsed, QIODevice &out, QIODevice &err, 
         return early->status;
     }
     const Request &request = std::get<Request>(parsed);
+    if (request.bookAction != BookAction::None)
+        return runBookAction(request, out, err);
     const ProgressTerminal terminal { terminals, clock };
     const int status = request.write ? writeFiles(request, terminal, out, err)
                                      : printShots(request, terminal, out, err);

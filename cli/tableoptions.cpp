@@ -16,17 +16,29 @@ const char kDescription[] = "Prints the trajectory table of a shot, as the simul
                             "entries from FROM to TO that lie a whole number of steps from FROM. "
                             "When more than one shot is flown, each shot's output follows a line "
                             "'# caliber C weight W velocity V sight-height H sight-distance D "
-                            "wind X altitude A temperature T'.\n"
+                            "wind X altitude A temperature T', ending in ' model point-mass' "
+                            "for that model.\n"
                             "\n"
                             "The shots are flown on every core, and printed in the sweep's "
                             "order. While a sweep that takes more than about a second runs, a "
                             "line on standard error shows how far it has got, if that is a "
                             "terminal.\n"
                             "\n"
-                            "Exit status: 0 done, 1 a file or standard output could not be "
-                            "written, 2 an option or value was refused (nothing is printed then).";
+                            "Saved loads are kept in a load book, the window's, which is opened "
+                            "only when an option below names a load or the book.\n"
+                            "\n"
+                            "Exit status: 0 done, 1 a file, standard output or the load book "
+                            "could not be read or written, 2 an option or value was refused "
+                            "(nothing is printed or saved then).";
 
 } // namespace
+
+const EntryRule &formFactorRule()
+{
+    static constexpr EntryRule rule { 0.5, 2, "Form factor is not a valid number",
+        "Form factor must be greater than 0.5", "Form factor must be less than 2" };
+    return rule;
+}
 
 TableOptions addTableOptions(QCommandLineParser &parser)
 {
@@ -60,8 +72,70 @@ TableOptions addTableOptions(QCommandLineParser &parser)
                            "a sweep (at most %1), into <file>: PNG, SVG or PDF by its extension.")
                 .arg(maxChartShots()),
             QStringLiteral("file") },
+        { QStringLiteral("model"),
+            QStringLiteral("The model that flies the shots: classic (the default, the window's "
+                           "own) or point-mass (a point mass with the standard sphere's drag, "
+                           "as handbooks' round-ball tables are worked out)."),
+            QStringLiteral("name") },
+        { QStringLiteral("form-factor"),
+            QStringLiteral("Scales the point-mass model's drag, %1 to %2 (default 1).")
+                .arg(formFactorRule().lower)
+                .arg(formFactorRule().upper),
+            QStringLiteral("F") },
+        { QString::fromLatin1(vitalZoneField().option),
+            QStringLiteral("Print instead of the table where to sight in so that the ball stays "
+                           "within half a vital zone of ZONE inches (%1 to %2) of the aim as far "
+                           "as it can, and how far it keeps --min-energy: a tab-separated header "
+                           "line, then one line per shot.")
+                .arg(vitalZoneField().rule.lower)
+                .arg(vitalZoneField().rule.upper),
+            QStringLiteral("ZONE") },
+        { QString::fromLatin1(minimumEnergyField().option),
+            QStringLiteral("The energy in ft-lb the ball must keep for --point-blank, %1 to %2 "
+                           "(default 0: no floor).")
+                .arg(minimumEnergyField().rule.lower)
+                .arg(minimumEnergyField().rule.upper),
+            QStringLiteral("E") },
+        { QStringLiteral("load"),
+            QStringLiteral("Start from the saved load of that name: its values, model and form "
+                           "factor. Options given as well replace them, a calibre bringing its "
+                           "round ball's weight and an altitude its temperature, as in the "
+                           "window."),
+            QStringLiteral("name") },
+        { QStringLiteral("save-load"),
+            QStringLiteral("Save the shot the other options give (not a sweep) as a load of that "
+                           "name, and print nothing. A name already saved is refused unless "
+                           "--replace is given."),
+            QStringLiteral("name") },
+        { QStringLiteral("notes"), QStringLiteral("The notes saved with --save-load."),
+            QStringLiteral("text") },
+        { QStringLiteral("replace"),
+            QStringLiteral("Let --save-load or --import-loads replace saved loads of the same "
+                           "names.") },
+        { QStringLiteral("list-loads"),
+            QStringLiteral("Print the saved loads, tab-separated: a header line, then each "
+                           "load's name, its eight values, model, notes and the time it was "
+                           "saved (UTC).") },
+        { QStringLiteral("delete-load"), QStringLiteral("Delete the saved load of that name."),
+            QStringLiteral("name") },
+        { QStringLiteral("export-loads"),
+            QStringLiteral("Print every saved load as a JSON document, for --import-loads or the "
+                           "window's Import.") },
+        { QStringLiteral("import-loads"),
+            QStringLiteral("Save the loads of a JSON document from --export-loads or the "
+                           "window's Export. Nothing is saved when the book holds a load of one "
+                           "of their names, unless --replace is given."),
+            QStringLiteral("file") },
+        { QStringLiteral("book"),
+            QStringLiteral("Use the load book in that file instead of the window's, "
+                           "$XDG_DATA_HOME/vellaro/loads.sqlite (~/.local/share/vellaro/"
+                           "loads.sqlite)."),
+            QStringLiteral("file") },
     };
     parser.addOptions({ options.data, options.forces, options.write, options.jobs, options.shard,
-        options.quiet, options.chart });
+        options.quiet, options.chart, options.model, options.formFactor, options.pointBlank,
+        options.minimumEnergy, options.load, options.saveLoad, options.notes, options.replace,
+        options.listLoads, options.deleteLoad, options.exportLoads, options.importLoads,
+        options.book });
     return options;
 }

@@ -17,7 +17,24 @@ struct TableOptions {
     QCommandLineOption shard;
     QCommandLineOption quiet;
     QCommandLineOption chart;
+    QCommandLineOption model;
+    QCommandLineOption formFactor;
+    QCommandLineOption pointBlank;
+    QCommandLineOption minimumEnergy;
+    QCommandLineOption load;
+    QCommandLineOption saveLoad;
+    QCommandLineOption notes;
+    QCommandLineOption replace;
+    QCommandLineOption listLoads;
+    QCommandLineOption deleteLoad;
+    QCommandLineOption exportLoads;
+    QCommandLineOption importLoads;
+    QCommandLineOption book;
 };
+
+// The form factor's range and refusals, as a field's.
+struct EntryRule;
+const EntryRule &formFactorRule();
 
 // Gives the parser the program's description and every option, the shot's
 // parameters among them, in the order --help lists them.

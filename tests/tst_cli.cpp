@@ -90,6 +90,33 @@ QList<QByteArray> screenOf(const QByteArray &bytes)
 const QStringList kMixedSweep { "--caliber", "0.5:1.5:0.5", "--weight", "1:401:100", "--velocity",
     "100:1300:600" };
 
+bool writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The header of --point-blank's output, and of --list-loads'.
+const QByteArray kPointBlankHeader
+    = "caliber\tweight\tvelocity\tsight-height\tsight-distance\twind\taltitude\ttemperature\t"
+      "zone\tmin-energy\tsight-in\tnear-limit\tfar-limit\thighest\thighest-at\tnear-zero\t"
+      "far-zero\tat-50\tat-100\tenergy-range\teffective-range\n";
+const QByteArray kLoadsHeader = "name\tcaliber\tweight\tvelocity\tsight-height\tsight-distance\t"
+                                "wind\taltitude\ttemperature\tmodel\tnotes\tsaved\n";
+
+// --list-loads' lines without the time each load was saved, which a test
+// cannot know.
+QByteArray withoutSavedTimes(const QByteArray &listing)
+{
+    QByteArray out;
+    for (const QByteArray &line : listing.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        out += line.left(line.lastIndexOf('\t')) + '\n';
+    }
+    return out;
+}
+
 } // namespace
 
 class TestCli : public QObject {
@@ -134,6 +161,16 @@ private slots:
     void progressErasedBySignal();
     void closedStandardOutput_data();
     void closedStandardOutput();
+    void models_data();
+    void models();
+    void formFactorScalesTheDrag();
+    void pointBlank_data();
+    void pointBlank();
+    void loadBookRoundTrip();
+    void exportImportRoundTrip();
+    void brokenBookRefusedUntouched_data();
+    void brokenBookRefusedUntouched();
+    void twoProcessesSavingAtOnce();
 };
 
 void TestCli::matchesTheWindow_data()
@@ -356,6 +393,53 @@ void TestCli::refusals_data()
         << QStringList { "--forces", "--chart", "c.png" } << "choose one of --forces and --chart.";
     QTest::newRow("written force tables of two shots") << QStringList { "--write", "--forces",
         "--caliber", "0.4:0.5:0.1" } << "shots 1 and 2 would both be written to forces.csv.";
+    QTest::newRow("a model not known")
+        << QStringList { "--model", "pm" } << "--model: give classic or point-mass.";
+    const QString classicFactor = QStringLiteral(
+        "--form-factor: the classic model has no form factor; give --model point-mass as well.");
+    QTest::newRow("form factor with the default model")
+        << QStringList { "--form-factor", "1.2" } << classicFactor;
+    QTest::newRow("form factor with the classic model named")
+        << QStringList { "--model", "classic", "--form-factor", "1" } << classicFactor;
+    QTest::newRow("form factor below its range") << QStringList { "--model", "point-mass",
+        "--form-factor", "0.49" } << "--form-factor: Form factor must be greater than 0.5";
+    QTest::newRow("form factor above its range") << QStringList { "--model", "point-mass",
+        "--form-factor", "2.01" } << "--form-factor: Form factor must be less than 2";
+    QTest::newRow("form factor nan") << QStringList { "--model", "point-mass", "--form-factor",
+        "nan" } << "--form-factor: Form factor is not a valid number";
+    QTest::newRow("zone below its range") << QStringList { "--point-blank", "0.9" }
+                                          << "--point-blank: Vital zone must be greater than 1 in.";
+    QTest::newRow("zone above its range") << QStringList { "--point-blank", "48.1" }
+                                          << "--point-blank: Vital zone must be less than 48 in.";
+    QTest::newRow("zone in words") << QStringList { "--point-blank", "deer" }
+                                   << "--point-blank: Vital zone is not a valid number";
+    QTest::newRow("minimum energy below its range") << QStringList { "--point-blank", "6",
+        "--min-energy", "-1" } << "--min-energy: Minimum energy must be greater than 0 ft\u00b7lb.";
+    QTest::newRow("minimum energy above its range")
+        << QStringList { "--point-blank", "6", "--min-energy", "10001" }
+        << "--min-energy: Minimum energy must be less than 10000 ft\u00b7lb.";
+    QTest::newRow("minimum energy without a zone")
+        << QStringList { "--min-energy", "500" } << "--min-energy: give it with --point-blank.";
+    for (const char *output : { "--data", "--forces", "--write" })
+        QTest::addRow("point-blank with %s", output)
+            << QStringList { "--point-blank", "6", output }
+            << QStringLiteral("choose one of --point-blank and %1.").arg(QLatin1String(output));
+    QTest::newRow("saving a sweep") << QStringList { "--save-load", "a", "--velocity",
+        "1200:1300:100" } << "--save-load: give one shot, not a sweep.";
+    QTest::newRow("saving without a name")
+        << QStringList { "--save-load", "" } << "--save-load: a load needs a name.";
+    QTest::newRow("saving and printing data")
+        << QStringList { "--save-load", "a", "--data" } << "choose one of --save-load and --data.";
+    QTest::newRow("two of the book's commands") << QStringList { "--list-loads", "--export-loads" }
+                                                << "choose one of --list-loads and --export-loads.";
+    QTest::newRow("listing with a shot's value") << QStringList { "--list-loads", "--velocity",
+        "1200" } << "--list-loads takes no --velocity.";
+    QTest::newRow("deleting a load taken as well")
+        << QStringList { "--delete-load", "a", "--load", "a" } << "--delete-load takes no --load.";
+    QTest::newRow("replace with nothing to replace")
+        << QStringList { "--replace" } << "--replace: give it with --save-load or --import-loads.";
+    QTest::newRow("notes with nothing saved")
+        << QStringList { "--notes", "x" } << "--notes: give it with --save-load.";
 }
 
 void TestCli::refusals()
@@ -685,6 +769,15 @@ void TestCli::help_data()
                "--sight-distance <value> Sight-in distance in yards, 5 to 200 ",
                "--wind <value> Cross wind in mph, 0 to 60 ",
                "--temperature <value> Temperature in degrees F, -10 to 120 " };
+    QTest::newRow("models, point-blank and the load book")
+        << QStringList { "--help" }
+        << QStringList { "--model <name>",
+               "--form-factor <F> Scales the point-mass model's drag, "
+               "0.5 to 2 (default 1).",
+               "--point-blank <ZONE>", "(1 to 48)", "--min-energy <E>", "0 to 10000",
+               "--load <name>", "--save-load <name>", "--list-loads", "--delete-load <name>",
+               "--export-loads", "--import-loads <file>", "--book <file>", "--replace",
+               "ending in ' model point-mass'" };
     QTest::newRow("help before a refused value")
         << QStringList { "--velocity", "nan", "--help" } << QStringList { "--velocity <value>" };
 }
@@ -845,6 +938,10 @@ void TestCli::parallelSweepPrintsTheSerialOutput_data()
         << QStringList { "--forces", "--caliber", "0.05:1.5:0.01" } << 4;
     QTest::newRow("written data files on 3 threads")
         << QStringList { "--write", "--velocity", "100:4000:100", "--wind", "0:60:20" } << 3;
+    QTest::newRow("point-mass shots with a form factor on 3 threads")
+        << kMixedSweep + QStringList { "--model", "point-mass", "--form-factor", "1.3" } << 3;
+    QTest::newRow("point-blank lines on 2 threads")
+        << QStringList { "--point-blank", "6", "--velocity", "100:4000:20" } << 2;
 }
 
 void TestCli::parallelSweepPrintsTheSerialOutput()
@@ -884,6 +981,10 @@ void TestCli::shardsJoinIntoTheWholeSweep_data()
         << QStringList { "--velocity", "1500" } << 2;
     QTest::newRow("7 written data files in 3 parts")
         << QStringList { "--write", "--velocity", "1000:1600:100" } << 3;
+    QTest::newRow("point-mass shots in 4 parts")
+        << kMixedSweep + QStringList { "--model", "point-mass" } << 4;
+    QTest::newRow("point-blank lines of 3 shots in 5 parts, one header")
+        << QStringList { "--point-blank", "6", "--velocity", "1200:1800:300" } << 5;
 }
 
 void TestCli::shardsJoinIntoTheWholeSweep()
@@ -1059,6 +1160,289 @@ void TestCli::closedStandardOutput()
     QCOMPARE(process.exitCode(), kTableWriteFailed);
     QCOMPARE(process.readAllStandardError(),
         QByteArray("vellaro-table: could not write standard output: Bad file descriptor\n"));
+}
+
+void TestCli::models_data()
+{
+    // What the run prints must begin with the prefix; the files it writes.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::addColumn<QStringList>("files");
+    const QByteArray pointMassTable = run({ "--model", "point-mass" }).out;
+    QVERIFY(pointMassTable.startsWith("Point-mass model (standard sphere)\n     Yards"));
+    QTest::newRow("classic by name is the default, byte for byte")
+        << QStringList { "--model", "classic" } << run({}).out << QStringList {};
+    QTest::newRow("a point-mass sweep labels each shot with its model, then its table")
+        << QStringList { "--model", "point-mass", "--velocity", "1400:1500:100" }
+        << sweepLabel({}).chopped(1) + " model point-mass\n" + pointMassTable << QStringList {};
+    QTest::newRow("a classic sweep's labels do not name the model") << QStringList { "--model",
+        "classic", "--velocity", "1400:1500:100" } << sweepLabel({}) << QStringList {};
+    QTest::newRow("point-mass data files are named with _pm")
+        << QStringList { "--model", "point-mass", "--write", "--velocity", "1400:1500:100" }
+        << QByteArray("c0d50_w187d5_v1400_x0_pm.csv\nc0d50_w187d5_v1500_x0_pm.csv\n")
+        << QStringList { "c0d50_w187d5_v1400_x0_pm.csv", "c0d50_w187d5_v1500_x0_pm.csv" };
+    QTest::newRow("the point-mass force table is forces_pm.csv")
+        << QStringList { "--model", "point-mass", "--forces", "--write" }
+        << QByteArray("forces_pm.csv\n") << QStringList { "forces_pm.csv" };
+    QTest::newRow("a chart of point-mass shots")
+        << QStringList { "--model", "point-mass", "--velocity", "1400:1500:100", "--chart", "c.svg",
+               "--write" }
+        << QByteArray("c0d50_w187d5_v1400_x0_pm.csv\n")
+        << QStringList { "c.svg", "c0d50_w187d5_v1400_x0_pm.csv", "c0d50_w187d5_v1500_x0_pm.csv" };
+}
+
+void TestCli::models()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, prefix);
+    QFETCH(QStringList, files);
+    InTemporaryDirectory dir;
+    QVERIFY(dir.isValid());
+    const Run ran = run(arguments);
+    QCOMPARE(ran.status, kTableDone);
+    QCOMPARE(ran.err, QByteArray());
+    QCOMPARE(ran.out.left(prefix.size()), prefix);
+    QCOMPARE(dir.files(), files);
+}
+
+void TestCli::formFactorScalesTheDrag()
+{
+    // The data file's speed column at the last sample: more drag, less speed.
+    const auto lastSpeed = [](const QStringList &factor) {
+        const QByteArray data
+            = run(QStringList { "--model", "point-mass", "--data" } + factor).out.trimmed();
+        return data.mid(data.lastIndexOf('\n') + 1).split('\t').value(1).toDouble();
+    };
+    QCOMPARE(run({ "--model", "point-mass", "--form-factor", "1" }).out,
+        run({ "--model", "point-mass" }).out);
+    const double unit = lastSpeed({});
+    QVERIFY(unit > 0);
+    QVERIFY(lastSpeed({ "--form-factor", "0.5" }) > unit);
+    QVERIFY(lastSpeed({ "--form-factor", "2" }) < unit);
+}
+
+void TestCli::pointBlank_data()
+{
+    // Figures from an independent script that flies the shot and tries every
+    // sight-in against every yard.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("out");
+    const QByteArray shot = "0.50\t187.5\t1400\t1.0\t50\t0\t0\t70\t";
+    const QByteArray found = "89\t0\t104\t3.0\t48\t8\t89\t2.9\t-2.1\t";
+    QTest::newRow("default shot, 6 in zone, 500 ft-lb") << QStringList { "--point-blank", "6",
+        "--min-energy", "500" } << kPointBlankHeader + shot + "6.0\t500\t" + found + "41\t41\n";
+    QTest::newRow("no floor by default: the energy range is the last sample")
+        << QStringList { "--point-blank", "6.0" }
+        << kPointBlankHeader + shot + "6.0\t0\t" + found + "412\t104\n";
+    QTest::newRow("a floor above the muzzle energy leaves both ranges empty")
+        << QStringList { "--point-blank", "6", "--min-energy", "1000" }
+        << kPointBlankHeader + shot + "6.0\t1000\t" + found + "\t\n";
+    QTest::newRow("a high sight and a small zone: the zone starts past the muzzle")
+        << QStringList { "--point-blank", "2", "--sight-height", "6" }
+        << kPointBlankHeader + "0.50\t187.5\t1400\t6.0\t50\t0\t0\t70\t2.0\t0\t"
+            + "42\t32\t94\t0.9\t64\t42\t85\t0.6\t-1.9\t412\t94\n";
+    QTest::newRow("a 4000 ft/s shot, its samples lagging the yards")
+        << QStringList { "--point-blank", "6", "--velocity", "4000" }
+        << kPointBlankHeader + "0.50\t187.5\t4000\t1.0\t50\t0\t0\t70\t6.0\t0\t"
+            + "165\t0\t185\t2.9\t106\t19\t165\t1.4\t2.9\t552\t185\n";
+    QTest::newRow("a ball that flies no yard: no sight-in, every field after it empty")
+        << QStringList { "--point-blank", "2", "--caliber", "1.5", "--weight", "1", "--velocity",
+               "100", "--sight-height", "12" }
+        << kPointBlankHeader
+            + "1.50\t1.0\t100\t12.0\t50\t0\t0\t70\t2.0\t0\t\t\t\t\t\t\t\t\t\t0\t\n";
+    // At 1200 ft/s the path at the sight-in itself rounds to just below zero,
+    // so the far zero is a yard short of it.
+    QTest::newRow("a sweep: one line per shot, values as the shot lines write them")
+        << QStringList { "--point-blank", "6", "--min-energy", "500", "--velocity", "1200:1600:200",
+               "--quiet", "--jobs", "2" }
+        << kPointBlankHeader + "0.50\t187.5\t1200\t1.0\t50\t0\t0\t70\t6.0\t500\t"
+            + "83\t0\t97\t2.9\t46\t7\t82\t2.9\t-3.7\t17\t17\n" + shot + "6.0\t500\t" + found
+            + "41\t41\n" + "0.50\t187.5\t1600\t1.0\t50\t0\t0\t70\t6.0\t500\t"
+            + "94\t0\t109\t3.0\t54\t9\t93\t2.9\t-1.1\t59\t59\n";
+}
+
+void TestCli::pointBlank()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, out);
+    const Run ran = run(arguments);
+    QCOMPARE(ran.status, kTableDone);
+    QCOMPARE(ran.err, QByteArray());
+    QCOMPARE(ran.out, out);
+}
+
+void TestCli::loadBookRoundTrip()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString book = dir.filePath(QStringLiteral("loads.sqlite"));
+    const QStringList inBook { "--book", book };
+    // Quotes, a semicolon and letters beyond ASCII go through as they are.
+    const QString name = QStringLiteral("Hawken's .530; Ölmühle \u2014 patched");
+    const QStringList hawken { "--caliber", "0.53", "--weight", "223.5", "--velocity", "1800",
+        "--model", "point-mass", "--form-factor", "1.1" };
+
+    QCOMPARE(run(inBook + QStringList { "--list-loads" }).out, kLoadsHeader);
+    QVERIFY(!QFileInfo::exists(book)); // listing creates nothing
+    Run saved = run(inBook + hawken + QStringList { "--save-load", name, "--notes", "90 gr\tFFg" });
+    QCOMPARE(saved.status, kTableDone);
+    QCOMPARE(saved.out + saved.err, QByteArray());
+    saved = run(inBook + QStringList { "--save-load", "plain", "--wind", "10" });
+    QCOMPARE(saved.status, kTableDone);
+
+    const Run listed = run(inBook + QStringList { "--list-loads" });
+    QCOMPARE(listed.status, kTableDone);
+    QCOMPARE(withoutSavedTimes(listed.out),
+        kLoadsHeader.left(kLoadsHeader.lastIndexOf('\t')) + '\n' + name.toUtf8()
+            + "\t0.53\t223.5\t1800\t1.0\t50\t0\t0\t70\tpoint-mass\t90 gr FFg\n"
+            + "plain\t0.50\t187.5\t1400\t1.0\t50\t10\t0\t70\tclassic\t\n");
+    const QRegularExpression savedTime(
+        QStringLiteral("\\t\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$"));
+    for (const QByteArray &line : listed.out.trimmed().split('\n').mid(1))
+        QVERIFY2(savedTime.match(QString::fromUtf8(line)).hasMatch(), line.constData());
+
+    // A load's values, model and form factor, with a field given replacing its own.
+    QCOMPARE(run(inBook + QStringList { "--load", name }).out, run(hawken).out);
+    QCOMPARE(run(inBook + QStringList { "--load", name, "--velocity", "1700", "--data" }).out,
+        run(hawken + QStringList { "--velocity", "1700", "--data" }).out);
+    QCOMPARE(run(inBook + QStringList { "--load", name, "--model", "classic" }).out,
+        run({ "--caliber", "0.53", "--weight", "223.5", "--velocity", "1800" }).out);
+    QCOMPARE(run(inBook + QStringList { "--load", "plain", "--velocity", "1200:1300:100" }).out,
+        run({ "--wind", "10", "--velocity", "1200:1300:100" }).out);
+
+    const Run taken = run(inBook + QStringList { "--save-load", "plain" });
+    QCOMPARE(taken.status, kTableRefused);
+    QCOMPARE(taken.err,
+        QStringLiteral("vellaro-table: --save-load: the load book '%1' already holds a load named "
+                       "'plain'; delete it first, or add --replace.\n")
+            .arg(book)
+            .toUtf8());
+    QCOMPARE(run(inBook + QStringList { "--save-load", "plain", "--replace" }).status, kTableDone);
+
+    QCOMPARE(run(inBook + QStringList { "--delete-load", name }).status, kTableDone);
+    for (const char *option : { "--load", "--delete-load" }) {
+        const Run unknown = run(inBook + QStringList { option, name });
+        QCOMPARE(unknown.status, kTableRefused);
+        QCOMPARE(unknown.out, QByteArray());
+        QCOMPARE(unknown.err,
+            QStringLiteral("vellaro-table: %1: the load book '%2' holds no load named '%3'.\n")
+                .arg(QLatin1String(option), book, name)
+                .toUtf8());
+    }
+    QCOMPARE(withoutSavedTimes(run(inBook + QStringList { "--list-loads" }).out).count('\n'), 2);
+}
+
+void TestCli::exportImportRoundTrip()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString from = dir.filePath(QStringLiteral("from.sqlite"));
+    const QString to = dir.filePath(QStringLiteral("to.sqlite"));
+    const QString json = dir.filePath(QStringLiteral("loads.json"));
+    QCOMPARE(run({ "--book", from, "--save-load", "a", "--velocity", "1500" }).status, kTableDone);
+    QCOMPARE(
+        run({ "--book", from, "--save-load", "b", "--model", "point-mass", "--form-factor", "0.8" })
+            .status,
+        kTableDone);
+    const Run exported = run({ "--book", from, "--export-loads" });
+    QCOMPARE(exported.status, kTableDone);
+    QVERIFY(writeFile(json, exported.out));
+
+    QCOMPARE(run({ "--book", to, "--save-load", "b" }).status, kTableDone);
+    const QByteArray before = readFile(to);
+    const Run clash = run({ "--book", to, "--import-loads", json });
+    QCOMPARE(clash.status, kTableRefused);
+    QCOMPARE(clash.err,
+        QStringLiteral("vellaro-table: --import-loads: the load book '%1' already holds 'b'; "
+                       "delete them first, or add --replace.\n")
+            .arg(to)
+            .toUtf8());
+    QCOMPARE(readFile(to), before);
+    QCOMPARE(run({ "--book", to, "--import-loads", json, "--replace" }).status, kTableDone);
+    // Everything, the times saved included, as it was.
+    QCOMPARE(
+        run({ "--book", to, "--list-loads" }).out, run({ "--book", from, "--list-loads" }).out);
+    QCOMPARE(run({ "--book", to, "--export-loads" }).out, exported.out);
+    QCOMPARE(run({ "--book", to, "--load", "b" }).out,
+        run({ "--model", "point-mass", "--form-factor", "0.8" }).out);
+}
+
+void TestCli::brokenBookRefusedUntouched_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not a database")
+        << QByteArray("name,caliber\nHawken,0.53\n") << "it is not an SQLite database";
+    // A real book, with its format's number raised past this program's, or
+    // with its table of loads overwritten.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString book = dir.filePath(QStringLiteral("loads.sqlite"));
+    QCOMPARE(run({ "--book", book, "--save-load", "a" }).status, kTableDone);
+    const QByteArray real = readFile(book);
+    QVERIFY(real.startsWith("SQLite format 3") && real.size() >= 8192);
+    QByteArray newer = real;
+    newer[63] = char(99); // PRAGMA user_version, big-endian at offset 60
+    QTest::newRow("a newer book") << newer << "";
+    QByteArray damaged = real;
+    damaged.replace(4096, 4096, QByteArray(4096, '\xff'));
+    QTest::newRow("a damaged book") << damaged << "";
+}
+
+void TestCli::brokenBookRefusedUntouched()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString book = dir.filePath(QStringLiteral("loads.sqlite"));
+    QVERIFY(writeFile(book, content));
+    for (const QStringList &use : { QStringList { "--list-loads" },
+             QStringList { "--save-load", "x" }, QStringList { "--load", "x" },
+             QStringList { "--delete-load", "x" }, QStringList { "--export-loads" } }) {
+        const Run refused = run(QStringList { "--book", book } + use);
+        QCOMPARE(refused.status, kTableBookFailed);
+        QCOMPARE(refused.out, QByteArray());
+        const QByteArray prefix = "vellaro-table: load book '" + book.toUtf8() + "': ";
+        QVERIFY2(refused.err.startsWith(prefix) && refused.err.endsWith('\n')
+                && refused.err.count('\n') == 1,
+            refused.err.constData());
+        if (!reason.isEmpty())
+            QCOMPARE(refused.err, prefix + reason.toUtf8() + '\n');
+        QCOMPARE(readFile(book), content);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "loads.sqlite" });
+    }
+}
+
+void TestCli::twoProcessesSavingAtOnce()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString book = dir.filePath(QStringLiteral("loads.sqlite"));
+    // Each shell saves 50 loads, one vellaro-table after another, while the
+    // other does the same.
+    const QString script = QStringLiteral(
+        R"(i=1; while [ $i -le 50 ]; do "$0" --book "$1" --save-load "$2$i" --velocity $((1000 + i)) || exit 1; i=$((i + 1)); done)");
+    QProcess first;
+    QProcess second;
+    for (auto [process, prefix] : { std::pair { &first, "a" }, std::pair { &second, "b" } })
+        process->start(QStringLiteral("/bin/sh"),
+            { "-c", script, QStringLiteral(VELLARO_TABLE_EXECUTABLE), book,
+                QLatin1String(prefix) });
+    for (QProcess *process : { &first, &second }) {
+        QVERIFY(process->waitForFinished(120000));
+        QCOMPARE(process->exitCode(), 0);
+        QCOMPARE(process->readAllStandardError(), QByteArray());
+    }
+    const QByteArray listed = run({ "--book", book, "--list-loads" }).out;
+    QSet<QByteArray> names;
+    for (const QByteArray &line : listed.trimmed().split('\n').mid(1))
+        names.insert(line.left(line.indexOf('\t')));
+    QCOMPARE(names.size(), 100);
+    for (int i = 1; i <= 50; ++i) {
+        QVERIFY(names.contains("a" + QByteArray::number(i)));
+        QVERIFY(names.contains("b" + QByteArray::number(i)));
+    }
 }
 
 QTEST_MAIN(TestCli)

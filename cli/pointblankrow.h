@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+
+class Sweep;
+struct Shot;
+
+// vellaro-table's --point-blank output: one tab-separated line per shot, with
+// the shot's values, the zone and energy asked for, and what the analysis
+// found; an empty field where it found nothing.
+
+// The header line, with its line feed.
+QByteArray pointBlankHeader();
+
+// The line of a flown shot of the sweep (whose shot line gives the values'
+// decimals), with its line feed.
+QByteArray pointBlankRow(const Sweep &sweep, const Shot &flown, double zone, double minimumEnergy);
