@@ -30,6 +30,8 @@ const QStringList kSweep { QStringLiteral("vellaro-table"), QStringLiteral("--ve
 const char kMillionShots[] = "1000:1999.999:0.001";
 
 const int kCores = QThread::idealThreadCount();
+// Far more jobs than cores, as a batch script sized for a bigger machine asks.
+constexpr int kManyJobs = 64;
 
 // Runs vellaro-table in process, printing to /dev/null as a user would throw
 // the output away; false when it refused or failed.
@@ -147,7 +149,8 @@ int main(int argc, char **argv)
         return 2;
     // Wall time: the sweep's own threads do the work, which the main
     // thread's CPU time would leave out.
-    for (const auto &[data, jobs] : { std::pair { 0, 1 }, { 0, kCores }, { 1, kCores } })
+    for (const auto &[data, jobs] :
+        { std::pair { 0, 1 }, { 0, kCores }, { 1, kCores }, { 0, kManyJobs } })
         benchmark::RegisterBenchmark("BM_Sweep", BM_Sweep)
             ->ArgNames({ "data", "jobs" })
             ->Args({ data, jobs })
@@ -167,6 +170,10 @@ int main(int argc, char **argv)
                 Timing::Wall },
             { "speed-up, --jobs 1 over " + cores, sweepName(false, 1), sweepName(false, kCores),
                 0.9 * kCores, 1, Timing::Wall, Timing::Wall, true },
+            // More threads than cores only take turns; they must not cost time.
+            { "--jobs " + std::to_string(kManyJobs) + " over " + cores + ", wall",
+                sweepName(false, kManyJobs), sweepName(false, kCores), 1.05, 1, Timing::Wall,
+                Timing::Wall },
         },
         summary);
     if (memory)

@@ -40,7 +40,11 @@ bool produceInOrder(qsizetype first, qsizetype end, int jobs,
             if (stopped || next >= end)
                 return;
             const qsizetype n = next++;
+            const bool startedAll = next == end;
             lock.unlock();
+            // Nothing is left to start: whoever waits for room may end.
+            if (startedAll)
+                roomMade.notify_all();
             QByteArray output = produce(n);
             lock.lock();
             Slot &slot = waiting[size_t(n % window)];
@@ -60,7 +64,10 @@ bool produceInOrder(qsizetype first, qsizetype end, int jobs,
                 head.ready = false;
                 const qsizetype item = consumed++;
                 lock.unlock();
-                roomMade.notify_all();
+                // One item out makes room for one to start, so one waiting
+                // thread is woken; waking all of them for it costs far more
+                // than the shot when the jobs outnumber the cores.
+                roomMade.notify_one();
                 const bool goOn = consume(item, taken);
                 lock.lock();
                 stopped = stopped || !goOn;

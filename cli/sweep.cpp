@@ -120,6 +120,20 @@ std::optional<qsizetype> Sweep::count() const
     return qsizetype(count);
 }
 
+QList<Sweep::Axis> Sweep::axes() const
+{
+    QList<Axis> axes;
+    qsizetype stride = 1;
+    for (int parameter = kParameterCount - 1; parameter >= 0; --parameter) {
+        const Values &axis = mParameters[parameter];
+        if (!axis.given)
+            continue;
+        axes.append({ Parameter(parameter), axis.count, stride });
+        stride *= axis.count;
+    }
+    return axes;
+}
+
 Shot Sweep::shot(qsizetype index) const
 {
     // Set in the table's order, so a calibre sets the round ball's weight and

@@ -38,6 +38,16 @@ public:
 
     static QString tooManyShots();
 
+    // A given parameter's place among the shots: shot i * stride has its
+    // value i, for i below count, and every other parameter's first value.
+    struct Axis {
+        Parameter parameter;
+        qsizetype count;
+        qsizetype stride;
+    };
+    // The given parameters, the fastest varying first.
+    QList<Axis> axes() const;
+
 private:
     // Value k is listed[k] (a single value, or the altitudes of a sweep), or
     // else from + k * step, never past to: worked out when needed, so that a

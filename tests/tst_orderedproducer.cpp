@@ -25,25 +25,41 @@ struct Ahead {
     }
 };
 
+// Far more jobs than cores too: each item taken wakes one waiting thread
+// rather than all, and none may be left waiting for ever.
+void jobsRows()
+{
+    QTest::addColumn<int>("jobs");
+    QTest::newRow("3 jobs") << 3;
+    QTest::newRow("64 jobs") << 64;
+}
+
 } // namespace
 
 class TestOrderedProducer : public QObject {
     Q_OBJECT
 
 private slots:
+    void itemsComeInOrderWithFewAhead_data();
     void itemsComeInOrderWithFewAhead();
     void aBlockedConsumerFillsTheWindowAndNoMore();
+    void stoppingEndsTheFlight_data();
     void stoppingEndsTheFlight();
 };
+
+void TestOrderedProducer::itemsComeInOrderWithFewAhead_data()
+{
+    jobsRows();
+}
 
 void TestOrderedProducer::itemsComeInOrderWithFewAhead()
 {
     // Items take from 0 to 3 ms in a scrambled order, so they finish out of order.
-    constexpr int kJobs = 3;
+    QFETCH(int, jobs);
     Ahead ahead;
     QList<qsizetype> order;
     const bool finished = produceInOrder(
-        10, 400, kJobs,
+        10, 400, jobs,
         [&](qsizetype n) {
             ahead.start();
             std::this_thread::sleep_for(std::chrono::microseconds(n * 7919 % 4 * 1000));
@@ -60,7 +76,7 @@ void TestOrderedProducer::itemsComeInOrderWithFewAhead()
         expected.append(n);
     QCOMPARE(order, expected);
     // Four per thread, and the one being taken.
-    QVERIFY2(ahead.most <= 4 * kJobs + 1, QByteArray::number(qint64(ahead.most.load())));
+    QVERIFY2(ahead.most <= 4 * jobs + 1, QByteArray::number(qint64(ahead.most.load())));
 }
 
 void TestOrderedProducer::aBlockedConsumerFillsTheWindowAndNoMore()
@@ -100,11 +116,17 @@ void TestOrderedProducer::aBlockedConsumerFillsTheWindowAndNoMore()
     QCOMPARE(ahead.most.load(), kWindow);
 }
 
+void TestOrderedProducer::stoppingEndsTheFlight_data()
+{
+    jobsRows();
+}
+
 void TestOrderedProducer::stoppingEndsTheFlight()
 {
+    QFETCH(int, jobs);
     QList<qsizetype> order;
     const bool finished = produceInOrder(
-        0, 1000, 4, [](qsizetype n) { return QByteArray::number(n); },
+        0, 1000, jobs, [](qsizetype n) { return QByteArray::number(n); },
         [&](qsizetype n, const QByteArray &) {
             order.append(n);
             return n < 5;

@@ -38,6 +38,9 @@ void TestSweep::shots_data()
         << Settings { { P::CrossWind, "0:0.3:0.1" } }
         << QList<QByteArray> { sweepLabel({ { "wind", "0.0" } }), sweepLabel({ { "wind", "0.1" } }),
                sweepLabel({ { "wind", "0.2" } }), sweepLabel({ { "wind", "0.3" } }) };
+    QTest::newRow("a sweep ending where it starts flies its one shot")
+        << Settings { { P::MuzzleVelocity, "1400:1400:10" } }
+        << QList<QByteArray> { sweepLabel({}) };
     QTest::newRow("a step finer than the field's decimals adds one")
         << Settings { { P::MuzzleVelocity, "1398:1400:0.6" } }
         << QList<QByteArray> { sweepLabel({ { "velocity", "1398.0" } }),
