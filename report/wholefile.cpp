@@ -1,22 +1,126 @@
 #include "wholefile.h"
+#include "interrupthold.h"
+#include "wholefilesteps.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QIODevice>
+#include <QRandomGenerator>
 
 #include <cerrno>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
-// QSaveFile words two refusals to open in sentences of its own; give them in
-// the system's words, as it gives every other failure.
-QString openFailure(const QSaveFile &file, const QString &fileName)
+Failure systemFailure(int error)
 {
-    const QFileInfo target(fileName);
-    if (target.isDir())
-        return qt_error_string(EISDIR);
-    if (target.exists() && !target.isWritable())
-        return qt_error_string(EACCES);
-    return file.errorString();
+    return Failure { qt_error_string(error) };
+}
+
+// Writes all of the bytes, in as many calls as the descriptor takes.
+bool writeAllTo(int descriptor, const QByteArray &bytes)
+{
+    const char *next = bytes.constData();
+    for (qsizetype left = bytes.size(); left > 0;) {
+        const ssize_t count = ::write(descriptor, next, size_t(left));
+        if (count < 0 && errno != EINTR)
+            return false;
+        if (count > 0) {
+            next += count;
+            left -= count;
+        }
+    }
+    return true;
+}
+
+// Writes into a file that is not a regular one (a pipe, a terminal, a device)
+// as a shell's `>` does: it cannot be replaced, and there is nothing to keep.
+Outcome<void> writeInto(const QByteArray &path, const QByteArray &content)
+{
+    int descriptor;
+    do
+        descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0)
+        return systemFailure(errno);
+    const bool written = writeAllTo(descriptor, content);
+    const int error = errno;
+    // Closing a device can report a failed write of its own.
+    if (::close(descriptor) != 0 && written && errno != EINTR)
+        return systemFailure(errno);
+    if (!written)
+        return systemFailure(error);
+    return {};
+}
+
+// The file that a name leads to through any symbolic links, which need not
+// exist yet: a link is followed and its target replaced, as editors save.
+Outcome<QString> followLinks(const QString &fileName)
+{
+    QString path = fileName;
+    for (int links = 0; QFileInfo(path).isSymLink(); ++links) {
+        if (links == 40)
+            return systemFailure(ELOOP);
+        path = QFileInfo(path).symLinkTarget();
+    }
+    return path;
+}
+
+// A name beside the file's that no other file has, opened for writing.
+int createTemporary(const QString &target, QByteArray &name)
+{
+    static constexpr char kLetters[]
+        = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QByteArray prefix = QFile::encodeName(target) + '.';
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = prefix;
+        for (int i = 0; i < 6; ++i)
+            name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+        const int descriptor
+            = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || (errno != EEXIST && errno != EINTR))
+            return descriptor;
+    }
+    return -1;
+}
+
+// Replaces a regular file (or makes a new one) whole: the content goes to a
+// temporary file beside it, is put on the disk, and only then renamed over
+// the file, so that a failure at any step leaves an earlier file as it was.
+Outcome<void> replace(const QString &target, const struct stat *earlier, const QByteArray &content,
+    const ReplaceSteps &steps)
+{
+    if (earlier && !QFileInfo(target).isWritable())
+        return systemFailure(EACCES);
+    // From the temporary's creation to its rename or removal, so that an
+    // interrupt cannot leave it behind.
+    const InterruptHold hold;
+    QByteArray temporary;
+    const int descriptor = createTemporary(target, temporary);
+    if (descriptor < 0)
+        return systemFailure(errno);
+    // Each step runs only if all before it succeeded; the first failure says why.
+    // The earlier file's permissions stay the file's; a new one gets the
+    // umask's, as any other new file.
+    bool done = (!earlier || ::fchmod(descriptor, earlier->st_mode & 07777) == 0)
+        && writeAllTo(descriptor, content) && steps.sync(descriptor) == 0;
+    int error = errno;
+    if (::close(descriptor) != 0 && done && errno != EINTR) {
+        done = false;
+        error = errno;
+    }
+    if (done && steps.rename(temporary.constData(), QFile::encodeName(target).constData()) != 0) {
+        done = false;
+        error = errno;
+    }
+    if (!done) {
+        ::unlink(temporary.constData());
+        return systemFailure(error);
+    }
+    return {};
 }
 
 } // namespace
@@ -33,15 +137,30 @@ bool writeAll(QIODevice &device, const QByteArray &bytes)
     return true;
 }
 
+ReplaceSteps systemReplaceSteps()
+{
+    return { ::fdatasync, ::rename };
+}
+
+Outcome<void> writeWholeFile(
+    const QString &fileName, const QByteArray &content, const ReplaceSteps &steps)
+{
+    const Outcome<QString> target = followLinks(fileName);
+    if (!target)
+        return Failure { target.reason() };
+    struct stat status { };
+    const QByteArray path = QFile::encodeName(target.value());
+    if (::stat(path.constData(), &status) != 0) {
+        if (errno != ENOENT)
+            return systemFailure(errno);
+        return replace(target.value(), nullptr, content, steps);
+    }
+    if (!S_ISREG(status.st_mode))
+        return writeInto(path, content);
+    return replace(target.value(), &status, content, steps);
+}
+
 Outcome<void> writeWholeFile(const QString &fileName, const QByteArray &content)
 {
-    QSaveFile file(fileName);
-    // Unbuffered, so that each write reports its own failure: a buffer that
-    // fails to flush inside commit() can still leave a short file in place.
-    // Binary mode: a line feed stays a line feed on every platform.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Failure { openFailure(file, fileName) };
-    if (!writeAll(file, content) || !file.commit())
-        return Failure { file.errorString() };
-    return {};
+    return writeWholeFile(fileName, content, systemReplaceSteps());
 }

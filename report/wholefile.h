@@ -14,8 +14,12 @@ class QIODevice;
 // one fails, with the reason in the device's errorString().
 bool writeAll(QIODevice &device, const QByteArray &bytes);
 
-// Replaces the file with the content through a temporary file beside it, so
-// that a failure at any step leaves an earlier file as it was. A symbolic link
-// at the name is followed and its target replaced. Fails with the reason the
-// file could not be written, as the system words it.
+// Replaces the file with the content through a temporary file beside it, put
+// on the disk before it takes the file's place, so that a failure at any step
+// leaves an earlier file as it was. A symbolic link at the name is followed
+// and its target replaced. A name that leads to something other than a
+// regular file (a pipe, a device) is written into, as a shell's `>` would.
+// SIGINT and SIGTERM wait while a temporary file exists; only SIGKILL (or a
+// crash) can leave one, as NAME.XXXXXX beside the file. Fails with the reason
+// the file could not be written, as the system words it.
 Outcome<void> writeWholeFile(const QString &fileName, const QByteArray &content);

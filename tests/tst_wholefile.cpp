@@ -1,15 +1,99 @@
 #include "filesizelimit.h"
 #include "wholefile.h"
+#include "wholefilesteps.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+Q_DECLARE_METATYPE(ReplaceSteps)
 
 namespace {
+
+constexpr char kKeepReplacingArgument[] = "--keep-replacing";
+constexpr qsizetype kReplacedSize = 1 << 20;
+
+// The child process of interruptLeavesNoTemporary: replaces the file again and
+// again, from a thread other than the main one, since the kernel hands a
+// signal for the process to the main thread first.
+int keepReplacing(const QString &path)
+{
+    std::thread writer([&path] {
+        // Made once, so that nearly all of the time goes to the writes.
+        const QByteArray contents[]
+            = { QByteArray(kReplacedSize, 'a'), QByteArray(kReplacedSize, 'b') };
+        for (int i = 0;; i = 1 - i) {
+            if (const Outcome<void> written = writeWholeFile(path, contents[i]); !written) {
+                std::fprintf(stderr, "%s\n", qPrintable(written.reason()));
+                std::_Exit(1);
+            }
+        }
+    });
+    writer.join();
+    return 0;
+}
+
+QStringList filesIn(const QTemporaryDir &dir)
+{
+    return QDir(dir.path())
+        .entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+mode_t typeOf(const QString &path)
+{
+    struct stat status { };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+// Reads the pipe while another thread writes the content to the name.
+QByteArray readWhileWriting(
+    const QString &fifo, const QString &name, const QByteArray &content, Outcome<void> &written)
+{
+    // Open before the writer, which would otherwise wait for a reader; and
+    // without blocking, as a writer that wrongly replaces the pipe never comes.
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    if (reader < 0)
+        return "(no reader)";
+    std::atomic<bool> done { false };
+    std::thread writer([&] {
+        written = writeWholeFile(name, content);
+        done.store(true);
+    });
+    QByteArray bytes;
+    for (char buffer[65536];;) {
+        const bool finished = done.load();
+        const ssize_t count = ::read(reader, buffer, sizeof buffer);
+        if (count > 0)
+            bytes.append(buffer, count);
+        else if (finished)
+            break; // the writer was done before this read found the pipe empty
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    writer.join();
+    ::close(reader);
+    return bytes;
+}
 
 QByteArray readFile(const QString &path)
 {
@@ -27,6 +111,14 @@ private slots:
     void failedWriteKeepsTheEarlierFile_data();
     void failedWriteKeepsTheEarlierFile();
     void symbolicLinkIsFollowed();
+    void pipeIsWrittenInto_data();
+    void pipeIsWrittenInto();
+    void deviceIsWrittenInto_data();
+    void deviceIsWrittenInto();
+    void failedLastStepKeepsTheEarlierFile_data();
+    void failedLastStepKeepsTheEarlierFile();
+    void interruptLeavesNoTemporary_data();
+    void interruptLeavesNoTemporary();
 };
 
 void TestWholeFile::replacesAndReportsFailure()
@@ -89,5 +181,165 @@ void TestWholeFile::symbolicLinkIsFollowed()
     QCOMPARE(readFile(target), QByteArray("new\n"));
 }
 
-QTEST_GUILESS_MAIN(TestWholeFile)
+void TestWholeFile::pipeIsWrittenInto_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("pipe") << false;
+    QTest::newRow("symbolic link to a pipe") << true;
+}
+
+void TestWholeFile::pipeIsWrittenInto()
+{
+    QFETCH(bool, throughLink);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("out.csv"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const QString name = throughLink ? dir.filePath(QStringLiteral("link.csv")) : fifo;
+    if (throughLink)
+        QVERIFY(QFile::link(fifo, name));
+    // More than a pipe holds, so that the writer waits for the reader.
+    QByteArray content;
+    for (int i = 0; content.size() < 300000; ++i)
+        content += QByteArray::number(i) + '\n';
+    Outcome<void> written;
+    QCOMPARE(readWhileWriting(fifo, name, content, written), content);
+    QVERIFY2(written.ok(), qPrintable(written.reason()));
+    QCOMPARE(typeOf(fifo), mode_t(S_IFIFO));
+    QCOMPARE(typeOf(name), throughLink ? mode_t(S_IFLNK) : mode_t(S_IFIFO));
+    QCOMPARE(filesIn(dir).size(), throughLink ? 2 : 1);
+}
+
+void TestWholeFile::deviceIsWrittenInto_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("link to the null device") << QStringLiteral("/dev/null") << QString();
+    // Every write is checked: this device fails them all.
+    QTest::newRow("link to the full device")
+        << QStringLiteral("/dev/full") << QStringLiteral("No space left on device");
+}
+
+void TestWholeFile::deviceIsWrittenInto()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, reason);
+    struct stat real { };
+    if (::stat(QFile::encodeName(device).constData(), &real) != 0 || !S_ISCHR(real.st_mode))
+        QSKIP("No such character device here");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // A writer that wrongly replaced the device would replace the system's own
+    // when it may write to /dev (as root): then the link leads to a node of
+    // the test's own for the same device.
+    QString node = device;
+    if (::access("/dev", W_OK) == 0) {
+        node = dir.filePath(QStringLiteral("device"));
+        if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, real.st_rdev) != 0)
+            QSKIP("Cannot make a device node of the test's own");
+    }
+    const int probe = ::open(QFile::encodeName(node).constData(), O_WRONLY | O_CLOEXEC);
+    if (probe < 0)
+        QSKIP("The device cannot be opened here");
+    ::close(probe);
+    const QString link = dir.filePath(QStringLiteral("out.png"));
+    QVERIFY(QFile::link(node, link));
+    QCOMPARE(typeOf(link), mode_t(S_IFLNK));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), node);
+
+    const Outcome<void> written = writeWholeFile(link, QByteArray(100000, 'x'));
+    QCOMPARE(written.ok(), reason.isEmpty());
+    QCOMPARE(written.reason(), reason);
+    struct stat after { };
+    QVERIFY(::lstat(QFile::encodeName(node).constData(), &after) == 0);
+    QVERIFY(S_ISCHR(after.st_mode));
+    QCOMPARE(after.st_rdev, real.st_rdev);
+    QCOMPARE(typeOf(link), mode_t(S_IFLNK));
+    QCOMPARE(filesIn(dir).size(), node == device ? 1 : 2);
+}
+
+void TestWholeFile::failedLastStepKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<ReplaceSteps>("steps");
+    QTest::addColumn<QString>("reason");
+    // A file whose bytes may not be on the disk is not written.
+    QTest::newRow("the disk fails to sync") << ReplaceSteps { [](int) {
+                                                                 errno = EIO;
+                                                                 return -1;
+                                                             },
+        ::rename } << QStringLiteral("Input/output error");
+    QTest::newRow("the rename fails") << ReplaceSteps { ::fdatasync,
+        [](const char *, const char *) {
+            errno = EROFS;
+            return -1;
+        } } << QStringLiteral("Read-only file system");
+}
+
+void TestWholeFile::failedLastStepKeepsTheEarlierFile()
+{
+    QFETCH(ReplaceSteps, steps);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    QVERIFY(writeWholeFile(path, "earlier\n").ok());
+    const Outcome<void> failure = writeWholeFile(path, "new\n", steps);
+    QVERIFY(!failure.ok());
+    QCOMPARE(failure.reason(), reason);
+    QCOMPARE(readFile(path), QByteArray("earlier\n"));
+    QCOMPARE(filesIn(dir), QStringList { "out.csv" });
+}
+
+void TestWholeFile::interruptLeavesNoTemporary_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+}
+
+void TestWholeFile::interruptLeavesNoTemporary()
+{
+    QFETCH(int, signal);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const QByteArray pathArgument = QFile::encodeName(path);
+    char *arguments[]
+        = { const_cast<char *>(program.constData()), const_cast<char *>(kKeepReplacingArgument),
+              const_cast<char *>(pathArgument.constData()), nullptr };
+    // The signal comes at a different point of a write each time; most of a
+    // write's time is spent with the temporary file there.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        pid_t child = 0;
+        QCOMPARE(
+            ::posix_spawn(&child, program.constData(), nullptr, nullptr, arguments, environ), 0);
+        int status = 0;
+        while (!QFileInfo::exists(path)) {
+            QCOMPARE(::waitpid(child, &status, WNOHANG), 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(attempt * 1500));
+        QCOMPARE(::kill(child, signal), 0);
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(WTERMSIG(status), signal);
+        QCOMPARE(filesIn(dir), QStringList { "out.csv" });
+        const QByteArray content = readFile(path);
+        QCOMPARE(content.size(), kReplacedSize);
+        QCOMPARE(content.count(content.front()), kReplacedSize);
+        // The next child's first file tells that it is writing.
+        QVERIFY(QFile::remove(path));
+    }
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], kKeepReplacingArgument) == 0)
+        return keepReplacing(QFile::decodeName(argv[2]));
+    QCoreApplication app(argc, argv);
+    TestWholeFile test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_wholefile.moc"
