@@ -38,13 +38,13 @@ bool physicallyPossible(const RowValues &row, const RowValues &muzzle)
         && row.speed <= muzzle.speed * (1 + 1e-9) + kGravity * (row.time - muzzle.time);
 }
 
-// A flight whose last sample comes well before its time is out, when at its
-// last speed the ball would have passed several more yards, stopped moving
-// on: its distance no longer grew.
-bool stoppedShort(const ChartSample &last, double time)
+// A ball that passes no yard in the flight's last tenth of a second, under
+// 30 ft/s on average, has stopped moving on; the slowest muzzle velocity
+// taken, 100 ft/s, still passes one every 50 ms or so at the end.
+bool stoppedShort(double lastTime)
 {
     const double flightEnd = (units::kSteps - 1) * units::kTimeStep;
-    return time + 4 * (units::kFeetPerYard / last.speed) < flightEnd;
+    return lastTime < flightEnd - 0.1;
 }
 
 // Between two samples on either side of the line of sight, where a straight
@@ -104,8 +104,7 @@ ChartShot chartShot(const Shot &flown)
         shot.samples.append({ yard, row.path, row.drift, row.speed });
         lastTime = row.time;
     }
-    if (shot.end == ChartShotEnd::Flown && !shot.samples.isEmpty()
-        && stoppedShort(shot.samples.last(), lastTime))
+    if (shot.end == ChartShotEnd::Flown && !shot.samples.isEmpty() && stoppedShort(lastTime))
         shot.end = ChartShotEnd::Stalled;
 
     for (int i = 1; i < shot.samples.size(); ++i) {

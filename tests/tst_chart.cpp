@@ -275,7 +275,8 @@ void TestChart::realShotsEndWhereTheyShould_data()
         << shot(100, 1.5, 0, 0, pointMass) << ChartShotEnd::Flown << -1;
     QTest::newRow("point mass, 4000 ft/s in a 60 mph wind")
         << shot(4000, 0.5, 0, 60, pointMass) << ChartShotEnd::Flown << -1;
-    // Stops 1 yd out, 48 ms into the flight, at 14 ft/s.
+    // Stops 1 yd out, 48 ms into the flight, at 14 ft/s; the heavier ball
+    // crawls past 4 yd at about 0.7 s and no farther.
     QTest::newRow("stops a yard out")
         << shot(300, 0.75, 1, 0, classic) << ChartShotEnd::Stalled << 2;
     // 1302 ft/s at the muzzle, then 3.3e120 ft/s.
