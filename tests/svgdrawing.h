@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 // What an SVG file draws, read back with the stroke each line is drawn with.
 struct SvgLine {
     QList<QPointF> points;
@@ -136,4 +138,16 @@ inline QStringList nonFiniteCoordinates(const QString &fileName)
         }
     }
     return found;
+}
+
+// How far points reach from top to bottom.
+inline double heightOf(const QList<QPointF> &points)
+{
+    double top = qInf();
+    double bottom = -qInf();
+    for (const QPointF &point : points) {
+        top = std::min(top, point.y());
+        bottom = std::max(bottom, point.y());
+    }
+    return bottom - top;
 }

@@ -2,6 +2,7 @@
 #include "chartlayout.h"
 #include "svgdrawing.h"
 #include "trajectorychart.h"
+#include "wildshot.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,19 +55,6 @@ Shot shotWithPath(const QList<double> &path, const QList<double> &speeds = {})
         shot.mDrifts.append(0);
         shot.mTimes.append(1.999 - (path.size() - 1 - k) * 0.002);
     }
-    return shot;
-}
-
-// The ball of issue 20: far too light for its calibre in a strong wind, so
-// that the integration runs away after the muzzle.
-Shot wildShot()
-{
-    Shot shot;
-    shot.setCaliber(0.75);
-    shot.mWeight = 1;
-    shot.mMuzzleVelocity = 1300;
-    shot.mCrossWind = 50;
-    shot.computeTrajectory();
     return shot;
 }
 
@@ -319,14 +307,9 @@ void TestChart::aWildShotSpoilsNoOther()
     const QList<SvgLine> series = seriesLines(svg.drawing);
     QCOMPARE(series.size(), 3 * 5);
     for (int i = 0; i < 5; ++i) {
-        double top = qInf();
-        double bottom = -qInf();
-        for (const QPointF &point : series[i].points) {
-            top = std::min(top, point.y());
-            bottom = std::max(bottom, point.y());
-        }
-        QVERIFY2(bottom - top > 0.6 * svg.path.plot.height(),
-            qPrintable(QStringLiteral("shot %1 spans %2 px").arg(i).arg(bottom - top)));
+        const double height = heightOf(series[i].points);
+        QVERIFY2(height > 0.6 * svg.path.plot.height(),
+            qPrintable(QStringLiteral("shot %1 spans %2 px").arg(i).arg(height)));
     }
     // Its one sample ends in a diamond in each panel; the first at the muzzle,
     // on the path of -1 in that every shot starts from.
@@ -390,16 +373,9 @@ void TestChart::rangeFitsEveryPanel()
         std::abs(svg.yardAt(series[1].points.last().x()) - (samples - 1)) <= svg.yardTolerance());
     // The path axis is fitted to the yards shown: the path lines fill most of
     // the panel's height.
-    double top = qInf();
-    double bottom = -qInf();
-    for (int i = 0; i < 2; ++i) {
-        for (const QPointF &point : series[i].points) {
-            top = std::min(top, point.y());
-            bottom = std::max(bottom, point.y());
-        }
-    }
-    QVERIFY2(bottom - top > 0.6 * svg.path.plot.height(),
-        qPrintable(QStringLiteral("the paths span %1 px").arg(bottom - top)));
+    const double height = heightOf(series[0].points + series[1].points);
+    QVERIFY2(height > 0.6 * svg.path.plot.height(),
+        qPrintable(QStringLiteral("the paths span %1 px").arg(height)));
 }
 
 void TestChart::bandShadesTheVitalZone()

@@ -2,6 +2,7 @@
 #include "chartwindow.h"
 #include "filesizelimit.h"
 #include "svgdrawing.h"
+#include "wildshot.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -238,32 +239,18 @@ void TestChartWindow::aWildShotHidesNoOther()
         if (!nonFiniteCoordinates(fileName).isEmpty())
             return heights;
         const QList<SvgLine> series = seriesLines(readSvg(fileName));
-        const auto height = [](const SvgLine &line) {
-            double top = qInf();
-            double bottom = -qInf();
-            for (const QPointF &point : line.points) {
-                top = std::min(top, point.y());
-                bottom = std::max(bottom, point.y());
-            }
-            return bottom - top;
-        };
         // Path lines first, then drift, then speed, each panel's in order.
         const qsizetype shots = series.size() / 3;
         for (int i = 0; i < 5; ++i)
-            heights.append(height(series.value(i)) / height(series.value(2 * shots + i)));
+            heights.append(
+                heightOf(series.value(i).points) / heightOf(series.value(2 * shots + i).points));
         return heights;
     };
     for (double velocity : { 1000, 1100, 1200, 1300, 1400 })
         mWindow->addShot(flownAt(velocity));
     const QList<double> before = pathHeights(QStringLiteral("before.svg"));
     QCOMPARE(before.size(), 5);
-    Shot wild;
-    wild.setCaliber(0.75);
-    wild.mWeight = 1;
-    wild.mMuzzleVelocity = 1300;
-    wild.mCrossWind = 50;
-    wild.computeTrajectory();
-    mWindow->addShot(wild);
+    mWindow->addShot(wildShot());
     const QList<double> after = pathHeights(QStringLiteral("after.svg"));
     QCOMPARE(after.size(), 5);
     for (int i = 0; i < 5; ++i)
