@@ -226,6 +226,14 @@ void Vellaro::showPointBlankRange()
     if (!mPointBlankWindow) {
         mPointBlankWindow = new PointBlankWindow(this);
         connect(mPointBlankWindow, &PointBlankWindow::sightInChosen, this, &Vellaro::useSightIn);
+        // The chart shades the zone while this window is open, and shows
+        // its shot when asked.
+        connect(mPointBlankWindow, &PointBlankWindow::vitalZoneShown, chartWindow(),
+            &ChartWindow::setVitalZone);
+        connect(mPointBlankWindow, &PointBlankWindow::chartAsked, chartWindow(),
+            &ChartWindow::showPointBlank);
+        connect(
+            mPointBlankWindow, &PointBlankWindow::chartAsked, this, &Vellaro::showTrajectoryChart);
         parametersStored();
     }
     mPointBlankWindow->show();

@@ -10,6 +10,8 @@
 //   FIRE! also --> ChartWindow::addShot --> chart/ drawing; Data > Show Trajectory Chart shows it
 //   a stored parameter --> PointBlankWindow::setParameters --> model/ point-blank analysis
 //   Use This Sight-In --> useSightIn --> the sight-in field, as if typed, --> aimChanged
+//   point-blank window shown --> ChartWindow::setVitalZone --> the chart's band
+//   Show on Chart --> ChartWindow::showPointBlank, then showTrajectoryChart
 //
 // A file that cannot be written is reported in the pane; an earlier file of
 // that name stays as it was. A click on FIRE! that takes the focus from a

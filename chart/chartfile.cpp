@@ -26,7 +26,7 @@ void paintInto(
 {
     QPainter painter(&device);
     const ChartLayout layout(
-        chart, look, QRectF(QPointF(0, 0), QSizeF(size)), &device, chart.farthestYard());
+        chart, look, QRectF(QPointF(0, 0), QSizeF(size)), &device, chart.lastYardShown());
     ChartPainter(chart, layout).paint(painter);
 }
 

@@ -26,8 +26,9 @@ QFont emboldened(QFont font)
     return font;
 }
 
-// The lowest and highest finite values of the samples up to the last yard;
-// 0 among them when the panel keeps it on its axis.
+// The lowest and highest values of the samples up to the last yard (every
+// sample a chart keeps is finite); 0 among them when the panel keeps it on its
+// axis, and the band's edges on the path's when it is shown.
 std::pair<double, double> valueRange(
     const TrajectoryChart &chart, const PanelDefinition &definition, double lastYard)
 {
@@ -41,6 +42,11 @@ std::pair<double, double> valueRange(
                 high = std::max(high, value);
             }
         }
+    }
+    const std::optional<ChartBand> &band = chart.band();
+    if (definition.value == &ChartSample::path && band && band->nearLimit <= lastYard) {
+        low = std::min(low, -band->halfZone);
+        high = std::max(high, band->halfZone);
     }
     if (!(low <= high))
         low = high = 0;

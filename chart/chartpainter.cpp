@@ -4,6 +4,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPolygonF>
+#include <QRectF>
 
 #include <algorithm>
 #include <cmath>
@@ -104,7 +106,9 @@ void ChartPainter::paintShots(QPainter &painter) const
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(mLook.font);
     paintLegend(painter);
+    paintBand(painter);
     paintSeries(painter);
+    paintEnds(painter);
     paintZeros(painter);
     painter.restore();
 }
@@ -171,6 +175,7 @@ void ChartPainter::paintAxes(QPainter &painter) const
 void ChartPainter::paintSeries(QPainter &painter) const
 {
     const QList<ChartShot> &shots = mChart.shots();
+    const double lastYard = mLayout.lastYard();
     for (const ChartLayout::Panel &panel : mLayout.panels()) {
         for (int i = 0; i < shots.size(); ++i) {
             // On pixels a line drawn over exactly would change nothing.
@@ -178,9 +183,13 @@ void ChartPainter::paintSeries(QPainter &painter) const
                 continue;
             painter.setPen(shotPen(shots[i], i == shots.size() - 1));
             LineDrawer line(painter);
-            // A skipped sample breaks the line rather than bridging the gap.
+            // A skipped sample breaks the line rather than bridging the gap;
+            // the axes end at a whole yard, so the line ends on the plot's
+            // edge and needs no clipping.
             int previous = -1;
             for (const ChartSample &sample : shots[i].samples) {
+                if (sample.yard > lastYard)
+                    break;
                 if (sample.yard != previous + 1)
                     line.finish();
                 line.add(QPointF(
@@ -190,6 +199,54 @@ void ChartPainter::paintSeries(QPainter &painter) const
             line.finish();
         }
     }
+}
+
+void ChartPainter::paintEnds(QPainter &painter) const
+{
+    // A shot cut short ends with a diamond, so that its end does not read as
+    // a line running off; a shot of one sample gets one too, since a line
+    // through one point draws nothing.
+    const double r = 0.3 * mLayout.lineHeight();
+    const QList<ChartShot> &shots = mChart.shots();
+    for (int i = 0; i < shots.size(); ++i) {
+        const ChartShot &shot = shots[i];
+        if (shot.samples.isEmpty() || (shot.end == ChartShotEnd::Flown && shot.samples.size() > 1)
+            || shot.samples.last().yard > mLayout.lastYard())
+            continue;
+        QPen outline(mLook.palette.color(QPalette::Base), 1);
+        painter.setPen(outline);
+        painter.setBrush(shotColour(shot));
+        for (const ChartLayout::Panel &panel : mLayout.panels()) {
+            const QPointF centre(mLayout.xFor(shot.samples.last().yard),
+                ChartLayout::yFor(panel, shot.samples.last().*panel.value));
+            painter.drawPolygon(QPolygonF { centre + QPointF(0, -r), centre + QPointF(r, 0),
+                centre + QPointF(0, r), centre + QPointF(-r, 0) });
+        }
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
+void ChartPainter::paintBand(QPainter &painter) const
+{
+    const std::optional<ChartBand> &band = mChart.band();
+    if (!band || band->nearLimit > mLayout.lastYard())
+        return;
+    const double h = mLayout.lineHeight();
+    const ChartLayout::Panel &path = mLayout.panel(ChartPanel::Path);
+    const double left = mLayout.xFor(band->nearLimit);
+    const double right = mLayout.xFor(std::min(double(band->farLimit), mLayout.lastYard()));
+    const double top = ChartLayout::yFor(path, band->halfZone);
+    const double bottom = ChartLayout::yFor(path, -band->halfZone);
+    // In the newest shot's colour, faint, since it is that shot's range.
+    QColor fill = shotColour(mChart.shots().last());
+    fill.setAlpha(mDark ? 70 : 45);
+    painter.fillRect(QRectF(QPointF(left, top), QPointF(right, bottom)), fill);
+    // The zone at the band's far end, inside it when there is room.
+    const QString label = QStringLiteral("\u00b1%1").arg(inchesText(band->halfZone));
+    painter.setPen(textColour());
+    const bool inside = bottom - top >= 1.4 * h;
+    drawText(painter, QPointF(right - 0.3 * h, inside ? top + 0.2 * h : top - 0.1 * h),
+        Qt::AlignRight | (inside ? Qt::AlignTop : Qt::AlignBottom), label);
 }
 
 void ChartPainter::paintZeros(QPainter &painter) const
@@ -203,30 +260,23 @@ void ChartPainter::paintZeros(QPainter &painter) const
     // Each marker on a ring of the background, so that markers close together
     // stay apart; filled, as Qt fills a disc faster than it strokes a circle.
     // Shots sighted in alike share their far zero: on pixels, a marker that a
-    // later one covers to within a tenth of a pixel is not drawn.
-    struct Marker {
-        QPointF centre;
-        QColor colour;
-    };
-    QList<Marker> markers;
+    // later one covers is not drawn.
+    QList<QPointF> centres;
+    QList<QColor> colours;
     for (const ChartShot &shot : shots) {
         for (const std::optional<double> &zero : { shot.nearZero, shot.farZero }) {
-            if (zero)
-                markers.append({ QPointF(mLayout.xFor(*zero), sight), shotColour(shot) });
+            if (zero && *zero <= mLayout.lastYard()) {
+                centres.append(QPointF(mLayout.xFor(*zero), sight));
+                colours.append(shotColour(shot));
+            }
         }
     }
     painter.setPen(Qt::NoPen);
-    for (auto marker = markers.cbegin(); marker != markers.cend(); ++marker) {
-        const bool covered = paintsInSpans(painter)
-            && std::any_of(marker + 1, markers.cend(), [&](const Marker &later) {
-                   return std::abs(later.centre.x() - marker->centre.x()) < 0.1;
-               });
-        if (covered)
-            continue;
+    for (qsizetype i : markersToDraw(painter, centres)) {
         painter.setBrush(mLook.palette.color(QPalette::Base));
-        painter.drawEllipse(marker->centre, 0.28 * h + 1, 0.28 * h + 1);
-        painter.setBrush(marker->colour);
-        painter.drawEllipse(marker->centre, 0.28 * h, 0.28 * h);
+        painter.drawEllipse(centres[i], 0.28 * h + 1, 0.28 * h + 1);
+        painter.setBrush(colours[i]);
+        painter.drawEllipse(centres[i], 0.28 * h, 0.28 * h);
     }
 
     // Labels go above the line for a near zero and below it for a far one,
@@ -244,7 +294,7 @@ void ChartPainter::paintZeros(QPainter &painter) const
             double direction;
         } zeros[] = { { shot->nearZero, "near zero %1", -1 }, { shot->farZero, "far zero %1", 1 } };
         for (const auto &zero : zeros) {
-            if (!zero.yard)
+            if (!zero.yard || *zero.yard > mLayout.lastYard())
                 continue;
             const QString text = QString::fromLatin1(zero.text).arg(yardsText(*zero.yard));
             if (said.contains(text))

@@ -37,7 +37,9 @@ private:
     QPen shotPen(const ChartShot &shot, bool newest) const;
     void paintLegend(QPainter &painter) const;
     void paintAxes(QPainter &painter) const;
+    void paintBand(QPainter &painter) const;
     void paintSeries(QPainter &painter) const;
+    void paintEnds(QPainter &painter) const;
     void paintZeros(QPainter &painter) const;
 
     const TrajectoryChart &mChart;

@@ -146,3 +146,21 @@ bool coveredByLater(const QList<ChartShot> &shots, int shot, double ChartSample:
     }
     return false;
 }
+
+QList<qsizetype> markersToDraw(const QPainter &painter, const QList<QPointF> &centres)
+{
+    const bool onPixels = paintsInSpans(painter);
+    const double tolerance = 0.1 / painter.device()->devicePixelRatioF();
+    QList<qsizetype> drawn;
+    for (qsizetype i = 0; i < centres.size(); ++i) {
+        const QPointF centre = centres[i];
+        const bool covered = onPixels
+            && std::any_of(centres.cbegin() + i + 1, centres.cend(), [&](const QPointF &later) {
+                   return std::abs(later.x() - centre.x()) < tolerance
+                       && std::abs(later.y() - centre.y()) < tolerance;
+               });
+        if (!covered)
+            drawn.append(i);
+    }
+    return drawn;
+}

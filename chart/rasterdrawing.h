@@ -65,3 +65,8 @@ void drawImageInPieces(QPainter &painter, const QImage &image);
 // samples in a panel, as the drift lines of shots without wind all do. The
 // newest is drawn wider, the others alike, so the later line hides it.
 bool coveredByLater(const QList<ChartShot> &shots, int shot, double ChartSample::*value);
+
+// Of markers of one size drawn in this order, the ones to draw: on pixels, a
+// marker whose centre lies within a tenth of a device pixel of a later one's
+// is left out, since the later one covers it; elsewhere every one.
+QList<qsizetype> markersToDraw(const QPainter &painter, const QList<QPointF> &centres);

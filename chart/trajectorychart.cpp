@@ -1,9 +1,12 @@
 #include "trajectorychart.h"
 
 #include "parameters.h"
+#include "pointblank.h"
 #include "report.h"
+#include "units.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -11,14 +14,37 @@ namespace {
 constexpr Parameter kPlainNaming[]
     = { Parameter::Caliber, Parameter::Weight, Parameter::MuzzleVelocity };
 
-// Each parameter as the legend would name it, in the table's order.
+constexpr double kGravity = 32.174; // ft/s^2
+
+// Each parameter as the legend would name it, in the table's order, then the
+// model.
 QStringList namingTexts(const Shot &shot)
 {
     QStringList texts;
     for (const ParameterField &field : parameterFields())
         texts.append(
             QString::fromUtf8(field.legend).arg(shot.*field.member, 0, 'f', field.decimals));
+    texts.append(shot.mModel == BallisticModel::PointMass ? QStringLiteral("point-mass model")
+                                                          : QStringLiteral("classic model"));
     return texts;
+}
+
+// Through the air, drag only slows the ball; gravity can speed it up by at
+// most g each second. A faster sample is the integration running away; the
+// relative margin only forgives rounding.
+bool physicallyPossible(const RowValues &row, const RowValues &muzzle)
+{
+    return std::isfinite(row.path) && std::isfinite(row.drift) && std::isfinite(row.speed)
+        && row.speed <= muzzle.speed * (1 + 1e-9) + kGravity * (row.time - muzzle.time);
+}
+
+// A ball that passes no yard in the flight's last tenth of a second, under
+// 30 ft/s on average, has stopped moving on; the slowest muzzle velocity
+// taken, 100 ft/s, still passes one every 50 ms or so at the end.
+bool stoppedShort(double lastTime)
+{
+    const double flightEnd = (units::kSteps - 1) * units::kTimeStep;
+    return lastTime < flightEnd - 0.1;
 }
 
 // Between two samples on either side of the line of sight, where a straight
@@ -63,12 +89,23 @@ ChartShot chartShot(const Shot &flown)
 
     const int n = int(flown.mVelocities.size());
     shot.samples.reserve(n);
+    double lastTime = 0;
+    const RowValues muzzle = n > 0 ? rowValues(flown, 0) : RowValues {};
     for (int yard = 0; yard < n; ++yard) {
-        if (!hasTableRow(flown, yard))
-            continue;
         const RowValues row = rowValues(flown, yard);
+        if (!physicallyPossible(row, muzzle)) {
+            shot.end = ChartShotEnd::Diverged;
+            break;
+        }
+        if (!hasTableRow(flown, yard)) {
+            shot.end = ChartShotEnd::Stalled;
+            break;
+        }
         shot.samples.append({ yard, row.path, row.drift, row.speed });
+        lastTime = row.time;
     }
+    if (shot.end == ChartShotEnd::Flown && !shot.samples.isEmpty() && stoppedShort(lastTime))
+        shot.end = ChartShotEnd::Stalled;
 
     for (int i = 1; i < shot.samples.size(); ++i) {
         const ChartSample &before = shot.samples[i - 1];
@@ -87,6 +124,14 @@ ChartShot chartShot(const Shot &flown)
     return shot;
 }
 
+bool sameParameters(const Shot &a, const Shot &b)
+{
+    return std::all_of(parameterFields().cbegin(), parameterFields().cend(),
+               [&](const ParameterField &field) { return a.*field.member == b.*field.member; })
+        && a.mDensityRatio == b.mDensityRatio && a.mModel == b.mModel
+        && a.mFormFactor == b.mFormFactor;
+}
+
 TrajectoryChart::TrajectoryChart(int capacity) : mCapacity(qBound(1, capacity, kMaxShots))
 {
 }
@@ -98,12 +143,48 @@ void TrajectoryChart::addShot(const Shot &flown)
     ChartShot shot = chartShot(flown);
     shot.style = mShotsAdded++ % mCapacity;
     mShots.append(std::move(shot));
+    mNewest = flown;
+    updateBand();
 }
 
 void TrajectoryChart::clear()
 {
     mShots.clear();
     mShotsAdded = 0;
+    mNewest = Shot();
+    updateBand();
+}
+
+void TrajectoryChart::setRange(std::optional<int> lastYard)
+{
+    mRange = lastYard ? std::optional<int>(std::max(1, *lastYard)) : std::nullopt;
+}
+
+double TrajectoryChart::lastYardShown() const
+{
+    return mRange ? double(*mRange) : farthestYard();
+}
+
+void TrajectoryChart::setVitalZone(std::optional<double> zone)
+{
+    mZone = zone;
+    updateBand();
+}
+
+void TrajectoryChart::updateBand()
+{
+    mBand.reset();
+    if (!mZone || mShots.isEmpty() || mShots.last().samples.isEmpty())
+        return;
+    const PointBlank result = analysePointBlank(mNewest, *mZone, 0);
+    if (!result.best)
+        return;
+    // Only where the shot is drawn.
+    const int lastDrawn = mShots.last().samples.last().yard;
+    if (result.best->nearLimit > lastDrawn)
+        return;
+    mBand = ChartBand { *mZone / 2, result.best->nearLimit,
+        std::min(result.best->farLimit, lastDrawn) };
 }
 
 QStringList TrajectoryChart::legendNames() const
@@ -112,7 +193,7 @@ QStringList TrajectoryChart::legendNames() const
     for (const ChartShot &shot : mShots)
         texts.append(namingTexts(shot.parameters));
     QList<int> naming;
-    for (int value = 0; value < kParameterCount; ++value) {
+    for (int value = 0; value < texts.first().size(); ++value) {
         for (const QStringList &shotTexts : texts) {
             if (shotTexts[value] != texts.first()[value]) {
                 naming.append(value);
@@ -126,11 +207,16 @@ QStringList TrajectoryChart::legendNames() const
     }
 
     QStringList names;
-    for (const QStringList &shotTexts : texts) {
+    for (int i = 0; i < texts.size(); ++i) {
         QStringList parts;
         for (int value : naming)
-            parts.append(shotTexts[value]);
-        names.append(parts.join(QStringLiteral(" \u00b7 ")));
+            parts.append(texts[i][value]);
+        QString name = parts.join(QStringLiteral(" \u00b7 "));
+        if (mShots[i].end == ChartShotEnd::Stalled)
+            name += QStringLiteral(" (stalled)");
+        else if (mShots[i].end == ChartShotEnd::Diverged)
+            name += QStringLiteral(" (diverged)");
+        names.append(name);
     }
     return names;
 }
@@ -155,8 +241,15 @@ QString TrajectoryChart::description() const
                              .arg(inchesText(shot.highest->path), yardsText(shot.highest->yard)));
         else
             facts.append(QStringLiteral("never above the line of sight"));
+        if (shot.end != ChartShotEnd::Flown && !shot.samples.isEmpty())
+            facts.append(QStringLiteral("drawn to %1").arg(yardsText(shot.samples.last().yard)));
         sentences.append(QStringLiteral("%1: %2.").arg(names[i], facts.join(QStringLiteral(", "))));
     }
+    if (mBand)
+        sentences.append(
+            QStringLiteral("Shaded: within \u00b1%1 of the line of sight from %2 to %3.")
+                .arg(inchesText(mBand->halfZone), yardsText(mBand->nearLimit),
+                    yardsText(mBand->farLimit)));
     return sentences.join(QLatin1Char(' '));
 }
 

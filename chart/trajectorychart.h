@@ -16,11 +16,25 @@ struct ChartSample {
     double speed; // ft/s
 };
 
+// How a shot's line ends. A shot is drawn only as far as its values mean
+// something: a ball that stops, or a flight whose numbers run away (too
+// light a ball in too strong a wind makes the integration blow up), ends
+// there, marked, and does not set the axes for the others.
+enum class ChartShotEnd {
+    Flown,    // the whole flight
+    Stalled,  // the ball stopped moving on before the flight's time was out
+    Diverged, // from some yard on, its values are not physically possible
+};
+
 // A flown shot on the chart: its parameters and the samples and marks worked
 // out once, when it is added, so that painting only draws.
 struct ChartShot {
-    Shot parameters;            // without the series
-    QList<ChartSample> samples; // every yard whose speed is above 0, as the table skips
+    Shot parameters; // without the series
+    // Every yard from the muzzle up to where the shot ends: values finite,
+    // speed above 0 (the table's rows) and no faster through the air than at
+    // the muzzle, plus what gravity can have added since.
+    QList<ChartSample> samples;
+    ChartShotEnd end = ChartShotEnd::Flown;
     // Yards where the path rises through the line of sight and where it first
     // falls back through it, between two samples.
     std::optional<double> nearZero;
@@ -35,6 +49,9 @@ struct ChartShot {
 
 ChartShot chartShot(const Shot &flown);
 
+// Whether two shots were flown from the same stored parameters and model.
+bool sameParameters(const Shot &a, const Shot &b);
+
 // The sample at a yard, if the shot has one there.
 const ChartSample *sampleAt(const ChartShot &shot, int yard);
 
@@ -44,8 +61,17 @@ QString yardsText(double yards);
 QString inchesText(double inches);
 QString speedText(double feetPerSecond);
 
+// The shaded band of a point-blank range on the path panel: the newest
+// shot stays within halfZone of the line of sight from nearLimit to farLimit.
+struct ChartBand {
+    double halfZone; // in
+    int nearLimit;   // yd
+    int farLimit;    // yd
+};
+
 // The shots a chart shows, oldest first, up to its capacity: a shot added to
-// a full chart drops the oldest.
+// a full chart drops the oldest. With them, how far the chart shows and the
+// vital zone whose band it shades, if any; both outlast Clear.
 class TrajectoryChart {
 public:
     // The most shots a chart can tell apart: six colours, plain then dashed.
@@ -69,6 +95,18 @@ public:
     // The last yard any shot reaches, and at least 1: the whole flight.
     double farthestYard() const;
 
+    // The range axis ends at a given yard, or (none) with the whole flight.
+    void setRange(std::optional<int> lastYard);
+    std::optional<int> range() const { return mRange; }
+    double lastYardShown() const;
+
+    // Shades the point-blank range of the newest shot for a vital zone in
+    // inches, or nothing.
+    void setVitalZone(std::optional<double> zone);
+    std::optional<double> vitalZone() const { return mZone; }
+    // The band, where the newest shot has a usable sight-in and samples.
+    const std::optional<ChartBand> &band() const { return mBand; }
+
     // A shot's line in the crosshair's readout at a yard.
     struct ReadoutLine {
         const ChartShot *shot;
@@ -82,7 +120,13 @@ public:
     QStringList readout(int yard) const;
 
 private:
+    void updateBand();
+
     QList<ChartShot> mShots;
     int mCapacity;
     int mShotsAdded = 0;
+    Shot mNewest; // as flown, for the band
+    std::optional<int> mRange;
+    std::optional<double> mZone;
+    std::optional<ChartBand> mBand;
 };

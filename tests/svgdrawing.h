@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 // What an SVG file draws, read back with the stroke each line is drawn with.
 struct SvgLine {
@@ -22,9 +25,16 @@ struct SvgCircle {
     QString fill;
 };
 
+struct SvgRect {
+    QRectF rect;
+    QString fill;
+};
+
 struct SvgDrawing {
     QList<SvgLine> lines;
+    QList<SvgLine> polygons; // paths of straight pieces, with their fill as the stroke
     QList<SvgCircle> circles;
+    QList<SvgRect> rects;
     QStringList texts;
     QString background; // the fill of the first rectangle
 };
@@ -62,14 +72,31 @@ inline SvgDrawing readSvg(const QString &fileName)
             drawing.lines.append({ svgPoints(attributes.value(QLatin1String("points"))),
                 group.value(QLatin1String("stroke")).toString(),
                 group.value(QLatin1String("stroke-dasharray")).toString() });
+        } else if (xml.name() == QLatin1String("path")) {
+            // A filled polygon, as "M x,y L x,y ... L x,y" back to its start.
+            QString d = attributes.value(QLatin1String("d")).toString();
+            d.replace(QLatin1Char('M'), QLatin1Char(' '))
+                .replace(QLatin1Char('L'), QLatin1Char(' '));
+            QList<QPointF> points = svgPoints(d);
+            if (points.size() > 1 && points.first() == points.last())
+                points.removeLast();
+            drawing.polygons.append(
+                { points, groups.last().value(QLatin1String("fill")).toString(), QString() });
         } else if (xml.name() == QLatin1String("circle")) {
             drawing.circles.append({ QPointF(attributes.value(QLatin1String("cx")).toDouble(),
                                          attributes.value(QLatin1String("cy")).toDouble()),
                 groups.last().value(QLatin1String("fill")).toString() });
         } else if (xml.name() == QLatin1String("text")) {
             drawing.texts.append(xml.readElementText());
-        } else if (xml.name() == QLatin1String("rect") && drawing.background.isEmpty()) {
-            drawing.background = groups.last().value(QLatin1String("fill")).toString();
+        } else if (xml.name() == QLatin1String("rect")) {
+            const QString fill = groups.last().value(QLatin1String("fill")).toString();
+            if (drawing.background.isEmpty())
+                drawing.background = fill;
+            drawing.rects.append({ QRectF(attributes.value(QLatin1String("x")).toDouble(),
+                                       attributes.value(QLatin1String("y")).toDouble(),
+                                       attributes.value(QLatin1String("width")).toDouble(),
+                                       attributes.value(QLatin1String("height")).toDouble()),
+                fill });
         }
     }
     if (xml.hasError())
@@ -87,4 +114,40 @@ inline QList<SvgLine> seriesLines(const SvgDrawing &drawing)
             series.append(line);
     }
     return series;
+}
+
+// The values of the attributes that hold numbers or points which are not
+// finite numbers: SVG renderers refuse inf and nan.
+inline QStringList nonFiniteCoordinates(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return { QStringLiteral("unreadable") };
+    QStringList found;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        for (const QXmlStreamAttribute &attribute : xml.attributes()) {
+            const QString value = attribute.value().toString();
+            if (attribute.name() != QLatin1String("font-family")
+                && (value.contains(QLatin1String("inf"), Qt::CaseInsensitive)
+                    || value.contains(QLatin1String("nan"), Qt::CaseInsensitive)))
+                found.append(attribute.name().toString() + QLatin1Char('=') + value);
+        }
+    }
+    return found;
+}
+
+// How far points reach from top to bottom.
+inline double heightOf(const QList<QPointF> &points)
+{
+    double top = qInf();
+    double bottom = -qInf();
+    for (const QPointF &point : points) {
+        top = std::min(top, point.y());
+        bottom = std::max(bottom, point.y());
+    }
+    return bottom - top;
 }

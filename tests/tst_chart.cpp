@@ -2,6 +2,7 @@
 #include "chartlayout.h"
 #include "svgdrawing.h"
 #include "trajectorychart.h"
+#include "wildshot.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -39,7 +41,9 @@ Shot flownAt(double velocity)
 }
 
 // A shot whose path against the line of sight is the given list: no sight
-// height and a level bore, so the path is minus the drop.
+// height and a level bore, so the path is minus the drop. Its samples are
+// 2 ms apart and the last comes at the flight's last step, 1.999 s, as a
+// flight that was not cut short ends.
 Shot shotWithPath(const QList<double> &path, const QList<double> &speeds = {})
 {
     Shot shot;
@@ -49,7 +53,7 @@ Shot shotWithPath(const QList<double> &path, const QList<double> &speeds = {})
         shot.mVelocities.append(speeds.isEmpty() ? 1000 : speeds[k]);
         shot.mDrops.append(-path[k]);
         shot.mDrifts.append(0);
-        shot.mTimes.append(k * 0.002);
+        shot.mTimes.append(1.999 - (path.size() - 1 - k) * 0.002);
     }
     return shot;
 }
@@ -81,6 +85,7 @@ struct WrittenSvg {
     SvgDrawing drawing;
     ChartLayout::PanelGeometry path;
     double lastYard = 0;
+    QStringList nonFinite; // attributes
 
     double yardAt(double x) const { return (x - path.plot.left()) / path.plot.width() * lastYard; }
     double pathAt(double y) const
@@ -104,8 +109,9 @@ WrittenSvg writeSvg(const TrajectoryChart &chart, const QTemporaryDir &dir)
     device.setDotsPerMeterX(3780);
     device.setDotsPerMeterY(3780);
     const ChartLayout layout(
-        chart, testLook(), QRectF(QPointF(0, 0), QSizeF(kSize)), &device, chart.farthestYard());
-    return { readSvg(fileName), layout.geometry(ChartPanel::Path), layout.lastYard() };
+        chart, testLook(), QRectF(QPointF(0, 0), QSizeF(kSize)), &device, chart.lastYardShown());
+    return { readSvg(fileName), layout.geometry(ChartPanel::Path), layout.lastYard(),
+        nonFiniteCoordinates(fileName) };
 }
 
 WrittenSvg writeSvg(const Shot &shot, const QTemporaryDir &dir)
@@ -118,6 +124,7 @@ WrittenSvg writeSvg(const Shot &shot, const QTemporaryDir &dir)
 } // namespace
 
 Q_DECLARE_METATYPE(ShotSetup)
+Q_DECLARE_METATYPE(ChartShotEnd)
 
 class TestChart : public QObject {
     Q_OBJECT
@@ -125,6 +132,13 @@ class TestChart : public QObject {
 private slots:
     void samplesAndMarks_data();
     void samplesAndMarks();
+    void realShotsEndWhereTheyShould_data();
+    void realShotsEndWhereTheyShould();
+    void aWildShotSpoilsNoOther();
+    void aShotOfOneSampleShowsItsPoint();
+    void rangeFitsEveryPanel_data();
+    void rangeFitsEveryPanel();
+    void bandShadesTheVitalZone();
     void legendNamesTheValuesThatDiffer_data();
     void legendNamesTheValuesThatDiffer();
     void description_data();
@@ -156,21 +170,40 @@ void TestChart::samplesAndMarks_data()
     QTest::addColumn<double>("nearZero"); // NaN: none
     QTest::addColumn<double>("farZero");
     QTest::addColumn<int>("highestYard"); // -1: none
+    QTest::addColumn<ChartShotEnd>("end");
     const double none = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    using End = ChartShotEnd;
     QTest::newRow("rises through the line and falls back")
         << QList<double> { -2, -1, 3, 2, 1, -3 } << QList<double>()
-        << QList<int> { 0, 1, 2, 3, 4, 5 } << 1.25 << 4.25 << 2;
+        << QList<int> { 0, 1, 2, 3, 4, 5 } << 1.25 << 4.25 << 2 << End::Flown;
     QTest::newRow("rises onto the line at a sample and on")
         << QList<double> { -1, 0, 1 } << QList<double>() << QList<int> { 0, 1, 2 } << 1.0 << none
-        << 2;
-    QTest::newRow("touches the line at a sample") << QList<double> { -1, 0, -1 } << QList<double>()
-                                                  << QList<int> { 0, 1, 2 } << 1.0 << 1.0 << -1;
-    QTest::newRow("never reaches the line") << QList<double> { -1, -2, -3 } << QList<double>()
-                                            << QList<int> { 0, 1, 2 } << none << none << -1;
-    QTest::newRow("speeds not above zero are skipped and no zero is bridged")
+        << 2 << End::Flown;
+    QTest::newRow("touches the line at a sample")
+        << QList<double> { -1, 0, -1 } << QList<double>() << QList<int> { 0, 1, 2 } << 1.0 << 1.0
+        << -1 << End::Flown;
+    QTest::newRow("never reaches the line")
+        << QList<double> { -1, -2, -3 } << QList<double>() << QList<int> { 0, 1, 2 } << none << none
+        << -1 << End::Flown;
+    // The table skips these rows; the chart ends the shot there, since a
+    // ball does not fly on once stopped, and bridges no zero.
+    QTest::newRow("a speed not above zero ends the shot, stalled")
         << QList<double> { -1, -1, 5, 5, 5, -1 }
         << QList<double> { 900, 800, 0, std::numeric_limits<double>::quiet_NaN(), -5, 700 }
-        << QList<int> { 0, 1, 5 } << none << none << -1;
+        << QList<int> { 0, 1 } << none << none << -1 << End::Stalled;
+    QTest::newRow("a speed that is not a number ends it, diverged")
+        << QList<double> { -1, 1, 2 } << QList<double> { 900, none, 800 } << QList<int> { 0 }
+        << none << none << -1 << End::Diverged;
+    QTest::newRow("a path that is not finite ends it, diverged")
+        << QList<double> { -1, -2, -inf, -4 } << QList<double>() << QList<int> { 0, 1 } << none
+        << none << -1 << End::Diverged;
+    // Gravity adds at most 32.174 ft/s each second, 0.064 ft/s in 2 ms.
+    QTest::newRow("faster than gravity can make it, diverged")
+        << QList<double> { -1, -2, -3 } << QList<double> { 1000, 1000.06, 1000.13 }
+        << QList<int> { 0, 1 } << none << none << -1 << End::Diverged;
+    QTest::newRow("a single sample") << QList<double> { -1 } << QList<double>() << QList<int> { 0 }
+                                     << none << none << -1 << End::Flown;
 }
 
 void TestChart::samplesAndMarks()
@@ -181,7 +214,9 @@ void TestChart::samplesAndMarks()
     QFETCH(double, nearZero);
     QFETCH(double, farZero);
     QFETCH(int, highestYard);
+    QFETCH(ChartShotEnd, end);
     const ChartShot shot = chartShot(shotWithPath(path, speeds));
+    QCOMPARE(shot.end, end);
     QList<int> sampled;
     for (const ChartSample &sample : shot.samples) {
         sampled.append(sample.yard);
@@ -195,6 +230,192 @@ void TestChart::samplesAndMarks()
     if (shot.farZero)
         QCOMPARE(*shot.farZero, farZero);
     QCOMPARE(shot.highest ? shot.highest->yard : -1, highestYard);
+}
+
+void TestChart::realShotsEndWhereTheyShould_data()
+{
+    QTest::addColumn<Shot>("shot");
+    QTest::addColumn<ChartShotEnd>("end");
+    QTest::addColumn<int>("samples"); // -1: every sample of the series
+    const auto shot
+        = [](double velocity, double caliber, double weight, double wind, BallisticModel model) {
+              Shot flown;
+              flown.setCaliber(caliber);
+              if (weight > 0)
+                  flown.mWeight = weight;
+              flown.mMuzzleVelocity = velocity;
+              flown.mCrossWind = wind;
+              flown.mModel = model;
+              flown.computeTrajectory();
+              return flown;
+          };
+    const BallisticModel classic = BallisticModel::Classic;
+    const BallisticModel pointMass = BallisticModel::PointMass;
+    QTest::newRow("default shot") << shot(1400, 0.5, 0, 0, classic) << ChartShotEnd::Flown << -1;
+    QTest::newRow("100 ft/s") << shot(100, 0.5, 0, 0, classic) << ChartShotEnd::Flown << -1;
+    QTest::newRow("4000 ft/s in a 60 mph wind")
+        << shot(4000, 0.5, 0, 60, classic) << ChartShotEnd::Flown << -1;
+    QTest::newRow("light fast ball")
+        << shot(4000, 0.05, 1, 0, classic) << ChartShotEnd::Flown << -1;
+    QTest::newRow("point mass, default shot")
+        << shot(1400, 0.5, 0, 0, pointMass) << ChartShotEnd::Flown << -1;
+    QTest::newRow("point mass, 100 ft/s, heavy ball")
+        << shot(100, 1.5, 0, 0, pointMass) << ChartShotEnd::Flown << -1;
+    QTest::newRow("point mass, 4000 ft/s in a 60 mph wind")
+        << shot(4000, 0.5, 0, 60, pointMass) << ChartShotEnd::Flown << -1;
+    // Stops 1 yd out, 48 ms into the flight, at 14 ft/s; the heavier ball
+    // crawls past 4 yd at about 0.7 s and no farther.
+    QTest::newRow("stops a yard out")
+        << shot(300, 0.75, 1, 0, classic) << ChartShotEnd::Stalled << 2;
+    // 1302 ft/s at the muzzle, then 3.3e120 ft/s.
+    QTest::newRow("runs away after the muzzle") << wildShot() << ChartShotEnd::Diverged << 1;
+}
+
+void TestChart::realShotsEndWhereTheyShould()
+{
+    QFETCH(Shot, shot);
+    QFETCH(ChartShotEnd, end);
+    QFETCH(int, samples);
+    const ChartShot drawn = chartShot(shot);
+    QCOMPARE(drawn.end, end);
+    QCOMPARE(drawn.samples.size(), samples < 0 ? shot.mVelocities.size() : samples);
+}
+
+void TestChart::aWildShotSpoilsNoOther()
+{
+    TrajectoryChart chart;
+    for (double velocity : { 1000, 1100, 1200, 1300, 1400 })
+        chart.addShot(flownAt(velocity));
+    const double farthest = chart.farthestYard();
+    chart.addShot(wildShot());
+    QCOMPARE(chart.farthestYard(), farthest);
+    QVERIFY2(chart.legendNames().last().endsWith(QStringLiteral(" (diverged)")),
+        qPrintable(chart.legendNames().last()));
+    QVERIFY(!chart.legendNames().first().contains(QLatin1Char('(')));
+
+    QTemporaryDir dir;
+    const WrittenSvg svg = writeSvg(chart, dir);
+    QCOMPARE(svg.nonFinite, QStringList());
+    // Tick labels of a few digits, not of a hundred.
+    for (const QString &text : svg.drawing.texts) {
+        bool number = false;
+        text.toDouble(&number);
+        QVERIFY2(!number || text.size() <= 6, qPrintable(text));
+    }
+    // The five ordinary path lines fill their panel, from the muzzle down to
+    // the bottom, as they would without the wild shot.
+    const QList<SvgLine> series = seriesLines(svg.drawing);
+    QCOMPARE(series.size(), 3 * 5);
+    for (int i = 0; i < 5; ++i) {
+        const double height = heightOf(series[i].points);
+        QVERIFY2(height > 0.6 * svg.path.plot.height(),
+            qPrintable(QStringLiteral("shot %1 spans %2 px").arg(i).arg(height)));
+    }
+    // Its one sample ends in a diamond in each panel; the first at the muzzle,
+    // on the path of -1 in that every shot starts from.
+    QCOMPARE(svg.drawing.polygons.size(), 3);
+    const QList<QPointF> &diamond = svg.drawing.polygons.first().points;
+    QCOMPARE(diamond.size(), 4);
+    const QPointF centre = (diamond[0] + diamond[2]) / 2;
+    QVERIFY(std::abs(svg.yardAt(centre.x())) <= svg.yardTolerance());
+    QVERIFY(std::abs(svg.pathAt(centre.y()) + 1) <= svg.pathTolerance());
+}
+
+void TestChart::aShotOfOneSampleShowsItsPoint()
+{
+    QTemporaryDir dir;
+    const WrittenSvg svg = writeSvg(shotWithPath({ -1 }), dir);
+    QCOMPARE(svg.nonFinite, QStringList());
+    QCOMPARE(seriesLines(svg.drawing).size(), 0);
+    QCOMPARE(svg.drawing.polygons.size(), 3);
+    const QList<QPointF> &diamond = svg.drawing.polygons.first().points;
+    const QPointF centre = (diamond[0] + diamond[2]) / 2;
+    QVERIFY(std::abs(svg.yardAt(centre.x())) <= svg.yardTolerance());
+    QVERIFY(std::abs(svg.pathAt(centre.y()) + 1) <= svg.pathTolerance());
+}
+
+void TestChart::rangeFitsEveryPanel_data()
+{
+    QTest::addColumn<int>("range"); // 0: the whole flight
+    QTest::addColumn<int>("lastYard");
+    // The default shot flies 413 samples, yards 0 to 412.
+    QTest::newRow("whole flight") << 0 << 412;
+    QTest::newRow("100 yd") << 100 << 100;
+    QTest::newRow("200 yd") << 200 << 200;
+    QTest::newRow("400 yd") << 400 << 400;
+    QTest::newRow("beyond the flight: the axis goes on, the lines stop") << 600 << 600;
+}
+
+void TestChart::rangeFitsEveryPanel()
+{
+    QFETCH(int, range);
+    QFETCH(int, lastYard);
+    TrajectoryChart chart;
+    chart.addShot(flownAt(1200));
+    chart.addShot(flownAt(1400));
+    chart.setRange(range > 0 ? std::optional<int>(range) : std::nullopt);
+    QCOMPARE(chart.lastYardShown(), double(lastYard));
+    QTemporaryDir dir;
+    const WrittenSvg svg = writeSvg(chart, dir);
+    QCOMPARE(svg.nonFinite, QStringList());
+    const QList<SvgLine> series = seriesLines(svg.drawing);
+    QCOMPARE(series.size(), 6);
+    const int samples = std::min(lastYard + 1, int(flownAt(1400).mVelocities.size()));
+    QCOMPARE(series[1].points.size(), samples);
+    // Every line stays within the plots' width and ends at the last yard
+    // shown or at the end of its flight.
+    const double right = svg.path.plot.right();
+    for (const SvgLine &line : series) {
+        for (const QPointF &point : line.points)
+            QVERIFY2(point.x() <= right + 0.01, qPrintable(QString::number(point.x())));
+    }
+    QVERIFY(
+        std::abs(svg.yardAt(series[1].points.last().x()) - (samples - 1)) <= svg.yardTolerance());
+    // The path axis is fitted to the yards shown: the path lines fill most of
+    // the panel's height.
+    const double height = heightOf(series[0].points + series[1].points);
+    QVERIFY2(height > 0.6 * svg.path.plot.height(),
+        qPrintable(QStringLiteral("the paths span %1 px").arg(height)));
+}
+
+void TestChart::bandShadesTheVitalZone()
+{
+    TrajectoryChart chart;
+    chart.setVitalZone(6);
+    QVERIFY(!chart.band());
+    chart.addShot(flownAt(1400));
+    // The default shot's point-blank range for a 6 in zone, as worked out by
+    // an independent script: from the muzzle to 104 yd.
+    QVERIFY(chart.band());
+    QCOMPARE(chart.band()->halfZone, 3.0);
+    QCOMPARE(chart.band()->nearLimit, 0);
+    QCOMPARE(chart.band()->farLimit, 104);
+    QVERIFY2(chart.description().endsWith(QStringLiteral(
+                 "Shaded: within ±3.0 in of the line of sight from 0 yd to 104 yd.")),
+        qPrintable(chart.description()));
+
+    chart.setRange(120);
+    QTemporaryDir dir;
+    const WrittenSvg svg = writeSvg(chart, dir);
+    QVERIFY(svg.drawing.texts.contains(QStringLiteral("±3.0 in")));
+    // A rectangle from 0 to 104 yd and from +3 to -3 in.
+    const auto band = std::find_if(
+        svg.drawing.rects.cbegin(), svg.drawing.rects.cend(), [&](const SvgRect &rect) {
+            return std::abs(svg.yardAt(rect.rect.left())) <= svg.yardTolerance()
+                && std::abs(svg.yardAt(rect.rect.right()) - 104) <= svg.yardTolerance();
+        });
+    QVERIFY(band != svg.drawing.rects.cend());
+    QVERIFY(std::abs(svg.pathAt(band->rect.top()) - 3) <= svg.pathTolerance());
+    QVERIFY(std::abs(svg.pathAt(band->rect.bottom()) + 3) <= svg.pathTolerance());
+    // The band sits inside the path axis.
+    QVERIFY(svg.path.high >= 3 && svg.path.low <= -3);
+
+    chart.setVitalZone(std::nullopt);
+    QVERIFY(!chart.band());
+    chart.setVitalZone(6);
+    chart.clear();
+    QVERIFY(!chart.band());
+    QCOMPARE(chart.vitalZone(), std::optional<double>(6));
 }
 
 void TestChart::legendNamesTheValuesThatDiffer_data()
@@ -223,6 +444,11 @@ void TestChart::legendNamesTheValuesThatDiffer_data()
                                                  QStringLiteral("wind 10 mph · 40 °F") };
     QTest::newRow("an altitude sets its temperature") << QList<Shot> { Shot(),
         high } << QStringList { QStringLiteral("0 ft · 70 °F"), QStringLiteral("2000 ft · 63 °F") };
+    Shot pointMass;
+    pointMass.mModel = BallisticModel::PointMass;
+    QTest::newRow("models differ")
+        << QList<Shot> { Shot(), pointMass }
+        << QStringList { QStringLiteral("classic model"), QStringLiteral("point-mass model") };
     QTest::newRow("a difference the fields do not show names nothing")
         << QList<Shot> { Shot(), heavier }
         << QStringList { QStringLiteral("0.50 in · 187.5 gr · 1400 ft/s"),

@@ -1,8 +1,11 @@
 #include "chartview.h"
 #include "chartwindow.h"
 #include "filesizelimit.h"
+#include "svgdrawing.h"
+#include "wildshot.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -51,6 +54,9 @@ private slots:
     void hoverReadsTheNearestYard();
     void saveImageReportsTheOutcome_data();
     void saveImageReportsTheOutcome();
+    void rangeChoiceSetsHowFarTheChartShows();
+    void aWildShotHidesNoOther();
+    void bandAndRangeFromThePointBlankWindow();
 
 private:
     std::unique_ptr<ChartWindow> mWindow;
@@ -175,6 +181,99 @@ void TestChartWindow::saveImageReportsTheOutcome()
     auto *line = mWindow->findChild<QLabel *>(QStringLiteral("statusLine"));
     QVERIFY(line);
     QCOMPARE(plainText(line->text()), status.arg(fileName));
+}
+
+void TestChartWindow::rangeChoiceSetsHowFarTheChartShows()
+{
+    auto *view = mWindow->findChild<ChartView *>(QStringLiteral("chartView"));
+    auto *choice = mWindow->findChild<QComboBox *>(QStringLiteral("rangeChoice"));
+    QVERIFY(view && choice);
+    mWindow->addShot(flownAt(1400));
+    QCOMPARE(choice->currentText(), QStringLiteral("Whole flight"));
+    QCOMPARE(mWindow->chart().lastYardShown(), 412.0);
+    // Near the plots' right edge, the yard read is near the last one shown.
+    const QPoint nearRight(view->width() - 40, view->height() / 3);
+    const auto yardRead = [&] {
+        QTest::mouseMove(view, nearRight);
+        return view->readout().value(0).chopped(3).toInt();
+    };
+    QVERIFY2(yardRead() > 380, qPrintable(view->readout().value(0)));
+
+    choice->setFocus();
+    const QList<std::pair<QString, int>> steps {
+        { QStringLiteral("100 yd"), 100 },
+        { QStringLiteral("200 yd"), 200 },
+        { QStringLiteral("400 yd"), 400 },
+    };
+    for (const auto &[text, yards] : steps) {
+        QTest::keyClick(choice, Qt::Key_Down);
+        QCOMPARE(choice->currentText(), text);
+        QCOMPARE(mWindow->chart().range(), std::optional<int>(yards));
+        const int yard = yardRead();
+        QVERIFY2(yard > yards * 0.9 && yard <= yards, qPrintable(view->readout().value(0)));
+    }
+    QTest::keyClick(choice, Qt::Key_Home);
+    QCOMPARE(mWindow->chart().range(), std::nullopt);
+
+    // A range the list lacks is added to it and chosen.
+    mWindow->setRange(120);
+    QCOMPARE(choice->currentText(), QStringLiteral("120 yd"));
+    QCOMPARE(mWindow->chart().lastYardShown(), 120.0);
+    QCOMPARE(choice->count(), 5);
+    mWindow->setRange(200);
+    QCOMPARE(choice->currentText(), QStringLiteral("200 yd"));
+    QCOMPARE(choice->count(), 5);
+}
+
+void TestChartWindow::aWildShotHidesNoOther()
+{
+    // How tall each path line is drawn against its speed line, as saved from
+    // the window: a longer legend shrinks both panels alike, a spoilt axis
+    // only one.
+    QTemporaryDir dir;
+    const auto pathHeights = [&](const QString &name) {
+        const QString fileName = dir.filePath(name);
+        QList<double> heights;
+        if (!mWindow->saveImage(fileName))
+            return heights;
+        if (!nonFiniteCoordinates(fileName).isEmpty())
+            return heights;
+        const QList<SvgLine> series = seriesLines(readSvg(fileName));
+        // Path lines first, then drift, then speed, each panel's in order.
+        const qsizetype shots = series.size() / 3;
+        for (int i = 0; i < 5; ++i)
+            heights.append(
+                heightOf(series.value(i).points) / heightOf(series.value(2 * shots + i).points));
+        return heights;
+    };
+    for (double velocity : { 1000, 1100, 1200, 1300, 1400 })
+        mWindow->addShot(flownAt(velocity));
+    const QList<double> before = pathHeights(QStringLiteral("before.svg"));
+    QCOMPARE(before.size(), 5);
+    mWindow->addShot(wildShot());
+    const QList<double> after = pathHeights(QStringLiteral("after.svg"));
+    QCOMPARE(after.size(), 5);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY2(std::abs(after[i] / before[i] - 1) < 0.1,
+            qPrintable(QStringLiteral("%1, then %2").arg(before[i]).arg(after[i])));
+}
+
+void TestChartWindow::bandAndRangeFromThePointBlankWindow()
+{
+    mWindow->setVitalZone(6);
+    Shot shot = flownAt(1400);
+    mWindow->showPointBlank(shot, 120);
+    QCOMPARE(velocitiesShown(*mWindow), QList<double> { 1400 });
+    QCOMPARE(mWindow->chart().range(), std::optional<int>(120));
+    QVERIFY(mWindow->chart().band());
+    QCOMPARE(mWindow->chart().band()->farLimit, 104);
+    // The same shot again is not added twice; another one is.
+    mWindow->showPointBlank(shot, 120);
+    QCOMPARE(velocitiesShown(*mWindow), QList<double> { 1400 });
+    mWindow->showPointBlank(flownAt(1500), 130);
+    QCOMPARE(velocitiesShown(*mWindow), (QList<double> { 1400, 1500 }));
+    mWindow->setVitalZone(std::nullopt);
+    QVERIFY(!mWindow->chart().band());
 }
 
 QTEST_MAIN(TestChartWindow)

@@ -1,8 +1,10 @@
+#include "chartwindow.h"
 #include "pointblankwindow.h"
 #include "windowdriver.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
 
@@ -30,6 +32,7 @@ private slots:
     void fieldsTakeTheFormsEntryRules();
     void useThisSightInEntersItAsTyped_data();
     void useThisSightInEntersItAsTyped();
+    void chartShadesTheZoneWhileOpen();
 
 private:
     PointBlankWindow *open() const;
@@ -241,6 +244,41 @@ void TestPointBlankWindow::useThisSightInEntersItAsTyped()
     QCOMPARE(mDriver->paneText(), pane);
     // Every field is written again from the stored values.
     QCOMPARE(mDriver->field("mEditVelocity")->text(), velocity);
+}
+
+void TestPointBlankWindow::chartShadesTheZoneWhileOpen()
+{
+    mDriver->fire();
+    auto *chart = mDriver->window->findChild<ChartWindow *>();
+    QVERIFY(chart);
+    QVERIFY(!chart->chart().band());
+    PointBlankWindow *window = open();
+    // The default shot and a 6 in zone: within ±3 in from the muzzle to
+    // 104 yd, as an independent script works it out.
+    QVERIFY(chart->chart().band());
+    QCOMPARE(chart->chart().band()->farLimit, 104);
+    typeAndTab("mEditZone", QStringLiteral("8"));
+    QCOMPARE(chart->chart().band()->halfZone, 4.0);
+
+    // Show on Chart opens the chart to a little beyond the far limit, with
+    // the shot already fired not added again.
+    QVERIFY(!chart->isVisible());
+    typeAndTab("mEditZone", QStringLiteral("6"));
+    QTest::mouseClick(
+        window->findChild<QPushButton *>(QStringLiteral("mShowOnChart")), Qt::LeftButton);
+    QVERIFY(chart->isVisible());
+    QCOMPARE(chart->chart().range(), std::optional<int>(120));
+    QCOMPARE(chart->chart().shots().size(), 1);
+    // A stored change not yet fired is flown for the chart.
+    mDriver->type("mEditVelocity", QStringLiteral("1500"));
+    QTest::mouseClick(
+        window->findChild<QPushButton *>(QStringLiteral("mShowOnChart")), Qt::LeftButton);
+    QCOMPARE(chart->chart().shots().size(), 2);
+    QCOMPARE(chart->chart().shots().last().parameters.mMuzzleVelocity, 1500.0);
+
+    window->close();
+    QVERIFY(!chart->chart().band());
+    QCOMPARE(chart->chart().vitalZone(), std::nullopt);
 }
 
 QTEST_MAIN(TestPointBlankWindow)

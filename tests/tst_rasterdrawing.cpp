@@ -1,5 +1,8 @@
 #include "rasterdrawing.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
 #include <QTest>
 
 class TestRasterDrawing : public QObject {
@@ -8,7 +11,49 @@ class TestRasterDrawing : public QObject {
 private slots:
     void simplifiedLine_data();
     void simplifiedLine();
+    void markersToDraw_data();
+    void markersToDraw();
 };
+
+void TestRasterDrawing::markersToDraw_data()
+{
+    QTest::addColumn<QList<QPointF>>("centres");
+    QTest::addColumn<double>("ratio"); // 0: a recording, not pixels
+    QTest::addColumn<QList<qsizetype>>("drawn");
+    QTest::newRow("0.05 px before a later one: covered")
+        << QList<QPointF> { { 10, 5 }, { 10.05, 5 } } << 1.0 << QList<qsizetype> { 1 };
+    // Shots zeroed a hair apart: a marker less than a pixel but more than a
+    // tenth from a later one still shows at its edge.
+    QTest::newRow("0.5 px before a later one: drawn")
+        << QList<QPointF> { { 10, 5 }, { 10.5, 5 } } << 1.0 << QList<qsizetype> { 0, 1 };
+    QTest::newRow("0.15 px before a later one: drawn")
+        << QList<QPointF> { { 10, 5 }, { 10.15, 5 } } << 1.0 << QList<qsizetype> { 0, 1 };
+    QTest::newRow("covered by a later one that is not the next")
+        << QList<QPointF> { { 10, 5 }, { 30, 5 }, { 10, 5 } } << 1.0 << QList<qsizetype> { 1, 2 };
+    QTest::newRow("same yard, another height: drawn")
+        << QList<QPointF> { { 10, 5 }, { 10, 9 } } << 1.0 << QList<qsizetype> { 0, 1 };
+    QTest::newRow("0.08 logical px at twice the pixels: drawn")
+        << QList<QPointF> { { 10, 5 }, { 10.08, 5 } } << 2.0 << QList<qsizetype> { 0, 1 };
+    QTest::newRow("not on pixels: every one drawn")
+        << QList<QPointF> { { 10, 5 }, { 10, 5 } } << 0.0 << QList<qsizetype> { 0, 1 };
+}
+
+void TestRasterDrawing::markersToDraw()
+{
+    QFETCH(QList<QPointF>, centres);
+    QFETCH(double, ratio);
+    QFETCH(QList<qsizetype>, drawn);
+    QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+    QPicture picture;
+    if (ratio > 0)
+        image.setDevicePixelRatio(ratio);
+    QPainter painter;
+    if (ratio > 0)
+        painter.begin(&image);
+    else
+        painter.begin(&picture);
+    QCOMPARE(::markersToDraw(painter, centres), drawn);
+}
 
 void TestRasterDrawing::simplifiedLine_data()
 {

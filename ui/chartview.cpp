@@ -45,7 +45,7 @@ const ChartLayout &ChartView::layout() const
 {
     if (!mLayout)
         mLayout.emplace(
-            mChart, ChartLook { palette(), font() }, QRectF(rect()), this, mChart.farthestYard());
+            mChart, ChartLook { palette(), font() }, QRectF(rect()), this, mChart.lastYardShown());
     return *mLayout;
 }
 

@@ -3,6 +3,7 @@
 #include "chartfile.h"
 #include "chartview.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +21,16 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     column->addWidget(mView, 1);
 
     auto *row = new QHBoxLayout;
+    auto *rangeLabel = new QLabel(QStringLiteral("&Range:"), this);
+    row->addWidget(rangeLabel);
+    mRange = new QComboBox(this);
+    mRange->setObjectName(QStringLiteral("rangeChoice"));
+    mRange->setStatusTip(QStringLiteral("How far the chart shows; each panel fits what is shown"));
+    mRange->addItem(QStringLiteral("Whole flight"), 0);
+    for (int yards : { 100, 200, 400 })
+        mRange->addItem(QStringLiteral("%1 yd").arg(yards), yards);
+    rangeLabel->setBuddy(mRange);
+    row->addWidget(mRange);
     mStatus = new QLabel(this);
     mStatus->setObjectName(QStringLiteral("statusLine"));
     mStatus->setTextFormat(Qt::RichText);
@@ -35,6 +46,7 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     row->addWidget(mSave);
     column->addLayout(row);
 
+    connect(mRange, &QComboBox::currentIndexChanged, this, &ChartWindow::rangeChosen);
     connect(mClear, &QPushButton::clicked, this, &ChartWindow::clear);
     connect(mSave, &QPushButton::clicked, this, &ChartWindow::chooseImageFile);
     chartChanged();
@@ -50,6 +62,36 @@ void ChartWindow::clear()
 {
     mChart.clear();
     chartChanged();
+}
+
+void ChartWindow::setRange(std::optional<int> lastYard)
+{
+    int index = mRange->findData(lastYard.value_or(0));
+    if (index < 0) {
+        mRange->addItem(QStringLiteral("%1 yd").arg(*lastYard), *lastYard);
+        index = mRange->count() - 1;
+    }
+    mRange->setCurrentIndex(index);
+}
+
+void ChartWindow::rangeChosen(int index)
+{
+    const int lastYard = mRange->itemData(index).toInt();
+    mChart.setRange(lastYard > 0 ? std::optional<int>(lastYard) : std::nullopt);
+    chartChanged();
+}
+
+void ChartWindow::setVitalZone(std::optional<double> zone)
+{
+    mChart.setVitalZone(zone);
+    chartChanged();
+}
+
+void ChartWindow::showPointBlank(const Shot &flown, int lastYard)
+{
+    if (mChart.isEmpty() || !sameParameters(mChart.shots().last().parameters, flown))
+        addShot(flown);
+    setRange(lastYard);
 }
 
 void ChartWindow::chartChanged()

@@ -4,12 +4,18 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class ChartView;
+class QComboBox;
 class QLabel;
 class QPushButton;
 
 // The trajectory chart's own window: the chart of the last six shots flown,
-// "Clear" and "Save Image…". It does not block the main window.
+// a choice of how far it shows (100, 200 or 400 yd, or the whole flight),
+// "Clear" and "Save Image…". While the point-blank window is open, the path
+// panel shades its vital zone over the newest shot's point-blank range. It
+// does not block the main window.
 class ChartWindow : public QWidget {
     Q_OBJECT
 
@@ -22,6 +28,15 @@ public:
     void addShot(const Shot &flown);
     void clear();
     const TrajectoryChart &chart() const { return mChart; }
+
+    // Shows the chart to a yard (the range choice gets it if it has not got
+    // it), or the whole flight.
+    void setRange(std::optional<int> lastYard);
+    // Shades the newest shot's point-blank range for the zone, or nothing.
+    void setVitalZone(std::optional<double> zone);
+    // The point-blank window's shot to a yard: added unless it is the newest
+    // shot already, so that the band is of the shot the sentences are of.
+    void showPointBlank(const Shot &flown, int lastYard);
     // Writes the chart as shown into the file, as PNG, SVG or PDF by its
     // extension, and says in the status line how that went.
     bool saveImage(const QString &fileName);
@@ -29,9 +44,11 @@ public:
 private:
     void chooseImageFile();
     void chartChanged();
+    void rangeChosen(int index);
 
     TrajectoryChart mChart { kShotsKept };
     ChartView *mView = nullptr;
+    QComboBox *mRange = nullptr;
     QLabel *mStatus = nullptr;
     QPushButton *mClear = nullptr;
     QPushButton *mSave = nullptr;

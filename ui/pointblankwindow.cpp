@@ -120,6 +120,11 @@ PointBlankWindow::PointBlankWindow(QWidget *parent)
     mUseSightIn->setObjectName(QStringLiteral("mUseSightIn"));
     mUseSightIn->setStatusTip(QStringLiteral("Enter the best sight-in as the sighting distance"));
     buttons->addWidget(mUseSightIn);
+    mShowOnChart = new QPushButton(QStringLiteral("Show on &Chart"), this);
+    mShowOnChart->setObjectName(QStringLiteral("mShowOnChart"));
+    mShowOnChart->setStatusTip(
+        QStringLiteral("Open the trajectory chart to a little beyond the far limit"));
+    buttons->addWidget(mShowOnChart);
     column->addLayout(buttons);
 
     connect(mEditZone, &QLineEdit::editingFinished, this,
@@ -129,6 +134,12 @@ PointBlankWindow::PointBlankWindow(QWidget *parent)
     connect(mUseSightIn, &QPushButton::clicked, this, [this] {
         if (mResult.best)
             emit sightInChosen(mResult.best->sightIn);
+    });
+    connect(mShowOnChart, &QPushButton::clicked, this, [this] {
+        // A tenth and a half beyond the far limit, up to a round ten yards,
+        // so that the band ends inside the chart with the fall after it.
+        if (mResult.best)
+            emit chartAsked(mShot, int(std::ceil(mResult.best->farLimit * 1.15 / 10)) * 10);
     });
     showFields();
     analyse();
@@ -168,6 +179,8 @@ void PointBlankWindow::fieldEdited(QLineEdit *edit, const AnalysisField &field, 
             value = parsed.value();
             mRefusal->clear();
             analyse();
+            if (isVisible())
+                emit vitalZoneShown(mZone);
         } else {
             mRefusal->setText(QStringLiteral("<b>Error</b> ") + parsed.reason().toHtmlEscaped());
         }
@@ -186,4 +199,17 @@ void PointBlankWindow::analyse()
     mResult = analysePointBlank(mShot, mZone, mMinimumEnergy);
     mSentences->setText(sentences(mShot, mResult, mZone, mMinimumEnergy));
     mUseSightIn->setEnabled(mResult.best.has_value());
+    mShowOnChart->setEnabled(mResult.best.has_value());
+}
+
+void PointBlankWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    emit vitalZoneShown(mZone);
+}
+
+void PointBlankWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    emit vitalZoneShown(std::nullopt);
 }

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QFormLayout;
 class QLabel;
 class QLineEdit;
@@ -25,9 +27,17 @@ public:
     // The stored parameters: flies them and states the result again.
     void setParameters(const Shot &parameters);
     const PointBlank &result() const { return mResult; }
+    double vitalZone() const { return mZone; }
 
 signals:
     void sightInChosen(int yards);
+    // The zone while the window is shown, none once it is hidden.
+    void vitalZoneShown(std::optional<double> zone);
+    void chartAsked(const Shot &flown, int lastYard);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QLineEdit *addField(QFormLayout *fields, const QString &label, const QString &unit,
@@ -47,4 +57,5 @@ private:
     QLabel *mRefusal = nullptr;
     QLabel *mSentences = nullptr;
     QPushButton *mUseSightIn = nullptr;
+    QPushButton *mShowOnChart = nullptr;
 };
