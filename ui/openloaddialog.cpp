@@ -86,7 +86,7 @@ OpenLoadDialog::OpenLoadDialog(const LoadBook &book, const QList<Load> &loads, Q
     layout->addWidget(mLoadList);
     layout->addWidget(mMessage);
     layout->addWidget(buttons);
-    resize(620, 320);
+    resize(660, 300);
 
     if (QTreeWidgetItem *first = mLoadList->topLevelItem(0))
         mLoadList->setCurrentItem(first);
