@@ -70,6 +70,12 @@ const QList<Vellaro::FieldEdit> &Vellaro::fieldEdits()
     return edits;
 }
 
+const Vellaro::FieldEdit &Vellaro::fieldEdit(Parameter parameter)
+{
+    return *std::find_if(fieldEdits().cbegin(), fieldEdits().cend(),
+        [parameter](const FieldEdit &field) { return field.parameter == parameter; });
+}
+
 Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
 {
     mForm.setupForm(this);
@@ -130,9 +136,8 @@ void Vellaro::showWriteFailure(const QString &fileName, const QString &reason)
 
 void Vellaro::fieldEdited(Parameter parameter)
 {
-    const auto found = std::find_if(fieldEdits().cbegin(), fieldEdits().cend(),
-        [parameter](const FieldEdit &field) { return field.parameter == parameter; });
-    QLineEdit *edit = mForm.*found->edit;
+    const FieldEdit &field = fieldEdit(parameter);
+    QLineEdit *edit = mForm.*field.edit;
     if (edit->isModified()) {
         const Outcome<double> parsed = parseParameter(parameter, edit->text());
         if (parsed) {
@@ -276,14 +281,13 @@ void Vellaro::useSightIn(int yards)
 
 void Vellaro::enterAsTyped(Parameter parameter, double value)
 {
-    const auto found = std::find_if(fieldEdits().cbegin(), fieldEdits().cend(),
-        [parameter](const FieldEdit &field) { return field.parameter == parameter; });
-    QLineEdit *edit = mForm.*found->edit;
+    const FieldEdit &field = fieldEdit(parameter);
+    QLineEdit *edit = mForm.*field.edit;
     // The shortest text that reads back as the same double, in the C locale
     // the fields read.
     edit->setText(QString::number(value, 'g', QLocale::FloatingPointShortest));
     edit->setModified(true);
-    (this->*found->slot)();
+    (this->*field.slot)();
 }
 
 void Vellaro::enterLoad(const Load &load)
@@ -299,9 +303,11 @@ void Vellaro::enterLoad(const Load &load)
         const double value = load.value(parameter);
         if (mShot.*parameterField(parameter).member == value)
             continue;
-        if (parameter == Parameter::Altitude)
-            mForm.mAltitude->setCurrentIndex(mForm.mAltitude->findData(value));
-        else
+        if (parameter == Parameter::Altitude) {
+            // The book holds only altitudes of the list.
+            if (const int index = mForm.mAltitude->findData(value); index >= 0)
+                mForm.mAltitude->setCurrentIndex(index);
+        } else
             enterAsTyped(parameter, value);
     }
     mShot.mFormFactor = load.formFactor;

@@ -86,6 +86,8 @@ private:
         void (Vellaro::*slot)();
     };
     static const QList<FieldEdit> &fieldEdits();
+    // The entry of a typed parameter (every one but the altitude).
+    static const FieldEdit &fieldEdit(Parameter parameter);
 
     void showParameters();
     void showMessage(const QString &text);
