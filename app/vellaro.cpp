@@ -31,6 +31,7 @@
 #include <QTextBrowser>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -328,6 +329,16 @@ void Vellaro::showLoadBookFailure(const LoadBook &book, const QString &reason)
     showMessage(loadBookFailure(book.path(), reason));
 }
 
+std::optional<QList<Load>> Vellaro::readLoads(const LoadBook &book)
+{
+    Outcome<QList<Load>> loads = book.loads();
+    if (!loads) {
+        showLoadBookFailure(book, loads.reason());
+        return std::nullopt;
+    }
+    return std::move(loads).value();
+}
+
 void Vellaro::showOpenLoad(const Load &load)
 {
     mOpenLoadName = load.name;
@@ -372,12 +383,10 @@ void Vellaro::saveLoad()
 void Vellaro::openLoad()
 {
     const LoadBook book = loadBook();
-    const Outcome<QList<Load>> loads = book.loads();
-    if (!loads) {
-        showLoadBookFailure(book, loads.reason());
+    const std::optional<QList<Load>> loads = readLoads(book);
+    if (!loads)
         return;
-    }
-    OpenLoadDialog dialog(book, loads.value(), this);
+    OpenLoadDialog dialog(book, *loads, this);
     if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
         return;
     enterLoad(*dialog.chosen());
@@ -387,12 +396,10 @@ void Vellaro::openLoad()
 void Vellaro::exportLoads()
 {
     const LoadBook book = loadBook();
-    const Outcome<QList<Load>> loads = book.loads();
-    if (!loads) {
-        showLoadBookFailure(book, loads.reason());
+    const std::optional<QList<Load>> loads = readLoads(book);
+    if (!loads)
         return;
-    }
-    if (loads.value().isEmpty()) {
+    if (loads->isEmpty()) {
         mForm.statusBar->showMessage(
             tr("The load book holds no loads to export"), kFilePathShownMs);
         return;
@@ -401,14 +408,13 @@ void Vellaro::exportLoads()
         this, tr("Export Loads"), QStringLiteral("loads.json"), kLoadsFileFilter);
     if (fileName.isEmpty())
         return;
-    if (const Outcome<void> written = writeWholeFile(fileName, loadsToJson(loads.value()));
-        !written) {
+    if (const Outcome<void> written = writeWholeFile(fileName, loadsToJson(*loads)); !written) {
         showWriteFailure(fileName, written.reason());
         return;
     }
     mForm.statusBar->showMessage(
-        (loads.value().size() == 1 ? tr("Exported 1 load to %1")
-                                   : tr("Exported %1 loads to %2").arg(loads.value().size()))
+        (loads->size() == 1 ? tr("Exported 1 load to %1")
+                            : tr("Exported %1 loads to %2").arg(loads->size()))
             .arg(fileName),
         kFilePathShownMs);
 }

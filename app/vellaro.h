@@ -34,6 +34,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <optional>
+
 class ChartWindow;
 class QAction;
 class QLabel;
@@ -110,6 +112,8 @@ private:
     void enterLoad(const Load &load);
     LoadBook loadBook() const;
     void showLoadBookFailure(const LoadBook &book, const QString &reason);
+    // The book's loads, or none after reporting why they cannot be read.
+    std::optional<QList<Load>> readLoads(const LoadBook &book);
     // Names the load last opened or saved in the status bar.
     void showOpenLoad(const Load &load);
 
