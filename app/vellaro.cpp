@@ -1,9 +1,15 @@
 #include "vellaro.h"
 
 #include "chartwindow.h"
+#include "load.h"
+#include "loadbook.h"
+#include "loadexchange.h"
+#include "loadprompts.h"
+#include "openloaddialog.h"
 #include "parameters.h"
 #include "pointblankwindow.h"
 #include "report.h"
+#include "saveloaddialog.h"
 #include "wholefile.h"
 
 #include <QAction>
@@ -12,20 +18,36 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBrowser>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
 
 const QString kErrorPrefix = QStringLiteral("<b>Error</b> ");
 constexpr int kFilePathShownMs = 5000;
+
+const QString kPointMassModel = QStringLiteral("point-mass");
+const QString kLoadsFileFilter = QStringLiteral("Loads (*.json);;All files (*)");
+
+// The model as a load records it.
+QString modelName(BallisticModel model)
+{
+    return model == BallisticModel::PointMass ? kPointMassModel
+                                              : QString::fromLatin1(kClassicModel);
+}
 
 // Fixed-point with a given number of decimals and no locale.
 QString fieldText(double value, int decimals)
@@ -49,6 +71,12 @@ const QList<Vellaro::FieldEdit> &Vellaro::fieldEdits()
     return edits;
 }
 
+const Vellaro::FieldEdit &Vellaro::fieldEdit(Parameter parameter)
+{
+    return *std::find_if(fieldEdits().cbegin(), fieldEdits().cend(),
+        [parameter](const FieldEdit &field) { return field.parameter == parameter; });
+}
+
 Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
 {
     mForm.setupForm(this);
@@ -61,6 +89,10 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
     connect(mForm.mActShowChart, &QAction::triggered, this, &Vellaro::showTrajectoryChart);
     connect(mForm.mModelGroup, &QActionGroup::triggered, this, &Vellaro::modelChosen);
     connect(mForm.mActShowPointBlank, &QAction::triggered, this, &Vellaro::showPointBlankRange);
+    connect(mForm.mActSaveLoad, &QAction::triggered, this, &Vellaro::saveLoad);
+    connect(mForm.mActOpenLoad, &QAction::triggered, this, &Vellaro::openLoad);
+    connect(mForm.mActExportLoads, &QAction::triggered, this, &Vellaro::exportLoads);
+    connect(mForm.mActImportLoads, &QAction::triggered, this, &Vellaro::importLoads);
 
     // The shot's defaults come with mShot.
 
@@ -105,9 +137,8 @@ void Vellaro::showWriteFailure(const QString &fileName, const QString &reason)
 
 void Vellaro::fieldEdited(Parameter parameter)
 {
-    const auto found = std::find_if(fieldEdits().cbegin(), fieldEdits().cend(),
-        [parameter](const FieldEdit &field) { return field.parameter == parameter; });
-    QLineEdit *edit = mForm.*found->edit;
+    const FieldEdit &field = fieldEdit(parameter);
+    QLineEdit *edit = mForm.*field.edit;
     if (edit->isModified()) {
         const Outcome<double> parsed = parseParameter(parameter, edit->text());
         if (parsed) {
@@ -255,6 +286,226 @@ void Vellaro::useSightIn(int yards)
     edit->setText(QString::number(yards));
     edit->setModified(true);
     aimChanged();
+}
+
+void Vellaro::enterAsTyped(Parameter parameter, double value)
+{
+    const FieldEdit &field = fieldEdit(parameter);
+    QLineEdit *edit = mForm.*field.edit;
+    // The shortest text that reads back as the same double, in the C locale
+    // the fields read.
+    edit->setText(QString::number(value, 'g', QLocale::FloatingPointShortest));
+    edit->setModified(true);
+    (this->*field.slot)();
+}
+
+void Vellaro::enterLoad(const Load &load)
+{
+    // The calibre brings its round ball's weight and the altitude its standard
+    // temperature, so each goes in before the value it would overwrite. A
+    // value already stored is not typed again: a saved weight below the
+    // field's range is the calibre's round ball, which the calibre has just
+    // stored, and would be refused as typed.
+    for (const Parameter parameter : { Parameter::Caliber, Parameter::Weight,
+             Parameter::MuzzleVelocity, Parameter::SightHeight, Parameter::AimDistance,
+             Parameter::CrossWind, Parameter::Altitude, Parameter::Temperature }) {
+        const double value = load.value(parameter);
+        if (mShot.*parameterField(parameter).member == value)
+            continue;
+        if (parameter == Parameter::Altitude) {
+            // The book holds only altitudes of the list.
+            if (const int index = mForm.mAltitude->findData(value); index >= 0)
+                mForm.mAltitude->setCurrentIndex(index);
+        } else
+            enterAsTyped(parameter, value);
+    }
+    mShot.mFormFactor = load.formFactor;
+    QAction *model
+        = load.model == kPointMassModel ? mForm.mActPointMassModel : mForm.mActClassicModel;
+    if (!model->isChecked())
+        model->trigger();
+    parametersStored();
+}
+
+LoadBook Vellaro::loadBook() const
+{
+    return mLoadBookPath.isEmpty() ? LoadBook() : LoadBook(mLoadBookPath);
+}
+
+void Vellaro::showLoadBookFailure(const LoadBook &book, const QString &reason)
+{
+    showMessage(loadBookFailure(book.path(), reason));
+}
+
+std::optional<QList<Load>> Vellaro::readLoads(const LoadBook &book)
+{
+    Outcome<QList<Load>> loads = book.loads();
+    if (!loads) {
+        showLoadBookFailure(book, loads.reason());
+        return std::nullopt;
+    }
+    return std::move(loads).value();
+}
+
+void Vellaro::showOpenLoad(const Load &load)
+{
+    mOpenLoadName = load.name;
+    mOpenLoadNotes = load.notes;
+    if (!mOpenLoadLabel) {
+        mOpenLoadLabel = new QLabel(mForm.statusBar);
+        mOpenLoadLabel->setObjectName(QStringLiteral("mOpenLoad"));
+        mOpenLoadLabel->setTextFormat(Qt::PlainText);
+        mForm.statusBar->addPermanentWidget(mOpenLoadLabel);
+    }
+    mOpenLoadLabel->setText(tr("Load: %1").arg(load.name));
+}
+
+void Vellaro::saveLoad()
+{
+    SaveLoadDialog dialog(mOpenLoadName, mOpenLoadNotes, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    Load load = loadFromShot(dialog.name(), mShot, dialog.notes());
+    load.model = modelName(mShot.mModel);
+    load.formFactor = mShot.mFormFactor;
+
+    LoadBook book = loadBook();
+    Outcome<LoadBook::Saved> saved = book.save(load, LoadBook::IfNameTaken::Keep);
+    if (saved && saved.value() == LoadBook::Saved::NameTaken) {
+        if (!confirm(this, tr("Save Load"),
+                tr("The book already holds a load named \u201c%1\u201d. Replace it?")
+                    .arg(load.name),
+                tr("Replace")))
+            return;
+        saved = book.save(load, LoadBook::IfNameTaken::Replace);
+    }
+    if (!saved) {
+        showLoadBookFailure(book, saved.reason());
+        return;
+    }
+    showOpenLoad(load);
+    mForm.statusBar->showMessage(
+        tr("Saved the load \u201c%1\u201d").arg(load.name), kFilePathShownMs);
+}
+
+void Vellaro::openLoad()
+{
+    const LoadBook book = loadBook();
+    const std::optional<QList<Load>> loads = readLoads(book);
+    if (!loads)
+        return;
+    OpenLoadDialog dialog(book, *loads, this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
+        return;
+    enterLoad(*dialog.chosen());
+    showOpenLoad(*dialog.chosen());
+}
+
+void Vellaro::exportLoads()
+{
+    const LoadBook book = loadBook();
+    const std::optional<QList<Load>> loads = readLoads(book);
+    if (!loads)
+        return;
+    if (loads->isEmpty()) {
+        mForm.statusBar->showMessage(
+            tr("The load book holds no loads to export"), kFilePathShownMs);
+        return;
+    }
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, tr("Export Loads"), QStringLiteral("loads.json"), kLoadsFileFilter);
+    if (fileName.isEmpty())
+        return;
+    if (const Outcome<void> written = writeWholeFile(fileName, loadsToJson(*loads)); !written) {
+        showWriteFailure(fileName, written.reason());
+        return;
+    }
+    mForm.statusBar->showMessage(
+        (loads->size() == 1 ? tr("Exported 1 load to %1")
+                            : tr("Exported %1 loads to %2").arg(loads->size()))
+            .arg(fileName),
+        kFilePathShownMs);
+}
+
+void Vellaro::importLoads()
+{
+    const QString fileName
+        = QFileDialog::getOpenFileName(this, tr("Import Loads"), QString(), kLoadsFileFilter);
+    if (fileName.isEmpty())
+        return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showMessage(kErrorPrefix
+            + tr("Could not read '%1': %2")
+                  .arg(fileName.toHtmlEscaped(), file.errorString().toHtmlEscaped()));
+        return;
+    }
+    Outcome<QList<Load>> read = loadsFromJson(file.readAll());
+    if (!read) {
+        showMessage(kErrorPrefix
+            + tr("'%1' holds no loads to import: %2")
+                  .arg(fileName.toHtmlEscaped(), read.reason().toHtmlEscaped()));
+        return;
+    }
+    QList<Load> loads = std::move(read).value();
+
+    LoadBook book = loadBook();
+    const Outcome<QStringList> clashes = book.clashes(loads);
+    if (!clashes) {
+        showLoadBookFailure(book, clashes.reason());
+        return;
+    }
+    LoadBook::IfNameTaken ifTaken = LoadBook::IfNameTaken::Keep;
+    if (!clashes.value().isEmpty()) {
+        // One question for every clash: a friend's file often repeats a batch.
+        QMessageBox box(QMessageBox::Question, tr("Import Loads"),
+            tr("The book already holds loads of these names:\n%1\n\nReplace them with the "
+               "imported ones, skip the imported ones, or keep both (the imported ones "
+               "renamed)?")
+                .arg(clashes.value().join(QLatin1Char('\n'))),
+            QMessageBox::Cancel, this);
+        box.setTextFormat(Qt::PlainText);
+        QPushButton *replace = box.addButton(tr("Replace"), QMessageBox::DestructiveRole);
+        QPushButton *skip = box.addButton(tr("Skip"), QMessageBox::AcceptRole);
+        QPushButton *keepBoth = box.addButton(tr("Keep Both"), QMessageBox::AcceptRole);
+        replace->setObjectName(QStringLiteral("replace"));
+        skip->setObjectName(QStringLiteral("skip"));
+        keepBoth->setObjectName(QStringLiteral("keepBoth"));
+        box.setDefaultButton(keepBoth);
+        box.exec();
+        if (box.clickedButton() == replace) {
+            ifTaken = LoadBook::IfNameTaken::Replace;
+        } else if (box.clickedButton() == keepBoth) {
+            const Outcome<QStringList> names = book.names();
+            if (!names) {
+                showLoadBookFailure(book, names.reason());
+                return;
+            }
+            QStringList taken = names.value();
+            for (const Load &load : loads)
+                taken.append(load.name);
+            for (Load &load : loads) {
+                if (clashes.value().contains(load.name)) {
+                    load.name = unusedName(load.name, taken);
+                    taken.append(load.name);
+                }
+            }
+        } else if (box.clickedButton() != skip) {
+            return;
+        }
+    }
+    const Outcome<LoadBook::Imported> imported = book.import(loads, ifTaken);
+    if (!imported) {
+        showLoadBookFailure(book, imported.reason());
+        return;
+    }
+    const LoadBook::Imported &done = imported.value();
+    mForm.statusBar->showMessage(tr("Imported from %1: %2 added, %3 replaced, %4 skipped")
+                                     .arg(fileName)
+                                     .arg(done.added.size())
+                                     .arg(done.replaced.size())
+                                     .arg(done.skipped.size()),
+        kFilePathShownMs);
 }
 
 ChartWindow *Vellaro::chartWindow()

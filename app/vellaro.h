@@ -12,6 +12,12 @@
 //   Use This Sight-In --> useSightIn --> the sight-in field, as if typed, --> aimChanged
 //   point-blank window shown --> ChartWindow::setVitalZone --> the chart's band
 //   Show on Chart --> ChartWindow::showPointBlank, then showTrajectoryChart
+//   Loads > Save Load --> saveLoad --> book/ LoadBook (an SQLite file)
+//   Loads > Open Load --> openLoad --> each field, as if typed, --> its slot; the model
+//   Loads > Export / Import --> book/ JSON <--> a file the user picks
+//
+// The load book is opened only by those commands, never at start-up; its
+// failures are reported in the pane, and the rest of the window works on.
 //
 // A file that cannot be written is reported in the pane; an earlier file of
 // that name stays as it was. A click on FIRE! that takes the focus from a
@@ -28,9 +34,15 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QString>
+
+#include <optional>
 
 class ChartWindow;
 class QAction;
+class QLabel;
+class LoadBook;
+struct Load;
 class PointBlankWindow;
 class QLineEdit;
 enum class Parameter;
@@ -43,6 +55,9 @@ public:
     ~Vellaro() override;
 
     const Shot &shot() const { return mShot; }
+
+    // The load book the Loads menu uses; LoadBook's default place unless set.
+    void setLoadBookPath(const QString &path) { mLoadBookPath = path; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -62,6 +77,10 @@ private slots:
     void modelChosen(QAction *choice);
     void showPointBlankRange();
     void useSightIn(int yards);
+    void saveLoad();
+    void openLoad();
+    void exportLoads();
+    void importLoads();
 
 private:
     // A typed parameter's field and the slot its editing runs.
@@ -71,6 +90,8 @@ private:
         void (Vellaro::*slot)();
     };
     static const QList<FieldEdit> &fieldEdits();
+    // The entry of a typed parameter (every one but the altitude).
+    static const FieldEdit &fieldEdit(Parameter parameter);
 
     void showParameters();
     void showMessage(const QString &text);
@@ -87,6 +108,16 @@ private:
     ChartWindow *chartWindow();
     // Hands the stored parameters to the point-blank window, when there is one.
     void parametersStored();
+    // Stores a value through its field as if the user had typed it there and
+    // pressed Tab.
+    void enterAsTyped(Parameter parameter, double value);
+    void enterLoad(const Load &load);
+    LoadBook loadBook() const;
+    void showLoadBookFailure(const LoadBook &book, const QString &reason);
+    // The book's loads, or none after reporting why they cannot be read.
+    std::optional<QList<Load>> readLoads(const LoadBook &book);
+    // Names the load last opened or saved in the status bar.
+    void showOpenLoad(const Load &load);
 
     Shot mShot;
     VellaroForm mForm;
@@ -95,4 +126,9 @@ private:
     bool mRefusedForFire = false;
     ChartWindow *mChartWindow = nullptr;
     PointBlankWindow *mPointBlankWindow = nullptr; // made when first asked for
+    QString mLoadBookPath;
+    // The load last opened or saved, offered again by Save Load.
+    QString mOpenLoadName;
+    QString mOpenLoadNotes;
+    QLabel *mOpenLoadLabel = nullptr; // made when the first load is named
 };

@@ -63,7 +63,7 @@ void TestWindow::titleSizeAndMenu()
     QCOMPARE(window.objectName(), QStringLiteral("VellaroClass"));
     QCOMPARE(window.size(), QSize(660, 420));
     const QList<QAction *> menus = window.menuBar()->actions();
-    QCOMPARE(menus.size(), 1);
+    QCOMPARE(menus.size(), 2); // "Data", then "Loads" beside it
     QCOMPARE(menus[0]->text(), QStringLiteral("Data"));
     const QList<QAction *> entries = menus[0]->menu()->actions();
     QCOMPARE(entries.size(), 6); // then a separator and the two models, checked in tst_models
@@ -80,6 +80,26 @@ void TestWindow::titleSizeAndMenu()
     QCOMPARE(entries[2]->statusTip(),
         QStringLiteral("Where to sight in for a vital zone, and how far to shoot"));
     QCOMPARE(entries[2]->parent(), &window);
+
+    QCOMPARE(menus[1]->text(), QStringLiteral("Loads"));
+    const QList<QAction *> loads = menus[1]->menu()->actions();
+    const QList<QStringList> expected {
+        { "Save Load\u2026", "mActSaveLoad", "Keep the stored values and the model under a name" },
+        { "Open Load\u2026", "mActOpenLoad", "Enter a saved load's values in the fields" },
+        {},
+        { "Export\u2026", "mActExportLoads", "Write every saved load to a file to share" },
+        { "Import\u2026", "mActImportLoads", "Add the loads of a shared file to the book" },
+    };
+    QCOMPARE(loads.size(), expected.size());
+    for (int i = 0; i < loads.size(); ++i) {
+        QCOMPARE(loads[i]->isSeparator(), expected[i].isEmpty());
+        if (expected[i].isEmpty())
+            continue;
+        QCOMPARE(loads[i]->text(), expected[i][0]);
+        QCOMPARE(loads[i]->objectName(), expected[i][1]);
+        QCOMPARE(loads[i]->statusTip(), expected[i][2]);
+        QCOMPARE(loads[i]->parent(), &window);
+    }
 }
 
 void TestWindow::widgetTree_data()

@@ -39,6 +39,13 @@ template <typename Layout> Layout *newLayout(const char *name, QWidget *owner = 
     return layout;
 }
 
+QAction *newAction(QMainWindow *window, const char *name)
+{
+    auto *action = new QAction(window);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
 QSpacerItem *newHorizontalSpacer()
 {
     return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
@@ -116,6 +123,10 @@ void VellaroForm::setupForm(QMainWindow *window)
     mActPointMassModel->setObjectName(QStringLiteral("mActPointMassModel"));
     mActPointMassModel->setCheckable(true);
     mActPointMassModel->setActionGroup(mModelGroup);
+    mActSaveLoad = newAction(window, "mActSaveLoad");
+    mActOpenLoad = newAction(window, "mActOpenLoad");
+    mActExportLoads = newAction(window, "mActExportLoads");
+    mActImportLoads = newAction(window, "mActImportLoads");
     centralWidget = new QWidget(window);
     centralWidget->setObjectName(QStringLiteral("centralWidget"));
     horizontalLayout_11 = newLayout<QHBoxLayout>("horizontalLayout_11", centralWidget);
@@ -181,6 +192,8 @@ void VellaroForm::setupForm(QMainWindow *window)
     menuBar->setGeometry(QRect(0, 0, 660, 21));
     menuMake_Force_Table = new QMenu(menuBar);
     menuMake_Force_Table->setObjectName(QStringLiteral("menuMake_Force_Table"));
+    menuLoads = new QMenu(menuBar);
+    menuLoads->setObjectName(QStringLiteral("menuLoads"));
     window->setMenuBar(menuBar);
     statusBar = new QStatusBar(window);
     statusBar->setObjectName(QStringLiteral("statusBar"));
@@ -193,6 +206,12 @@ void VellaroForm::setupForm(QMainWindow *window)
     menuMake_Force_Table->addSeparator();
     menuMake_Force_Table->addAction(mActClassicModel);
     menuMake_Force_Table->addAction(mActPointMassModel);
+    menuBar->addAction(menuLoads->menuAction());
+    menuLoads->addAction(mActSaveLoad);
+    menuLoads->addAction(mActOpenLoad);
+    menuLoads->addSeparator();
+    menuLoads->addAction(mActExportLoads);
+    menuLoads->addAction(mActImportLoads);
 
     retranslateForm(window);
     QMetaObject::connectSlotsByName(window);
@@ -238,4 +257,13 @@ void VellaroForm::retranslateForm(QMainWindow *window)
     mCreateFile->setText(tr("Create Data File"));
     groupBox_2->setTitle(tr("Results"));
     menuMake_Force_Table->setTitle(tr("Data"));
+    menuLoads->setTitle(tr("Loads"));
+    mActSaveLoad->setText(tr("Save Load\u2026"));
+    mActSaveLoad->setStatusTip(tr("Keep the stored values and the model under a name"));
+    mActOpenLoad->setText(tr("Open Load\u2026"));
+    mActOpenLoad->setStatusTip(tr("Enter a saved load's values in the fields"));
+    mActExportLoads->setText(tr("Export\u2026"));
+    mActExportLoads->setStatusTip(tr("Write every saved load to a file to share"));
+    mActImportLoads->setText(tr("Import\u2026"));
+    mActImportLoads->setStatusTip(tr("Add the loads of a shared file to the book"));
 }

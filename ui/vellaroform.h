@@ -30,6 +30,11 @@ struct VellaroForm {
     QActionGroup *mModelGroup = nullptr;
     QAction *mActClassicModel = nullptr;
     QAction *mActPointMassModel = nullptr;
+    // The load book's commands, in the "Loads" menu.
+    QAction *mActSaveLoad = nullptr;
+    QAction *mActOpenLoad = nullptr;
+    QAction *mActExportLoads = nullptr;
+    QAction *mActImportLoads = nullptr;
     QWidget *centralWidget = nullptr;
     QHBoxLayout *horizontalLayout_11 = nullptr;
     QGroupBox *groupBox = nullptr;
@@ -83,6 +88,7 @@ struct VellaroForm {
     QTextBrowser *mShowResults = nullptr;
     QMenuBar *menuBar = nullptr;
     QMenu *menuMake_Force_Table = nullptr;
+    QMenu *menuLoads = nullptr;
     QStatusBar *statusBar = nullptr;
 
     void setupForm(QMainWindow *window);

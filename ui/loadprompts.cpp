@@ -1,0 +1,20 @@
+#include "loadprompts.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+QString loadBookFailure(const QString &path, const QString &reason)
+{
+    return QStringLiteral("<b>Error</b> The load book '%1' cannot be used: %2")
+        .arg(path.toHtmlEscaped(), reason.toHtmlEscaped());
+}
+
+bool confirm(QWidget *parent, const QString &title, const QString &text, const QString &yesText)
+{
+    QMessageBox box(
+        QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)->setText(yesText);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Yes;
+}
