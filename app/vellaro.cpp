@@ -39,15 +39,7 @@ namespace {
 const QString kErrorPrefix = QStringLiteral("<b>Error</b> ");
 constexpr int kFilePathShownMs = 5000;
 
-const QString kPointMassModel = QStringLiteral("point-mass");
 const QString kLoadsFileFilter = QStringLiteral("Loads (*.json);;All files (*)");
-
-// The model as a load records it.
-QString modelName(BallisticModel model)
-{
-    return model == BallisticModel::PointMass ? kPointMassModel
-                                              : QString::fromLatin1(kClassicModel);
-}
 
 // Fixed-point with a given number of decimals and no locale.
 QString fieldText(double value, int decimals)
@@ -320,8 +312,8 @@ void Vellaro::enterLoad(const Load &load)
             enterAsTyped(parameter, value);
     }
     mShot.mFormFactor = load.formFactor;
-    QAction *model
-        = load.model == kPointMassModel ? mForm.mActPointMassModel : mForm.mActClassicModel;
+    QAction *model = modelNamed(load.model) == BallisticModel::PointMass ? mForm.mActPointMassModel
+                                                                         : mForm.mActClassicModel;
     if (!model->isChecked())
         model->trigger();
     parametersStored();
@@ -365,9 +357,7 @@ void Vellaro::saveLoad()
     SaveLoadDialog dialog(mOpenLoadName, mOpenLoadNotes, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    Load load = loadFromShot(dialog.name(), mShot, dialog.notes());
-    load.model = modelName(mShot.mModel);
-    load.formFactor = mShot.mFormFactor;
+    const Load load = loadFromShot(dialog.name(), mShot, dialog.notes());
 
     LoadBook book = loadBook();
     Outcome<LoadBook::Saved> saved = book.save(load, LoadBook::IfNameTaken::Keep);
