@@ -97,7 +97,7 @@ Outcome<BookAction> readBookAction(const QCommandLineParser &parser, const Table
 Outcome<double> readEntry(
     const QCommandLineParser &parser, const QCommandLineOption &option, const EntryRule &rule)
 {
-    const Outcome<double> value = parseEntry(rule, parser.value(option));
+    Outcome<double> value = parseEntry(rule, parser.value(option));
     if (!value)
         return Failure { QStringLiteral("--%1: %2").arg(option.names().first(), value.reason()) };
     return value;
@@ -111,7 +111,7 @@ Outcome<void> readPointBlank(
             return Failure { QStringLiteral("--min-energy: give it with --point-blank.") };
         return {};
     }
-    if (const Outcome<void> one = atMostOne(
+    if (Outcome<void> one = atMostOne(
             parser, { &options.pointBlank, &options.data, &options.forces, &options.write });
         !one)
         return one;
