@@ -164,6 +164,15 @@ QLineEdit *PointBlankWindow::addField(QFormLayout *fields, const QString &label,
     return edit;
 }
 
+PointBlankWindow::~PointBlankWindow()
+{
+    // Destroying the window while a field has the focus finishes its editing;
+    // by then this object is only a QWidget, so the fields' handlers must not
+    // run.
+    disconnect(mEditZone, nullptr, this, nullptr);
+    disconnect(mEditEnergy, nullptr, this, nullptr);
+}
+
 void PointBlankWindow::setParameters(const Shot &parameters)
 {
     mShot = parameters;

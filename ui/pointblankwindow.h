@@ -23,6 +23,7 @@ class PointBlankWindow : public QWidget {
 
 public:
     explicit PointBlankWindow(QWidget *parent = nullptr);
+    ~PointBlankWindow() override;
 
     // The stored parameters: flies them and states the result again.
     void setParameters(const Shot &parameters);
