@@ -215,15 +215,15 @@ PointBlank analysePointBlank(const Shot &flown, double zone, double minimumEnerg
     PointBlank result;
     result.energyRange = energyRange(flown, minimumEnergy);
     if (flown.mDrops.size() < 2) {
-        result.outcome = PointBlank::Outcome::SingleSample;
+        result.finding = PointBlank::Finding::SingleSample;
         return result;
     }
     const std::optional<int> sightIn = SightInSearch(flown, zone / 2).best();
     if (!sightIn) {
-        result.outcome = PointBlank::Outcome::NoUsableSightIn;
+        result.finding = PointBlank::Finding::NoUsableSightIn;
         return result;
     }
-    result.outcome = PointBlank::Outcome::SightInFound;
+    result.finding = PointBlank::Finding::SightInFound;
     result.best = describeSightIn(flown, *sightIn, zone);
     if (result.energyRange)
         result.effectiveRange = std::min(result.best->farLimit, *result.energyRange);

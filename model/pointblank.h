@@ -22,12 +22,12 @@ struct PointBlankSightIn {
 };
 
 struct PointBlank {
-    enum class Outcome {
+    enum class Finding {
         SightInFound,
         NoUsableSightIn, // no sight-in keeps the whole path within the zone
         SingleSample,    // the ball flew no yard (or was not flown)
     };
-    Outcome outcome = Outcome::SingleSample;
+    Finding finding = Finding::SingleSample;
     std::optional<PointBlankSightIn> best; // only with SightInFound
     // yd, the last yard up to which every sample keeps the minimum energy.
     std::optional<int> energyRange;

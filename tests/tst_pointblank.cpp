@@ -34,7 +34,7 @@ Shot flown(const Flight &flight)
 
 // The figures written out as the outside script gives them.
 struct Expected {
-    PointBlank::Outcome outcome = PointBlank::Outcome::SightInFound;
+    PointBlank::Finding finding = PointBlank::Finding::SightInFound;
     std::optional<PointBlankSightIn> best;
     std::optional<int> energyRange;
     std::optional<int> effectiveRange;
@@ -59,7 +59,7 @@ PointBlank tryingEverySightIn(const Shot &flown, double zone, double minimumEner
     }
     if (count < 2)
         return result;
-    result.outcome = PointBlank::Outcome::NoUsableSightIn;
+    result.finding = PointBlank::Finding::NoUsableSightIn;
     for (int k = 1; k < count; ++k) {
         const double slope = (flown.mDrops[k] + flown.mSightHeight) / k;
         std::vector<double> path(count);
@@ -93,7 +93,7 @@ PointBlank tryingEverySightIn(const Shot &flown, double zone, double minimumEner
                 && figures.highest < result.best->highest);
         if (better) {
             result.best = figures;
-            result.outcome = PointBlank::Outcome::SightInFound;
+            result.finding = PointBlank::Finding::SightInFound;
         }
     }
     if (result.best && result.energyRange)
@@ -109,7 +109,7 @@ QString differences(const PointBlank &actual, const Expected &expected)
         if (!(a == e))
             found.append(QString::fromLatin1(name));
     };
-    check("outcome", actual.outcome, expected.outcome);
+    check("finding", actual.finding, expected.finding);
     check("energy range", actual.energyRange, expected.energyRange);
     check("effective range", actual.effectiveRange, expected.effectiveRange);
     check("has a sight-in", actual.best.has_value(), expected.best.has_value());
@@ -131,7 +131,7 @@ QString differences(const PointBlank &actual, const Expected &expected)
 
 Expected asExpected(const PointBlank &result)
 {
-    return { result.outcome, result.best, result.energyRange, result.effectiveRange };
+    return { result.finding, result.best, result.energyRange, result.effectiveRange };
 }
 
 } // namespace
@@ -160,7 +160,7 @@ void TestPointBlank::figures_data()
     QTest::addColumn<double>("minimumEnergy");
     QTest::addColumn<int>("samples");
     QTest::addColumn<Expected>("expected");
-    using O = PointBlank::Outcome;
+    using O = PointBlank::Finding;
     // From an independent script that flies the shot and tries every sight-in.
     const PointBlankSightIn defaultShot { 89, 0, 104, 2.9534347866516852, 48, 8, 89,
         2.949448823595506, -2.095215356808991 };
@@ -232,7 +232,7 @@ void TestPointBlank::noUsableSightIn()
     shot.mDrops = { 0, 0.5, 1.5, 2.5 };
     shot.mVelocities = { 1400, 1300, 1200, 1100 };
     const PointBlank result = analysePointBlank(shot, 0, 0);
-    QCOMPARE(result.outcome, PointBlank::Outcome::NoUsableSightIn);
+    QCOMPARE(result.finding, PointBlank::Finding::NoUsableSightIn);
     QVERIFY(!result.best);
     QCOMPARE(result.energyRange, 3);
     QCOMPARE(result.effectiveRange, none);

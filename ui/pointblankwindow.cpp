@@ -64,16 +64,16 @@ QString energySentence(const Shot &flown, const PointBlank &result, double minim
 QString sentences(const Shot &flown, const PointBlank &result, double zone, double minimumEnergy)
 {
     QStringList said;
-    switch (result.outcome) {
-    case PointBlank::Outcome::SingleSample:
+    switch (result.finding) {
+    case PointBlank::Finding::SingleSample:
         said << QStringLiteral("The ball does not fly a yard, so there is no sight-in to find.");
         break;
-    case PointBlank::Outcome::NoUsableSightIn:
+    case PointBlank::Finding::NoUsableSightIn:
         said << QStringLiteral("No sight-in keeps the ball within \u00b1%1 in of the aim.")
                     .arg(fixed(zone / 2, 1));
         said << energySentence(flown, result, minimumEnergy);
         break;
-    case PointBlank::Outcome::SightInFound:
+    case PointBlank::Finding::SightInFound:
         said << sightInSentences(*result.best, zone);
         said << energySentence(flown, result, minimumEnergy);
         break;
