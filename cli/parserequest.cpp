@@ -6,102 +6,16 @@
 #include "jobsandshard.h"
 #include "loadbook.h"
 #include "messages.h"
+#include "optionrules.h"
 #include "outputfiles.h"
 #include "parameters.h"
+#include "parsebook.h"
 #include "tableoptions.h"
 
 #include <QCommandLineParser>
 #include <QThread>
 
 namespace {
-
-QString bookPath(const QCommandLineParser &parser, const TableOptions &options)
-{
-    return parser.isSet(options.book) ? parser.value(options.book) : LoadBook::defaultPath();
-}
-
-QString chooseOne(const QCommandLineOption &a, const QCommandLineOption &b)
-{
-    return QStringLiteral("choose one of --%1 and --%2.").arg(a.names().first(), b.names().first());
-}
-
-// The first two of the options that are set, refused together; or nothing.
-Outcome<void> atMostOne(
-    const QCommandLineParser &parser, const QList<const QCommandLineOption *> &options)
-{
-    const QCommandLineOption *first = nullptr;
-    for (const QCommandLineOption *option : options) {
-        if (!parser.isSet(*option))
-            continue;
-        if (first)
-            return Failure { chooseOne(*first, *option) };
-        first = option;
-    }
-    return {};
-}
-
-// The book's own commands fly no shot, so they take no shot's options.
-struct BookCommand {
-    const QCommandLineOption *option;
-    BookAction action;
-    bool replaces;
-};
-
-Outcome<BookAction> readBookAction(const QCommandLineParser &parser, const TableOptions &options)
-{
-    const BookCommand commands[] = {
-        { &options.saveLoad, BookAction::Save, true },
-        { &options.listLoads, BookAction::List, false },
-        { &options.deleteLoad, BookAction::Delete, false },
-        { &options.exportLoads, BookAction::Export, false },
-        { &options.importLoads, BookAction::Import, true },
-    };
-    QList<const QCommandLineOption *> exclusive;
-    for (const BookCommand &command : commands)
-        exclusive.append(command.option);
-    if (const Outcome<void> one = atMostOne(parser, exclusive); !one)
-        return Failure { one.reason() };
-    const BookCommand *given = nullptr;
-    for (const BookCommand &command : commands) {
-        if (parser.isSet(*command.option))
-            given = &command;
-    }
-    if (parser.isSet(options.replace) && !(given && given->replaces))
-        return Failure { QStringLiteral("--replace: give it with --save-load or --import-loads.") };
-    if (parser.isSet(options.notes) && !(given && given->action == BookAction::Save))
-        return Failure { QStringLiteral("--notes: give it with --save-load.") };
-    if (!given)
-        return BookAction::None;
-    if (given->action == BookAction::Save) {
-        for (const QCommandLineOption *output : { &options.data, &options.forces, &options.write,
-                 &options.chart, &options.pointBlank }) {
-            if (parser.isSet(*output))
-                return Failure { chooseOne(options.saveLoad, *output) };
-        }
-        return BookAction::Save;
-    }
-    QStringList allowed { options.book.names().first(), options.quiet.names().first(),
-        given->option->names().first() };
-    if (given->replaces)
-        allowed.append(options.replace.names().first());
-    for (const QString &name : parser.optionNames()) {
-        if (!allowed.contains(name))
-            return Failure {
-                QStringLiteral("--%1 takes no --%2.").arg(given->option->names().first(), name)
-            };
-    }
-    return given->action;
-}
-
-// A value checked by a field's rule; the refusal names the option.
-Outcome<double> readEntry(
-    const QCommandLineParser &parser, const QCommandLineOption &option, const EntryRule &rule)
-{
-    Outcome<double> value = parseEntry(rule, parser.value(option));
-    if (!value)
-        return Failure { QStringLiteral("--%1: %2").arg(option.names().first(), value.reason()) };
-    return value;
-}
 
 Outcome<void> readPointBlank(
     const QCommandLineParser &parser, const TableOptions &options, Request &request)
@@ -173,17 +87,6 @@ Outcome<Shot> readBase(const QCommandLineParser &parser, const TableOptions &opt
         base.mFormFactor = factor.value();
     }
     return base;
-}
-
-// A name as a load book takes it; the refusal names the option.
-Outcome<QString> readLoadName(const QCommandLineParser &parser, const QCommandLineOption &option)
-{
-    const QString name = parser.value(option);
-    if (const Outcome<void> checked = checkLoadName(name); !checked)
-        return Failure {
-            QStringLiteral("--%1: %2.").arg(option.names().first(), checked.reason())
-        };
-    return name;
 }
 
 // The options' values, once Qt's parser has accepted their form; fails with
