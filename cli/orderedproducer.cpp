@@ -17,14 +17,19 @@ bool produceInOrder(qsizetype first, qsizetype end, int jobs,
     const std::function<QByteArray(qsizetype)> &produce,
     const std::function<bool(qsizetype, const QByteArray &)> &consume)
 {
-    const qsizetype threads = std::max(qsizetype(1), std::min(qsizetype(jobs), end - first));
+    const qsizetype used = std::max(qsizetype(1), std::min(qsizetype(jobs), end - first));
+    // Threads beyond the cores only add their own start and memory to the
+    // same work, so jobs past the core count share the cores' threads; two at
+    // least, so that one can produce while another hands an item on.
+    const qsizetype mostThreads = std::max(2U, std::thread::hardware_concurrency());
+    const qsizetype threads = std::min(used, mostThreads);
     // Item n waits in slot n % window until it is consumed; no item is started
     // until the one a window before it has been taken out.
     struct Slot {
         QByteArray output;
         bool ready = false;
     };
-    const qsizetype window = threads * kAheadPerJob;
+    const qsizetype window = used * kAheadPerJob;
     std::vector<Slot> waiting(static_cast<size_t>(window));
     std::mutex mutex;
     std::condition_variable roomMade;
