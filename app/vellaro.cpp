@@ -1,6 +1,7 @@
 #include "vellaro.h"
 
 #include "chartwindow.h"
+#include "fixedpoint.h"
 #include "load.h"
 #include "loadbook.h"
 #include "loadexchange.h"
@@ -40,12 +41,6 @@ const QString kErrorPrefix = QStringLiteral("<b>Error</b> ");
 constexpr int kFilePathShownMs = 5000;
 
 const QString kLoadsFileFilter = QStringLiteral("Loads (*.json);;All files (*)");
-
-// Fixed-point with a given number of decimals and no locale.
-QString fieldText(double value, int decimals)
-{
-    return QStringLiteral("%1").arg(value, 0, 'f', decimals);
-}
 
 } // namespace
 
@@ -89,7 +84,7 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
     // The shot's defaults come with mShot.
 
     for (double feet : altitudeChoices()) {
-        const QString label = feet == 0 ? QStringLiteral("Sea Level") : fieldText(feet, 0);
+        const QString label = feet == 0 ? QStringLiteral("Sea Level") : fixedText(feet, 0);
         mForm.mAltitude->addItem(label, feet);
     }
     // Connected only now, so filling the list runs no slot.
@@ -112,7 +107,7 @@ void Vellaro::showParameters()
 {
     for (const FieldEdit &field : fieldEdits()) {
         const ParameterField &shown = parameterField(field.parameter);
-        (mForm.*field.edit)->setText(fieldText(mShot.*shown.member, shown.decimals));
+        (mForm.*field.edit)->setText(fixedText(mShot.*shown.member, shown.decimals));
     }
 }
 
@@ -274,10 +269,7 @@ void Vellaro::useSightIn(int yards)
 {
     // As if typed into the field and left with Tab: the same check, the same
     // rewrite of the fields, the same error line when refused.
-    QLineEdit *edit = mForm.mEditAim;
-    edit->setText(QString::number(yards));
-    edit->setModified(true);
-    aimChanged();
+    enterAsTyped(Parameter::AimDistance, yards);
 }
 
 void Vellaro::enterAsTyped(Parameter parameter, double value)

@@ -1,5 +1,7 @@
 #include "ticks.h"
 
+#include "fixedpoint.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,7 +43,7 @@ QList<double> Ticks::values() const
 
 QString Ticks::label(double value) const
 {
-    return QStringLiteral("%1").arg(value, 0, 'f', decimals);
+    return fixedText(value, decimals);
 }
 
 bool Ticks::operator==(const Ticks &other) const

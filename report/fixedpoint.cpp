@@ -127,3 +127,10 @@ void appendInteger(QByteArray &out, int value, int width)
     char buffer[kBufferSize];
     appendPadded(out, buffer, writeBackwards(buffer + kBufferSize, magnitude, 0, value < 0), width);
 }
+
+QString fixedText(double value, int decimals)
+{
+    QByteArray out;
+    appendFixed(out, value, decimals);
+    return QString::fromLatin1(out);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 // Numbers written straight into bytes, each exactly as QString::arg writes it:
 // appendFixed(out, value, decimals, width) as arg(value, width, 'f', decimals)
@@ -11,3 +12,6 @@
 // never cut.
 void appendFixed(QByteArray &out, double value, int decimals, int width = 0);
 void appendInteger(QByteArray &out, int value, int width = 0);
+// The same digits as a string, for the fields, sentences and labels that show
+// a number: fixedText(value, decimals) is arg(value, 0, 'f', decimals).
+QString fixedText(double value, int decimals);

@@ -1,5 +1,7 @@
 #include "pointblankwindow.h"
 
+#include "fixedpoint.h"
+
 #include "flightvalues.h"
 #include "parameters.h"
 
@@ -16,15 +18,10 @@ namespace {
 
 const QString kFootPounds = QStringLiteral("ft\u00b7lb");
 
-QString fixed(double value, int decimals)
-{
-    return QStringLiteral("%1").arg(value, 0, 'f', decimals);
-}
-
 // "2.9 in high", "0.4 in low", or "on the aim" when it shows as 0.0.
 QString againstAim(double inches)
 {
-    const QString shown = fixed(std::abs(inches), 1);
+    const QString shown = fixedText(std::abs(inches), 1);
     if (shown == QStringLiteral("0.0"))
         return QStringLiteral("on the aim");
     return QStringLiteral("%1 in %2")
@@ -44,17 +41,17 @@ QString sightInSentences(const PointBlankSightIn &best, double zone)
     const QString from = best.nearLimit == 0 ? QStringLiteral("the muzzle") : yards(best.nearLimit);
     return QStringLiteral("Sight in at %1: %2. The ball stays within \u00b1%3 in of the aim from "
                           "%4 to %5.")
-        .arg(yards(best.sightIn), where, fixed(zone / 2, 1), from, yards(best.farLimit));
+        .arg(yards(best.sightIn), where, fixedText(zone / 2, 1), from, yards(best.farLimit));
 }
 
 QString energySentence(const Shot &flown, const PointBlank &result, double minimumEnergy)
 {
     if (minimumEnergy <= 0)
         return QStringLiteral("No minimum energy is asked for.");
-    const QString floor = QStringLiteral("%1 %2").arg(fixed(minimumEnergy, 0), kFootPounds);
+    const QString floor = QStringLiteral("%1 %2").arg(fixedText(minimumEnergy, 0), kFootPounds);
     if (!result.energyRange)
         return QStringLiteral("It leaves the muzzle with %1 %2, less than %3.")
-            .arg(fixed(energyOf(flown.mVelocities[0], flown.mWeight), 0), kFootPounds, floor);
+            .arg(fixedText(energyOf(flown.mVelocities[0], flown.mWeight), 0), kFootPounds, floor);
     if (*result.energyRange == int(flown.mVelocities.size()) - 1)
         return QStringLiteral("It keeps %1 to %2, the end of its flight.")
             .arg(floor, yards(*result.energyRange));
@@ -70,7 +67,7 @@ QString sentences(const Shot &flown, const PointBlank &result, double zone, doub
         break;
     case PointBlank::Finding::NoUsableSightIn:
         said << QStringLiteral("No sight-in keeps the ball within \u00b1%1 in of the aim.")
-                    .arg(fixed(zone / 2, 1));
+                    .arg(fixedText(zone / 2, 1));
         said << energySentence(flown, result, minimumEnergy);
         break;
     case PointBlank::Finding::SightInFound:
@@ -199,8 +196,8 @@ void PointBlankWindow::fieldEdited(QLineEdit *edit, const AnalysisField &field, 
 
 void PointBlankWindow::showFields()
 {
-    mEditZone->setText(fixed(mZone, vitalZoneField().decimals));
-    mEditEnergy->setText(fixed(mMinimumEnergy, minimumEnergyField().decimals));
+    mEditZone->setText(fixedText(mZone, vitalZoneField().decimals));
+    mEditEnergy->setText(fixedText(mMinimumEnergy, minimumEnergyField().decimals));
 }
 
 void PointBlankWindow::analyse()
