@@ -21,9 +21,7 @@ constexpr int kLoadIndexRole = Qt::UserRole;
 
 QString shown(const Load &load, Parameter parameter)
 {
-    QByteArray text;
-    appendFixed(text, load.value(parameter), parameterField(parameter).decimals);
-    return QString::fromLatin1(text);
+    return fixedText(load.value(parameter), parameterField(parameter).decimals);
 }
 
 // The notes on one line: a list row has no room for more.
