@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fatalsignals.h"
+#include "terminatingsignals.h"
 
 #include <QByteArray>
 #include <QtGlobal>

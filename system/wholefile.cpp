@@ -1,5 +1,5 @@
 #include "wholefile.h"
-#include "interrupthold.h"
+#include "terminatingsignals.h"
 #include "wholefilesteps.h"
 
 #include <QFile>

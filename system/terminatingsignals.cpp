@@ -1,0 +1,178 @@
+#include "terminatingsignals.h"
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <mutex>
+#include <thread>
+
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::array kSignals { SIGINT, SIGTERM };
+
+struct Slot {
+    std::atomic<FatalSignalAction> action { nullptr };
+    std::atomic<const void *> data { nullptr };
+};
+
+static_assert(std::atomic<FatalSignalAction>::is_always_lock_free
+        && std::atomic<const void *>::is_always_lock_free && std::atomic<bool>::is_always_lock_free
+        && std::atomic<int>::is_always_lock_free && std::atomic<unsigned>::is_always_lock_free,
+    "a signal handler may only touch lock-free atomics");
+
+std::array<Slot, 8> gSlots;
+std::atomic<int> gHolds { 0 };
+std::atomic<unsigned> gPending { 0 }; // bit i: kSignals[i] came during a hold
+// Set by the first to begin ending the process; it ends from then on.
+std::atomic<bool> gEnding { false };
+
+unsigned bitOf(int signal)
+{
+    for (size_t i = 0; i < kSignals.size(); ++i)
+        if (kSignals[i] == signal)
+            return 1u << i;
+    return 0;
+}
+
+// Hands each pending signal to the handler again: the first ends the process,
+// unless a new hold has begun, which then notes it in turn.
+void deliver(unsigned pending)
+{
+    for (size_t i = 0; i < kSignals.size(); ++i)
+        if (pending & (1u << i))
+            raise(kSignals[i]);
+}
+
+[[noreturn]] void endBy(int signal)
+{
+    if (gEnding.exchange(true)) {
+        // Another thread is already ending the process; wait for it rather
+        // than end it halfway.
+        for (;;)
+            pause();
+    }
+    // A hold that began before the end was decided finishes its replace
+    // first, so that its temporary file goes too; no new one begins.
+    while (gHolds.load() > 0)
+        poll(nullptr, 0, 1);
+    for (Slot &slot : gSlots) {
+        if (const FatalSignalAction action = slot.action.load())
+            action(slot.data.load());
+    }
+    // Die of the signal itself, so that the caller sees how the run ended.
+    struct sigaction byDefault { };
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(signal, &byDefault, nullptr);
+    sigset_t unblocked;
+    sigemptyset(&unblocked);
+    sigaddset(&unblocked, signal);
+    pthread_sigmask(SIG_UNBLOCK, &unblocked, nullptr);
+    raise(signal);
+    _exit(128 + signal); // not reached: the signal's default is the end
+}
+
+extern "C" void onTerminatingSignal(int signal)
+{
+    const int savedErrno = errno;
+    if (gHolds.load() > 0) {
+        gPending.fetch_or(bitOf(signal));
+        // The last hold may have ended meanwhile, in another thread, after it
+        // had looked for pending signals: then they are delivered here.
+        if (gHolds.load() > 0) {
+            errno = savedErrno;
+            return;
+        }
+        const unsigned pending = gPending.exchange(0);
+        if (pending == 0) {
+            errno = savedErrno; // the ending hold took it
+            return;
+        }
+        for (size_t i = 0; i < kSignals.size(); ++i)
+            if (pending & (1u << i)) {
+                signal = kSignals[i];
+                break;
+            }
+    }
+    endBy(signal);
+}
+
+void installHandler()
+{
+    struct sigaction handler { };
+    handler.sa_handler = onTerminatingSignal;
+    // A noted signal must not cut short the writes of a replace.
+    handler.sa_flags = SA_RESTART;
+    sigemptyset(&handler.sa_mask);
+    for (const int signal : kSignals)
+        sigaddset(&handler.sa_mask, signal);
+    for (const int signal : kSignals) {
+        struct sigaction previous { };
+        if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_DFL
+            && !(previous.sa_flags & SA_SIGINFO))
+            sigaction(signal, &handler, nullptr);
+    }
+}
+
+void takeTerminatingSignals()
+{
+    static std::once_flag installed;
+    std::call_once(installed, installHandler);
+}
+
+} // namespace
+
+InterruptHold::InterruptHold()
+{
+    takeTerminatingSignals();
+    gHolds.fetch_add(1);
+    if (gEnding.load()) {
+        // Too late to begin: the process is ending, and its end waits for
+        // the holds that began before it.
+        gHolds.fetch_sub(1);
+        for (;;)
+            pause();
+    }
+}
+
+InterruptHold::~InterruptHold()
+{
+    if (gHolds.fetch_sub(1) == 1)
+        deliver(gPending.exchange(0));
+}
+
+FatalSignalCleanup::FatalSignalCleanup(FatalSignalAction action, const void *data) : mSlot(-1)
+{
+    takeTerminatingSignals();
+    static std::mutex claiming;
+    const std::lock_guard lock(claiming);
+    for (int n = 0; n < int(gSlots.size()); ++n) {
+        Slot &slot = gSlots[size_t(n)];
+        if (slot.action.load() == nullptr) {
+            // A slot freed while a handler was ending the process could
+            // still be read by that handler: leave it alone then.
+            while (gEnding.load())
+                pause();
+            // The data first: a handler that sees the action sees its data.
+            slot.data.store(data);
+            slot.action.store(action);
+            mSlot = n;
+            return;
+        }
+    }
+}
+
+FatalSignalCleanup::~FatalSignalCleanup()
+{
+    if (mSlot < 0)
+        return;
+    gSlots[size_t(mSlot)].action.store(nullptr);
+    // A handler that started before the store may still be running the
+    // action with its data; it ends the process, so wait for that.
+    while (gEnding.load())
+        std::this_thread::yield();
+}
