@@ -21,14 +21,14 @@ inline double dragForceOn(double speed, double area, double densityRatio)
 
 class ClassicFlight final : public FlightModel {
 public:
-    void fly(const FlightInput &input, FlightSeries &series) const override;
+    void fly(const FlightInput &input, FlightSeries series) const override;
     double dragForce(const FlightInput &input, double speed) const override
     {
         return dragForceOn(speed, crossSectionOf(input.caliber), input.densityRatio);
     }
 };
 
-void ClassicFlight::fly(const FlightInput &input, FlightSeries &series) const
+void ClassicFlight::fly(const FlightInput &input, FlightSeries series) const
 {
     double vx = input.muzzleVelocity;
     double x = 0;
@@ -37,6 +37,7 @@ void ClassicFlight::fly(const FlightInput &input, FlightSeries &series) const
     const double mass = input.weight / kGrainsPerSlug;
     const double area = crossSectionOf(input.caliber);
     const double wind = input.crossWind * kFeetPerSecondPerMph;
+    const double densityRatio = input.densityRatio;
     int i = 0;
 
     for (int j = 0; j < kSteps; ++j) {
@@ -45,7 +46,7 @@ void ClassicFlight::fly(const FlightInput &input, FlightSeries &series) const
         z = z + vz * kTimeStep;
         const double wr = wind - vz;
         const double v = std::sqrt(vx * vx + wr * wr);
-        const double force = dragForceOn(v, area, input.densityRatio);
+        const double force = dragForceOn(v, area, densityRatio);
         // Both updates use this step's vx, vz, wr and force.
         const double newVz = ((((force * wr) / vx) / mass) * kTimeStep) + vz;
         vx = vx - ((((force * (vx - wr)) / vx) / mass) * kTimeStep);

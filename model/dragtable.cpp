@@ -13,9 +13,8 @@ double DragTable::coefficient(double mach) const
     // largest tabulated Mach not above the given one. On an evenly spaced table
     // the guess is off by at most a step, from the rounding of the literals; the
     // points themselves decide, so the segment is the same whatever the guess.
+    // Below the last Mach the guess is at most the last point, a step back.
     auto i = static_cast<int>((mach - first.mach) * mPointsPerMach);
-    if (i > mCount - 2)
-        i = mCount - 2;
     while (mPoints[i].mach > mach)
         --i;
     while (mPoints[i + 1].mach <= mach)

@@ -37,7 +37,7 @@ struct FlightSeries {
 class FlightModel {
 public:
     // Appends the flight's samples to the series.
-    virtual void fly(const FlightInput &input, FlightSeries &series) const = 0;
+    virtual void fly(const FlightInput &input, FlightSeries series) const = 0;
     // Drag force in pounds at a speed through the air in ft/s: the very force
     // the flight applies at that speed.
     virtual double dragForce(const FlightInput &input, double speed) const = 0;

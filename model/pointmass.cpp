@@ -43,14 +43,14 @@ struct DragTerms {
 
 class PointMassFlight final : public FlightModel {
 public:
-    void fly(const FlightInput &input, FlightSeries &series) const override;
+    void fly(const FlightInput &input, FlightSeries series) const override;
     double dragForce(const FlightInput &input, double speed) const override
     {
         return DragTerms(input).force(speed);
     }
 };
 
-void PointMassFlight::fly(const FlightInput &input, FlightSeries &series) const
+void PointMassFlight::fly(const FlightInput &input, FlightSeries series) const
 {
     const DragTerms drag(input);
     // Bore level, as in the classic model; y is up, z downwind.

@@ -102,8 +102,7 @@ void Shot::computeTrajectory()
     mDrops.reserve(kSteps);
     mDrifts.reserve(kSteps);
     mTimes.reserve(kSteps);
-    FlightSeries series { mVelocities, mDrops, mDrifts, mTimes };
-    flightModel(mModel).fly(flightInput(), series);
+    flightModel(mModel).fly(flightInput(), { mVelocities, mDrops, mDrifts, mTimes });
 
     mSightSlope = 0;
     // When the ball never reached the sight-in distance there is no drop to
