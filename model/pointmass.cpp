@@ -1,7 +1,7 @@
 #include "pointmass.h"
 
-#include "shot.h"
-#include "spheredrag.h"
+#include "flightmodel.h"
+#include "standarddrag.h"
 #include "units.h"
 
 #include <cmath>
@@ -24,50 +24,44 @@ struct DragTerms {
     double area;         // square feet
     double speedOfSound; // ft/s
     double formFactor;
+    const DragTable &table;
 
-    explicit DragTerms(const Shot &shot)
+    explicit DragTerms(const FlightInput &input)
+        : halfDensity(0.5 * (kReferenceDensity * input.densityRatio)),
+          area(crossSectionOf(input.caliber) / kSquareInchesPerSquareFoot),
+          speedOfSound(kSoundSpeedFactor * std::sqrt(input.temperature + kAbsoluteZeroOffset)),
+          formFactor(input.formFactor), table(dragTable(DragFunction::Sphere))
     {
-        const PointMassAir air = pointMassAir(shot);
-        halfDensity = 0.5 * air.density;
-        area = Shot::crossSection(shot.mCaliber) / kSquareInchesPerSquareFoot;
-        speedOfSound = air.speedOfSound;
-        formFactor = shot.mFormFactor;
     }
 
     double force(double speed) const
     {
-        return (((halfDensity * (speed * speed)) * area)
-                   * sphereDragCoefficient(speed / speedOfSound))
+        return (((halfDensity * (speed * speed)) * area) * table.coefficient(speed / speedOfSound))
             * formFactor;
     }
 };
 
-} // namespace
+class PointMassFlight final : public FlightModel {
+public:
+    void fly(const FlightInput &input, FlightSeries series) const override;
+    double dragForce(const FlightInput &input, double speed) const override
+    {
+        return DragTerms(input).force(speed);
+    }
+};
 
-PointMassAir pointMassAir(const Shot &shot)
+void PointMassFlight::fly(const FlightInput &input, FlightSeries series) const
 {
-    return { kReferenceDensity * shot.mDensityRatio,
-        kSoundSpeedFactor * std::sqrt(shot.mTemperature + kAbsoluteZeroOffset) };
-}
-
-double pointMassDragForce(const Shot &shot, double speed)
-{
-    return DragTerms(shot).force(speed);
-}
-
-void flyPointMass(Shot &shot)
-{
-    const DragTerms drag(shot);
+    const DragTerms drag(input);
     // Bore level, as in the classic model; y is up, z downwind.
     double x = 0;
     double y = 0;
     double z = 0;
-    double vx = shot.mMuzzleVelocity;
+    double vx = input.muzzleVelocity;
     double vy = 0;
     double vz = 0;
-    const double mass = shot.mWeight / kGrainsPerSlug;
-    const double wind = shot.mCrossWind * kFeetPerSecondPerMph;
-    shot.clearSeries();
+    const double mass = input.weight / kGrainsPerSlug;
+    const double wind = input.crossWind * kFeetPerSecondPerMph;
     int i = 0;
 
     for (int j = 0; j < kSteps; ++j) {
@@ -86,13 +80,16 @@ void flyPointMass(Shot &shot)
 
         // Sampled exactly as the classic model samples: at most once a step.
         if (i < x / kFeetPerYard) {
-            shot.mVelocities.append(v);
-            shot.mDrops.append(-y * kInchesPerFoot);
-            shot.mDrifts.append(z * kInchesPerFoot);
-            shot.mTimes.append(t);
+            series.append(v, -y * kInchesPerFoot, z * kInchesPerFoot, t);
             ++i;
         }
     }
+}
 
-    shot.updateSightSlope();
+} // namespace
+
+const FlightModel &pointMassFlight()
+{
+    static const PointMassFlight model;
+    return model;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "flightmodel.h"
+
 #include <QList>
 
 // How a shot is flown. Classic: the program's own power-law drag on the
@@ -44,7 +46,7 @@ struct Shot {
     // Stores the temperature and updates the air density.
     void setTemperature(double temperature);
 
-    // Drag law: retardation for a speed in ft/s.
+    // The classic drag law: retardation for a speed in ft/s.
     static double retardation(double speed);
     // Cross-sectional area of the projectile in square inches.
     static double crossSection(double caliber);
@@ -63,8 +65,6 @@ struct Shot {
     // the four series and mSightSlope.
     void computeTrajectory();
 
-    // What every model's run does first and last: empties the series, and
-    // derives mSightSlope from the drop at the sight-in distance.
-    void clearSeries();
-    void updateSightSlope();
+    // The values the models fly from.
+    FlightInput flightInput() const;
 };

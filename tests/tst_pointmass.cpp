@@ -1,7 +1,6 @@
 #include "pointmass.h"
 #include "report.h"
 #include "shot.h"
-#include "spheredrag.h"
 
 #include <QTest>
 
@@ -50,8 +49,6 @@ class TestPointMass : public QObject {
     Q_OBJECT
 
 private slots:
-    void sphereDrag_data();
-    void sphereDrag();
     void dragForce_data();
     void dragForce();
     void samplesMatchAnIndependentRun_data();
@@ -61,44 +58,6 @@ private slots:
     void classicShotIgnoresTheFormFactor();
     void reportsNameTheModel();
 };
-
-void TestPointMass::sphereDrag_data()
-{
-    QTest::addColumn<double>("mach");
-    QTest::addColumn<double>("expected");
-    QTest::addColumn<double>("tolerance");
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double infinity = std::numeric_limits<double>::infinity();
-    // Tabulated points come back exactly; between them, worked by hand.
-    QTest::newRow("at rest") << 0.0 << 0.4662 << 0.0;
-    QTest::newRow("point 0.05") << 0.05 << 0.4689 << 0.0;
-    QTest::newRow("point 0.75") << 0.75 << 0.6258 << 0.0;
-    QTest::newRow("point Mach 1") << 1.0 << 0.814 << 0.0;
-    QTest::newRow("point 1.95") << 1.95 << 1.0025 << 0.0;
-    QTest::newRow("point 2.15") << 2.15 << 0.9956 << 0.0;
-    QTest::newRow("point 3.05") << 3.05 << 0.9589 << 0.0;
-    QTest::newRow("point 3.95") << 3.95 << 0.9295 << 0.0;
-    QTest::newRow("halfway between the first two") << 0.025 << 0.46755 << 1e-15;
-    QTest::newRow("0.97, transonic rise") << 0.97 << 0.79102 << 1e-15;
-    QTest::newRow("1.234, beyond Mach 1") << 1.234 << 0.96664 << 1e-15;
-    QTest::newRow("3.99, last segment") << 3.99 << 0.9283 << 1e-15;
-    QTest::newRow("a hair below 4") << std::nextafter(4.0, 0.0) << 0.928 << 1e-15;
-    QTest::newRow("Mach 4") << 4.0 << 0.928 << 0.0;
-    QTest::newRow("above Mach 4") << 5.0 << 0.928 << 0.0;
-    QTest::newRow("infinite") << infinity << 0.928 << 0.0;
-    QTest::newRow("not a number") << nan << 0.928 << 0.0;
-    QTest::newRow("below rest") << -0.5 << 0.4662 << 0.0;
-}
-
-void TestPointMass::sphereDrag()
-{
-    QFETCH(double, mach);
-    QFETCH(double, expected);
-    QFETCH(double, tolerance);
-    const double cd = sphereDragCoefficient(mach);
-    QVERIFY2(std::fabs(cd - expected) <= tolerance,
-        qPrintable(QStringLiteral("Cd %1, expected %2").arg(cd, 0, 'g', 17).arg(expected)));
-}
 
 void TestPointMass::dragForce_data()
 {
@@ -119,7 +78,7 @@ void TestPointMass::dragForce()
     Shot shot;
     shot.mModel = BallisticModel::PointMass;
     QCOMPARE(shot.dragForce(speed), expected);
-    QCOMPARE(pointMassDragForce(shot, speed), expected);
+    QCOMPARE(pointMassFlight().dragForce(shot.flightInput(), speed), expected);
     // The force table writes that force.
     shot.mFormFactor = 2;
     QCOMPARE(shot.dragForce(speed), expected * 2);

@@ -1,19 +1,11 @@
-#include "spheredrag.h"
+#include "standarddrag.h"
 
 namespace {
 
 // The standard smooth-sphere drag function (Mach, Cd), as the open ballistic
 // libraries tabulate it (js-ballistics' table GS). The Mach numbers stay
 // decimal literals: a segment is found by comparing against these very values.
-struct Point {
-    double mach;
-    double cd;
-};
-
-constexpr int kPoints = 81;
-constexpr int kLast = kPoints - 1;
-
-constexpr Point kTable[kPoints] = {
+constexpr DragPoint kSpherePoints[] = {
     { 0.00, 0.4662 },
     { 0.05, 0.4689 },
     { 0.10, 0.4717 },
@@ -97,27 +89,15 @@ constexpr Point kTable[kPoints] = {
     { 4.00, 0.928 },
 };
 
-constexpr double kPointsPerMach = 20;
+constexpr DragTable kSphere(kSpherePoints);
 
 } // namespace
 
-double sphereDragCoefficient(double mach)
+const DragTable &dragTable(DragFunction function)
 {
-    // A NaN fails this test too.
-    if (!(mach < kTable[kLast].mach))
-        return kTable[kLast].cd;
-    if (mach < 0)
-        return kTable[0].cd;
-    // The points are evenly spaced, so the product finds the segment up to
-    // the rounding of the literals; one comparison each way settles it on the
-    // largest tabulated Mach not above the given one. A guess of 80 (a Mach a
-    // hair below 4) steps back at the first comparison.
-    auto i = static_cast<int>(mach * kPointsPerMach);
-    if (kTable[i].mach > mach)
-        --i;
-    else if (kTable[i + 1].mach <= mach)
-        ++i;
-    const Point &low = kTable[i];
-    const Point &high = kTable[i + 1];
-    return low.cd + (((mach - low.mach) * (high.cd - low.cd)) / (high.mach - low.mach));
+    switch (function) {
+    case DragFunction::Sphere:
+        return kSphere;
+    }
+    return kSphere; // not reached: every function has its case
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "units.h"
+
+#include <QList>
+
+// The shot's values a model flies from, in the shot's imperial units.
+struct FlightInput {
+    double muzzleVelocity; // ft/s
+    double weight;         // gr
+    double caliber;        // in
+    double crossWind;      // mph
+    double densityRatio;   // against sea level at 70 degrees F
+    double temperature;    // degrees F
+    double formFactor;     // scales the drag of a model that has one
+};
+
+// Where a model writes its flight: the shot's four series, emptied beforehand.
+struct FlightSeries {
+    QList<double> &velocities; // ft/s, speed through the air
+    QList<double> &drops;      // in, below the bore line
+    QList<double> &drifts;     // in, downwind
+    QList<double> &times;      // s
+
+    void append(double velocity, double drop, double drift, double time)
+    {
+        velocities.append(velocity);
+        drops.append(drop);
+        drifts.append(drift);
+        times.append(time);
+    }
+};
+
+// One way of flying a shot. Every model flies 2000 steps of one millisecond
+// from the bore level at the muzzle and samples at most once a step, the
+// first step past each whole yard (index k is the k-th sample).
+class FlightModel {
+public:
+    // Appends the flight's samples to the series.
+    virtual void fly(const FlightInput &input, FlightSeries series) const = 0;
+    // Drag force in pounds at a speed through the air in ft/s: the very force
+    // the flight applies at that speed.
+    virtual double dragForce(const FlightInput &input, double speed) const = 0;
+
+protected:
+    FlightModel() = default;
+    ~FlightModel() = default;
+    FlightModel(const FlightModel &) = default;
+    FlightModel &operator=(const FlightModel &) = default;
+};
+
+// Cross-sectional area in square inches of a projectile of the calibre in
+// inches; every model takes it.
+inline double crossSectionOf(double caliber)
+{
+    return ((caliber * caliber) * units::kPi) * 0.25;
+}
