@@ -61,8 +61,11 @@ Load loadFromShot(const QString &name, const Shot &shot, const QString &notes)
 {
     Load load;
     load.name = name;
+    // The book keeps imperial values, the sight-in distance in yards too.
+    Shot imperial = shot;
+    imperial.setUnits(UnitSystem::Imperial);
     for (const ParameterField &field : parameterFields())
-        load.setValue(field.parameter, shot.*field.member);
+        load.setValue(field.parameter, imperial.*field.member);
     load.model = modelName(shot.mModel);
     load.formFactor = shot.mFormFactor;
     load.notes = notes;
@@ -71,6 +74,9 @@ Load loadFromShot(const QString &name, const Shot &shot, const QString &notes)
 
 void applyLoad(Shot &shot, const Load &load)
 {
+    // The book's values are imperial; the shot keeps its units.
+    const UnitSystem units = shot.mUnits;
+    shot.mUnits = UnitSystem::Imperial;
     shot.setCaliber(load.value(Parameter::Caliber));
     shot.mWeight = load.value(Parameter::Weight);
     shot.mMuzzleVelocity = load.value(Parameter::MuzzleVelocity);
@@ -82,6 +88,7 @@ void applyLoad(Shot &shot, const Load &load)
     // checkLoad() refuses a name no model has; the classic model otherwise.
     shot.mModel = modelNamed(load.model).value_or(BallisticModel::Classic);
     shot.mFormFactor = load.formFactor;
+    shot.setUnits(units);
 }
 
 Outcome<void> checkLoadName(const QString &name)

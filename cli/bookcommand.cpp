@@ -58,7 +58,7 @@ QString oneLine(QString text)
 
 // One line per load, its values as the shot line of a run with that --load
 // writes them.
-QByteArray listing(const QList<Load> &loads)
+QByteArray listing(const QList<Load> &loads, UnitSystem units)
 {
     QByteArray out("name");
     for (const ParameterField &field : parameterFields()) {
@@ -66,9 +66,11 @@ QByteArray listing(const QList<Load> &loads)
         out += field.option;
     }
     out += "\tmodel\tnotes\tsaved\n";
-    const Sweep labels;
+    Sweep labels;
+    labels.setUnits(units);
     for (const Load &load : loads) {
         Shot shot;
+        shot.setUnits(units);
         applyLoad(shot, load);
         out += oneLine(load.name).toUtf8();
         for (const ParameterField &field : parameterFields()) {
@@ -108,7 +110,7 @@ int list(const Request &request, QIODevice &out, QIODevice &err)
     const Outcome<QList<Load>> loads = LoadBook(request.bookPath).loads();
     if (!loads)
         return ended(err, bookFailed(request, loads.reason()));
-    return printed(out, listing(loads.value()), err);
+    return printed(out, listing(loads.value(), request.sweep.units()), err);
 }
 
 int remove(const Request &request, QIODevice &err)

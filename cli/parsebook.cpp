@@ -54,6 +54,9 @@ Outcome<BookAction> readBookAction(const QCommandLineParser &parser, const Table
         given->option->names().first() };
     if (given->replaces)
         allowed.append(options.replace.names().first());
+    // The listing shows the values in the units asked for.
+    if (given->action == BookAction::List)
+        allowed.append(options.units.names().first());
     for (const QString &name : parser.optionNames()) {
         if (!allowed.contains(name))
             return Failure {

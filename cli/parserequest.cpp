@@ -11,15 +11,30 @@
 #include "parameters.h"
 #include "parsebook.h"
 #include "tableoptions.h"
+#include "unitfields.h"
 
 #include <QCommandLineParser>
 #include <QThread>
 
 namespace {
 
+Outcome<UnitSystem> readUnits(const QCommandLineParser &parser, const TableOptions &options)
+{
+    if (!parser.isSet(options.units))
+        return UnitSystem::Imperial;
+    const QString name = parser.value(options.units);
+    if (name == QLatin1String("imperial"))
+        return UnitSystem::Imperial;
+    if (name == QLatin1String("metric"))
+        return UnitSystem::Metric;
+    return Failure { QStringLiteral("--units: give metric or imperial.") };
+}
+
+// The zone and energy floor are kept as given, in the run's units.
 Outcome<void> readPointBlank(
     const QCommandLineParser &parser, const TableOptions &options, Request &request)
 {
+    const UnitSystem units = request.sweep.units();
     if (!parser.isSet(options.pointBlank)) {
         if (parser.isSet(options.minimumEnergy))
             return Failure { QStringLiteral("--min-energy: give it with --point-blank.") };
@@ -29,7 +44,7 @@ Outcome<void> readPointBlank(
             parser, { &options.pointBlank, &options.data, &options.forces, &options.write });
         !one)
         return one;
-    const Outcome<double> zone = readEntry(parser, options.pointBlank, vitalZoneField().rule);
+    const Outcome<double> zone = readEntry(parser, options.pointBlank, vitalZoneField(units).rule);
     if (!zone)
         return Failure { zone.reason() };
     request.output = Output::PointBlank;
@@ -38,7 +53,7 @@ Outcome<void> readPointBlank(
     request.minimumEnergy = 0;
     if (parser.isSet(options.minimumEnergy)) {
         const Outcome<double> energy
-            = readEntry(parser, options.minimumEnergy, minimumEnergyField().rule);
+            = readEntry(parser, options.minimumEnergy, minimumEnergyField(units).rule);
         if (!energy)
             return Failure { energy.reason() };
         request.minimumEnergy = energy.value();
@@ -49,7 +64,7 @@ Outcome<void> readPointBlank(
 // The shot every shot starts from: the load's, if one is named, with the
 // model and form factor given. A book that cannot be read sets the status.
 Outcome<Shot> readBase(const QCommandLineParser &parser, const TableOptions &options,
-    const LoadReader &readLoad, int &status)
+    UnitSystem units, const LoadReader &readLoad, int &status)
 {
     std::optional<Load> load;
     if (parser.isSet(options.load)) {
@@ -86,6 +101,7 @@ Outcome<Shot> readBase(const QCommandLineParser &parser, const TableOptions &opt
             return Failure { factor.reason() };
         base.mFormFactor = factor.value();
     }
+    base.setUnits(units);
     return base;
 }
 
@@ -101,6 +117,10 @@ Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOption
         return Failure { QStringLiteral("choose one of --data and --forces.") };
 
     Request request;
+    const Outcome<UnitSystem> units = readUnits(parser, options);
+    if (!units)
+        return Failure { units.reason() };
+    request.sweep.setUnits(units.value());
     const Outcome<BookAction> action = readBookAction(parser, options);
     if (!action)
         return Failure { action.reason() };
@@ -160,7 +180,7 @@ Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOption
     if (request.bookAction == BookAction::Save && request.count > 1)
         return Failure { QStringLiteral("--save-load: give one shot, not a sweep.") };
     // The book is read last, once the rest is known to be accepted.
-    const Outcome<Shot> base = readBase(parser, options, readLoad, status);
+    const Outcome<Shot> base = readBase(parser, options, request.sweep.units(), readLoad, status);
     if (!base)
         return Failure { base.reason() };
     request.sweep.setBase(base.value());

@@ -5,12 +5,13 @@
 #include "pointblank.h"
 #include "shot.h"
 #include "sweep.h"
+#include "unitfields.h"
 
 #include <optional>
 
 namespace {
 
-// Yards are whole, inches have one decimal.
+// Yards (metres) are whole, inches (cm) have one decimal.
 constexpr int kInchDecimals = 1;
 
 void appendYards(QByteArray &out, std::optional<int> yards)
@@ -20,11 +21,11 @@ void appendYards(QByteArray &out, std::optional<int> yards)
         appendInteger(out, *yards);
 }
 
-void appendInches(QByteArray &out, std::optional<double> inches)
+void appendHeight(QByteArray &out, std::optional<double> inches, UnitSystem units)
 {
     out += '\t';
     if (inches)
-        appendFixed(out, *inches, kInchDecimals);
+        appendFixed(out, shownHeight(*inches, units), kInchDecimals);
 }
 
 } // namespace
@@ -48,11 +49,13 @@ QByteArray pointBlankRow(const Sweep &sweep, const Shot &flown, double zone, dou
         sweep.appendValue(out, flown, field.parameter);
         out += '\t';
     }
-    appendFixed(out, zone, vitalZoneField().decimals);
+    const UnitSystem units = sweep.units();
+    appendFixed(out, zone, vitalZoneField(units).decimals);
     out += '\t';
-    appendFixed(out, minimumEnergy, minimumEnergyField().decimals);
+    appendFixed(out, minimumEnergy, minimumEnergyField(units).decimals);
 
-    const PointBlank found = analysePointBlank(flown, zone, minimumEnergy);
+    const PointBlank found
+        = analysePointBlank(flown, storedZone(zone, units), storedEnergy(minimumEnergy, units));
     std::optional<PointBlankSightIn> best = found.best;
     const PointBlankSightIn none;
     const PointBlankSightIn &sightIn = best ? *best : none;
@@ -60,12 +63,12 @@ QByteArray pointBlankRow(const Sweep &sweep, const Shot &flown, double zone, dou
     appendYards(out, given(sightIn.sightIn));
     appendYards(out, given(sightIn.nearLimit));
     appendYards(out, given(sightIn.farLimit));
-    appendInches(out, given(sightIn.highest));
+    appendHeight(out, given(sightIn.highest), units);
     appendYards(out, given(sightIn.highestAt));
     appendYards(out, sightIn.nearZero);
     appendYards(out, sightIn.farZero);
-    appendInches(out, sightIn.at50);
-    appendInches(out, sightIn.at100);
+    appendHeight(out, sightIn.at50, units);
+    appendHeight(out, sightIn.at100, units);
     appendYards(out, found.energyRange);
     appendYards(out, found.effectiveRange);
     out += '\n';

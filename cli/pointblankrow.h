@@ -13,5 +13,5 @@ struct Shot;
 QByteArray pointBlankHeader();
 
 // The line of a flown shot of the sweep (whose shot line gives the values'
-// decimals), with its line feed.
+// decimals and units), the zone and energy in those units, with its line feed.
 QByteArray pointBlankRow(const Sweep &sweep, const Shot &flown, double zone, double minimumEnergy);

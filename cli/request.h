@@ -28,8 +28,9 @@ struct Request {
     bool quiet = false;
     QString chartFile; // where to draw the shots too, if anywhere
 
-    // With Output::PointBlank: the vital zone (in) and the minimum energy
-    // (ft-lb), and whether this run prints the header line (the first shard).
+    // With Output::PointBlank: the vital zone (in, or cm in metric units) and
+    // the minimum energy (ft-lb, or J), and whether this run prints the header line (the first
+    // shard).
     double zone = 0;
     double minimumEnergy = 0;
     bool header = true;

@@ -2,6 +2,7 @@
 
 #include "fixedpoint.h"
 #include "shot.h"
+#include "unitfields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,25 +26,32 @@ int decimalsFor(double value, int decimals)
 }
 
 // The list's entries from FROM to TO that lie a whole number of steps from FROM.
-QList<double> altitudesBetween(double from, double to, double step)
+QList<double> altitudesBetween(double from, double to, double step, UnitSystem units)
 {
     QList<double> values;
-    for (double feet : altitudeChoices()) {
-        const double steps = (feet - from) / step;
-        if (feet >= from && feet <= to && std::abs(steps - std::round(steps)) < kStepTolerance)
-            values.append(feet);
+    for (double altitude : altitudeChoices(units)) {
+        const double steps = (altitude - from) / step;
+        if (altitude >= from && altitude <= to
+            && std::abs(steps - std::round(steps)) < kStepTolerance)
+            values.append(altitude);
     }
     return values;
 }
 
 } // namespace
 
-std::array<Sweep::Values, kParameterCount> Sweep::initialParameters()
+std::array<Sweep::Values, kParameterCount> Sweep::initialParameters(UnitSystem units)
 {
     std::array<Values, kParameterCount> parameters;
     for (const ParameterField &field : parameterFields())
-        parameters[int(field.parameter)].decimals = field.decimals;
+        parameters[int(field.parameter)].decimals = shownDecimals(field.parameter, units);
     return parameters;
+}
+
+void Sweep::setUnits(UnitSystem units)
+{
+    mUnits = units;
+    mParameters = initialParameters(units);
 }
 
 QString Sweep::tooManyShots()
@@ -54,10 +62,10 @@ QString Sweep::tooManyShots()
 Outcome<void> Sweep::setParameter(Parameter parameter, const QString &text)
 {
     Values &axis = mParameters[int(parameter)];
-    const int fieldDecimals = parameterField(parameter).decimals;
+    const int fieldDecimals = shownDecimals(parameter, mUnits);
     const QStringList parts = text.split(QLatin1Char(':'));
     if (parts.size() == 1) {
-        const Outcome<double> single = parseParameter(parameter, text);
+        const Outcome<double> single = parseParameter(parameter, text, mUnits);
         if (!single)
             return Failure { single.reason() };
         axis = {};
@@ -70,8 +78,8 @@ Outcome<void> Sweep::setParameter(Parameter parameter, const QString &text)
     if (parts.size() != 3)
         return Failure { QStringLiteral("give a value or FROM:TO:STEP.") };
 
-    const Outcome<double> from = parseParameter(parameter, parts[0]);
-    const Outcome<double> to = parseParameter(parameter, parts[1]);
+    const Outcome<double> from = parseParameter(parameter, parts[0], mUnits);
+    const Outcome<double> to = parseParameter(parameter, parts[1], mUnits);
     bool converted = false;
     const double step = parts[2].toDouble(&converted);
     if (!from)
@@ -87,7 +95,7 @@ Outcome<void> Sweep::setParameter(Parameter parameter, const QString &text)
     axis.given = true;
     axis.decimals = decimalsFor(step, decimalsFor(from.value(), fieldDecimals));
     if (parameter == Parameter::Altitude) {
-        axis.listed = altitudesBetween(from.value(), to.value(), step);
+        axis.listed = altitudesBetween(from.value(), to.value(), step, mUnits);
         axis.count = axis.listed.size();
         return {};
     }
@@ -150,7 +158,8 @@ Shot Sweep::shot(qsizetype index) const
     Shot shot = mBase;
     for (const ParameterField &field : parameterFields())
         if (mParameters[int(field.parameter)].given)
-            applyParameter(shot, field.parameter, values[int(field.parameter)]);
+            applyParameter(shot, field.parameter,
+                storedValue(field.parameter, values[int(field.parameter)], mUnits));
     return shot;
 }
 
@@ -171,5 +180,6 @@ void Sweep::appendLabel(QByteArray &out, const Shot &shot) const
 
 void Sweep::appendValue(QByteArray &out, const Shot &shot, Parameter parameter) const
 {
-    appendFixed(out, shot.*parameterField(parameter).member, mParameters[int(parameter)].decimals);
+    appendFixed(out, shownValue(parameter, shot.*parameterField(parameter).member, mUnits),
+        mParameters[int(parameter)].decimals);
 }

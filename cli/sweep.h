@@ -17,6 +17,11 @@ class Sweep {
 public:
     static constexpr double kMaxShots = 1000000;
 
+    // The units the values are given and written in; set before them. The
+    // shots are stored and flown in imperial units, sampled in these.
+    void setUnits(UnitSystem units);
+    UnitSystem units() const { return mUnits; }
+
     // Takes the text of a parameter's option: a value or FROM:TO:STEP. Fails
     // with the sentence that refuses it (the caller names the option) when the
     // text is not accepted.
@@ -33,7 +38,8 @@ public:
     Shot shot(qsizetype index) const;
     // The line that names the shot in a sweep's output, with its line feed.
     void appendLabel(QByteArray &out, const Shot &shot) const;
-    // The shot's value of the parameter as that line writes it.
+    // The shot's value of the parameter as that line writes it, in the
+    // sweep's units.
     void appendValue(QByteArray &out, const Shot &shot, Parameter parameter) const;
 
     static QString tooManyShots();
@@ -49,7 +55,7 @@ public:
     QList<Axis> axes() const;
 
 private:
-    // Value k is listed[k] (a single value, or the altitudes of a sweep), or
+    // Value k, in the sweep's units, is listed[k] (a single value, or the altitudes of a sweep), or
     // else from + k * step, never past to: worked out when needed, so that a
     // long sweep takes no memory.
     struct Values {
@@ -63,8 +69,9 @@ private:
 
         double at(qsizetype k) const;
     };
-    std::array<Values, kParameterCount> mParameters = initialParameters();
+    UnitSystem mUnits = UnitSystem::Imperial;
+    std::array<Values, kParameterCount> mParameters = initialParameters(mUnits);
     Shot mBase;
 
-    static std::array<Values, kParameterCount> initialParameters();
+    static std::array<Values, kParameterCount> initialParameters(UnitSystem units);
 };

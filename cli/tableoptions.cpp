@@ -2,6 +2,7 @@
 
 #include "chartcommand.h"
 #include "parameters.h"
+#include "unitfields.h"
 
 #include <QCommandLineParser>
 
@@ -30,6 +31,20 @@ const char kDescription[] = "Prints the trajectory table of a shot, as the simul
                             "Exit status: 0 done, 1 a file, standard output or the load book "
                             "could not be read or written, 2 an option or value was refused "
                             "(nothing is printed or saved then).";
+
+// The metric units and ranges of the values, for the help of --units.
+QString metricValues()
+{
+    QStringList values;
+    for (const ParameterField &field : parameterFields())
+        values.append(QStringLiteral("--%1 %2 (%3)")
+                          .arg(QLatin1String(field.option),
+                              QString::fromUtf8(legendFormat(field.parameter, UnitSystem::Metric))
+                                  .arg(QString())
+                                  .trimmed(),
+                              acceptedValues(field.parameter, UnitSystem::Metric)));
+    return values.join(QStringLiteral(", "));
+}
 
 } // namespace
 
@@ -131,11 +146,23 @@ TableOptions addTableOptions(QCommandLineParser &parser)
                            "$XDG_DATA_HOME/vellaro/loads.sqlite (~/.local/share/vellaro/"
                            "loads.sqlite)."),
             QStringLiteral("file") },
+        { QStringLiteral("units"),
+            QStringLiteral("The units values are given and printed in: imperial (the default) or "
+                           "metric. In metric units each row is a whole metre, speeds are in m/s, "
+                           "energies in joules, heights in cm, and the values are %1; "
+                           "--point-blank takes cm (%2 to %3) and --min-energy joules (%4 to %5). "
+                           "Loads are saved in imperial units either way.")
+                .arg(metricValues())
+                .arg(vitalZoneField(UnitSystem::Metric).rule.lower)
+                .arg(vitalZoneField(UnitSystem::Metric).rule.upper)
+                .arg(minimumEnergyField(UnitSystem::Metric).rule.lower)
+                .arg(minimumEnergyField(UnitSystem::Metric).rule.upper),
+            QStringLiteral("system") },
     };
     parser.addOptions({ options.data, options.forces, options.write, options.jobs, options.shard,
         options.quiet, options.chart, options.model, options.formFactor, options.pointBlank,
         options.minimumEnergy, options.load, options.saveLoad, options.notes, options.replace,
         options.listLoads, options.deleteLoad, options.exportLoads, options.importLoads,
-        options.book });
+        options.book, options.units });
     return options;
 }

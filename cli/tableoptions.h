@@ -30,6 +30,7 @@ struct TableOptions {
     QCommandLineOption exportLoads;
     QCommandLineOption importLoads;
     QCommandLineOption book;
+    QCommandLineOption units;
 };
 
 // The form factor's range and refusals, as a field's.

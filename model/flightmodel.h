@@ -13,7 +13,17 @@ struct FlightInput {
     double densityRatio;   // against sea level at 70 degrees F
     double temperature;    // degrees F
     double formFactor;     // scales the drag of a model that has one
+    UnitSystem samples;    // whole yards or whole metres per sample
 };
+
+// Whether a step that ends x feet from the muzzle takes sample i: the first
+// step past i yards, or past i metres.
+inline bool takesSample(int i, double x, UnitSystem samples)
+{
+    if (samples == UnitSystem::Metric)
+        return i < x * units::kMetresPerFoot;
+    return i < x / units::kFeetPerYard;
+}
 
 // Where a model writes its flight: the shot's four series, emptied beforehand.
 struct FlightSeries {
@@ -33,7 +43,7 @@ struct FlightSeries {
 
 // One way of flying a shot. Every model flies 2000 steps of one millisecond
 // from the bore level at the muzzle and samples at most once a step, the
-// first step past each whole yard (index k is the k-th sample).
+// first step past each whole yard or metre (index k is the k-th sample).
 class FlightModel {
 public:
     // Appends the flight's samples to the series.

@@ -79,7 +79,7 @@ void PointMassFlight::fly(const FlightInput &input, FlightSeries series) const
         vz = vz - ((k * rz) * kTimeStep);
 
         // Sampled exactly as the classic model samples: at most once a step.
-        if (i < x / kFeetPerYard) {
+        if (takesSample(i, x, input.samples)) {
             series.append(v, -y * kInchesPerFoot, z * kInchesPerFoot, t);
             ++i;
         }

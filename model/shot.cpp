@@ -86,10 +86,23 @@ double Shot::roundBallWeight(double caliber)
     return r * (r * r) * kPi * 4 / 3 * kBallDensity * kGrainsPerPound;
 }
 
+void Shot::setUnits(UnitSystem units)
+{
+    if (units == mUnits)
+        return;
+    const double converted = units == UnitSystem::Metric ? mAimDistance * kMetresPerYard
+                                                         : mAimDistance / kMetresPerYard;
+    // To a billionth, so that a distance switched there and back is the one
+    // typed again (29 yd would come back as 28.999999999999996 and zero on
+    // yard 28).
+    mAimDistance = std::round(converted * 1e9) / 1e9;
+    mUnits = units;
+}
+
 FlightInput Shot::flightInput() const
 {
     return { mMuzzleVelocity, mWeight, mCaliber, mCrossWind, mDensityRatio, mTemperature,
-        mFormFactor };
+        mFormFactor, mUnits };
 }
 
 void Shot::computeTrajectory()

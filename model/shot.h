@@ -12,13 +12,15 @@ enum class BallisticModel { Classic, PointMass };
 
 // One shot: the parameters the user enters, the values derived from them and
 // the trajectory computed from them. Units are imperial throughout: inches,
-// grains, feet per second, yards, miles per hour, feet and degrees Fahrenheit.
+// grains, feet per second, yards, miles per hour, feet and degrees Fahrenheit,
+// but for the sampling: in metric units the samples, and with them the
+// sight-in distance, are whole metres.
 //
 // The members are plain data on purpose: the window, the reports and the tests
 // all read the same state, and every formula below works on it directly.
 struct Shot {
-    // One sample per index; index k is the bullet passing k yards while it is
-    // slower than 3000 ft/s.
+    // One sample per index; index k is the bullet passing k yards (k metres in
+    // metric units).
     QList<double> mVelocities; // ft/s, speed through the air
     QList<double> mDrops;      // in, free fall below the bore line
     QList<double> mDrifts;     // in, sideways displacement downwind
@@ -26,7 +28,7 @@ struct Shot {
 
     double mCaliber = 0.5;               // in
     double mWeight = 187.52019810416664; // gr, the weight of a 0.5 in round ball
-    double mAimDistance = 50;            // yd, sight-in distance
+    double mAimDistance = 50;            // yd (m in metric units), sight-in distance
     double mSightHeight = 1;             // in, front sight above bore centre
     double mMuzzleVelocity = 1400;       // ft/s
     double mCrossWind = 0;               // mph
@@ -36,6 +38,11 @@ struct Shot {
     double mDensityRatio = 1;            // against sea level at 70 degrees F
     BallisticModel mModel = BallisticModel::Classic;
     double mFormFactor = 1; // scales the point-mass drag; the classic model has none
+    UnitSystem mUnits = UnitSystem::Imperial;
+
+    // Samples the next run in the units and converts the sight-in distance
+    // to them, so that the shot stays the same.
+    void setUnits(UnitSystem units);
 
     // The rules that tie values together. Every front end sets these three
     // parameters through them; the other members are stored as they are.

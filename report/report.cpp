@@ -3,6 +3,7 @@
 #include "fixedpoint.h"
 #include "flightvalues.h"
 #include "shot.h"
+#include "unitfields.h"
 
 namespace {
 
@@ -47,6 +48,14 @@ RowValues rowValues(const Shot &shot, int yard)
         shot.mTimes[yard] };
 }
 
+RowValues shownRowValues(const Shot &shot, int index)
+{
+    const RowValues row = rowValues(shot, index);
+    const UnitSystem units = shot.mUnits;
+    return { shownSpeed(row.speed, units), shownEnergy(row.energy, units),
+        shownHeight(row.path, units), shownHeight(row.drift, units), row.time };
+}
+
 bool hasTableRow(const Shot &shot, int yard)
 {
     return shot.mVelocities[yard] > 0;
@@ -57,12 +66,20 @@ QString modelLine(const Shot &shot)
     return isPointMass(shot) ? QStringLiteral("Point-mass model (standard sphere)") : QString();
 }
 
-QString tableHeader()
+QString unitsLine(UnitSystem units)
 {
+    return units == UnitSystem::Metric
+        ? QStringLiteral("Metres, metres per second, joules, centimetres, seconds")
+        : QString();
+}
+
+QString tableHeader(UnitSystem units)
+{
+    const bool metric = units == UnitSystem::Metric;
     return QStringLiteral("%1 %2 %3 %4 %5 %6")
-        .arg(QStringLiteral("Yards"), kTableWidth)
+        .arg(metric ? QStringLiteral("Metres") : QStringLiteral("Yards"), kTableWidth)
         .arg(QStringLiteral("Vel"), kTableWidth)
-        .arg(QStringLiteral("Fpe"), kTableWidth)
+        .arg(metric ? QStringLiteral("Joules") : QStringLiteral("Fpe"), kTableWidth)
         .arg(QStringLiteral("Drop"), kTableWidth)
         .arg(QStringLiteral("Drift"), kTableWidth)
         .arg(QStringLiteral("TOF"), kTableWidth);
@@ -78,20 +95,23 @@ QString tableRow(int yard, const RowValues &row)
 QByteArray tableContent(const Shot &shot)
 {
     static const QByteArray header = tableHeader().toLatin1();
+    static const QByteArray metricHeader = tableHeader(UnitSystem::Metric).toLatin1();
     QByteArray out;
-    // At most a model line and the default shot's 136 lines, each of 65 and a newline.
-    out.reserve(qsizetype(137) * 66);
-    const QString model = modelLine(shot);
-    if (!model.isEmpty()) {
-        out += model.toLatin1();
+    // At most two leading lines and the default shot's 136 lines, each of 65
+    // and a newline.
+    out.reserve(qsizetype(138) * 66);
+    for (const QString &line : { modelLine(shot), unitsLine(shot.mUnits) }) {
+        if (line.isEmpty())
+            continue;
+        out += line.toLatin1();
         out += '\n';
     }
-    out += header;
+    out += shot.mUnits == UnitSystem::Metric ? metricHeader : header;
     out += '\n';
     forEachSampledYard(int(shot.mVelocities.size()), [&](int yard) {
         if (!hasTableRow(shot, yard))
             return;
-        appendTableRow(out, yard, rowValues(shot, yard));
+        appendTableRow(out, yard, shownRowValues(shot, yard));
         out += '\n';
     });
     return out;
@@ -115,6 +135,8 @@ QString dataFileBaseName(const Shot &shot)
     // Both models' files of one shot can lie side by side.
     if (isPointMass(shot))
         name += QStringLiteral("_pm");
+    if (shot.mUnits == UnitSystem::Metric)
+        name += QStringLiteral("_m");
     return name;
 }
 
@@ -127,10 +149,11 @@ QByteArray dataFileContent(const Shot &shot)
 {
     QByteArray out;
     out.reserve(6000); // 136 lines of at most 44 characters
-    out += "Yards\tVelocity\tFpe\tDrop\tDrift\tTOF\n";
+    out += shot.mUnits == UnitSystem::Metric ? "Metres\tVelocity\tJoules\tDrop\tDrift\tTOF\n"
+                                             : "Yards\tVelocity\tFpe\tDrop\tDrift\tTOF\n";
     // Every sampled yard gets a line, whatever its speed.
     forEachSampledYard(int(shot.mVelocities.size()), [&](int yard) {
-        const RowValues row = rowValues(shot, yard);
+        const RowValues row = shownRowValues(shot, yard);
         appendInteger(out, yard);
         for (const Column &column : kColumns) {
             out += '\t';
@@ -143,6 +166,9 @@ QByteArray dataFileContent(const Shot &shot)
 
 QString forceFileName(const Shot &shot)
 {
+    if (shot.mUnits == UnitSystem::Metric)
+        return QString::fromLatin1(
+            isPointMass(shot) ? kPointMassMetricForceFileName : kMetricForceFileName);
     return QString::fromLatin1(isPointMass(shot) ? kPointMassForceFileName : kForceFileName);
 }
 
@@ -151,11 +177,17 @@ QByteArray forceFileContent(const Shot &shot)
     QByteArray out;
     out.reserve(1024);
     out += "Velocity\tForce\n";
+    // The same speeds in metric units, shown in m/s and newtons.
+    const bool metric = shot.mUnits == UnitSystem::Metric;
     // Every step of 50 is exact in binary, so the loop ends on 3000.
     for (double v = 100; v <= 3000; v += 50) {
-        appendFixed(out, v, 0);
+        if (metric)
+            appendFixed(out, v * units::kMetresPerFoot, 1);
+        else
+            appendFixed(out, v, 0);
         out += '\t';
-        appendFixed(out, shot.dragForce(v), 2);
+        const double force = shot.dragForce(v);
+        appendFixed(out, metric ? force * units::kNewtonsPerPound : force, 2);
         out += '\n';
     }
     return out;

@@ -4,18 +4,23 @@
 #include <QString>
 #include <QStringList>
 
+#include "units.h"
+
 struct Shot;
 
-// The five values a table row shows for one sampled yard.
+// The five values a table row shows for one sampled yard (or metre).
 struct RowValues {
-    double speed;  // ft/s
-    double energy; // ft-lb
-    double path;   // in, against the line of sight; positive above it
-    double drift;  // in
+    double speed;  // ft/s (m/s in metric units)
+    double energy; // ft-lb (J)
+    double path;   // in (cm), against the line of sight; positive above it
+    double drift;  // in (cm)
     double time;   // s
 };
 
+// In imperial units, whatever the shot's.
 RowValues rowValues(const Shot &shot, int yard);
+// In the shot's units, as the tables show them.
+RowValues shownRowValues(const Shot &shot, int index);
 
 // The yards both the pane and the data file visit: every yard below 50, every
 // second below 100 and every fifth below 400, never at or past n.
@@ -37,19 +42,22 @@ bool hasTableRow(const Shot &shot, int yard);
 // The line that names a model other than the classic one; empty for the
 // classic model, whose pane shows the table alone.
 QString modelLine(const Shot &shot);
+// The line that says the metric table's units in words; empty in imperial
+// units, whose table has always gone without.
+QString unitsLine(UnitSystem units);
 
 // The results pane: a 65-character header and rows right-aligned in
 // 10-character fields.
-QString tableHeader();
+QString tableHeader(UnitSystem units = UnitSystem::Imperial);
 QString tableRow(int yard, const RowValues &row);
-// The model's line if any, the header and the row of every sampled yard that
+// The model's line and the units' line if any, the header and the row of every sampled yard that
 // has one, each line ended by a line feed.
 QByteArray tableContent(const Shot &shot);
 // The same lines without their line feeds.
 QStringList tableLines(const Shot &shot);
 
 // The spreadsheet file: tab-separated, a line feed after every line. The
-// base name ends in "_pm" for the point-mass model.
+// base name ends in "_pm" for the point-mass model, then "_m" in metric units.
 QString dataFileBaseName(const Shot &shot);
 QString csvFileName(const QString &baseName);
 QByteArray dataFileContent(const Shot &shot);
@@ -57,5 +65,7 @@ QByteArray dataFileContent(const Shot &shot);
 // The drag-force table for the shot's calibre, air and model.
 inline constexpr char kForceFileName[] = "forces.csv";
 inline constexpr char kPointMassForceFileName[] = "forces_pm.csv";
+inline constexpr char kMetricForceFileName[] = "forces_m.csv";
+inline constexpr char kPointMassMetricForceFileName[] = "forces_pm_m.csv";
 QString forceFileName(const Shot &shot);
 QByteArray forceFileContent(const Shot &shot);

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <cstddef>
+
 // One typed field: a value just outside each end of its range, and the three
 // sentences that refuse a value.
 struct RefusalField {
@@ -34,6 +36,24 @@ inline const RefusalField kRefusalFields[] = {
         "Temp. must be greater than -10 deg.", "Temp. must be less than 120 deg." },
 };
 
+// The same fields typed in metric units: the metric limits, named with their units.
+inline const RefusalField kMetricRefusalFields[] = {
+    { "mEditCaliber", "caliber", "1.26", "38.2", "Caliber is not a valid number",
+        "Caliber must be greater than 1.27 mm", "Caliber must be less than 38.1 mm" },
+    { "mEditWeight", "weight", "0.05", "453.6", "Weight is not a valid number",
+        "Weight must be greater than 0.06 g.", "Weight must be less than 453.59 g." },
+    { "mEditVelocity", "velocity", "29", "1220", "MV is not a valid number",
+        "MV must be greater than 30 m/s", "MV must be less than 1219 m/s" },
+    { "mEditSight", "sight-height", "-0.1", "30.6", "Sight height is not a valid number",
+        "Sight height must be greater than 0 cm.", "Sight height must be less than 30.5 cm." },
+    { "mEditAim", "sight-distance", "4", "201", "Aim point is not a valid number",
+        "Aim point must be greater than 5 m.", "Aim point must be less than 200 m." },
+    { "mEditWind", "wind", "-0.1", "26.9", "Wind is not a valid number",
+        "Wind must be greater than 0 m/s", "Wind must be less than 26.8 m/s" },
+    { "mEditTemp", "temperature", "-23.4", "49", "Temperature is not a valid number",
+        "Temp. must be greater than -23.3 \u00b0C.", "Temp. must be less than 48.9 \u00b0C." },
+};
+
 inline const RefusalField &refusalField(const char *field)
 {
     for (const RefusalField &f : kRefusalFields)
@@ -42,13 +62,13 @@ inline const RefusalField &refusalField(const char *field)
     qFatal("No refusal sentences for %s", field);
 }
 
-inline void addRefusalSentenceRows()
+template <std::size_t N> void addRefusalSentenceRows(const RefusalField (&fields)[N])
 {
     QTest::addColumn<QString>("field");  // the window's object name
     QTest::addColumn<QString>("option"); // vellaro-table's
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("sentence");
-    for (const RefusalField &f : kRefusalFields) {
+    for (const RefusalField &f : fields) {
         QTest::addRow("%s not a number", f.option)
             << f.field << f.option << QStringLiteral("abc") << f.notANumber;
         QTest::addRow("%s below its range", f.option)
@@ -56,4 +76,9 @@ inline void addRefusalSentenceRows()
         QTest::addRow("%s above its range", f.option)
             << f.field << f.option << f.above << f.aboveUpper;
     }
+}
+
+inline void addRefusalSentenceRows()
+{
+    addRefusalSentenceRows(kRefusalFields);
 }

@@ -1,6 +1,8 @@
 #include "filesizelimit.h"
 #include "parserequest.h"
 #include "refusalsentences.h"
+#include "report.h"
+#include "shot.h"
 #include "svgdrawing.h"
 #include "sweeplabel.h"
 #include "tablecommand.h"
@@ -171,6 +173,12 @@ private slots:
     void brokenBookRefusedUntouched_data();
     void brokenBookRefusedUntouched();
     void twoProcessesSavingAtOnce();
+    void metricRefusalSentences_data();
+    void metricRefusalSentences();
+    void metricUnits_data();
+    void metricUnits();
+    void metricPointBlankMatchesItsTable();
+    void metricLoads();
 };
 
 void TestCli::matchesTheWindow_data()
@@ -1443,6 +1451,152 @@ void TestCli::twoProcessesSavingAtOnce()
         QVERIFY(names.contains("a" + QByteArray::number(i)));
         QVERIFY(names.contains("b" + QByteArray::number(i)));
     }
+}
+
+void TestCli::metricRefusalSentences_data()
+{
+    addRefusalSentenceRows(kMetricRefusalFields);
+}
+
+void TestCli::metricRefusalSentences()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, text);
+    QFETCH(QString, sentence);
+    for (const QString &value : { text, text + QStringLiteral(":100:1") }) {
+        const Run refused = run({ "--units", "metric", QStringLiteral("--") + option, value });
+        QCOMPARE(refused.status, kTableRefused);
+        QCOMPARE(refused.err,
+            QStringLiteral("vellaro-table: --%1: %2\n").arg(option, sentence).toUtf8());
+        QCOMPARE(refused.out, QByteArray());
+    }
+}
+
+void TestCli::metricUnits_data()
+{
+    // What a metric run prints: the lines given must be among its output's.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::newRow("the table") << QStringList { "--units", "metric" } << kTableDone
+                               << QByteArrayList {
+                                      "Metres, metres per second, joules, centimetres, seconds",
+                                      "    Metres        Vel     Joules       Drop      Drift    "
+                                      "    TOF",
+                                      "       100        269        438      -27.9        0.0    "
+                                      "  0.310",
+                                  };
+    QTest::newRow("imperial as without") << QStringList { "--units", "imperial" } << kTableDone
+                                         << QByteArrayList { "     Yards        Vel        Fpe   "
+                                                             "    Drop      Drift        TOF" };
+    QTest::newRow("a sweep's labels in metric")
+        << QStringList { "--units", "metric", "--caliber", "12.7:13.7:1", "--altitude", "914",
+               "--temperature", "15" }
+        << kTableDone
+        << QByteArrayList {
+               "# caliber 12.70 weight 12.15 velocity 427 sight-height 2.5 sight-distance 46 "
+               "wind 0.0 altitude 914 temperature 15.0",
+               "# caliber 13.70 weight 15.25 velocity 427 sight-height 2.5 sight-distance 46 "
+               "wind 0.0 altitude 914 temperature 15.0",
+           };
+    QTest::newRow("an altitude sweep over the metric list")
+        << QStringList { "--units", "metric", "--altitude", "0:610:305", "--data" } << kTableDone
+        << QByteArrayList {
+               "# caliber 12.70 weight 12.15 velocity 427 sight-height 2.5 sight-distance 46 "
+               "wind 0.0 altitude 0 temperature 21.1",
+               "# caliber 12.70 weight 12.15 velocity 427 sight-height 2.5 sight-distance 46 "
+               "wind 0.0 altitude 610 temperature 17.2",
+               "Metres\tVelocity\tJoules\tDrop\tDrift\tTOF",
+           };
+    QTest::newRow("the force table") << QStringList { "--units", "metric",
+        "--forces" } << kTableDone << QByteArrayList { "Velocity\tForce", "30.5\t0.08" };
+    QTest::newRow("an altitude off the metric list") << QStringList { "--units", "metric",
+        "--altitude", "1000" } << kTableRefused << QByteArrayList {};
+    QTest::newRow("a zone below the metric rule") << QStringList { "--units", "metric",
+        "--point-blank", "2.4" } << kTableRefused << QByteArrayList {};
+    QTest::newRow("an energy above the metric rule")
+        << QStringList { "--units", "metric", "--point-blank", "15", "--min-energy", "13559" }
+        << kTableRefused << QByteArrayList {};
+    QTest::newRow("no such units")
+        << QStringList { "--units", "si" } << kTableRefused << QByteArrayList {};
+}
+
+void TestCli::metricUnits()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArrayList, lines);
+    const Run ran = run(arguments);
+    QCOMPARE(ran.status, status);
+    const QByteArrayList printed = ran.out.split('\n');
+    for (const QByteArray &line : lines)
+        QVERIFY2(printed.contains(line), line.constData());
+    if (status == kTableRefused)
+        QVERIFY(!ran.err.isEmpty());
+}
+
+void TestCli::metricPointBlankMatchesItsTable()
+{
+    // The analysis on the metric series, with the zone and floor converted:
+    // its heights at 50 and 100 m and its highest point are the metric
+    // table's path, sighted in where it says, and its ranges are metres.
+    const Run found = run({ "--units", "metric", "--point-blank", "15.24", "--min-energy", "678" });
+    QCOMPARE(found.status, kTableDone);
+    const QByteArrayList fields = found.out.split('\n').value(1).split('\t');
+    QCOMPARE(fields.size(), 21);
+    QCOMPARE(fields[8], QByteArray("15.2"));
+    QCOMPARE(fields[9], QByteArray("678"));
+    const QByteArray sightIn = fields[10];
+    const Run table
+        = run({ "--units", "metric", "--sight-distance", QString::fromLatin1(sightIn) });
+    const auto pathAt = [&table](int metres) {
+        for (const QByteArray &line : table.out.split('\n')) {
+            const QByteArrayList columns = line.simplified().split(' ');
+            if (columns.size() == 6 && columns[0] == QByteArray::number(metres))
+                return columns[3];
+        }
+        return QByteArray();
+    };
+    QCOMPARE(fields[17], pathAt(50));
+    QCOMPARE(fields[18], pathAt(100));
+    QCOMPARE(fields[13], pathAt(fields[14].toInt()));
+    // Half of 15.24 cm is 7.62 cm: the highest point stays within it.
+    QVERIFY(fields[13].toDouble() <= 7.62);
+    // 678 J is 500 ft-lb: the energy range ends where the joules fall below it.
+    const int energyRange = fields[19].toInt();
+    QVERIFY(energyRange > 0);
+}
+
+void TestCli::metricLoads()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList inBook { "--book", dir.filePath(QStringLiteral("loads.sqlite")) };
+    // Saved in metric, kept imperial: 11.43 mm is 0.45 in, 100 m is 109.36 yd.
+    QCOMPARE(run(inBook
+                 + QStringList { "--units", "metric", "--save-load", "metric", "--caliber", "11.43",
+                     "--sight-distance", "100" })
+                 .status,
+        kTableDone);
+    QCOMPARE(
+        run(inBook + QStringList { "--save-load", "imperial", "--sight-distance", "29" }).status,
+        kTableDone);
+    // 29 yd shows as 26.5176 m; 100 m as 109.36 yd.
+    QCOMPARE(withoutSavedTimes(run(inBook + QStringList { "--list-loads" }).out),
+        withoutSavedTimes(kLoadsHeader
+            + "imperial\t0.50\t187.5\t1400\t1.0\t29\t0\t0\t70\tclassic\t\tT\n"
+              "metric\t0.45\t136.7\t1400\t1.0\t109\t0\t0\t70\tclassic\t\tT\n"));
+    QCOMPARE(
+        withoutSavedTimes(run(inBook + QStringList { "--units", "metric", "--list-loads" }).out),
+        withoutSavedTimes(kLoadsHeader
+            + "imperial\t12.70\t12.15\t427\t2.5\t27\t0.0\t0\t21.1\tclassic\t\tT\n"
+              "metric\t11.43\t8.86\t427\t2.5\t100\t0.0\t0\t21.1\tclassic\t\tT\n"));
+    // A load flown in metric is the metric shot that was saved.
+    QCOMPARE(run(inBook + QStringList { "--units", "metric", "--load", "metric" }).out,
+        run({ "--units", "metric", "--caliber", "11.43", "--sight-distance", "100" }).out);
+    // And one saved in yards comes back to the same yards.
+    QCOMPARE(run(inBook + QStringList { "--load", "imperial" }).out,
+        run({ "--sight-distance", "29" }).out);
 }
 
 QTEST_MAIN(TestCli)

@@ -1,0 +1,212 @@
+#include "fixedpoint.h"
+#include "parameters.h"
+#include "refusalsentences.h"
+#include "report.h"
+#include "shot.h"
+#include "unitfields.h"
+
+#include <QTest>
+
+// Metric typing, showing and sampling. Expected values are worked by hand from
+// the units' definitions (1 in = 25.4 mm, 1 gr = 64.79891 mg, 1 ft = 0.3048 m,
+// 1 mph = 0.44704 m/s) or come from an independent run of the classic flight's
+// formulas sampled every metre.
+class TestMetric : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typedValuesStoredImperial_data();
+    void typedValuesStoredImperial();
+    void storedValuesShownMetric_data();
+    void storedValuesShownMetric();
+    void refusals_data();
+    void refusals();
+    void altitudesInWholeMetres();
+    void metricRowBracketsTheImperialRows();
+    void paneAgreesWithAnIndependentFlight();
+    void sightInSurvivesSwitchingUnits_data();
+    void sightInSurvivesSwitchingUnits();
+    void filesInMetric();
+};
+
+void TestMetric::typedValuesStoredImperial_data()
+{
+    QTest::addColumn<Parameter>("parameter");
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("12.7 mm is 0.5 in") << Parameter::Caliber << 12.7 << 0.5;
+    QTest::newRow("38.1 mm is 1.5 in") << Parameter::Caliber << 38.1 << 1.5;
+    QTest::newRow("64.79891 g is 1000 gr") << Parameter::Weight << 64.79891 << 1000.0;
+    QTest::newRow("10 g") << Parameter::Weight << 10.0 << 154.32358352941432;
+    QTest::newRow("304.8 m/s is 1000 ft/s") << Parameter::MuzzleVelocity << 304.8 << 1000.0;
+    QTest::newRow("2.54 cm is 1 in") << Parameter::SightHeight << 2.54 << 1.0;
+    QTest::newRow("sight-in kept in metres") << Parameter::AimDistance << 100.0 << 100.0;
+    QTest::newRow("4.4704 m/s is 10 mph") << Parameter::CrossWind << 4.4704 << 10.0;
+    QTest::newRow("20 C is 68 F") << Parameter::Temperature << 20.0 << 68.0;
+    QTest::newRow("-23.3 C") << Parameter::Temperature << -23.3 << -9.94;
+    QTest::newRow("914 m is 3000 ft") << Parameter::Altitude << 914.0 << 3000.0;
+    QTest::newRow("4877 m is 16000 ft") << Parameter::Altitude << 4877.0 << 16000.0;
+}
+
+void TestMetric::typedValuesStoredImperial()
+{
+    QFETCH(Parameter, parameter);
+    QFETCH(double, typed);
+    QFETCH(double, stored);
+    QCOMPARE(storedValue(parameter, typed, UnitSystem::Metric), stored);
+    QCOMPARE(storedValue(parameter, typed, UnitSystem::Imperial), typed);
+}
+
+void TestMetric::storedValuesShownMetric_data()
+{
+    // The default shot, as the metric fields show it.
+    QTest::addColumn<Parameter>("parameter");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("caliber") << Parameter::Caliber << "12.70";
+    QTest::newRow("round ball's weight") << Parameter::Weight << "12.15";
+    QTest::newRow("velocity") << Parameter::MuzzleVelocity << "427";
+    QTest::newRow("sight height") << Parameter::SightHeight << "2.5";
+    QTest::newRow("sight-in") << Parameter::AimDistance << "46";
+    QTest::newRow("wind") << Parameter::CrossWind << "0.0";
+    QTest::newRow("temperature") << Parameter::Temperature << "21.1";
+    QTest::newRow("altitude") << Parameter::Altitude << "0";
+}
+
+void TestMetric::storedValuesShownMetric()
+{
+    QFETCH(Parameter, parameter);
+    QFETCH(QString, shown);
+    Shot shot;
+    shot.setUnits(UnitSystem::Metric);
+    QCOMPARE(fixedText(shownValue(shot, parameter), shownDecimals(parameter, UnitSystem::Metric)),
+        shown);
+}
+
+void TestMetric::refusals_data()
+{
+    addRefusalSentenceRows(kMetricRefusalFields);
+}
+
+void TestMetric::refusals()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, text);
+    QFETCH(QString, sentence);
+    for (const ParameterField &field : parameterFields()) {
+        if (QLatin1String(field.option) != option)
+            continue;
+        const Outcome<double> parsed = parseParameter(field.parameter, text, UnitSystem::Metric);
+        QVERIFY(!parsed);
+        QCOMPARE(parsed.reason(), sentence);
+        return;
+    }
+    QFAIL("no such parameter");
+}
+
+void TestMetric::altitudesInWholeMetres()
+{
+    // Each list entry's feet times 0.3048, rounded by hand.
+    const QList<double> metres { 0, 305, 610, 914, 1219, 1524, 1829, 2134, 2438, 2743, 3048, 3658,
+        4267, 4877 };
+    QCOMPARE(altitudeChoices(UnitSystem::Metric), metres);
+    QCOMPARE(parseParameter(Parameter::Altitude, QStringLiteral("305"), UnitSystem::Metric).value(),
+        305.0);
+    const Outcome<double> between
+        = parseParameter(Parameter::Altitude, QStringLiteral("300"), UnitSystem::Metric);
+    QVERIFY(!between);
+    QCOMPARE(between.reason(),
+        QStringLiteral("Altitude must be one of 0, 305, 610, 914, 1219, 1524, 1829, 2134, 2438, "
+                       "2743, 3048, 3658, 4267, 4877 m."));
+}
+
+void TestMetric::metricRowBracketsTheImperialRows()
+{
+    // 100 m is 109.36 yd: a row is the first 1 ms step past its mark, so the
+    // ball reaches row 100 m no sooner than row 109 yd and no later than 110 yd.
+    for (const BallisticModel model : { BallisticModel::Classic, BallisticModel::PointMass }) {
+        Shot imperial;
+        imperial.mModel = model;
+        Shot metric = imperial;
+        metric.setUnits(UnitSystem::Metric);
+        imperial.computeTrajectory();
+        metric.computeTrajectory();
+        QVERIFY(imperial.mTimes[109] <= metric.mTimes[100]);
+        QVERIFY(metric.mTimes[100] <= imperial.mTimes[110]);
+        QVERIFY(imperial.mVelocities[109] >= metric.mVelocities[100]);
+        QVERIFY(metric.mVelocities[100] >= imperial.mVelocities[110]);
+        // And the steps are the same flight's: each metric sample is one of
+        // the imperial samples' steps or between two of them.
+        QVERIFY(metric.mTimes[100] - imperial.mTimes[109] < 0.005);
+    }
+}
+
+void TestMetric::paneAgreesWithAnIndependentFlight()
+{
+    Shot shot;
+    shot.setUnits(UnitSystem::Metric);
+    shot.computeTrajectory();
+    const QStringList lines = tableLines(shot);
+    QCOMPARE(lines[0], QStringLiteral("Metres, metres per second, joules, centimetres, seconds"));
+    QCOMPARE(lines[1],
+        QStringLiteral("    Metres        Vel     Joules       Drop      Drift        TOF"));
+    QCOMPARE(lines[2],
+        QStringLiteral("         0        427       1106       -2.5        0.0      0.000"));
+    QCOMPARE(lines[52],
+        QStringLiteral("        50        318        613       -1.0        0.0      0.138"));
+    QCOMPARE(lines[77],
+        QStringLiteral("       100        269        438      -27.9        0.0      0.310"));
+
+    // Sighted in at 100 m in a 10 mph wind: the path is zero there.
+    Shot sighted;
+    sighted.setUnits(UnitSystem::Metric);
+    sighted.mAimDistance = 100;
+    sighted.mCrossWind = storedValue(Parameter::CrossWind, 4.4704, UnitSystem::Metric);
+    sighted.computeTrajectory();
+    QVERIFY(tableLines(sighted).contains(
+        QStringLiteral("       100        269        440        0.0       34.3      0.310")));
+}
+
+void TestMetric::sightInSurvivesSwitchingUnits_data()
+{
+    QTest::addColumn<double>("yards");
+    // 29, 45 and 178 yd do not come back from 0.9144 and back unrounded.
+    for (const double yards : { 29.0, 45.0, 50.0, 178.0, 12.5 })
+        QTest::addRow("%g yd", yards) << yards;
+}
+
+void TestMetric::sightInSurvivesSwitchingUnits()
+{
+    QFETCH(double, yards);
+    Shot shot;
+    shot.mAimDistance = yards;
+    shot.setUnits(UnitSystem::Metric);
+    QCOMPARE(shot.mAimDistance, yards * 0.9144);
+    shot.setUnits(UnitSystem::Imperial);
+    QCOMPARE(shot.mAimDistance, yards);
+    QVERIFY(shot.mAimDistance == yards);
+}
+
+void TestMetric::filesInMetric()
+{
+    Shot shot;
+    shot.setUnits(UnitSystem::Metric);
+    shot.computeTrajectory();
+    QCOMPARE(csvFileName(dataFileBaseName(shot)), QStringLiteral("c0d50_w187d5_v1400_x0_m.csv"));
+    QCOMPARE(forceFileName(shot), QStringLiteral("forces_m.csv"));
+    const QByteArray data = dataFileContent(shot);
+    QVERIFY(
+        data.startsWith("Metres\tVelocity\tJoules\tDrop\tDrift\tTOF\n0\t427\t1106.3\t-2.5\t0.0\t"
+                        "0.000\n"));
+    QVERIFY(data.contains("\n50\t318\t612.9\t-1.0\t0.0\t0.138\n"));
+    // 100 ft/s is 30.48 m/s; the force, worked from the classic drag law, in newtons.
+    const QByteArray forces = forceFileContent(shot);
+    QVERIFY(forces.startsWith("Velocity\tForce\n30.5\t0.08\n"));
+    QVERIFY(forces.endsWith("\n914.4\t64.94\n"));
+
+    shot.mModel = BallisticModel::PointMass;
+    QCOMPARE(csvFileName(dataFileBaseName(shot)), QStringLiteral("c0d50_w187d5_v1400_x0_pm_m.csv"));
+    QCOMPARE(forceFileName(shot), QStringLiteral("forces_pm_m.csv"));
+}
+
+QTEST_GUILESS_MAIN(TestMetric)
+#include "tst_metric.moc"
