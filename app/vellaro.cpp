@@ -273,7 +273,7 @@ void Vellaro::enterAsTyped(Parameter parameter, double value)
 
 Outcome<void> Vellaro::enterLoad(const Load &load)
 {
-    if (const Outcome<void> applied = applyLoad(mShot, load); !applied)
+    if (Outcome<void> applied = applyLoad(mShot, load); !applied)
         return applied;
     showParameters();
     {
