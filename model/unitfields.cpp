@@ -144,6 +144,16 @@ double shownValue(Parameter parameter, double stored, UnitSystem units)
     return units == UnitSystem::Imperial ? stored : metricField(parameter).shown(stored);
 }
 
+void applyTypedValues(Shot &shot, ParameterValues values, UnitSystem units)
+{
+    for (const ParameterField &field : parameterFields()) {
+        std::optional<double> &value = values[int(field.parameter)];
+        if (value)
+            value = storedValue(field.parameter, *value, units);
+    }
+    applyParameters(shot, values);
+}
+
 double shownValue(const Shot &shot, Parameter parameter)
 {
     return shownValue(parameter, shot.*parameterField(parameter).member, shot.mUnits);

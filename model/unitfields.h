@@ -31,6 +31,9 @@ Outcome<double> parseParameter(Parameter parameter, const QString &text, UnitSys
 // A value typed in the units as the shot stores it, and back.
 double storedValue(Parameter parameter, double typed, UnitSystem units);
 double shownValue(Parameter parameter, double stored, UnitSystem units);
+// Stores values typed in the units by the one path for values into a shot,
+// each converted first.
+void applyTypedValues(Shot &shot, ParameterValues values, UnitSystem units);
 // The shot's value of the parameter in the shot's units.
 double shownValue(const Shot &shot, Parameter parameter);
 
