@@ -7,6 +7,7 @@
 #include "parameters.h"
 #include "pointblankwindow.h"
 #include "report.h"
+#include "unitfields.h"
 #include "validatedfield.h"
 #include "wholefile.h"
 
@@ -21,6 +22,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -77,14 +79,17 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
 
     // The shot's defaults come with mShot.
 
-    for (double feet : altitudeChoices()) {
-        const QString label = feet == 0 ? QStringLiteral("Sea Level") : fixedText(feet, 0);
-        mForm.mAltitude->addItem(label, feet);
-    }
+    for (double feet : altitudeChoices())
+        mForm.mAltitude->addItem(QString(), feet);
     // Connected only now, so filling the list runs no slot.
     connect(mForm.mAltitude, &QComboBox::currentIndexChanged, this, &Vellaro::altitudeChanged);
 
-    showParameters();
+    // Off at first start; the choice is remembered.
+    const bool metric = QSettings().value(QLatin1String(kMetricUnitsKey), false).toBool();
+    mForm.mActMetricUnits->setChecked(metric);
+    mShot.setUnits(metric ? UnitSystem::Metric : UnitSystem::Imperial);
+    connect(mForm.mActMetricUnits, &QAction::toggled, this, &Vellaro::unitsChosen);
+    showUnits();
     mShot.updateDensityRatio();
 }
 
@@ -99,10 +104,29 @@ Vellaro::~Vellaro()
 
 void Vellaro::showParameters()
 {
-    for (const FieldEdit &field : fieldEdits()) {
-        const ParameterField &shown = parameterField(field.parameter);
-        (mForm.*field.edit)->setText(fixedText(mShot.*shown.member, shown.decimals));
-    }
+    for (const FieldEdit &field : fieldEdits())
+        (mForm.*field.edit)
+            ->setText(fixedText(
+                shownValue(mShot, field.parameter), shownDecimals(field.parameter, mShot.mUnits)));
+}
+
+void Vellaro::showUnits()
+{
+    const QList<double> shown = altitudeChoices(mShot.mUnits);
+    for (int index = 0; index < mForm.mAltitude->count(); ++index)
+        mForm.mAltitude->setItemText(
+            index, index == 0 ? QStringLiteral("Sea Level") : fixedText(shown[index], 0));
+    mForm.showUnits(mShot.mUnits);
+    showParameters();
+}
+
+void Vellaro::unitsChosen(bool metric)
+{
+    // The same shot shown in the other units; nothing is flown again.
+    mShot.setUnits(metric ? UnitSystem::Metric : UnitSystem::Imperial);
+    QSettings().setValue(QLatin1String(kMetricUnitsKey), metric);
+    showUnits();
+    parametersStored();
 }
 
 void Vellaro::showMessage(const QString &text)
@@ -113,9 +137,12 @@ void Vellaro::showMessage(const QString &text)
 void Vellaro::fieldEdited(Parameter parameter)
 {
     const ValidatedField cycle {
-        [parameter](const QString &text) { return parseParameter(parameter, text); },
+        [this, parameter](
+            const QString &text) { return parseParameter(parameter, text, mShot.mUnits); },
         [this, parameter](double value) {
-            applyParameter(mShot, parameter, value);
+            ParameterValues typed;
+            typed[int(parameter)] = value;
+            applyTypedValues(mShot, typed, mShot.mUnits);
             parametersStored();
         },
         [this](const QString &refusal) {
@@ -209,7 +236,14 @@ void Vellaro::fireClicked()
     printTable();
     if (mForm.mCreateFile->isChecked())
         writeDataFile();
-    chartWindow()->addShot(mShot);
+    // The chart draws yards, inches and ft/s whatever the units.
+    if (mShot.mUnits == UnitSystem::Imperial) {
+        chartWindow()->addShot(mShot);
+        return;
+    }
+    Shot charted = imperialShot();
+    charted.computeTrajectory();
+    chartWindow()->addShot(charted);
 }
 
 void Vellaro::showTrajectoryChart()
@@ -249,15 +283,27 @@ void Vellaro::showPointBlankRange()
 
 void Vellaro::parametersStored()
 {
+    // The point-blank window works in yards and inches whatever the units.
     if (mPointBlankWindow)
-        mPointBlankWindow->setParameters(mShot);
+        mPointBlankWindow->setParameters(imperialShot());
+}
+
+Shot Vellaro::imperialShot() const
+{
+    Shot imperial = mShot;
+    imperial.setUnits(UnitSystem::Imperial);
+    return imperial;
 }
 
 void Vellaro::useSightIn(int yards)
 {
     // As if typed into the field and left with Tab: the same check, the same
-    // rewrite of the fields, the same error line when refused.
-    enterAsTyped(Parameter::AimDistance, yards);
+    // rewrite of the fields, the same error line when refused. The window
+    // gives yards; the field takes them in its own units.
+    Shot sighted = imperialShot();
+    sighted.mAimDistance = yards;
+    sighted.setUnits(mShot.mUnits);
+    enterAsTyped(Parameter::AimDistance, sighted.mAimDistance);
 }
 
 void Vellaro::enterAsTyped(Parameter parameter, double value)

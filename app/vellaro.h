@@ -56,6 +56,9 @@ public:
 
     const Shot &shot() const { return mShot; }
 
+    // Where the Metric Units choice is remembered across starts.
+    static constexpr char kMetricUnitsKey[] = "units/metric";
+
     // The load book the Loads menu uses; LoadBook's default place unless set.
     void setLoadBookPath(const QString &path) { mLoads->setBookPath(path); }
 
@@ -73,6 +76,7 @@ private slots:
     void weightChanged();
     void windChanged();
     void fireClicked();
+    void unitsChosen(bool metric);
     void showTrajectoryChart();
     void modelChosen(QAction *choice);
     void showPointBlankRange();
@@ -94,6 +98,10 @@ private:
     static const FieldEdit &fieldEdit(Parameter parameter);
 
     void showParameters();
+    // The stored shot in imperial units, for the windows that show only them.
+    Shot imperialShot() const;
+    // The fields, the altitude list and the tips in the shot's units.
+    void showUnits();
     void showMessage(const QString &text);
     // Stores the field's value when the user edited it and it is valid, and
     // reports it when it is not; then shows every field again.

@@ -66,7 +66,13 @@ void TestWindow::titleSizeAndMenu()
     QCOMPARE(menus.size(), 2); // "Data", then "Loads" beside it
     QCOMPARE(menus[0]->text(), QStringLiteral("Data"));
     const QList<QAction *> entries = menus[0]->menu()->actions();
-    QCOMPARE(entries.size(), 6); // then a separator and the two models, checked in tst_models
+    // Then a separator and the two models, checked in tst_models, and a
+    // separator and the units' choice.
+    QCOMPARE(entries.size(), 8);
+    QVERIFY(entries[6]->isSeparator());
+    QCOMPARE(entries[7]->text(), QStringLiteral("Metric Units"));
+    QCOMPARE(entries[7]->objectName(), QStringLiteral("mActMetricUnits"));
+    QVERIFY(entries[7]->isCheckable());
     QCOMPARE(entries[0]->text(), QStringLiteral("Show Force Data"));
     QCOMPARE(entries[0]->objectName(), QStringLiteral("mActShowForce"));
     QCOMPARE(entries[0]->parent(), &window);

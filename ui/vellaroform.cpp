@@ -123,6 +123,9 @@ void VellaroForm::setupForm(QMainWindow *window)
     mActPointMassModel->setObjectName(QStringLiteral("mActPointMassModel"));
     mActPointMassModel->setCheckable(true);
     mActPointMassModel->setActionGroup(mModelGroup);
+    mActMetricUnits = new QAction(window);
+    mActMetricUnits->setObjectName(QStringLiteral("mActMetricUnits"));
+    mActMetricUnits->setCheckable(true);
     mActSaveLoad = newAction(window, "mActSaveLoad");
     mActOpenLoad = newAction(window, "mActOpenLoad");
     mActExportLoads = newAction(window, "mActExportLoads");
@@ -206,6 +209,8 @@ void VellaroForm::setupForm(QMainWindow *window)
     menuMake_Force_Table->addSeparator();
     menuMake_Force_Table->addAction(mActClassicModel);
     menuMake_Force_Table->addAction(mActPointMassModel);
+    menuMake_Force_Table->addSeparator();
+    menuMake_Force_Table->addAction(mActMetricUnits);
     menuBar->addAction(menuLoads->menuAction());
     menuLoads->addAction(mActSaveLoad);
     menuLoads->addAction(mActOpenLoad);
@@ -235,27 +240,24 @@ void VellaroForm::retranslateForm(QMainWindow *window)
     mActPointMassModel->setText(tr("Point-Mass Model (Standard Sphere)"));
     mActPointMassModel->setStatusTip(
         tr("Fly round balls with gravity and sphere drag, to compare with handbook tables"));
+    mActMetricUnits->setText(tr("Metric Units"));
+    mActMetricUnits->setStatusTip(
+        tr("Type and read millimetres, grams, metres, m/s, centimetres and degrees Celsius"));
     groupBox->setTitle(tr("Conditions"));
     label->setText(tr("Caliber:"));
-    mEditCaliber->setStatusTip(tr("Caliber, in inches"));
     label_2->setText(tr("Weight:"));
-    mEditWeight->setStatusTip(tr("Weight, in grains"));
     label_3->setText(tr("Muzzle Velocity:"));
-    mEditVelocity->setStatusTip(tr("MV in fps"));
     label_4->setText(tr("Sight Height:"));
-    mEditSight->setStatusTip(tr("Top of front sight above bore center in inches"));
     label_5->setText(tr("Sighting Distance:"));
-    mEditAim->setStatusTip(tr("Sight-in distance, in yards"));
     label_6->setText(tr("Cross Wind:"));
-    mEditWind->setStatusTip(tr("Cross wind in mph"));
     label_7->setText(tr("Altitude:"));
     label_8->setText(tr("Temperature:"));
-    mEditTemp->setStatusTip(tr("Air temperature, in degrees Fahrenheit"));
     mRunSimulation->setStatusTip(tr("Click to start simulation"));
     mRunSimulation->setText(tr("FIRE!"));
     mCreateFile->setStatusTip(tr("Create a file for a spreadsheet"));
     mCreateFile->setText(tr("Create Data File"));
     groupBox_2->setTitle(tr("Results"));
+    showUnits(UnitSystem::Imperial);
     menuMake_Force_Table->setTitle(tr("Data"));
     menuLoads->setTitle(tr("Loads"));
     mActSaveLoad->setText(tr("Save Load\u2026"));
@@ -266,4 +268,28 @@ void VellaroForm::retranslateForm(QMainWindow *window)
     mActExportLoads->setStatusTip(tr("Write every saved load to a file to share"));
     mActImportLoads->setText(tr("Import\u2026"));
     mActImportLoads->setStatusTip(tr("Add the loads of a shared file to the book"));
+}
+
+void VellaroForm::showUnits(UnitSystem units)
+{
+    const auto tr = [](const char *text) {
+        return QCoreApplication::translate("VellaroClass", text, nullptr);
+    };
+    if (units == UnitSystem::Metric) {
+        mEditCaliber->setStatusTip(tr("Caliber, in millimetres"));
+        mEditWeight->setStatusTip(tr("Weight, in grams"));
+        mEditVelocity->setStatusTip(tr("MV in m/s"));
+        mEditSight->setStatusTip(tr("Top of front sight above bore center in centimetres"));
+        mEditAim->setStatusTip(tr("Sight-in distance, in metres"));
+        mEditWind->setStatusTip(tr("Cross wind in m/s"));
+        mEditTemp->setStatusTip(tr("Air temperature, in degrees Celsius"));
+        return;
+    }
+    mEditCaliber->setStatusTip(tr("Caliber, in inches"));
+    mEditWeight->setStatusTip(tr("Weight, in grains"));
+    mEditVelocity->setStatusTip(tr("MV in fps"));
+    mEditSight->setStatusTip(tr("Top of front sight above bore center in inches"));
+    mEditAim->setStatusTip(tr("Sight-in distance, in yards"));
+    mEditWind->setStatusTip(tr("Cross wind in mph"));
+    mEditTemp->setStatusTip(tr("Air temperature, in degrees Fahrenheit"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "units.h"
+
 class QAction;
 class QActionGroup;
 class QCheckBox;
@@ -30,6 +32,7 @@ struct VellaroForm {
     QActionGroup *mModelGroup = nullptr;
     QAction *mActClassicModel = nullptr;
     QAction *mActPointMassModel = nullptr;
+    QAction *mActMetricUnits = nullptr;
     // The load book's commands, in the "Loads" menu.
     QAction *mActSaveLoad = nullptr;
     QAction *mActOpenLoad = nullptr;
@@ -93,4 +96,6 @@ struct VellaroForm {
 
     void setupForm(QMainWindow *window);
     void retranslateForm(QMainWindow *window);
+    // The fields' tips name the units they are typed in.
+    void showUnits(UnitSystem units);
 };
