@@ -1,3 +1,4 @@
+#include "cardcommand.h"
 #include "offscreengraphics.h"
 #include "parserequest.h"
 #include "standarddescriptors.h"
@@ -16,7 +17,7 @@ namespace {
 bool drawsChart(const ParsedRequest &parsed)
 {
     const auto *request = std::get_if<Request>(&parsed);
-    return request && !request->chartFile.isEmpty();
+    return request && (!request->chartFile.isEmpty() || drawsRangeCard(*request));
 }
 
 } // namespace

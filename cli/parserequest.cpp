@@ -1,6 +1,7 @@
 #include "parserequest.h"
 
 #include "bookcommand.h"
+#include "cardcommand.h"
 #include "chartcommand.h"
 #include "exitstatus.h"
 #include "jobsandshard.h"
@@ -49,7 +50,7 @@ Outcome<void> readPointBlank(
 // The shot every shot starts from: the load's, if one is named, with the
 // model and form factor given. A book that cannot be read sets the status.
 Outcome<Shot> readBase(const QCommandLineParser &parser, const TableOptions &options,
-    const LoadReader &readLoad, int &status)
+    const LoadReader &readLoad, int &status, Request &request)
 {
     std::optional<Load> load;
     if (parser.isSet(options.load)) {
@@ -65,8 +66,11 @@ Outcome<Shot> readBase(const QCommandLineParser &parser, const TableOptions &opt
         load = read.value();
     }
     Shot base;
-    if (load)
+    if (load) {
         applyLoad(base, *load);
+        request.card.loadName = load->name;
+        request.card.notes = load->notes;
+    }
     if (parser.isSet(options.model)) {
         const std::optional<BallisticModel> model = modelNamed(parser.value(options.model));
         if (!model)
@@ -160,7 +164,9 @@ Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOption
     if (request.bookAction == BookAction::Save && request.count > 1)
         return Failure { QStringLiteral("--save-load: give one shot, not a sweep.") };
     // The book is read last, once the rest is known to be accepted.
-    const Outcome<Shot> base = readBase(parser, options, readLoad, status);
+    if (const Outcome<void> card = readRangeCard(parser, options, request); !card)
+        return Failure { card.reason() };
+    const Outcome<Shot> base = readBase(parser, options, readLoad, status, request);
     if (!base)
         return Failure { base.reason() };
     request.sweep.setBase(base.value());

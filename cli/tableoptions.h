@@ -30,6 +30,9 @@ struct TableOptions {
     QCommandLineOption exportLoads;
     QCommandLineOption importLoads;
     QCommandLineOption book;
+    QCommandLineOption rangeCard;
+    QCommandLineOption cardRange;
+    QCommandLineOption click;
 };
 
 // The form factor's range and refusals, as a field's.

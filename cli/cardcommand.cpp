@@ -1,0 +1,77 @@
+#include "cardcommand.h"
+
+#include "exitstatus.h"
+#include "messages.h"
+#include "optionrules.h"
+#include "rangecard.h"
+#include "rangecardfile.h"
+#include "request.h"
+#include "tableoptions.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QLocale>
+
+Outcome<void> readRangeCard(
+    const QCommandLineParser &parser, const TableOptions &options, Request &request)
+{
+    if (!parser.isSet(options.rangeCard)) {
+        for (const QCommandLineOption *option : { &options.cardRange, &options.click }) {
+            if (parser.isSet(*option))
+                return Failure {
+                    QStringLiteral("--%1: give it with --range-card.").arg(option->names().first())
+                };
+        }
+        return {};
+    }
+    for (const QCommandLineOption *other : { &options.data, &options.forces, &options.write,
+             &options.chart, &options.pointBlank, &options.saveLoad, &options.shard }) {
+        if (parser.isSet(*other))
+            return Failure { chooseOne(options.rangeCard, *other) };
+    }
+    if (request.count > 1)
+        return Failure { QStringLiteral("--range-card: give one shot, not a sweep.") };
+    request.rangeCardFile = parser.value(options.rangeCard);
+    if (!cardFormatFor(request.rangeCardFile))
+        return Failure { QStringLiteral("--range-card: '%1' does not end in .pdf, .svg, .png or "
+                                        ".tsv.")
+                             .arg(request.rangeCardFile) };
+    if (parser.isSet(options.cardRange)) {
+        const Outcome<CardDistances> distances
+            = parseCardDistances(parser.value(options.cardRange), imperialCardUnits());
+        if (!distances)
+            return Failure { QStringLiteral("--card-range: %1").arg(distances.reason()) };
+        request.card.distances = distances.value();
+    }
+    if (parser.isSet(options.click)) {
+        const Outcome<Click> click = parseClick(parser.value(options.click));
+        if (!click)
+            return Failure { QStringLiteral("--click: %1").arg(click.reason()) };
+        request.card.click = click.value();
+    }
+    request.card.date = QDate::currentDate();
+    return {};
+}
+
+bool drawsRangeCard(const Request &request)
+{
+    return !request.rangeCardFile.isEmpty()
+        && cardFormatFor(request.rangeCardFile) != CardFormat::Tsv;
+}
+
+int writeRangeCard(const Request &request, QIODevice &err)
+{
+    Shot shot = request.sweep.shot(request.first);
+    shot.computeTrajectory();
+    const RangeCard card = makeRangeCard(shot, request.card, imperialCardUnits());
+    // A TSV is written without a GUI application, which has the fonts.
+    const QFont base = drawsRangeCard(request) ? QGuiApplication::font() : QFont();
+    const Outcome<void> written
+        = writeRangeCardFile(request.rangeCardFile, card, cardPaperFor(QLocale()), base);
+    if (!written) {
+        err.write(
+            writeFailureLine(QStringLiteral("'%1'").arg(request.rangeCardFile), written.reason()));
+        return kTableWriteFailed;
+    }
+    return kTableDone;
+}
