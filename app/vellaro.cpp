@@ -9,6 +9,7 @@
 #include "openloaddialog.h"
 #include "parameters.h"
 #include "pointblankwindow.h"
+#include "rangecarddialog.h"
 #include "report.h"
 #include "saveloaddialog.h"
 #include "wholefile.h"
@@ -76,6 +77,7 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
     connect(mForm.mActShowChart, &QAction::triggered, this, &Vellaro::showTrajectoryChart);
     connect(mForm.mModelGroup, &QActionGroup::triggered, this, &Vellaro::modelChosen);
     connect(mForm.mActShowPointBlank, &QAction::triggered, this, &Vellaro::showPointBlankRange);
+    connect(mForm.mActShowRangeCard, &QAction::triggered, this, &Vellaro::showRangeCard);
     connect(mForm.mActSaveLoad, &QAction::triggered, this, &Vellaro::saveLoad);
     connect(mForm.mActOpenLoad, &QAction::triggered, this, &Vellaro::openLoad);
     connect(mForm.mActExportLoads, &QAction::triggered, this, &Vellaro::exportLoads);
@@ -263,6 +265,24 @@ void Vellaro::parametersStored()
 {
     if (mPointBlankWindow)
         mPointBlankWindow->setParameters(mShot);
+    updateRangeCard();
+}
+
+void Vellaro::showRangeCard()
+{
+    if (!mRangeCardDialog) {
+        mRangeCardDialog = new RangeCardDialog(this);
+        updateRangeCard();
+    }
+    mRangeCardDialog->show();
+    mRangeCardDialog->raise();
+    mRangeCardDialog->activateWindow();
+}
+
+void Vellaro::updateRangeCard()
+{
+    if (mRangeCardDialog)
+        mRangeCardDialog->setShot(mShot, mOpenLoadName, mOpenLoadNotes);
 }
 
 void Vellaro::useSightIn(int yards)
@@ -342,6 +362,7 @@ void Vellaro::showOpenLoad(const Load &load)
         mForm.statusBar->addPermanentWidget(mOpenLoadLabel);
     }
     mOpenLoadLabel->setText(tr("Load: %1").arg(load.name));
+    updateRangeCard();
 }
 
 void Vellaro::saveLoad()

@@ -9,6 +9,7 @@
 //   Data > Classic / Point-Mass Model --> modelChosen --> Shot (FIRE! and the force table)
 //   FIRE! also --> ChartWindow::addShot --> chart/ drawing; Data > Show Trajectory Chart shows it
 //   a stored parameter --> PointBlankWindow::setParameters --> model/ point-blank analysis
+//   Data > Range Card --> RangeCardDialog (each stored parameter too) --> report/ rows, card/ page
 //   Use This Sight-In --> useSightIn --> the sight-in field, as if typed, --> aimChanged
 //   point-blank window shown --> ChartWindow::setVitalZone --> the chart's band
 //   Show on Chart --> ChartWindow::showPointBlank, then showTrajectoryChart
@@ -44,6 +45,7 @@ class QLabel;
 class LoadBook;
 struct Load;
 class PointBlankWindow;
+class RangeCardDialog;
 class QLineEdit;
 enum class Parameter;
 
@@ -77,6 +79,7 @@ private slots:
     void modelChosen(QAction *choice);
     void showPointBlankRange();
     void useSightIn(int yards);
+    void showRangeCard();
     void saveLoad();
     void openLoad();
     void exportLoads();
@@ -126,6 +129,9 @@ private:
     bool mRefusedForFire = false;
     ChartWindow *mChartWindow = nullptr;
     PointBlankWindow *mPointBlankWindow = nullptr; // made when first asked for
+    RangeCardDialog *mRangeCardDialog = nullptr;   // made when first asked for
+    // Hands the stored parameters and the open load to the card, if shown.
+    void updateRangeCard();
     QString mLoadBookPath;
     // The load last opened or saved, offered again by Save Load.
     QString mOpenLoadName;
