@@ -35,7 +35,7 @@ QSpinBox *distanceBox(QWidget *parent, int value, const char *name)
     box->setObjectName(QString::fromLatin1(name));
     box->setRange(1, kCardMaxDistance);
     box->setValue(value);
-    box->setSuffix(QStringLiteral(" yd"));
+    box->setSuffix(QStringLiteral(" ") + QString::fromUtf8(imperialCardUnits().distance));
     box->setLocale(QLocale::c());
     box->setKeyboardTracking(false);
     return box;
