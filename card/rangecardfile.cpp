@@ -57,10 +57,12 @@ void writePdf(QIODevice &out, const RangeCard &card, const QPageSize &paper, con
     writer.setTitle(card.title);
     writer.setCreator(kCreator);
     writer.setResolution(kPointsPerInch);
-    writer.setPageLayout(QPageLayout(
-        paper, rangeCardOrientation(card, paper, base), QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+    const QSizeF page = rangeCardPage(card, paper, base);
+    writer.setPageLayout(QPageLayout(paper,
+        page.width() > page.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(0, 0, 0, 0), QPageLayout::Point));
     QPainter painter(&writer);
-    paintRangeCard(painter, card, rangeCardPage(card, paper, base), base);
+    paintRangeCard(painter, card, page, base);
 }
 
 } // namespace

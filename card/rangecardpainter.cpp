@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -26,6 +27,9 @@ QFont sized(const QFont &base, double pixels, bool bold = false)
 {
     QFont font(base);
     font.setPixelSize(qMax(1, qRound(pixels)));
+    // Hinting fits glyphs to a screen's pixels: no use on paper, and the
+    // card's many sizes would each be hinted anew.
+    font.setHintingPreference(QFont::PreferNoHinting);
     font.setBold(bold);
     return font;
 }
@@ -83,39 +87,65 @@ struct RowsLayout {
     double headHeight = 0;
 };
 
-// The largest type in which the rows fit the width and the height.
+// The rows' columns, row height and header height in type of a size.
+RowsLayout measureRows(const QFont &base, const QList<QStringList> &heads,
+    const QList<QStringList> &cells, double size)
+{
+    RowsLayout layout;
+    layout.font = sized(base, size);
+    layout.bold = sized(base, size, true);
+    const QFontMetricsF metrics(layout.font);
+    const QFontMetricsF boldMetrics(layout.bold);
+    for (qsizetype c = 0; c < heads.size(); ++c) {
+        double widest = 0;
+        for (const QString &line : heads[c])
+            widest = std::max(widest, boldMetrics.horizontalAdvance(line));
+        for (const QStringList &row : cells)
+            widest = std::max(widest, metrics.horizontalAdvance(row[c]));
+        layout.widths.append(widest + 2 * kCellPadding);
+    }
+    layout.rowHeight = metrics.height() * kRowSpacing;
+    layout.headHeight = 2 * boldMetrics.height() + kCellPadding;
+    return layout;
+}
+
+double totalWidth(const RowsLayout &layout)
+{
+    double total = 0;
+    for (double w : layout.widths)
+        total += w;
+    return total;
+}
+
+double totalHeight(const RowsLayout &layout, qsizetype rows)
+{
+    return layout.headHeight + double(rows) * layout.rowHeight;
+}
+
+// The largest type in which the rows fit the width and the height. Text
+// grows about in proportion to its size, so one measure in the largest type
+// tells which size to try; a few steps down from there make up for what
+// does not grow in proportion.
 RowsLayout layOutRows(const QFont &base, const QList<QStringList> &heads,
     const QList<QStringList> &cells, double width, double height)
 {
-    RowsLayout layout;
-    for (double size = kLargestRowSize; size >= kSmallestRowSize; size -= 1) {
-        layout.font = sized(base, size);
-        layout.bold = sized(base, size, true);
-        const QFontMetricsF metrics(layout.font);
-        const QFontMetricsF boldMetrics(layout.bold);
-        layout.widths.clear();
-        for (qsizetype c = 0; c < heads.size(); ++c) {
-            double widest = 0;
-            for (const QString &line : heads[c])
-                widest = std::max(widest, boldMetrics.horizontalAdvance(line));
-            for (const QStringList &row : cells)
-                widest = std::max(widest, metrics.horizontalAdvance(row[c]));
-            layout.widths.append(widest + 2 * kCellPadding);
-        }
-        layout.rowHeight = metrics.height() * kRowSpacing;
-        layout.headHeight = 2 * boldMetrics.height() + kCellPadding;
-        double total = 0;
-        for (double w : layout.widths)
-            total += w;
-        if (total <= width
-            && layout.headHeight + double(cells.size()) * layout.rowHeight <= height) {
+    RowsLayout layout = measureRows(base, heads, cells, kLargestRowSize);
+    const double scale
+        = std::min({ 1.0, width / totalWidth(layout), height / totalHeight(layout, cells.size()) });
+    // Rows that do not fit even the smallest type overflow the page in it.
+    double size = std::max(kSmallestRowSize, std::floor(kLargestRowSize * scale));
+    for (;; size -= 1) {
+        if (size < kLargestRowSize)
+            layout = measureRows(base, heads, cells, size);
+        const double total = totalWidth(layout);
+        const bool fits = total <= width && totalHeight(layout, cells.size()) <= height;
+        if (fits || size <= kSmallestRowSize) {
             // The room left over is shared out, so the table spans the page.
             for (double &w : layout.widths)
-                w += (width - total) / double(layout.widths.size());
+                w += std::max(0.0, width - total) / double(layout.widths.size());
             return layout;
         }
     }
-    return layout;
 }
 
 QList<QStringList> rowCells(const RangeCard &card)
