@@ -25,10 +25,16 @@ Outcome<void> readRangeCard(
         return {};
     }
     for (const QCommandLineOption *other : { &options.data, &options.forces, &options.write,
-             &options.chart, &options.pointBlank, &options.saveLoad, &options.shard }) {
+             &options.chart, &options.saveLoad, &options.shard }) {
         if (parser.isSet(*other))
             return Failure { chooseOne(options.rangeCard, *other) };
     }
+    // --point-blank and --min-energy, read as for their own lines, set the
+    // card's summary; the floor stays the window's unless given.
+    if (parser.isSet(options.pointBlank))
+        request.card.zone = request.zone;
+    if (parser.isSet(options.minimumEnergy))
+        request.card.minimumEnergy = request.minimumEnergy;
     if (request.count > 1)
         return Failure { QStringLiteral("--range-card: give one shot, not a sweep.") };
     request.rangeCardFile = parser.value(options.rangeCard);

@@ -11,8 +11,9 @@ struct TableOptions;
 // vellaro-table's --range-card: one shot's range card drawn into a file.
 
 // Reads --range-card, --card-range and --click into the request, once the
-// sweep's size is known: refused with a sweep, with another output, or
-// without --range-card.
+// sweep's size is known and --point-blank's values are read, which set the
+// card's summary: refused with a sweep, with another output, or without
+// --range-card.
 Outcome<void> readRangeCard(
     const QCommandLineParser &parser, const TableOptions &options, Request &request);
 

@@ -136,8 +136,10 @@ TableOptions addTableOptions(QCommandLineParser &parser)
             QStringLiteral("Draw instead of the table a range card of the shot (not a sweep) "
                            "into <file>, one page by its extension: PDF, SVG, PNG, or the rows "
                            "alone as TSV. Each row gives the path, the elevation and windage to "
-                           "dial in MOA and mils, the drift, speed, energy and time. US Letter "
-                           "in a US or Canadian locale, A4 elsewhere."),
+                           "dial in MOA and mils, the drift, speed, energy and time. Above them, "
+                           "where to sight in for --point-blank's zone (default 6) and how far "
+                           "the ball keeps --min-energy (default 500). US Letter in a US or "
+                           "Canadian locale, A4 elsewhere."),
             QStringLiteral("file") },
         { QStringLiteral("card-range"),
             QStringLiteral("The range card's distances in yards, FROM:TO:STEP (default 25:300:25; "

@@ -434,8 +434,10 @@ void TestCli::refusals_data()
             << QStringLiteral("choose one of --range-card and %1.").arg(QLatin1String(other));
     QTest::newRow("range card with a chart") << QStringList { "--range-card", "c.pdf", "--chart",
         "c.png" } << "choose one of --range-card and --chart.";
-    QTest::newRow("range card with point-blank lines") << QStringList { "--range-card", "c.pdf",
-        "--point-blank", "6" } << "choose one of --range-card and --point-blank.";
+    QTest::newRow("range card's zone above its range") << QStringList { "--range-card", "c.pdf",
+        "--point-blank", "48.1" } << "--point-blank: Vital zone must be less than 48 in.";
+    QTest::newRow("range card's floor without a zone") << QStringList { "--range-card", "c.pdf",
+        "--min-energy", "300" } << "--min-energy: give it with --point-blank.";
     QTest::newRow("range card of a shard") << QStringList { "--range-card", "c.pdf", "--shard",
         "1/1" } << "choose one of --range-card and --shard.";
     QTest::newRow("range card and saving a load") << QStringList { "--range-card", "c.pdf",

@@ -74,6 +74,8 @@ private slots:
     void commandLineWritesTheCard_data();
     void commandLineWritesTheCard();
     void failedWriteKeepsTheEarlierCard();
+    void summaryFromOptions_data();
+    void summaryFromOptions();
 };
 
 void TestRangeCard::corrections_data()
@@ -369,6 +371,34 @@ void TestRangeCard::failedWriteKeepsTheEarlierCard()
     QCOMPARE(failed.err, QByteArray("vellaro-table: could not write 'card.pdf': File too large\n"));
     QCOMPARE(readFile(QStringLiteral("card.pdf")), QByteArray("earlier"));
     QCOMPARE(dir.files(), QStringList { "card.pdf" });
+}
+
+void TestRangeCard::summaryFromOptions_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("passages");
+    QTest::newRow("the window's zone and floor")
+        << QStringList() << QStringList { "within \u00b13.0 in", "It keeps 500 ft\u00b7lb" };
+    QTest::newRow("a zone, the floor kept") << QStringList { "--point-blank",
+        "10" } << QStringList { "within \u00b15.0 in", "It keeps 500 ft\u00b7lb" };
+    QTest::newRow("a zone and a floor") << QStringList { "--point-blank", "10", "--min-energy",
+        "300" } << QStringList { "within \u00b15.0 in", "It keeps 300 ft\u00b7lb" };
+    QTest::newRow("no floor") << QStringList { "--point-blank", "6", "--min-energy", "0" }
+                              << QStringList { "No minimum energy is asked for." };
+}
+
+void TestRangeCard::summaryFromOptions()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, passages);
+    InTemporaryDirectory dir;
+    QVERIFY(dir.isValid());
+    const Run written = run(QStringList { "--range-card", "card.pdf" } + options);
+    QCOMPARE(written.err, QByteArray());
+    QCOMPARE(written.status, kTableDone);
+    const QString text = pdfText(QStringLiteral("card.pdf")).simplified();
+    for (const QString &passage : passages)
+        QVERIFY2(text.contains(passage), qPrintable(passage));
 }
 
 QTEST_MAIN(TestRangeCard)

@@ -62,6 +62,7 @@ private slots:
     void previewFollowsTheStoredShot();
     void distancesAndClicksRedrawTheCard();
     void refusedDistancesKeepTheLastCard();
+    void summaryTakesItsZoneAndFloor();
     void saveTakesTheChosenType();
     void printOpensThePrintDialog();
 
@@ -164,6 +165,17 @@ void TestRangeCardWindow::refusedDistancesKeepTheLastCard()
     QCOMPARE(message->text(), QString());
     QCOMPARE(dialog->card().rows.size(), 29);
     QVERIFY(dialog->findChild<QPushButton *>(QStringLiteral("mSave"))->isEnabled());
+}
+
+void TestRangeCardWindow::summaryTakesItsZoneAndFloor()
+{
+    RangeCardDialog *dialog = openCard();
+    QVERIFY(dialog->card().pointBlank.contains(QStringLiteral("\u00b13.0 in")));
+    QVERIFY(dialog->card().pointBlank.contains(QStringLiteral("500 ft\u00b7lb")));
+    typeInto(dialog->findChild<QDoubleSpinBox *>(QStringLiteral("mZone")), QStringLiteral("10"));
+    typeInto(dialog->findChild<QDoubleSpinBox *>(QStringLiteral("mEnergy")), QStringLiteral("300"));
+    QVERIFY(dialog->card().pointBlank.contains(QStringLiteral("\u00b15.0 in")));
+    QVERIFY(dialog->card().pointBlank.contains(QStringLiteral("It keeps 300 ft\u00b7lb")));
 }
 
 void TestRangeCardWindow::saveTakesTheChosenType()

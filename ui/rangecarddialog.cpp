@@ -1,5 +1,6 @@
 #include "rangecarddialog.h"
 
+#include "parameters.h"
 #include "rangecardfile.h"
 #include "rangecardpainter.h"
 
@@ -28,6 +29,21 @@ constexpr int kPointsPerInch = 72;
 
 const QString kFileFilters = QStringLiteral(
     "PDF (*.pdf);;SVG image (*.svg);;PNG image (*.png);;Rows, tab-separated (*.tsv)");
+
+// A field of the point-blank summary, by the analysis' own rule.
+QDoubleSpinBox *analysisBox(
+    QWidget *parent, const AnalysisField &field, const QString &unit, const char *name)
+{
+    auto *box = new QDoubleSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setLocale(QLocale::c());
+    box->setDecimals(field.decimals);
+    box->setRange(field.rule.lower, field.rule.upper);
+    box->setValue(field.initial);
+    box->setSuffix(QStringLiteral(" ") + unit);
+    box->setKeyboardTracking(false);
+    return box;
+}
 
 QSpinBox *distanceBox(QWidget *parent, int value, const char *name)
 {
@@ -86,6 +102,12 @@ RangeCardDialog::RangeCardDialog(QWidget *parent) : QDialog(parent), mPaper(card
     click->addWidget(mClickUnit);
     distances->addRow(QStringLiteral("&Click:"), click);
     static_cast<QLabel *>(distances->labelForField(click))->setBuddy(mClickValue);
+    auto *summary = new QFormLayout;
+    settings->addLayout(summary);
+    mZone = analysisBox(this, vitalZoneField(), QStringLiteral("in"), "mZone");
+    summary->addRow(QStringLiteral("&Vital zone:"), mZone);
+    mEnergy = analysisBox(this, minimumEnergyField(), QStringLiteral("ft\u00b7lb"), "mEnergy");
+    summary->addRow(QStringLiteral("Minimum &energy:"), mEnergy);
     settings->addStretch(1);
 
     mMessage = new QLabel(this);
@@ -111,7 +133,8 @@ RangeCardDialog::RangeCardDialog(QWidget *parent) : QDialog(parent), mPaper(card
 
     for (QSpinBox *box : { mFrom, mTo, mStep })
         connect(box, &QSpinBox::valueChanged, this, &RangeCardDialog::settingsChanged);
-    connect(mClickValue, &QDoubleSpinBox::valueChanged, this, &RangeCardDialog::settingsChanged);
+    for (QDoubleSpinBox *box : { mClickValue, mZone, mEnergy })
+        connect(box, &QDoubleSpinBox::valueChanged, this, &RangeCardDialog::settingsChanged);
     connect(mClickUnit, &QComboBox::currentIndexChanged, this, [this] {
         // A new unit starts from its usual click.
         const QVariant unit = mClickUnit->currentData();
@@ -153,6 +176,8 @@ void RangeCardDialog::settingsChanged()
     mMessage->clear();
     mSettings.distances = distances;
     const QVariant unit = mClickUnit->currentData();
+    mSettings.zone = mZone->value();
+    mSettings.minimumEnergy = mEnergy->value();
     mSettings.click = unit.isValid()
         ? std::optional(Click { mClickValue->value(), ClickUnit(unit.toInt()) })
         : std::nullopt;

@@ -15,7 +15,9 @@ class QSpinBox;
 
 // The range card of the stored parameters, previewed as it prints, with its
 // distances and the sight's click to choose; it prints through the system's
-// print dialog and saves as PDF, SVG, PNG or the rows as TSV. It does not
+// print dialog and saves as PDF, SVG, PNG or the rows as TSV. The point-blank
+// summary's zone and energy floor are its own, first the point-blank
+// window's first values. It does not
 // block the main window, which hands it every stored change.
 class RangeCardDialog : public QDialog {
     Q_OBJECT
@@ -46,6 +48,8 @@ private:
     QSpinBox *mStep = nullptr;
     QComboBox *mClickUnit = nullptr;
     QDoubleSpinBox *mClickValue = nullptr;
+    QDoubleSpinBox *mZone = nullptr;
+    QDoubleSpinBox *mEnergy = nullptr;
     QLabel *mMessage = nullptr;
     QLabel *mPreview = nullptr;
     QPushButton *mPrint = nullptr;
