@@ -65,6 +65,7 @@ private slots:
     void summaryTakesItsZoneAndFloor();
     void saveTakesTheChosenType();
     void printOpensThePrintDialog();
+    void closingWhileTypingRunsNoHandler();
 
 private:
     RangeCardDialog *openCard() const;
@@ -209,6 +210,18 @@ void TestRangeCardWindow::printOpensThePrintDialog()
     });
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("mPrint")), Qt::LeftButton);
     QVERIFY(!opened.isEmpty());
+}
+
+void TestRangeCardWindow::closingWhileTypingRunsNoHandler()
+{
+    // The window goes while a distance is half typed: the box's focus leaves
+    // as the dialog is torn down, and nothing may run on what is left of it.
+    RangeCardDialog *dialog = openCard();
+    auto *to = dialog->findChild<QSpinBox *>(QStringLiteral("mTo"));
+    to->setFocus(Qt::TabFocusReason);
+    to->selectAll();
+    QTest::keyClicks(to, QStringLiteral("15"));
+    mDriver.reset();
 }
 
 QTEST_MAIN(TestRangeCardWindow)

@@ -151,6 +151,16 @@ RangeCardDialog::RangeCardDialog(QWidget *parent) : QDialog(parent), mPaper(card
     settingsChanged();
 }
 
+RangeCardDialog::~RangeCardDialog()
+{
+    // Destroying the dialog while a box has the focus finishes its editing;
+    // by then this object is only a QWidget, so the boxes' handlers must not
+    // run.
+    for (QObject *box : std::initializer_list<QObject *> {
+             mFrom, mTo, mStep, mClickValue, mClickUnit, mZone, mEnergy })
+        disconnect(box, nullptr, this, nullptr);
+}
+
 void RangeCardDialog::setShot(const Shot &parameters, const QString &loadName, const QString &notes)
 {
     mShot = parameters;

@@ -24,6 +24,7 @@ class RangeCardDialog : public QDialog {
 
 public:
     explicit RangeCardDialog(QWidget *parent = nullptr);
+    ~RangeCardDialog() override;
 
     // The stored parameters and the load they came from, if any: flies them
     // and draws the card again.
