@@ -6,6 +6,7 @@
 #include "load.h"
 #include "parameters.h"
 #include "pointblankwindow.h"
+#include "rangecarddialog.h"
 #include "report.h"
 #include "validatedfield.h"
 #include "wholefile.h"
@@ -60,7 +61,7 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
     mForm.setupForm(this);
     mLoads.emplace(LoadWorkflows::Window { this, mForm.mShowResults, mForm.statusBar,
         [this]() -> const Shot & { return mShot; },
-        [this](const Load &load) { return enterLoad(load); } });
+        [this](const Load &load) { return enterLoad(load); }, [this]() { updateRangeCard(); } });
 
     for (const FieldEdit &field : fieldEdits())
         connect(mForm.*field.edit, &QLineEdit::editingFinished, this, field.slot);
@@ -70,6 +71,7 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
     connect(mForm.mActShowChart, &QAction::triggered, this, &Vellaro::showTrajectoryChart);
     connect(mForm.mModelGroup, &QActionGroup::triggered, this, &Vellaro::modelChosen);
     connect(mForm.mActShowPointBlank, &QAction::triggered, this, &Vellaro::showPointBlankRange);
+    connect(mForm.mActShowRangeCard, &QAction::triggered, this, &Vellaro::showRangeCard);
     connect(mForm.mActSaveLoad, &QAction::triggered, this, &Vellaro::saveLoad);
     connect(mForm.mActOpenLoad, &QAction::triggered, this, &Vellaro::openLoad);
     connect(mForm.mActExportLoads, &QAction::triggered, this, &Vellaro::exportLoads);
@@ -251,6 +253,24 @@ void Vellaro::parametersStored()
 {
     if (mPointBlankWindow)
         mPointBlankWindow->setParameters(mShot);
+    updateRangeCard();
+}
+
+void Vellaro::showRangeCard()
+{
+    if (!mRangeCardDialog) {
+        mRangeCardDialog = new RangeCardDialog(this);
+        updateRangeCard();
+    }
+    mRangeCardDialog->show();
+    mRangeCardDialog->raise();
+    mRangeCardDialog->activateWindow();
+}
+
+void Vellaro::updateRangeCard()
+{
+    if (mRangeCardDialog)
+        mRangeCardDialog->setShot(mShot, mLoads->openLoadName(), mLoads->openLoadNotes());
 }
 
 void Vellaro::useSightIn(int yards)

@@ -30,6 +30,9 @@ struct TableOptions {
     QCommandLineOption exportLoads;
     QCommandLineOption importLoads;
     QCommandLineOption book;
+    QCommandLineOption rangeCard;
+    QCommandLineOption cardRange;
+    QCommandLineOption click;
 };
 
 // Gives the parser the program's description and every option, the shot's

@@ -35,7 +35,7 @@ void TestModels::init()
 void TestModels::dataMenuOffersTwoModels()
 {
     const QList<QAction *> entries = mDriver->window->menuBar()->actions()[0]->menu()->actions();
-    QCOMPARE(entries.size(), 6);
+    QCOMPARE(entries.size(), 8); // the range card follows, after a separator
     QVERIFY(entries[3]->isSeparator());
     QAction *classic = entries[4];
     QAction *pointMass = entries[5];

@@ -66,7 +66,9 @@ void TestWindow::titleSizeAndMenu()
     QCOMPARE(menus.size(), 2); // "Data", then "Loads" beside it
     QCOMPARE(menus[0]->text(), QStringLiteral("Data"));
     const QList<QAction *> entries = menus[0]->menu()->actions();
-    QCOMPARE(entries.size(), 6); // then a separator and the two models, checked in tst_models
+    // Then a separator and the two models, checked in tst_models, and the
+    // range card after another, checked in tst_rangecardwindow.
+    QCOMPARE(entries.size(), 8);
     QCOMPARE(entries[0]->text(), QStringLiteral("Show Force Data"));
     QCOMPARE(entries[0]->objectName(), QStringLiteral("mActShowForce"));
     QCOMPARE(entries[0]->parent(), &window);
