@@ -6,6 +6,7 @@
 #include "load.h"
 #include "parameters.h"
 #include "pointblankwindow.h"
+#include "rangecarddialog.h"
 #include "report.h"
 #include "unitfields.h"
 #include "validatedfield.h"
@@ -62,7 +63,7 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
     mForm.setupForm(this);
     mLoads.emplace(LoadWorkflows::Window { this, mForm.mShowResults, mForm.statusBar,
         [this]() -> const Shot & { return mShot; },
-        [this](const Load &load) { return enterLoad(load); } });
+        [this](const Load &load) { return enterLoad(load); }, [this]() { updateRangeCard(); } });
 
     for (const FieldEdit &field : fieldEdits())
         connect(mForm.*field.edit, &QLineEdit::editingFinished, this, field.slot);
@@ -72,6 +73,7 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
     connect(mForm.mActShowChart, &QAction::triggered, this, &Vellaro::showTrajectoryChart);
     connect(mForm.mModelGroup, &QActionGroup::triggered, this, &Vellaro::modelChosen);
     connect(mForm.mActShowPointBlank, &QAction::triggered, this, &Vellaro::showPointBlankRange);
+    connect(mForm.mActShowRangeCard, &QAction::triggered, this, &Vellaro::showRangeCard);
     connect(mForm.mActSaveLoad, &QAction::triggered, this, &Vellaro::saveLoad);
     connect(mForm.mActOpenLoad, &QAction::triggered, this, &Vellaro::openLoad);
     connect(mForm.mActExportLoads, &QAction::triggered, this, &Vellaro::exportLoads);
@@ -286,6 +288,7 @@ void Vellaro::parametersStored()
     // The point-blank window works in yards and inches whatever the units.
     if (mPointBlankWindow)
         mPointBlankWindow->setParameters(imperialShot());
+    updateRangeCard();
 }
 
 Shot Vellaro::imperialShot() const
@@ -293,6 +296,24 @@ Shot Vellaro::imperialShot() const
     Shot imperial = mShot;
     imperial.setUnits(UnitSystem::Imperial);
     return imperial;
+}
+
+void Vellaro::showRangeCard()
+{
+    if (!mRangeCardDialog) {
+        mRangeCardDialog = new RangeCardDialog(this);
+        updateRangeCard();
+    }
+    mRangeCardDialog->show();
+    mRangeCardDialog->raise();
+    mRangeCardDialog->activateWindow();
+}
+
+void Vellaro::updateRangeCard()
+{
+    // The card is in yards and inches whatever the units.
+    if (mRangeCardDialog)
+        mRangeCardDialog->setShot(imperialShot(), mLoads->openLoadName(), mLoads->openLoadNotes());
 }
 
 void Vellaro::useSightIn(int yards)

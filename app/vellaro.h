@@ -9,6 +9,7 @@
 //   Data > Classic / Point-Mass Model --> modelChosen --> Shot (FIRE! and the force table)
 //   FIRE! also --> ChartWindow::addShot --> chart/ drawing; Data > Show Trajectory Chart shows it
 //   a stored parameter --> PointBlankWindow::setParameters --> model/ point-blank analysis
+//   Data > Range Card --> RangeCardDialog (each stored parameter too) --> report/ rows, card/ page
 //   Use This Sight-In --> useSightIn --> the sight-in field, as if typed, --> aimChanged
 //   point-blank window shown --> ChartWindow::setVitalZone --> the chart's band
 //   Show on Chart --> ChartWindow::showPointBlank, then showTrajectoryChart
@@ -44,6 +45,7 @@ class ChartWindow;
 class QAction;
 struct Load;
 class PointBlankWindow;
+class RangeCardDialog;
 class QLineEdit;
 enum class Parameter;
 
@@ -81,6 +83,7 @@ private slots:
     void modelChosen(QAction *choice);
     void showPointBlankRange();
     void useSightIn(int yards);
+    void showRangeCard();
     void saveLoad();
     void openLoad();
     void exportLoads();
@@ -115,6 +118,8 @@ private:
     ChartWindow *chartWindow();
     // Hands the stored parameters to the point-blank window, when there is one.
     void parametersStored();
+    // Hands the stored parameters and the open load to the card, if shown.
+    void updateRangeCard();
     // Stores a value through its field as if the user had typed it there and
     // pressed Tab.
     void enterAsTyped(Parameter parameter, double value);
@@ -130,4 +135,5 @@ private:
     ChartWindow *mChartWindow = nullptr;
     PointBlankWindow *mPointBlankWindow = nullptr; // made when first asked for
     std::optional<LoadWorkflows> mLoads;           // made with the form
+    RangeCardDialog *mRangeCardDialog = nullptr;   // made when first asked for
 };

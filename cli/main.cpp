@@ -1,3 +1,4 @@
+#include "cardcommand.h"
 #include "offscreengraphics.h"
 #include "parserequest.h"
 #include "standarddescriptors.h"
@@ -16,7 +17,7 @@ namespace {
 bool drawsChart(const ParsedRequest &parsed)
 {
     const auto *request = std::get_if<Request>(&parsed);
-    return request && !request->chartFile.isEmpty();
+    return request && (!request->chartFile.isEmpty() || drawsRangeCard(*request));
 }
 
 } // namespace
@@ -36,8 +37,8 @@ int main(int argc, char *argv[])
     for (int n = 0; n < argc; ++n)
         arguments.append(QString::fromLocal8Bit(argv[n]));
     const ParsedRequest parsed = parseRequest(arguments);
-    // Only a chart needs a GUI application, for its fonts: tables stay a plain
-    // console run.
+    // Only a chart or a range card's picture needs a GUI application, for its
+    // fonts: tables, and a card's rows as TSV, stay a plain console run.
     std::unique_ptr<OffscreenGraphics> graphics;
     if (drawsChart(parsed)) {
         console.reset();

@@ -9,6 +9,7 @@
 #include "outputfiles.h"
 #include "parameters.h"
 #include "parsebook.h"
+#include "parsecard.h"
 #include "tableoptions.h"
 #include "unitfields.h"
 
@@ -63,7 +64,7 @@ Outcome<void> readPointBlank(
 // The shot every shot starts from: the load's, if one is named, with the
 // model and form factor given. A book that cannot be read sets the status.
 Outcome<Shot> readBase(const QCommandLineParser &parser, const TableOptions &options,
-    UnitSystem units, const LoadReader &readLoad, int &status)
+    UnitSystem units, const LoadReader &readLoad, int &status, Request &request)
 {
     Shot base;
     if (parser.isSet(options.load)) {
@@ -81,6 +82,8 @@ Outcome<Shot> readBase(const QCommandLineParser &parser, const TableOptions &opt
             status = kTableBookFailed;
             return Failure { bookFailure(path, applied.reason()) };
         }
+        request.card.loadName = read.value()->name;
+        request.card.notes = read.value()->notes;
     }
     if (parser.isSet(options.model)) {
         const std::optional<BallisticModel> model = modelNamed(parser.value(options.model));
@@ -180,7 +183,14 @@ Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOption
     if (request.bookAction == BookAction::Save && request.count > 1)
         return Failure { QStringLiteral("--save-load: give one shot, not a sweep.") };
     // The book is read last, once the rest is known to be accepted.
-    const Outcome<Shot> base = readBase(parser, options, request.sweep.units(), readLoad, status);
+    if (const Outcome<void> card = readRangeCard(parser, options, request); !card)
+        return Failure { card.reason() };
+    // The card's rows are yards and inches for now.
+    if (!request.rangeCardFile.isEmpty() && request.sweep.units() == UnitSystem::Metric)
+        return Failure { QStringLiteral("--range-card: the card is in yards and inches; give it "
+                                        "without --units metric.") };
+    const Outcome<Shot> base
+        = readBase(parser, options, request.sweep.units(), readLoad, status, request);
     if (!base)
         return Failure { base.reason() };
     request.sweep.setBase(base.value());

@@ -2,6 +2,7 @@
 
 #include "load.h"
 #include "outcome.h"
+#include "rangecard.h"
 #include "sweep.h"
 
 #include <QByteArray>
@@ -41,6 +42,11 @@ struct Request {
     QString notes;        // the saved load's
     QString importFile;   // the JSON document to import
     bool replace = false; // a saved or imported load may replace one of its name
+
+    // The range card to draw instead of any other output, if any, and what
+    // it is made from: its settings, the load's name and notes among them.
+    QString rangeCardFile;
+    CardSettings card;
 };
 
 enum class Stream { Out, Err };

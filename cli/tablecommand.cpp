@@ -1,6 +1,7 @@
 #include "tablecommand.h"
 
 #include "bookcommand.h"
+#include "cardcommand.h"
 #include "chartcommand.h"
 #include "messages.h"
 #include "orderedproducer.h"
@@ -170,6 +171,8 @@ int runParsedTable(const ParsedRequest &parsed, QIODevice &out, QIODevice &err, 
     const Request &request = std::get<Request>(parsed);
     if (request.bookAction != BookAction::None)
         return runBookAction(request, out, err);
+    if (!request.rangeCardFile.isEmpty())
+        return writeRangeCard(request, err);
     const ProgressTerminal terminal { terminals, clock };
     const int status = request.write ? writeFiles(request, terminal, out, err)
                                      : printShots(request, terminal, out, err);

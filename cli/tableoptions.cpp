@@ -2,6 +2,7 @@
 
 #include "chartcommand.h"
 #include "parameters.h"
+#include "rangecard.h"
 #include "unitfields.h"
 
 #include <QCommandLineParser>
@@ -151,11 +152,31 @@ TableOptions addTableOptions(QCommandLineParser &parser)
                 .arg(minimumEnergyField(UnitSystem::Metric).rule.lower)
                 .arg(minimumEnergyField(UnitSystem::Metric).rule.upper),
             QStringLiteral("system") },
+        { QStringLiteral("range-card"),
+            QStringLiteral("Draw instead of the table a range card of the shot (not a sweep) "
+                           "into <file>, one page by its extension: PDF, SVG, PNG, or the rows "
+                           "alone as TSV. Each row gives the path, the elevation and windage to "
+                           "dial in MOA and mils, the drift, speed, energy and time. Above them, "
+                           "where to sight in for --point-blank's zone (default 6) and how far "
+                           "the ball keeps --min-energy (default 500). US Letter in a US or "
+                           "Canadian locale, A4 elsewhere."),
+            QStringLiteral("file") },
+        { QStringLiteral("card-range"),
+            QStringLiteral("The range card's distances in yards, FROM:TO:STEP (default 25:300:25; "
+                           "at most %1 rows).")
+                .arg(kCardMaxRows),
+            QStringLiteral("FROM:TO:STEP") },
+        { QStringLiteral("click"),
+            QStringLiteral("The sight's click, such as 0.25moa or 0.1mil (%1 to %2): the range "
+                           "card gives the corrections in clicks too.")
+                .arg(clickRule().lower)
+                .arg(clickRule().upper),
+            QStringLiteral("value") },
     };
     parser.addOptions({ options.data, options.forces, options.write, options.jobs, options.shard,
         options.quiet, options.chart, options.model, options.formFactor, options.pointBlank,
         options.minimumEnergy, options.load, options.saveLoad, options.notes, options.replace,
         options.listLoads, options.deleteLoad, options.exportLoads, options.importLoads,
-        options.book, options.units });
+        options.book, options.units, options.rangeCard, options.cardRange, options.click });
     return options;
 }

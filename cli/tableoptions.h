@@ -31,6 +31,9 @@ struct TableOptions {
     QCommandLineOption importLoads;
     QCommandLineOption book;
     QCommandLineOption units;
+    QCommandLineOption rangeCard;
+    QCommandLineOption cardRange;
+    QCommandLineOption click;
 };
 
 // Gives the parser the program's description and every option, the shot's

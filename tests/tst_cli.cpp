@@ -7,6 +7,7 @@
 #include "svgdrawing.h"
 #include "sweeplabel.h"
 #include "tablecommand.h"
+#include "tablerun.h"
 #include "temporarydirectory.h"
 #include "windowdriver.h"
 
@@ -37,23 +38,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct Run {
-    int status;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run run(const QStringList &options)
-{
-    QBuffer out;
-    QBuffer err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    const int status
-        = runTable(QStringList { QStringLiteral("vellaro-table") } + options, out, err);
-    return { status, out.data(), err.data() };
-}
 
 QByteArray readFile(const QString &name)
 {
@@ -472,6 +456,37 @@ void TestCli::refusals_data()
         << QStringList { "--replace" } << "--replace: give it with --save-load or --import-loads.";
     QTest::newRow("notes with nothing saved")
         << QStringList { "--notes", "x" } << "--notes: give it with --save-load.";
+    QTest::newRow("range card of a sweep") << QStringList { "--range-card", "c.pdf", "--velocity",
+        "1200:1300:100" } << "--range-card: give one shot, not a sweep.";
+    QTest::newRow("range card in a format by an unknown extension") << QStringList { "--range-card",
+        "c.jpg" } << "--range-card: 'c.jpg' does not end in .pdf, .svg, .png or .tsv.";
+    for (const char *other : { "--data", "--write", "--forces" })
+        QTest::addRow("range card with %s", other)
+            << QStringList { "--range-card", "c.pdf", other }
+            << QStringLiteral("choose one of --range-card and %1.").arg(QLatin1String(other));
+    QTest::newRow("range card with a chart") << QStringList { "--range-card", "c.pdf", "--chart",
+        "c.png" } << "choose one of --range-card and --chart.";
+    QTest::newRow("range card's zone above its range") << QStringList { "--range-card", "c.pdf",
+        "--point-blank", "48.1" } << "--point-blank: Vital zone must be less than 48 in.";
+    QTest::newRow("range card's floor without a zone") << QStringList { "--range-card", "c.pdf",
+        "--min-energy", "300" } << "--min-energy: give it with --point-blank.";
+    QTest::newRow("range card of a shard") << QStringList { "--range-card", "c.pdf", "--shard",
+        "1/1" } << "choose one of --range-card and --shard.";
+    QTest::newRow("range card and saving a load") << QStringList { "--range-card", "c.pdf",
+        "--save-load", "a" } << "choose one of --range-card and --save-load.";
+    QTest::newRow("card distances without a card") << QStringList { "--card-range", "25:300:25" }
+                                                   << "--card-range: give it with --range-card.";
+    QTest::newRow("click without a card")
+        << QStringList { "--click", "0.25moa" } << "--click: give it with --range-card.";
+    QTest::newRow("card distances from the muzzle") << QStringList { "--range-card", "c.pdf",
+        "--card-range", "0:300:25" } << "--card-range: distances are whole yd from 1 to 3000.";
+    QTest::newRow("card distances too many")
+        << QStringList { "--range-card", "c.pdf", "--card-range", "5:300:5" }
+        << "--card-range: a card holds at most 30 rows; these distances give 60.";
+    QTest::newRow("click without a unit") << QStringList { "--range-card", "c.pdf", "--click",
+        "0.25" } << "--click: give a click and its unit, such as 0.25moa or 0.1mil.";
+    QTest::newRow("click too coarse") << QStringList { "--range-card", "c.pdf", "--click", "12mil" }
+                                      << "--click: Click must be less than 10";
 }
 
 void TestCli::refusals()
@@ -810,6 +825,10 @@ void TestCli::help_data()
                "--load <name>", "--save-load <name>", "--list-loads", "--delete-load <name>",
                "--export-loads", "--import-loads <file>", "--book <file>", "--replace",
                "ending in ' model point-mass'" };
+    QTest::newRow("the range card")
+        << QStringList { "--help" }
+        << QStringList { "--range-card <file>", "--card-range <FROM:TO:STEP>", "default 25:300:25",
+               "--click <value>", "0.25moa or 0.1mil" };
     QTest::newRow("help before a refused value")
         << QStringList { "--velocity", "nan", "--help" } << QStringList { "--velocity <value>" };
 }

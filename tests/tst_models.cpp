@@ -35,7 +35,7 @@ void TestModels::init()
 void TestModels::dataMenuOffersTwoModels()
 {
     const QList<QAction *> entries = mDriver->window->menuBar()->actions()[0]->menu()->actions();
-    QCOMPARE(entries.size(), 8);
+    QCOMPARE(entries.size(), 10); // the units' choice follows, then the range card
     QVERIFY(entries[3]->isSeparator());
     QAction *classic = entries[4];
     QAction *pointMass = entries[5];

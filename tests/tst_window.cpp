@@ -66,9 +66,10 @@ void TestWindow::titleSizeAndMenu()
     QCOMPARE(menus.size(), 2); // "Data", then "Loads" beside it
     QCOMPARE(menus[0]->text(), QStringLiteral("Data"));
     const QList<QAction *> entries = menus[0]->menu()->actions();
-    // Then a separator and the two models, checked in tst_models, and a
-    // separator and the units' choice.
-    QCOMPARE(entries.size(), 8);
+    // Then a separator and the two models, checked in tst_models, the units'
+    // choice after another, and the range card after a third, checked in
+    // tst_rangecardwindow.
+    QCOMPARE(entries.size(), 10);
     QVERIFY(entries[6]->isSeparator());
     QCOMPARE(entries[7]->text(), QStringLiteral("Metric Units"));
     QCOMPARE(entries[7]->objectName(), QStringLiteral("mActMetricUnits"));

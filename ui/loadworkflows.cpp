@@ -70,6 +70,7 @@ void LoadWorkflows::showOpenLoad(const Load &load)
         mWindow.statusBar->addPermanentWidget(mOpenLoadLabel);
     }
     mOpenLoadLabel->setText(tr("Load: %1").arg(load.name));
+    mWindow.named();
 }
 
 void LoadWorkflows::save()

@@ -35,6 +35,9 @@ public:
         // window; refuses a load that breaks an entry rule, leaving the
         // fields as they were.
         std::function<Outcome<void>(const Load &)> enter;
+        // Told when a load is opened or saved, so that what shows its name
+        // and notes can follow.
+        std::function<void()> named;
     };
 
     explicit LoadWorkflows(Window window);
@@ -46,6 +49,10 @@ public:
     void open();
     void exportLoads();
     void importLoads();
+
+    // The load last opened or saved; empty before there is one.
+    const QString &openLoadName() const { return mOpenLoadName; }
+    const QString &openLoadNotes() const { return mOpenLoadNotes; }
 
 private:
     LoadBook book() const;

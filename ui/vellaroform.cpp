@@ -112,6 +112,7 @@ void VellaroForm::setupForm(QMainWindow *window)
     mActShowChart->setObjectName(QStringLiteral("mActShowChart"));
     mActShowPointBlank = new QAction(window);
     mActShowPointBlank->setObjectName(QStringLiteral("mActShowPointBlank"));
+    mActShowRangeCard = newAction(window, "mActShowRangeCard");
     mModelGroup = new QActionGroup(window);
     mModelGroup->setObjectName(QStringLiteral("mModelGroup"));
     mActClassicModel = new QAction(window);
@@ -211,6 +212,8 @@ void VellaroForm::setupForm(QMainWindow *window)
     menuMake_Force_Table->addAction(mActPointMassModel);
     menuMake_Force_Table->addSeparator();
     menuMake_Force_Table->addAction(mActMetricUnits);
+    menuMake_Force_Table->addSeparator();
+    menuMake_Force_Table->addAction(mActShowRangeCard);
     menuBar->addAction(menuLoads->menuAction());
     menuLoads->addAction(mActSaveLoad);
     menuLoads->addAction(mActOpenLoad);
@@ -234,6 +237,9 @@ void VellaroForm::retranslateForm(QMainWindow *window)
     mActShowPointBlank->setText(tr("Point-Blank Range\u2026"));
     mActShowPointBlank->setStatusTip(
         tr("Where to sight in for a vital zone, and how far to shoot"));
+    mActShowRangeCard->setText(tr("Range Card\u2026"));
+    mActShowRangeCard->setStatusTip(
+        tr("A card to print: where the ball hits and what to dial, distance by distance"));
     mActClassicModel->setText(tr("Classic Model"));
     mActClassicModel->setStatusTip(
         tr("Fly shots with the original model: drop as free fall, power-law drag"));

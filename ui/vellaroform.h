@@ -28,6 +28,7 @@ struct VellaroForm {
     QAction *mActShowForce = nullptr;
     QAction *mActShowChart = nullptr;
     QAction *mActShowPointBlank = nullptr;
+    QAction *mActShowRangeCard = nullptr;
     // The model FIRE! and the force table use; one of the two is checked.
     QActionGroup *mModelGroup = nullptr;
     QAction *mActClassicModel = nullptr;

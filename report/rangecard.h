@@ -1,0 +1,140 @@
+#pragma once
+
+#include "outcome.h"
+#include "parameters.h"
+#include "report.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+struct Shot;
+
+// A range card: for each distance of a card, where the ball hits and what to
+// dial, from one flown shot, in the unit system of the table it is read from.
+
+// What the card needs of a unit system: the names it shows, where a distance
+// is sampled, and how a sample's values are shown. Units come in here only,
+// so that another system is one more of these.
+struct CardUnits {
+    const char *distance; // the distances' unit, "yd"
+    const char *length;   // the path's and the drift's, "in"
+    const char *speed;    // "ft/s"
+    const char *energy;   // UTF-8, "ft\u00b7lb"
+    const char *time;     // "s"
+    // The TSV's header names of the unit-bearing columns.
+    const char *distanceColumn; // "yards"
+    const char *lengthColumn;   // "in", after "path-" and "drift-"
+    const char *speedColumn;    // "fps", after "velocity-"
+    const char *energyColumn;   // "ftlb", after "energy-"
+    // The flown shot's sample at the distance, in inches, ft/s, ft-lb and
+    // seconds; none past the flight's last sample.
+    std::optional<RowValues> (*sampleAt)(const Shot &flown, int distance);
+    // The distance in inches, for the angles.
+    double (*distanceInches)(int distance);
+    // A sample's values in this system's units, as the table shows them.
+    RowValues (*shown)(const RowValues &sample);
+};
+
+// Yards and inches, the table's units.
+const CardUnits &imperialCardUnits();
+
+// The distances of a card: first to last by step, in the units' distance.
+struct CardDistances {
+    int from = 25;
+    int to = 300;
+    int step = 25;
+};
+
+// The most rows one page holds in the card's type, and the largest distance
+// a card may ask for.
+inline constexpr int kCardMaxRows = 30;
+inline constexpr int kCardMaxDistance = 3000;
+
+// Refuses distances a card cannot show, with the sentence that says why: each
+// a whole number from 1 to kCardMaxDistance, the last not before the first, no
+// more than kCardMaxRows rows.
+Outcome<void> checkCardDistances(const CardDistances &distances, const CardUnits &units);
+
+// Reads "FROM:TO:STEP" and checks it.
+Outcome<CardDistances> parseCardDistances(const QString &text, const CardUnits &units);
+
+// The unit a sight's clicks are counted in.
+enum class ClickUnit { Moa, Mil };
+
+// One click of the sight: 0.25 MOA, 0.1 mil.
+struct Click {
+    double value = 0.25;
+    ClickUnit unit = ClickUnit::Moa;
+};
+
+// The click's range and refusals, as a field's.
+const EntryRule &clickRule();
+// "moa" or "mil", as a click is typed; "MOA" or "mil" as it is shown.
+QString clickUnitName(ClickUnit unit);
+QString clickUnitLabel(ClickUnit unit);
+// Reads "0.25moa" or "0.1mil" (case and spaces as a field allows).
+Outcome<Click> parseClick(const QString &text);
+// "0.25 MOA", the click as a card names it.
+QString clickText(const Click &click);
+
+// One row of the card. Corrections are angles the sight is moved by:
+// elevation positive up, windage positive right.
+struct CardRow {
+    int distance;
+    RowValues shown; // in the units' speed, energy, length and time
+    double elevationMoa;
+    double elevationMils;
+    double windageMoa;
+    double windageMils;
+    // With a click: the corrections in whole clicks.
+    std::optional<double> elevationClicks;
+    std::optional<double> windageClicks;
+};
+
+inline constexpr double kMoaPerRadian = 3437.746770784939;
+inline constexpr double kMilsPerRadian = 1000;
+
+// The rows of the flown shot at the distances, leaving out those past its
+// last sample.
+QList<CardRow> rangeCardRows(const Shot &flown, const CardDistances &distances,
+    const std::optional<Click> &click, const CardUnits &units);
+
+// A row's values as the card shows them, in the TSV's order of columns; the
+// clicks only when the rows have them.
+QStringList cardRowTexts(const CardRow &row);
+// The TSV's header names, and its whole content: a header line, then one line
+// per row.
+QStringList cardColumnNames(bool clicks, const CardUnits &units);
+QByteArray rangeCardTsv(const QList<CardRow> &rows, bool clicks, const CardUnits &units);
+
+// What a card is made from besides the flown shot.
+struct CardSettings {
+    CardDistances distances;
+    std::optional<Click> click;
+    // The point-blank summary's vital zone in inches and energy floor in ft-lb
+    // (0 for none), the point-blank window's first values.
+    double zone = vitalZoneField().initial;
+    double minimumEnergy = minimumEnergyField().initial;
+    QString loadName; // the load the shot came from, if it came from the book
+    QString notes;    // that load's
+    QDate date;       // the day the card is made
+};
+
+// Everything a card's page says, as text, and its rows.
+struct RangeCard {
+    QString title;       // the load's name, or "Range Card"
+    QString date;        // ISO 8601
+    QStringList facts;   // the shot's values; its model; its sight-in
+    QString pointBlank;  // the point-blank summary's sentences
+    QString corrections; // which way the corrections turn the sight
+    QString notes;       // "Notes: ...", empty without notes
+    bool clicks = false; // whether the rows have clicks
+    QList<CardRow> rows;
+    const CardUnits *units = nullptr;
+};
+
+RangeCard makeRangeCard(const Shot &flown, const CardSettings &settings, const CardUnits &units);

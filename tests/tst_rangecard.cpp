@@ -1,0 +1,405 @@
+#include "exitstatus.h"
+#include "filesizelimit.h"
+#include "rangecard.h"
+#include "rangecardfile.h"
+#include "readfile.h"
+#include "report.h"
+#include "shot.h"
+#include "tablerun.h"
+#include "temporarydirectory.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+// A flight made by hand: no sight height, a level line of sight, so that the
+// path is minus the drop; every sample flies, and the rows set their own drop
+// and drift.
+Shot handMadeFlight()
+{
+    Shot shot;
+    shot.mSightHeight = 0;
+    shot.mSightSlope = 0;
+    for (int yard = 0; yard <= 400; ++yard) {
+        shot.mVelocities.append(1000);
+        shot.mDrops.append(0);
+        shot.mDrifts.append(0);
+        shot.mTimes.append(yard * 0.003);
+    }
+    return shot;
+}
+
+Shot flownDefault()
+{
+    Shot shot;
+    shot.updateDensityRatio();
+    shot.computeTrajectory();
+    return shot;
+}
+
+// The PDF's text as pdftotext lays it out, a line for each line of the page.
+QString pdfText(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), { "-layout", pdf, "-" });
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestRangeCard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void corrections_data();
+    void corrections();
+    void rowsFollowTheTable();
+    void rowsEndWithTheFlight();
+    void tsvColumns_data();
+    void tsvColumns();
+    void distances_data();
+    void distances();
+    void clicks_data();
+    void clicks();
+    void paperByLocale_data();
+    void paperByLocale();
+    void pdfHoldsEveryRow();
+    void commandLineWritesTheCard_data();
+    void commandLineWritesTheCard();
+    void failedWriteKeepsTheEarlierCard();
+    void summaryFromOptions_data();
+    void summaryFromOptions();
+};
+
+void TestRangeCard::corrections_data()
+{
+    // Worked out by a separate script from the written formulas: 1 MOA is
+    // 1.047 in at 100 yd, 1 mil 3.6 in; the clicks round halves away from
+    // zero, so -15.28 gives -15 and -4.63 gives -5.
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<double>("drop");
+    QTest::addColumn<double>("drift");
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("1 MOA at 100 yd") << 100 << 1.047 << 0.0 << "0.25moa"
+                                     << QStringList { "100", "-1.0", "1.00", "0.29", "4", "0.0",
+                                            "0.00", "0.00", "0", "1000", "222", "0.300" };
+    QTest::newRow("1 mil at 100 yd") << 100 << 3.6 << 0.0 << "0.1mil"
+                                     << QStringList { "100", "-3.6", "3.44", "1.00", "10", "0.0",
+                                            "0.00", "0.00", "0", "1000", "222", "0.300" };
+    QTest::newRow("1 mil of drift at 100 yd, dial left")
+        << 100 << 0.0 << 3.6 << "0.1mil"
+        << QStringList { "100", "0.0", "0.00", "0.00", "0", "3.6", "-3.44", "-1.00", "-10", "1000",
+               "222", "0.300" };
+    QTest::newRow("high at 50 yd, dial down")
+        << 50 << -2.0 << 0.0 << "0.25moa"
+        << QStringList { "50", "2.0", "-3.82", "-1.11", "-15", "0.0", "0.00", "0.00", "0", "1000",
+               "222", "0.150" };
+    QTest::newRow("1 MOA at 200 yd, half a MOA of drift")
+        << 200 << 2.094 << 1.047 << "0.5moa"
+        << QStringList { "200", "-2.1", "1.00", "0.29", "2", "1.0", "-0.50", "-0.15", "-1", "1000",
+               "222", "0.600" };
+    QTest::newRow("a far hold") << 300 << 40.0 << 5.0 << "0.1mil"
+                                << QStringList { "300", "-40.0", "12.73", "3.70", "37", "5.0",
+                                       "-1.59", "-0.46", "-5", "1000", "222", "0.900" };
+    QTest::newRow("no click, no clicks columns")
+        << 300 << 40.0 << 5.0 << QString()
+        << QStringList { "300", "-40.0", "12.73", "3.70", "5.0", "-1.59", "-0.46", "1000", "222",
+               "0.900" };
+}
+
+void TestRangeCard::corrections()
+{
+    QFETCH(int, distance);
+    QFETCH(double, drop);
+    QFETCH(double, drift);
+    QFETCH(QString, click);
+    QFETCH(QStringList, texts);
+    Shot shot = handMadeFlight();
+    shot.mWeight = 100; // 1000 ft/s: 222 ft-lb
+    shot.mDrops[distance] = drop;
+    shot.mDrifts[distance] = drift;
+    std::optional<Click> given;
+    if (!click.isEmpty())
+        given = parseClick(click).value();
+    const QList<CardRow> rows
+        = rangeCardRows(shot, { distance, distance, 1 }, given, imperialCardUnits());
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(cardRowTexts(rows[0]), texts);
+}
+
+void TestRangeCard::rowsFollowTheTable()
+{
+    // Each row is the table's sample at its yard: the pane's path, drift,
+    // speed, energy and time at 10, 20, ... 300, all yards the pane lists.
+    const Shot shot = flownDefault();
+    const QList<CardRow> rows
+        = rangeCardRows(shot, { 10, 300, 10 }, std::nullopt, imperialCardUnits());
+    QCOMPARE(rows.size(), 30);
+    QMap<QString, QStringList> pane;
+    for (const QString &line : tableLines(shot))
+        pane.insert(line.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty),
+            line.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    for (int n = 0; n < 30; ++n) {
+        const QStringList texts = cardRowTexts(rows[n]);
+        QCOMPARE(texts[0], QString::number(10 * (n + 1)));
+        const QStringList table = pane.value(texts[0]);
+        QCOMPARE(table.size(), 6);
+        QCOMPARE(texts[1], table[3]); // path
+        QCOMPARE(texts[4], table[4]); // drift
+        QCOMPARE(texts[7], table[1]); // speed
+        QCOMPARE(texts[8], table[2]); // energy
+        QCOMPARE(texts[9], table[5]); // time
+    }
+}
+
+void TestRangeCard::rowsEndWithTheFlight()
+{
+    // A ball at 100 ft/s reaches yard 54 in its two seconds.
+    Shot shot;
+    shot.mMuzzleVelocity = 100;
+    shot.updateDensityRatio();
+    shot.computeTrajectory();
+    const QList<CardRow> rows
+        = rangeCardRows(shot, CardDistances(), std::nullopt, imperialCardUnits());
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[1].distance, 50);
+}
+
+void TestRangeCard::tsvColumns_data()
+{
+    QTest::addColumn<bool>("clicks");
+    QTest::addColumn<QByteArray>("header");
+    QTest::newRow("without a click")
+        << false
+        << QByteArray("yards\tpath-in\televation-moa\televation-mil\tdrift-in\twindage-moa\t"
+                      "windage-mil\tvelocity-fps\tenergy-ftlb\ttime-s\n");
+    QTest::newRow("with a click")
+        << true
+        << QByteArray("yards\tpath-in\televation-moa\televation-mil\televation-clicks\tdrift-in\t"
+                      "windage-moa\twindage-mil\twindage-clicks\tvelocity-fps\tenergy-ftlb\t"
+                      "time-s\n");
+}
+
+void TestRangeCard::tsvColumns()
+{
+    QFETCH(bool, clicks);
+    QFETCH(QByteArray, header);
+    const std::optional<Click> click = clicks ? std::optional(Click()) : std::nullopt;
+    const QList<CardRow> rows
+        = rangeCardRows(flownDefault(), { 25, 100, 25 }, click, imperialCardUnits());
+    const QList<QByteArray> lines = rangeCardTsv(rows, clicks, imperialCardUnits()).split('\n');
+    QCOMPARE(lines.size(), 6); // the header, four rows, and nothing after the last line feed
+    QCOMPARE(lines[0] + '\n', header);
+    for (int n = 1; n <= 4; ++n)
+        QCOMPARE(lines[n].count('\t'), header.count('\t'));
+    QCOMPARE(lines[5], QByteArray());
+}
+
+void TestRangeCard::distances_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refusal"); // empty when accepted
+    const QString form = QStringLiteral("give FROM:TO:STEP in whole yd, such as 25:300:25.");
+    const QString range = QStringLiteral("distances are whole yd from 1 to 3000.");
+    QTest::newRow("the default") << "25:300:25" << QString();
+    QTest::newRow("one row") << "100:100:5" << QString();
+    QTest::newRow("thirty rows") << "1:30:1" << QString();
+    QTest::newRow("a last row short of TO") << "10:3000:100" << QString();
+    QTest::newRow("thirty-one rows") << "1:31:1"
+                                     << "a card holds at most 30 rows; these distances give 31.";
+    QTest::newRow("from the muzzle") << "0:300:25" << range;
+    QTest::newRow("no step") << "25:300:0" << range;
+    QTest::newRow("beyond the largest") << "25:3001:25" << range;
+    QTest::newRow("backwards") << "300:25:25"
+                               << "the last distance is before the first.";
+    QTest::newRow("two numbers") << "25:300" << form;
+    QTest::newRow("fractions") << "25.5:300:25" << form;
+    QTest::newRow("words") << "near:far:step" << form;
+}
+
+void TestRangeCard::distances()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, refusal);
+    const Outcome<CardDistances> parsed = parseCardDistances(text, imperialCardUnits());
+    QCOMPARE(parsed ? QString() : parsed.reason(), refusal);
+}
+
+void TestRangeCard::clicks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown"); // or the refusal
+    const QString form = QStringLiteral("give a click and its unit, such as 0.25moa or 0.1mil.");
+    QTest::newRow("a quarter MOA") << "0.25moa"
+                                   << "0.25 MOA";
+    QTest::newRow("a tenth of a mil, in capitals, spaced") << " 0.1 MIL "
+                                                           << "0.1 mil";
+    QTest::newRow("an eighth MOA") << "0.125moa"
+                                   << "0.125 MOA";
+    QTest::newRow("a whole MOA") << "1moa"
+                                 << "1 MOA";
+    QTest::newRow("no unit") << "0.25" << form;
+    QTest::newRow("no value") << "moa"
+                              << "Click is not a valid number";
+    QTest::newRow("another unit") << "0.5in" << form;
+    QTest::newRow("too fine") << "0.001mil"
+                              << "Click must be greater than 0.01";
+    QTest::newRow("too coarse") << "11moa"
+                                << "Click must be less than 10";
+}
+
+void TestRangeCard::clicks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    const Outcome<Click> click = parseClick(text);
+    QCOMPARE(click ? clickText(click.value()) : click.reason(), shown);
+}
+
+void TestRangeCard::paperByLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("paper");
+    QTest::newRow("United States") << "en_US" << int(QPageSize::Letter);
+    QTest::newRow("Canada, in French") << "fr_CA" << int(QPageSize::Letter);
+    QTest::newRow("United Kingdom") << "en_GB" << int(QPageSize::A4);
+    QTest::newRow("Germany") << "de_DE" << int(QPageSize::A4);
+    QTest::newRow("no territory") << "C" << int(QPageSize::A4);
+}
+
+void TestRangeCard::paperByLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, paper);
+    QCOMPARE(int(cardPaperFor(QLocale(locale)).id()), paper);
+}
+
+void TestRangeCard::pdfHoldsEveryRow()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QFAIL("pdftotext (poppler-utils) is missing; scripts/test installs it");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    CardSettings settings;
+    settings.distances = { 10, 300, 10 }; // thirty rows, the most a page holds
+    settings.click = Click { 0.1, ClickUnit::Mil };
+    settings.loadName = QStringLiteral("Hawken .530");
+    settings.notes = QStringLiteral("90 gr FFg, patched");
+    settings.date = QDate(2026, 12, 17);
+    const RangeCard card = makeRangeCard(flownDefault(), settings, imperialCardUnits());
+    QCOMPARE(card.rows.size(), 30);
+    const QString pdf = dir.filePath(QStringLiteral("card.pdf"));
+    QVERIFY(writeRangeCardFile(pdf, card, QPageSize(QPageSize::Letter), QGuiApplication::font()));
+    const QString text = pdfText(pdf);
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(text.count(QLatin1Char('\f')), 1); // one page
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const CardRow &row : card.rows) {
+        const QStringList cells = cardRowTexts(row);
+        const bool found = std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) {
+            return line.split(QLatin1Char(' '), Qt::SkipEmptyParts) == cells;
+        });
+        QVERIFY2(found, qPrintable(cells.join(QLatin1Char(' '))));
+    }
+    const QString flat = text.simplified();
+    for (const char *passage : { "Hawken .530", "2026-12-17", "Notes: 90 gr FFg, patched",
+             "Clicks of 0.1 mil", "Classic model", "Sighted in at 50 yd", "Sight in at" })
+        QVERIFY2(flat.contains(QLatin1String(passage)), passage);
+}
+
+void TestRangeCard::commandLineWritesTheCard_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("lines"); // of a TSV
+    QTest::newRow("TSV, default distances") << "card.tsv" << QStringList() << 13;
+    QTest::newRow("TSV with clicks and distances")
+        << "card.TSV" << QStringList { "--card-range", "50:200:50", "--click", "0.25moa" } << 5;
+    QTest::newRow("PDF") << "card.pdf" << QStringList() << 0;
+    QTest::newRow("SVG") << "card.svg" << QStringList() << 0;
+    QTest::newRow("PNG") << "card.png" << QStringList() << 0;
+}
+
+void TestRangeCard::commandLineWritesTheCard()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, options);
+    QFETCH(int, lines);
+    InTemporaryDirectory dir;
+    QVERIFY(dir.isValid());
+    const Run written = run(QStringList { "--range-card", file } + options);
+    QCOMPARE(written.err, QByteArray());
+    QCOMPARE(written.out, QByteArray());
+    QCOMPARE(written.status, kTableDone);
+    QCOMPARE(dir.files(), QStringList { file });
+    const QByteArray content = readFile(file);
+    if (lines > 0) {
+        QCOMPARE(content.count('\n'), lines);
+        QCOMPARE(content.split('\n')[0].count('\t'), options.contains("--click") ? 11 : 9);
+    } else if (file.endsWith(QLatin1String(".png"))) {
+        // Letter or A4 at 150 dots per inch, across for twelve rows.
+        const QSize size = QImage::fromData(content).size();
+        QVERIFY2(size == QSize(1650, 1275) || size == QSize(1754, 1240), qPrintable(file));
+    } else {
+        QVERIFY(content.startsWith(file.endsWith(QLatin1String(".pdf")) ? "%PDF" : "<?xml"));
+    }
+}
+
+void TestRangeCard::failedWriteKeepsTheEarlierCard()
+{
+    InTemporaryDirectory dir;
+    QVERIFY(dir.isValid());
+    QFile earlier(QStringLiteral("card.pdf"));
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    QCOMPARE(earlier.write("earlier"), 7);
+    earlier.close();
+    Run failed;
+    {
+        // Far less than a page of PDF.
+        const FileSizeLimit limit(1000);
+        failed = run({ "--range-card", "card.pdf" });
+    }
+    QCOMPARE(failed.status, kTableWriteFailed);
+    QCOMPARE(failed.err, QByteArray("vellaro-table: could not write 'card.pdf': File too large\n"));
+    QCOMPARE(readFile(QStringLiteral("card.pdf")), QByteArray("earlier"));
+    QCOMPARE(dir.files(), QStringList { "card.pdf" });
+}
+
+void TestRangeCard::summaryFromOptions_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("passages");
+    QTest::newRow("the window's zone and floor")
+        << QStringList() << QStringList { "within \u00b13.0 in", "It keeps 500 ft\u00b7lb" };
+    QTest::newRow("a zone, the floor kept") << QStringList { "--point-blank",
+        "10" } << QStringList { "within \u00b15.0 in", "It keeps 500 ft\u00b7lb" };
+    QTest::newRow("a zone and a floor") << QStringList { "--point-blank", "10", "--min-energy",
+        "300" } << QStringList { "within \u00b15.0 in", "It keeps 300 ft\u00b7lb" };
+    QTest::newRow("no floor") << QStringList { "--point-blank", "6", "--min-energy", "0" }
+                              << QStringList { "No minimum energy is asked for." };
+}
+
+void TestRangeCard::summaryFromOptions()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, passages);
+    InTemporaryDirectory dir;
+    QVERIFY(dir.isValid());
+    const Run written = run(QStringList { "--range-card", "card.pdf" } + options);
+    QCOMPARE(written.err, QByteArray());
+    QCOMPARE(written.status, kTableDone);
+    const QString text = pdfText(QStringLiteral("card.pdf")).simplified();
+    for (const QString &passage : passages)
+        QVERIFY2(text.contains(passage), qPrintable(passage));
+}
+
+QTEST_MAIN(TestRangeCard)
+#include "tst_rangecard.moc"

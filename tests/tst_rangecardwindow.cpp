@@ -1,0 +1,228 @@
+#include "rangecard.h"
+#include "rangecarddialog.h"
+#include "readfile.h"
+#include "windowdriver.h"
+
+#include <QAction>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Answers the next modal dialog, once it is up, by the handler.
+void whenModal(const std::function<void(QWidget *)> &handler)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, handler] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            handler(dialog);
+        }
+    });
+    poll->start(10);
+}
+
+// Types into a spin box as a user does, then leaves it with Tab.
+void typeInto(QAbstractSpinBox *box, const QString &text)
+{
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+QStringList distancesOf(const RangeCard &card)
+{
+    QStringList distances;
+    for (const CardRow &row : card.rows)
+        distances << QString::number(row.distance);
+    return distances;
+}
+
+} // namespace
+
+class TestRangeCardWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void dataMenuOpensThePreview();
+    void previewFollowsTheStoredShot();
+    void distancesAndClicksRedrawTheCard();
+    void refusedDistancesKeepTheLastCard();
+    void summaryTakesItsZoneAndFloor();
+    void saveTakesTheChosenType();
+    void printOpensThePrintDialog();
+    void closingWhileTypingRunsNoHandler();
+
+private:
+    RangeCardDialog *openCard() const;
+    std::unique_ptr<WindowDriver> mDriver;
+};
+
+void TestRangeCardWindow::init()
+{
+    mDriver = std::make_unique<WindowDriver>();
+}
+
+void TestRangeCardWindow::cleanup()
+{
+    mDriver.reset();
+}
+
+RangeCardDialog *TestRangeCardWindow::openCard() const
+{
+    mDriver->widget<QAction>("mActShowRangeCard")->trigger();
+    QApplication::processEvents();
+    return mDriver->window->findChild<RangeCardDialog *>(QStringLiteral("rangeCardDialog"));
+}
+
+void TestRangeCardWindow::dataMenuOpensThePreview()
+{
+    // Last in the Data menu, after a separator.
+    const QList<QAction *> data = mDriver->widget<QMenu>("menuMake_Force_Table")->actions();
+    const QAction *card = mDriver->widget<QAction>("mActShowRangeCard");
+    QCOMPARE(data.last(), card);
+    QVERIFY(data[data.size() - 2]->isSeparator());
+    QCOMPARE(card->text(), QStringLiteral("Range Card\u2026"));
+    QVERIFY(!card->statusTip().isEmpty());
+
+    RangeCardDialog *dialog = openCard();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->isModal());
+    // The main window goes on taking input with the preview open.
+    mDriver->type("mEditVelocity", QStringLiteral("1500"));
+    QCOMPARE(mDriver->shot().mMuzzleVelocity, 1500.0);
+    QCOMPARE(dialog->card().title, QStringLiteral("Range Card"));
+    QCOMPARE(distancesOf(dialog->card()),
+        QStringList(
+            { "25", "50", "75", "100", "125", "150", "175", "200", "225", "250", "275", "300" }));
+    const QPixmap preview = dialog->findChild<QLabel *>(QStringLiteral("mPreview"))->pixmap();
+    QVERIFY(!preview.isNull());
+    // The page as it prints: twelve rows read larger across a landscape page.
+    QVERIFY(preview.width() > preview.height());
+    // Opened again, the same preview comes to the front.
+    QCOMPARE(openCard(), dialog);
+}
+
+void TestRangeCardWindow::previewFollowsTheStoredShot()
+{
+    RangeCardDialog *dialog = openCard();
+    const double before = dialog->card().rows[0].shown.speed;
+    mDriver->type("mEditVelocity", QStringLiteral("1800"));
+    mDriver->type("mEditWind", QStringLiteral("10"));
+    // Faster, and blown to one side: the sight goes left.
+    QVERIFY(dialog->card().rows[0].shown.speed > before);
+    QVERIFY(dialog->card().rows.last().windageMoa < 0);
+}
+
+void TestRangeCardWindow::distancesAndClicksRedrawTheCard()
+{
+    RangeCardDialog *dialog = openCard();
+    typeInto(dialog->findChild<QSpinBox *>(QStringLiteral("mTo")), QStringLiteral("100"));
+    typeInto(dialog->findChild<QSpinBox *>(QStringLiteral("mStep")), QStringLiteral("10"));
+    typeInto(dialog->findChild<QSpinBox *>(QStringLiteral("mFrom")), QStringLiteral("50"));
+    QCOMPARE(distancesOf(dialog->card()), QStringList({ "50", "60", "70", "80", "90", "100" }));
+    QVERIFY(!dialog->card().clicks);
+
+    auto *unit = dialog->findChild<QComboBox *>(QStringLiteral("mClickUnit"));
+    auto *value = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("mClickValue"));
+    QVERIFY(!value->isEnabled());
+    unit->setCurrentIndex(unit->findText(QStringLiteral("mil")));
+    QVERIFY(value->isEnabled());
+    QCOMPARE(value->value(), 0.1); // a mil sight's usual click
+    QVERIFY(dialog->card().clicks);
+    const double tenths = *dialog->card().rows.last().elevationClicks;
+    typeInto(value, QStringLiteral("0.2"));
+    QCOMPARE(*dialog->card().rows.last().elevationClicks,
+        std::round(dialog->card().rows.last().elevationMils / 0.2));
+    QVERIFY(std::abs(*dialog->card().rows.last().elevationClicks) < std::abs(tenths));
+}
+
+void TestRangeCardWindow::refusedDistancesKeepTheLastCard()
+{
+    RangeCardDialog *dialog = openCard();
+    typeInto(dialog->findChild<QSpinBox *>(QStringLiteral("mStep")), QStringLiteral("5"));
+    const auto *message = dialog->findChild<QLabel *>(QStringLiteral("mMessage"));
+    QCOMPARE(message->text(),
+        QStringLiteral("<b>Error</b> A card holds at most 30 rows; these distances give 56."));
+    QVERIFY(!dialog->findChild<QPushButton *>(QStringLiteral("mPrint"))->isEnabled());
+    QVERIFY(!dialog->findChild<QPushButton *>(QStringLiteral("mSave"))->isEnabled());
+    QCOMPARE(dialog->card().rows.size(), 12);
+    typeInto(dialog->findChild<QSpinBox *>(QStringLiteral("mFrom")), QStringLiteral("160"));
+    QCOMPARE(message->text(), QString());
+    QCOMPARE(dialog->card().rows.size(), 29);
+    QVERIFY(dialog->findChild<QPushButton *>(QStringLiteral("mSave"))->isEnabled());
+}
+
+void TestRangeCardWindow::summaryTakesItsZoneAndFloor()
+{
+    RangeCardDialog *dialog = openCard();
+    QVERIFY(dialog->card().pointBlank.contains(QStringLiteral("\u00b13.0 in")));
+    QVERIFY(dialog->card().pointBlank.contains(QStringLiteral("500 ft\u00b7lb")));
+    typeInto(dialog->findChild<QDoubleSpinBox *>(QStringLiteral("mZone")), QStringLiteral("10"));
+    typeInto(dialog->findChild<QDoubleSpinBox *>(QStringLiteral("mEnergy")), QStringLiteral("300"));
+    QVERIFY(dialog->card().pointBlank.contains(QStringLiteral("\u00b15.0 in")));
+    QVERIFY(dialog->card().pointBlank.contains(QStringLiteral("It keeps 300 ft\u00b7lb")));
+}
+
+void TestRangeCardWindow::saveTakesTheChosenType()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    RangeCardDialog *dialog = openCard();
+    // Typed without an extension, the name takes the chosen type's.
+    whenModal([&dir](QWidget *modal) {
+        auto *files = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(files);
+        files->selectNameFilter(QStringLiteral("Rows, tab-separated (*.tsv)"));
+        files->selectFile(dir.filePath(QStringLiteral("card")));
+        QTimer::singleShot(0, files, &QDialog::accept);
+    });
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("mSave")), Qt::LeftButton);
+    const QByteArray tsv = readFile(dir.filePath(QStringLiteral("card.tsv")));
+    QCOMPARE(tsv, rangeCardTsv(dialog->card().rows, false, imperialCardUnits()));
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("mMessage"))->text(),
+        QStringLiteral("Saved ") + dir.filePath(QStringLiteral("card.tsv")));
+}
+
+void TestRangeCardWindow::printOpensThePrintDialog()
+{
+    RangeCardDialog *dialog = openCard();
+    QString opened;
+    whenModal([&opened](QWidget *modal) {
+        if (qobject_cast<QPrintDialog *>(modal))
+            opened = modal->windowTitle();
+        QTimer::singleShot(0, modal, &QWidget::close);
+    });
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("mPrint")), Qt::LeftButton);
+    QVERIFY(!opened.isEmpty());
+}
+
+void TestRangeCardWindow::closingWhileTypingRunsNoHandler()
+{
+    // The window goes while a distance is half typed: the box's focus leaves
+    // as the dialog is torn down, and nothing may run on what is left of it.
+    RangeCardDialog *dialog = openCard();
+    auto *to = dialog->findChild<QSpinBox *>(QStringLiteral("mTo"));
+    to->setFocus(Qt::TabFocusReason);
+    to->selectAll();
+    QTest::keyClicks(to, QStringLiteral("15"));
+    mDriver.reset();
+}
+
+QTEST_MAIN(TestRangeCardWindow)
+#include "tst_rangecardwindow.moc"

@@ -1,0 +1,250 @@
+#include "rangecarddialog.h"
+
+#include "parameters.h"
+#include "rangecardfile.h"
+#include "rangecardpainter.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// The preview shows the page at one pixel to the point, about its printed
+// size on a desktop screen.
+constexpr int kPointsPerInch = 72;
+
+const QString kFileFilters = QStringLiteral(
+    "PDF (*.pdf);;SVG image (*.svg);;PNG image (*.png);;Rows, tab-separated (*.tsv)");
+
+// A field of the point-blank summary, by the analysis' own rule.
+QDoubleSpinBox *analysisBox(
+    QWidget *parent, const AnalysisField &field, const QString &unit, const char *name)
+{
+    auto *box = new QDoubleSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setLocale(QLocale::c());
+    box->setDecimals(field.decimals);
+    box->setRange(field.rule.lower, field.rule.upper);
+    box->setValue(field.initial);
+    box->setSuffix(QStringLiteral(" ") + unit);
+    box->setKeyboardTracking(false);
+    return box;
+}
+
+QSpinBox *distanceBox(QWidget *parent, int value, const char *name)
+{
+    auto *box = new QSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(1, kCardMaxDistance);
+    box->setValue(value);
+    box->setSuffix(QStringLiteral(" ") + QString::fromUtf8(imperialCardUnits().distance));
+    box->setLocale(QLocale::c());
+    box->setKeyboardTracking(false);
+    return box;
+}
+
+} // namespace
+
+RangeCardDialog::RangeCardDialog(QWidget *parent) : QDialog(parent), mPaper(cardPaperFor(QLocale()))
+{
+    setObjectName(QStringLiteral("rangeCardDialog"));
+    setWindowTitle(QStringLiteral("Range Card"));
+    setModal(false);
+
+    auto *column = new QVBoxLayout(this);
+    auto *settings = new QHBoxLayout;
+    column->addLayout(settings);
+    auto *distances = new QFormLayout;
+    settings->addLayout(distances);
+    const CardDistances initial;
+    mFrom = distanceBox(this, initial.from, "mFrom");
+    mTo = distanceBox(this, initial.to, "mTo");
+    mStep = distanceBox(this, initial.step, "mStep");
+    auto *range = new QHBoxLayout;
+    range->addWidget(mFrom);
+    range->addWidget(new QLabel(QStringLiteral("to"), this));
+    range->addWidget(mTo);
+    range->addWidget(new QLabel(QStringLiteral("every"), this));
+    range->addWidget(mStep);
+    distances->addRow(QStringLiteral("&Distances:"), range);
+    static_cast<QLabel *>(distances->labelForField(range))->setBuddy(mFrom);
+
+    mClickUnit = new QComboBox(this);
+    mClickUnit->setObjectName(QStringLiteral("mClickUnit"));
+    mClickUnit->addItem(QStringLiteral("No clicks"));
+    mClickUnit->addItem(clickUnitLabel(ClickUnit::Moa), int(ClickUnit::Moa));
+    mClickUnit->addItem(clickUnitLabel(ClickUnit::Mil), int(ClickUnit::Mil));
+    mClickValue = new QDoubleSpinBox(this);
+    mClickValue->setObjectName(QStringLiteral("mClickValue"));
+    mClickValue->setLocale(QLocale::c());
+    mClickValue->setDecimals(3);
+    mClickValue->setRange(clickRule().lower, clickRule().upper);
+    mClickValue->setSingleStep(0.05);
+    mClickValue->setValue(Click().value);
+    mClickValue->setKeyboardTracking(false);
+    mClickValue->setEnabled(false);
+    auto *click = new QHBoxLayout;
+    click->addWidget(mClickValue);
+    click->addWidget(mClickUnit);
+    distances->addRow(QStringLiteral("&Click:"), click);
+    static_cast<QLabel *>(distances->labelForField(click))->setBuddy(mClickValue);
+    auto *summary = new QFormLayout;
+    settings->addLayout(summary);
+    mZone = analysisBox(this, vitalZoneField(), QStringLiteral("in"), "mZone");
+    summary->addRow(QStringLiteral("&Vital zone:"), mZone);
+    mEnergy = analysisBox(this, minimumEnergyField(), QStringLiteral("ft\u00b7lb"), "mEnergy");
+    summary->addRow(QStringLiteral("Minimum &energy:"), mEnergy);
+    settings->addStretch(1);
+
+    mMessage = new QLabel(this);
+    mMessage->setObjectName(QStringLiteral("mMessage"));
+    mMessage->setTextFormat(Qt::RichText);
+    column->addWidget(mMessage);
+
+    mPreview = new QLabel(this);
+    mPreview->setObjectName(QStringLiteral("mPreview"));
+    mPreview->setAlignment(Qt::AlignCenter);
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidget(mPreview);
+    scroll->setWidgetResizable(true);
+    scroll->setMinimumSize(660, 520);
+    column->addWidget(scroll, 1);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    mPrint = buttons->addButton(QStringLiteral("&Print\u2026"), QDialogButtonBox::ActionRole);
+    mPrint->setObjectName(QStringLiteral("mPrint"));
+    mSave = buttons->addButton(QStringLiteral("&Save\u2026"), QDialogButtonBox::ActionRole);
+    mSave->setObjectName(QStringLiteral("mSave"));
+    column->addWidget(buttons);
+
+    for (QSpinBox *box : { mFrom, mTo, mStep })
+        connect(box, &QSpinBox::valueChanged, this, &RangeCardDialog::settingsChanged);
+    for (QDoubleSpinBox *box : { mClickValue, mZone, mEnergy })
+        connect(box, &QDoubleSpinBox::valueChanged, this, &RangeCardDialog::settingsChanged);
+    connect(mClickUnit, &QComboBox::currentIndexChanged, this, [this] {
+        // A new unit starts from its usual click.
+        const QVariant unit = mClickUnit->currentData();
+        mClickValue->setEnabled(unit.isValid());
+        if (unit.isValid()) {
+            const QSignalBlocker quiet(mClickValue);
+            mClickValue->setValue(ClickUnit(unit.toInt()) == ClickUnit::Moa ? Click().value : 0.1);
+        }
+        settingsChanged();
+    });
+    connect(mPrint, &QPushButton::clicked, this, &RangeCardDialog::print);
+    connect(mSave, &QPushButton::clicked, this, &RangeCardDialog::save);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    settingsChanged();
+}
+
+RangeCardDialog::~RangeCardDialog()
+{
+    // Destroying the dialog while a box has the focus finishes its editing;
+    // by then this object is only a QWidget, so the boxes' handlers must not
+    // run.
+    for (QObject *box : std::initializer_list<QObject *> {
+             mFrom, mTo, mStep, mClickValue, mClickUnit, mZone, mEnergy })
+        disconnect(box, nullptr, this, nullptr);
+}
+
+void RangeCardDialog::setShot(const Shot &parameters, const QString &loadName, const QString &notes)
+{
+    mShot = parameters;
+    mShot.computeTrajectory();
+    mSettings.loadName = loadName;
+    mSettings.notes = notes;
+    redraw();
+}
+
+void RangeCardDialog::settingsChanged()
+{
+    const CardDistances distances { mFrom->value(), mTo->value(), mStep->value() };
+    const Outcome<void> checked = checkCardDistances(distances, imperialCardUnits());
+    mPrint->setEnabled(bool(checked));
+    mSave->setEnabled(bool(checked));
+    if (!checked) {
+        // The last card stays in view, and can be neither printed nor saved.
+        QString reason = checked.reason();
+        reason[0] = reason[0].toUpper();
+        mMessage->setText(QStringLiteral("<b>Error</b> ") + reason.toHtmlEscaped());
+        return;
+    }
+    mMessage->clear();
+    mSettings.distances = distances;
+    const QVariant unit = mClickUnit->currentData();
+    mSettings.zone = mZone->value();
+    mSettings.minimumEnergy = mEnergy->value();
+    mSettings.click = unit.isValid()
+        ? std::optional(Click { mClickValue->value(), ClickUnit(unit.toInt()) })
+        : std::nullopt;
+    redraw();
+}
+
+void RangeCardDialog::redraw()
+{
+    mSettings.date = QDate::currentDate();
+    mCard = makeRangeCard(mShot, mSettings, imperialCardUnits());
+    const QSizeF page = rangeCardPage(mCard, mPaper, font());
+    const double ratio = devicePixelRatioF();
+    QImage image((page * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintRangeCard(painter, mCard, page, font());
+    painter.end();
+    mPreview->setPixmap(QPixmap::fromImage(image));
+}
+
+Outcome<void> RangeCardDialog::saveTo(const QString &fileName) const
+{
+    return writeRangeCardFile(fileName, mCard, mPaper, font());
+}
+
+void RangeCardDialog::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(mPaper);
+    printer.setPageOrientation(rangeCardOrientation(mCard, mPaper, font()));
+    printer.setFullPage(true);
+    printer.setDocName(mCard.title);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Drawn in points on whatever paper the dialog settled on.
+    QPainter painter(&printer);
+    const double scale = double(printer.resolution()) / kPointsPerInch;
+    painter.scale(scale, scale);
+    paintRangeCard(
+        painter, mCard, printer.pageLayout().fullRect(QPageLayout::Point).size(), font());
+}
+
+void RangeCardDialog::save()
+{
+    QString filter;
+    QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save Range Card"),
+        QStringLiteral("range-card.pdf"), kFileFilters, &filter);
+    if (fileName.isEmpty())
+        return;
+    // A name typed without an extension takes the chosen type's.
+    if (!cardFormatFor(fileName))
+        fileName += filter.section(QLatin1Char('*'), 1).chopped(1);
+    if (const Outcome<void> saved = saveTo(fileName); !saved)
+        mMessage->setText(QStringLiteral("<b>Error</b> Could not write %1: %2")
+                              .arg(fileName.toHtmlEscaped(), saved.reason().toHtmlEscaped()));
+    else
+        mMessage->setText(QStringLiteral("Saved %1").arg(fileName.toHtmlEscaped()));
+}

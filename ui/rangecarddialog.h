@@ -1,0 +1,58 @@
+#pragma once
+
+#include "outcome.h"
+#include "rangecard.h"
+#include "shot.h"
+
+#include <QDialog>
+#include <QPageSize>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+// The range card of the stored parameters, previewed as it prints, with its
+// distances and the sight's click to choose; it prints through the system's
+// print dialog and saves as PDF, SVG, PNG or the rows as TSV. The point-blank
+// summary's zone and energy floor are its own, first the point-blank
+// window's first values. It does not
+// block the main window, which hands it every stored change.
+class RangeCardDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit RangeCardDialog(QWidget *parent = nullptr);
+    ~RangeCardDialog() override;
+
+    // The stored parameters and the load they came from, if any: flies them
+    // and draws the card again.
+    void setShot(const Shot &parameters, const QString &loadName, const QString &notes);
+    const RangeCard &card() const { return mCard; }
+    const QPageSize &paper() const { return mPaper; }
+    // Writes the card into the file in the format its extension names.
+    Outcome<void> saveTo(const QString &fileName) const;
+
+private:
+    void settingsChanged();
+    void redraw();
+    void print();
+    void save();
+
+    Shot mShot;
+    CardSettings mSettings;
+    RangeCard mCard;
+    QPageSize mPaper;
+    QSpinBox *mFrom = nullptr;
+    QSpinBox *mTo = nullptr;
+    QSpinBox *mStep = nullptr;
+    QComboBox *mClickUnit = nullptr;
+    QDoubleSpinBox *mClickValue = nullptr;
+    QDoubleSpinBox *mZone = nullptr;
+    QDoubleSpinBox *mEnergy = nullptr;
+    QLabel *mMessage = nullptr;
+    QLabel *mPreview = nullptr;
+    QPushButton *mPrint = nullptr;
+    QPushButton *mSave = nullptr;
+};
