@@ -156,25 +156,24 @@ QList<Sweep::Axis> Sweep::axes() const
 
 Shot Sweep::shot(qsizetype index) const
 {
-    // Set in the table's order, so a calibre sets the round ball's weight and
-    // an altitude its standard temperature before a weight or temperature
-    // given with them replaces it, as in the window.
-    std::array<double, kAxisCount> values {};
+    ParameterValues values;
+    std::array<double, kPointMassSettingCount> settings {};
     for (int axisIndex = kAxisCount - 1; axisIndex >= 0; --axisIndex) {
         if (!mParameters[axisIndex].given)
             continue;
         const Values &axis = mParameters[axisIndex];
-        values[axisIndex] = axis.at(index % axis.count);
+        const double value = axis.at(index % axis.count);
+        if (axisIndex < kParameterCount)
+            values[axisIndex] = value;
+        else
+            settings[axisIndex - kParameterCount] = value;
         index /= axis.count;
     }
     Shot shot = mBase;
-    for (const ParameterField &field : parameterFields())
-        if (mParameters[int(field.parameter)].given)
-            applyParameter(shot, field.parameter, values[int(field.parameter)]);
+    applyParameters(shot, values);
     for (int setting = 0; setting < kPointMassSettingCount; ++setting)
         if (mParameters[kParameterCount + setting].given)
-            shot.*pointMassSettingField(PointMassSetting(setting)).member
-                = values[kParameterCount + setting];
+            shot.*pointMassSettingField(PointMassSetting(setting)).member = settings[setting];
     return shot;
 }
 

@@ -46,13 +46,6 @@ const char *const kSettingHelp[kPointMassSettingCount] = {
 
 } // namespace
 
-const EntryRule &formFactorRule()
-{
-    static constexpr EntryRule rule { 0.5, 2, "Form factor is not a valid number",
-        "Form factor must be greater than 0.5", "Form factor must be less than 2" };
-    return rule;
-}
-
 TableOptions addTableOptions(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(QString::fromLatin1(kDescription));

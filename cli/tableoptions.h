@@ -34,10 +34,6 @@ struct TableOptions {
     QCommandLineOption book;
 };
 
-// The form factor's range and refusals, as a field's.
-struct EntryRule;
-const EntryRule &formFactorRule();
-
 // Gives the parser the program's description and every option, the shot's
 // parameters among them, in the order --help lists them.
 TableOptions addTableOptions(QCommandLineParser &parser);
