@@ -4,6 +4,7 @@
 #include "fixedpoint.h"
 #include "parameters.h"
 #include "pointmasssettings.h"
+#include "unitfield.h"
 #include "validatedfield.h"
 
 #include <QComboBox>
@@ -57,22 +58,24 @@ PointMassWindow::PointMassWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     mDragTable->setStatusTip(QStringLiteral("The drag table the point-mass model flies with"));
     mDragTable->setAccessibleName(QStringLiteral("Drag Table"));
     fields->addRow(QStringLiteral("Drag &Table:"), mDragTable);
-    mEditFormFactor = addField(QStringLiteral("&Form Factor:"), QString(),
+    mEditFormFactor = addUnitField(this, fields, QStringLiteral("&Form Factor:"), QString(),
         QStringLiteral("Scales the sphere's drag, %1").arg(acceptedValues(formFactorRule())),
-        "mEditFormFactor", fields);
-    mEditBallisticCoefficient
-        = addField(QStringLiteral("&Ballistic Coefficient:"), QStringLiteral("lb/in\u00b2"),
-            QStringLiteral("The bullet maker's G1 or G7 coefficient, %1")
-                .arg(acceptedValues(ballisticCoefficientRule())),
-            "mEditBallisticCoefficient", fields);
-    mEditShootingAngle = addField(QStringLiteral("Shooting &Angle:"), QStringLiteral("\u00b0"),
+        "mEditFormFactor");
+    mEditBallisticCoefficient = addUnitField(this, fields,
+        QStringLiteral("&Ballistic Coefficient:"), QStringLiteral("lb/in\u00b2"),
+        QStringLiteral("The bullet maker's G1 or G7 coefficient, %1")
+            .arg(acceptedValues(ballisticCoefficientRule())),
+        "mEditBallisticCoefficient");
+    mEditShootingAngle = addUnitField(this, fields, QStringLiteral("Shooting &Angle:"),
+        QStringLiteral("\u00b0"),
         QStringLiteral("Degrees up (positive) or down (negative), %1; sighted in on level ground")
             .arg(acceptedValues(shootingAngleRule())),
-        "mEditShootingAngle", fields);
-    mEditWindDirection = addField(QStringLiteral("&Wind From:"), QStringLiteral("\u00b0"),
-        QStringLiteral("Where the wind blows from, clockwise from the target, %1")
-            .arg(acceptedValues(windDirectionRule())),
-        "mEditWindDirection", fields);
+        "mEditShootingAngle");
+    mEditWindDirection
+        = addUnitField(this, fields, QStringLiteral("&Wind From:"), QStringLiteral("\u00b0"),
+            QStringLiteral("Where the wind blows from, clockwise from the target, %1")
+                .arg(acceptedValues(windDirectionRule())),
+            "mEditWindDirection");
     mClock = new QLabel(this);
     mClock->setObjectName(QStringLiteral("mClock"));
     fields->addRow(QString(), mClock);
@@ -118,28 +121,6 @@ PointMassWindow::~PointMassWindow()
     for (QLineEdit *edit :
         { mEditFormFactor, mEditBallisticCoefficient, mEditShootingAngle, mEditWindDirection })
         disconnect(edit, nullptr, this, nullptr);
-}
-
-QLineEdit *PointMassWindow::addField(const QString &label, const QString &unit, const QString &tip,
-    const char *name, QFormLayout *fields)
-{
-    auto *row = new QWidget(this);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *edit = new QLineEdit(row);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setMaximumWidth(60);
-    edit->setStatusTip(tip);
-    edit->setToolTip(tip);
-    QString accessible = label;
-    accessible.remove(QLatin1Char('&'));
-    edit->setAccessibleName(accessible.chopped(1));
-    layout->addWidget(edit);
-    if (!unit.isEmpty())
-        layout->addWidget(new QLabel(unit, row));
-    layout->addStretch(1);
-    fields->addRow(label, row);
-    return edit;
 }
 
 void PointMassWindow::setParameters(const Shot &parameters)

@@ -31,8 +31,6 @@ signals:
     void settingsEdited();
 
 private:
-    QLineEdit *addField(const QString &label, const QString &unit, const QString &tip,
-        const char *name, class QFormLayout *fields);
     void fieldEdited(QLineEdit *edit, const EntryRule &rule, double Shot::*member);
     void showFields();
 
