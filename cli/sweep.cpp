@@ -223,3 +223,36 @@ void Sweep::appendValue(QByteArray &out, const Shot &shot, Parameter parameter) 
 {
     appendFixed(out, shot.*parameterField(parameter).member, mParameters[int(parameter)].decimals);
 }
+
+bool Sweep::hasPointMassSettings() const
+{
+    if (mBase.mModel != BallisticModel::PointMass)
+        return false;
+    for (int setting = 0; setting < kPointMassSettingCount; ++setting)
+        if (mParameters[kParameterCount + setting].given)
+            return true;
+    return hasOwnDrag(mBase) || isSlopedShot(mBase) || hasOwnWindDirection(mBase);
+}
+
+QByteArray Sweep::pointMassSettingsHeader()
+{
+    QByteArray out = "drag\tform-factor\t";
+    for (int setting = 0; setting < kPointMassSettingCount; ++setting) {
+        out += pointMassSettingField(PointMassSetting(setting)).option;
+        out += '\t';
+    }
+    return out;
+}
+
+void Sweep::appendPointMassSettings(QByteArray &out, const Shot &shot) const
+{
+    out += dragFunctionName(shot.mDragFunction).toLatin1();
+    out += '\t';
+    appendFixed(out, shot.mFormFactor, decimalsFor(shot.mFormFactor, kFormFactorDecimals));
+    out += '\t';
+    for (int setting = 0; setting < kPointMassSettingCount; ++setting) {
+        appendFixed(out, shot.*pointMassSettingField(PointMassSetting(setting)).member,
+            mParameters[kParameterCount + setting].decimals);
+        out += '\t';
+    }
+}

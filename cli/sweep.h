@@ -39,6 +39,13 @@ public:
     void appendLabel(QByteArray &out, const Shot &shot) const;
     // The shot's value of the parameter as that line writes it.
     void appendValue(QByteArray &out, const Shot &shot, Parameter parameter) const;
+    // Whether the shots' point-mass settings are other than the defaults, or
+    // given: then a line per shot must name them to tell the shots apart.
+    bool hasPointMassSettings() const;
+    // The settings as columns: drag, form-factor, bc, angle, wind-from; each
+    // value followed by a tab.
+    static QByteArray pointMassSettingsHeader();
+    void appendPointMassSettings(QByteArray &out, const Shot &shot) const;
 
     static QString tooManyShots();
 

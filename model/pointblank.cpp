@@ -267,11 +267,11 @@ PointBlank analyseSightIns(
 
 } // namespace
 
-PointBlank analysePointBlank(const Shot &shot, double zone, double minimumEnergy)
+PointBlank analysePointBlank(const Shot &flown, double zone, double minimumEnergy)
 {
-    const QList<double> sightDrops = sightInDrops(shot);
-    if (sightDrops.size() < shot.mDrops.size())
+    const QList<double> sightDrops = sightInDrops(flown);
+    if (sightDrops.size() < flown.mDrops.size())
         return analyseSightIns(
-            withinSightIns(shot, sightDrops.size()), sightDrops, zone, minimumEnergy);
-    return analyseSightIns(shot, sightDrops, zone, minimumEnergy);
+            withinSightIns(flown, sightDrops.size()), sightDrops, zone, minimumEnergy);
+    return analyseSightIns(flown, sightDrops, zone, minimumEnergy);
 }

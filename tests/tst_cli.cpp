@@ -1291,7 +1291,7 @@ void TestCli::formFactorScalesTheDrag()
 void TestCli::pointMassSettingsAreNamed_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QStringList>("lines"); // the lines, in order, among the output's
+    QTest::addColumn<QStringList>("lines"); // the lines' beginnings, in order, among the output's
     const QString shot = QStringLiteral("# caliber 0.50 weight 187.5 velocity 1400 sight-height "
                                         "1.0 sight-distance 50 wind 0 altitude 0 temperature 70 "
                                         "model point-mass");
@@ -1323,9 +1323,10 @@ void TestCli::pointMassSettingsAreNamed()
     const QStringList out = QString::fromUtf8(table.out).split(QLatin1Char('\n'));
     qsizetype from = 0;
     for (const QString &line : lines) {
-        const qsizetype at = out.indexOf(line, from);
-        QVERIFY2(at >= 0, qPrintable(line));
-        from = at + 1;
+        while (from < out.size() && !out[from].startsWith(line))
+            ++from;
+        QVERIFY2(from < out.size(), qPrintable(line));
+        ++from;
     }
 }
 
