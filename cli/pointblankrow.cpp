@@ -29,13 +29,16 @@ void appendInches(QByteArray &out, std::optional<double> inches)
 
 } // namespace
 
-QByteArray pointBlankHeader()
+QByteArray pointBlankHeader(const Sweep &sweep)
 {
     QByteArray out;
     for (const ParameterField &field : parameterFields()) {
         out += field.option;
         out += '\t';
     }
+    // Only where they tell shots apart: today's scripts read today's columns.
+    if (sweep.hasPointMassSettings())
+        out += Sweep::pointMassSettingsHeader();
     out += "zone\tmin-energy\tsight-in\tnear-limit\tfar-limit\thighest\thighest-at\tnear-zero\t"
            "far-zero\tat-50\tat-100\tenergy-range\teffective-range\n";
     return out;
@@ -48,6 +51,8 @@ QByteArray pointBlankRow(const Sweep &sweep, const Shot &flown, double zone, dou
         sweep.appendValue(out, flown, field.parameter);
         out += '\t';
     }
+    if (sweep.hasPointMassSettings())
+        sweep.appendPointMassSettings(out, flown);
     appendFixed(out, zone, vitalZoneField().decimals);
     out += '\t';
     appendFixed(out, minimumEnergy, minimumEnergyField().decimals);

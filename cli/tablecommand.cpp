@@ -103,7 +103,7 @@ int writeFiles(
 int printPointBlank(
     const Request &request, const ProgressTerminal &terminal, QIODevice &out, QIODevice &err)
 {
-    if (request.header && !writeAll(out, pointBlankHeader()))
+    if (request.header && !writeAll(out, pointBlankHeader(request.sweep)))
         return writeFailed(err, QStringLiteral("standard output"), out.errorString());
     const bool printed = flyShots(
         request, terminal, err,

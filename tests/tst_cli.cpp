@@ -170,6 +170,8 @@ private slots:
     void models_data();
     void models();
     void formFactorScalesTheDrag();
+    void pointMassSettingsAreNamed_data();
+    void pointMassSettingsAreNamed();
     void pointBlank_data();
     void pointBlank();
     void loadBookRoundTrip();
@@ -415,6 +417,46 @@ void TestCli::refusals_data()
         "--form-factor", "2.01" } << "--form-factor: Form factor must be less than 2";
     QTest::newRow("form factor nan") << QStringList { "--model", "point-mass", "--form-factor",
         "nan" } << "--form-factor: Form factor is not a valid number";
+    // The point-mass settings, refused with the classic model as the form factor is.
+    const QString classicTail = QStringLiteral("; give --model point-mass as well.");
+    QTest::newRow("drag table with the classic model") << QStringList { "--drag", "g1", "--bc",
+        "0.2" } << "--drag: the classic model has no drag table" + classicTail;
+    QTest::newRow("coefficient with the classic model") << QStringList { "--model", "classic",
+        "--bc", "0.2" } << "--bc: the classic model has no ballistic coefficient" + classicTail;
+    QTest::newRow("angle with the classic model") << QStringList { "--angle",
+        "10" } << "--angle: the classic model has no shooting angle" + classicTail;
+    QTest::newRow("wind direction with the classic model") << QStringList { "--wind-from",
+        "90:180:90" } << "--wind-from: the classic model has no wind direction" + classicTail;
+    const QStringList pointMass { "--model", "point-mass" };
+    QTest::newRow("a drag table not known")
+        << pointMass + QStringList { "--drag", "G1" } << "--drag: give sphere, g1 or g7.";
+    QTest::newRow("G1 without a coefficient") << pointMass + QStringList { "--drag", "g1" }
+                                              << "--drag: a G1 table needs the bullet's "
+                                                 "ballistic coefficient; give --bc as well.";
+    QTest::newRow("coefficient with the sphere")
+        << pointMass + QStringList { "--bc", "0.2" }
+        << "--bc: the sphere table has no ballistic coefficient; give --drag g1 or g7 as well.";
+    QTest::newRow("form factor with G7")
+        << pointMass + QStringList { "--drag", "g7", "--bc", "0.2", "--form-factor", "1" }
+        << "--form-factor: a G7 table has no form factor; its --bc takes the form factor's "
+           "place.";
+    QTest::newRow("coefficient below its range")
+        << pointMass + QStringList { "--drag", "g1", "--bc", "0.009" }
+        << "--bc: Ballistic coefficient must be greater than 0.01";
+    QTest::newRow("coefficient sweep above its range")
+        << pointMass + QStringList { "--drag", "g1", "--bc", "1:2.1:0.1" }
+        << "--bc: Ballistic coefficient must be less than 2";
+    QTest::newRow("angle below its range")
+        << pointMass + QStringList { "--angle", "-60.1" }
+        << "--angle: Shooting angle must be greater than -60 deg.";
+    QTest::newRow("angle in words") << pointMass + QStringList { "--angle", "up" }
+                                    << "--angle: Shooting angle is not a valid number";
+    QTest::newRow("wind direction of a full turn")
+        << pointMass + QStringList { "--wind-from", "360" }
+        << "--wind-from: Wind direction must be less than 359.9 deg.";
+    QTest::newRow("wind direction below zero")
+        << pointMass + QStringList { "--wind-from", "-1" }
+        << "--wind-from: Wind direction must be greater than 0 deg.";
     QTest::newRow("zone below its range") << QStringList { "--point-blank", "0.9" }
                                           << "--point-blank: Vital zone must be greater than 1 in.";
     QTest::newRow("zone above its range") << QStringList { "--point-blank", "48.1" }
@@ -811,12 +853,13 @@ void TestCli::help_data()
     QTest::newRow("models, point-blank and the load book")
         << QStringList { "--help" }
         << QStringList { "--model <name>",
-               "--form-factor <F> Scales the point-mass model's drag, "
+               "--form-factor <F> Scales the point-mass model's sphere drag, "
                "0.5 to 2 (default 1).",
-               "--point-blank <ZONE>", "(1 to 48)", "--min-energy <E>", "0 to 10000",
-               "--load <name>", "--save-load <name>", "--list-loads", "--delete-load <name>",
-               "--export-loads", "--import-loads <file>", "--book <file>", "--replace",
-               "ending in ' model point-mass'" };
+               "--drag <table>", "--bc <value>", "0.01 to 2", "--angle <value>", "-60 to 60",
+               "--wind-from <value>", "0 to 359.9", "--point-blank <ZONE>", "(1 to 48)",
+               "--min-energy <E>", "0 to 10000", "--load <name>", "--save-load <name>",
+               "--list-loads", "--delete-load <name>", "--export-loads", "--import-loads <file>",
+               "--book <file>", "--replace", "ending in ' model point-mass'" };
     QTest::newRow("the range card")
         << QStringList { "--help" }
         << QStringList { "--range-card <file>", "--card-range <FROM:TO:STEP>", "default 25:300:25",
@@ -1262,6 +1305,48 @@ void TestCli::formFactorScalesTheDrag()
     QVERIFY(unit > 0);
     QVERIFY(lastSpeed({ "--form-factor", "0.5" }) > unit);
     QVERIFY(lastSpeed({ "--form-factor", "2" }) < unit);
+}
+
+void TestCli::pointMassSettingsAreNamed_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("lines"); // the lines' beginnings, in order, among the output's
+    const QString shot = QStringLiteral("# caliber 0.50 weight 187.5 velocity 1400 sight-height "
+                                        "1.0 sight-distance 50 wind 0 altitude 0 temperature 70 "
+                                        "model point-mass");
+    QTest::newRow("coefficient sweep, G1, uphill, wind from the right")
+        << QStringList { "--model", "point-mass", "--drag", "g1", "--bc", "0.19:0.2:0.01",
+               "--angle", "20", "--wind-from", "90" }
+        << QStringList { shot + " drag g1 bc 0.190 angle 20.0 wind-from 90.0",
+               QString::fromUtf8("Point-mass model (G1, BC 0.190), 20.0\u00b0 uphill, wind "
+                                 "from 90\u00b0"),
+               shot + " drag g1 bc 0.200 angle 20.0 wind-from 90.0" };
+    QTest::newRow("form factor, downhill sweep, half degrees")
+        << QStringList { "--model", "point-mass", "--form-factor", "1.3", "--angle", "-10:-9.5:0.5",
+               "--wind-from", "45.5" }
+        << QStringList { shot + " form-factor 1.30 angle -10.0 wind-from 45.5",
+               QString::fromUtf8("Point-mass model (standard sphere, form factor 1.30), "
+                                 "10.0\u00b0 downhill, wind from 45.5\u00b0"),
+               shot + " form-factor 1.30 angle -9.5 wind-from 45.5" };
+    QTest::newRow("defaults given are not named") << QStringList { "--model", "point-mass",
+        "--drag", "sphere", "--angle", "0", "--wind-from", "270:270:1", "--velocity",
+        "1400:1500:100" } << QStringList { shot, "Point-mass model (standard sphere)" };
+}
+
+void TestCli::pointMassSettingsAreNamed()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lines);
+    const Run table = run(arguments);
+    QCOMPARE(table.status, kTableDone);
+    const QStringList out = QString::fromUtf8(table.out).split(QLatin1Char('\n'));
+    qsizetype from = 0;
+    for (const QString &line : lines) {
+        while (from < out.size() && !out[from].startsWith(line))
+            ++from;
+        QVERIFY2(from < out.size(), qPrintable(line));
+        ++from;
+    }
 }
 
 void TestCli::pointBlank_data()

@@ -66,9 +66,9 @@ void TestWindow::titleSizeAndMenu()
     QCOMPARE(menus.size(), 2); // "Data", then "Loads" beside it
     QCOMPARE(menus[0]->text(), QStringLiteral("Data"));
     const QList<QAction *> entries = menus[0]->menu()->actions();
-    // Then a separator and the two models, checked in tst_models, and the
-    // range card after another, checked in tst_rangecardwindow.
-    QCOMPARE(entries.size(), 8);
+    // Then a separator, the two models and the point-mass settings, checked in
+    // tst_models, and the range card after another, checked in tst_rangecardwindow.
+    QCOMPARE(entries.size(), 9);
     QCOMPARE(entries[0]->text(), QStringLiteral("Show Force Data"));
     QCOMPARE(entries[0]->objectName(), QStringLiteral("mActShowForce"));
     QCOMPARE(entries[0]->parent(), &window);
