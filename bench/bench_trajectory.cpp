@@ -1,4 +1,5 @@
 #include "bench_support.h"
+#include "dragfit.h"
 #include "shot.h"
 #include "trajectory_floor.h"
 
@@ -37,6 +38,18 @@ void BM_TrajectoryPointMass(benchmark::State &state)
     state.counters["samples"] = double(shot.mVelocities.size());
 }
 
+// A fit to a chronograph reading at 50 yd: both limits, sixty halvings and
+// the fitted value flown, against one flight of the same shot.
+void BM_FitSpeed(benchmark::State &state)
+{
+    Shot shot = shotAt(1400);
+    shot.mModel = BallisticModel::PointMass;
+    for (auto _ : state) {
+        Outcome<DragFit> fit = fitDrag(shot, { Measure::Speed, 50, 1050 });
+        benchmark::DoNotOptimize(fit);
+    }
+}
+
 void BM_TrajectoryFloor(benchmark::State &state)
 {
     const Shot shot = shotAt(double(state.range(0)));
@@ -57,6 +70,7 @@ void BM_TrajectoryFloor(benchmark::State &state)
 
 BENCHMARK(BM_Trajectory)->Arg(1400)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrajectoryPointMass)->Arg(1400)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FitSpeed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrajectoryFloor)->Arg(1400)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
@@ -73,7 +87,9 @@ int main(int argc, char **argv)
                       { "point-mass trajectory vs classic, default shot",
                           "BM_TrajectoryPointMass/1400", "BM_Trajectory/1400", 1.0 },
                       { "point-mass trajectory vs classic, 4000 ft/s",
-                          "BM_TrajectoryPointMass/4000", "BM_Trajectory/4000", 1.0 } },
+                          "BM_TrajectoryPointMass/4000", "BM_Trajectory/4000", 1.0 },
+                      { "a drag fit vs one point-mass flight, default shot", "BM_FitSpeed",
+                          "BM_TrajectoryPointMass/1400", 70.0 } },
         summary);
     summary.print();
     benchmark::Shutdown();

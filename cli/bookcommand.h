@@ -9,6 +9,7 @@
 
 class QIODevice;
 struct Request;
+struct Shot;
 
 // vellaro-table's side of the load book: the load a --load names, and the
 // commands that save, list, delete, export and import loads.
@@ -21,6 +22,10 @@ Outcome<std::optional<Load>> readSavedLoad(const QString &bookPath, const QStrin
 QString bookFailure(const QString &bookPath, const QString &reason);
 // The sentence that refuses a name the book does not hold.
 QString unknownLoad(const QString &bookPath, const QString &name);
+
+// Saves the shot under the request's load name, with its notes; a name
+// already saved only with --replace.
+int saveShot(const Request &request, const Shot &shot, QIODevice &err);
 
 // Does the request's book action, printing to out and err, and returns the
 // exit status: kTableBookFailed when the book cannot be read or written,

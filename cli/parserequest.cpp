@@ -3,6 +3,7 @@
 #include "bookcommand.h"
 #include "chartcommand.h"
 #include "exitstatus.h"
+#include "fitcommand.h"
 #include "jobsandshard.h"
 #include "loadbook.h"
 #include "messages.h"
@@ -43,6 +44,28 @@ Outcome<void> readPointBlank(
             return Failure { energy.reason() };
         request.minimumEnergy = energy.value();
     }
+    return {};
+}
+
+// A fit prints its own lines about one shot, so it takes no other output.
+Outcome<void> readFit(
+    const QCommandLineParser &parser, const TableOptions &options, Request &request)
+{
+    const QCommandLineOption &option
+        = parser.isSet(options.fitPath) ? options.fitPath : options.fitSpeed;
+    if (!parser.isSet(option))
+        return {};
+    if (Outcome<void> one = atMostOne(parser,
+            { &options.fitSpeed, &options.fitPath, &options.data, &options.forces, &options.write,
+                &options.pointBlank, &options.chart, &options.shard });
+        !one)
+        return one;
+    request.fitOption = option.names().first();
+    const Outcome<Measurement> measurement = parseMeasurement(
+        &option == &options.fitPath ? Measure::Path : Measure::Speed, parser.value(option));
+    if (!measurement)
+        return Failure { QStringLiteral("--%1: %2").arg(request.fitOption, measurement.reason()) };
+    request.fit = measurement.value();
     return {};
 }
 
@@ -140,6 +163,8 @@ Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOption
         request.output = Output::Forces;
     else if (parser.isSet(options.data) || request.write) // --write writes the data file
         request.output = Output::Data;
+    if (const Outcome<void> fit = readFit(parser, options, request); !fit)
+        return Failure { fit.reason() };
     if (const Outcome<void> pointBlank = readPointBlank(parser, options, request); !pointBlank)
         return Failure { pointBlank.reason() };
 
@@ -157,6 +182,10 @@ Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOption
     request.count = *count;
     request.first = shard.first(request.count);
     request.end = shard.end(request.count);
+    if (request.fit && request.count > 1)
+        return Failure {
+            QStringLiteral("--%1: give one shot, not a sweep.").arg(request.fitOption)
+        };
     if (request.bookAction == BookAction::Save && request.count > 1)
         return Failure { QStringLiteral("--save-load: give one shot, not a sweep.") };
     // The book is read last, once the rest is known to be accepted.

@@ -2,6 +2,7 @@
 
 #include "bookcommand.h"
 #include "chartcommand.h"
+#include "fitcommand.h"
 #include "messages.h"
 #include "orderedproducer.h"
 #include "outputfiles.h"
@@ -176,6 +177,8 @@ int runParsedTable(const ParsedRequest &parsed, QIODevice &out, QIODevice &err, 
         return early->status;
     }
     const Request &request = std::get<Request>(parsed);
+    if (request.fit)
+        return runFit(request, out, err);
     if (request.bookAction != BookAction::None)
         return runBookAction(request, out, err);
     const ProgressTerminal terminal { terminals, clock };

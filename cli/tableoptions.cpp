@@ -33,13 +33,6 @@ const char kDescription[] = "Prints the trajectory table of a shot, as the simul
 
 } // namespace
 
-const EntryRule &formFactorRule()
-{
-    static constexpr EntryRule rule { 0.5, 2, "Form factor is not a valid number",
-        "Form factor must be greater than 0.5", "Form factor must be less than 2" };
-    return rule;
-}
-
 TableOptions addTableOptions(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(QString::fromLatin1(kDescription));
@@ -96,6 +89,17 @@ TableOptions addTableOptions(QCommandLineParser &parser)
                 .arg(minimumEnergyField().rule.lower)
                 .arg(minimumEnergyField().rule.upper),
             QStringLiteral("E") },
+        { QStringLiteral("fit-speed"),
+            QStringLiteral("Print instead of the table the point-mass model's form factor that "
+                           "gives SPEED ft/s (a chronograph's reading) at DISTANCE yd, whole "
+                           "(1 to 395), and the model's speed there with it: a tab-separated "
+                           "header line, then one line. One shot, not a sweep; with --save-load "
+                           "the load is saved with the fitted value."),
+            QStringLiteral("SPEED@DISTANCE") },
+        { QStringLiteral("fit-path"),
+            QStringLiteral("The same, fitted to the centre of a group PATH in above the line of "
+                           "sight (negative below) at DISTANCE yd, past the sight-in."),
+            QStringLiteral("PATH@DISTANCE") },
         { QStringLiteral("load"),
             QStringLiteral("Start from the saved load of that name: its values, model and form "
                            "factor. Options given as well replace them, a calibre bringing its "
@@ -134,8 +138,8 @@ TableOptions addTableOptions(QCommandLineParser &parser)
     };
     parser.addOptions({ options.data, options.forces, options.write, options.jobs, options.shard,
         options.quiet, options.chart, options.model, options.formFactor, options.pointBlank,
-        options.minimumEnergy, options.load, options.saveLoad, options.notes, options.replace,
-        options.listLoads, options.deleteLoad, options.exportLoads, options.importLoads,
-        options.book });
+        options.minimumEnergy, options.fitSpeed, options.fitPath, options.load, options.saveLoad,
+        options.notes, options.replace, options.listLoads, options.deleteLoad, options.exportLoads,
+        options.importLoads, options.book });
     return options;
 }

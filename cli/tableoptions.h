@@ -21,6 +21,8 @@ struct TableOptions {
     QCommandLineOption formFactor;
     QCommandLineOption pointBlank;
     QCommandLineOption minimumEnergy;
+    QCommandLineOption fitSpeed;
+    QCommandLineOption fitPath;
     QCommandLineOption load;
     QCommandLineOption saveLoad;
     QCommandLineOption notes;
@@ -31,10 +33,6 @@ struct TableOptions {
     QCommandLineOption importLoads;
     QCommandLineOption book;
 };
-
-// The form factor's range and refusals, as a field's.
-struct EntryRule;
-const EntryRule &formFactorRule();
 
 // Gives the parser the program's description and every option, the shot's
 // parameters among them, in the order --help lists them.

@@ -117,6 +117,13 @@ Outcome<double> parseEntry(const EntryRule &rule, const QString &text)
     return value;
 }
 
+const EntryRule &formFactorRule()
+{
+    static constexpr EntryRule rule { 0.5, 2, "Form factor is not a valid number",
+        "Form factor must be greater than 0.5", "Form factor must be less than 2" };
+    return rule;
+}
+
 const AnalysisField &vitalZoneField()
 {
     static constexpr AnalysisField field { "point-blank", 6.0, 1,

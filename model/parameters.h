@@ -79,6 +79,9 @@ struct EntryRule {
 // Converts the text by the same rules as a parameter's field.
 Outcome<double> parseEntry(const EntryRule &rule, const QString &text);
 
+// The point-mass model's form factor: its range and refusals, as a field's.
+const EntryRule &formFactorRule();
+
 // The two values the point-blank analysis asks for besides the shot.
 struct AnalysisField {
     const char *option; // vellaro-table's option, without the dashes
