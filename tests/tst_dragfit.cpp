@@ -67,35 +67,42 @@ void TestDragFit::roundTrip_data()
     QTest::addColumn<double>("formFactor");
     QTest::addColumn<Measure>("measure");
     QTest::addColumn<int>("distance");
+    QTest::addColumn<double>("pathTolerance"); // in
     const auto speed = Measure::Speed;
     const auto path = Measure::Path;
-    QTest::newRow("speed, default ball, 50 yd") << Flight::DefaultBall << 1.234 << speed << 50;
-    QTest::newRow("speed, default ball, 1 yd") << Flight::DefaultBall << 0.777 << speed << 1;
-    QTest::newRow("speed, the lower limit") << Flight::DefaultBall << 0.5 << speed << 100;
-    QTest::newRow("speed, the upper limit") << Flight::DefaultBall << 2.0 << speed << 25;
+    QTest::newRow("speed, default ball, 50 yd")
+        << Flight::DefaultBall << 1.234 << speed << 50 << 0.1;
+    QTest::newRow("speed, default ball, 1 yd") << Flight::DefaultBall << 0.777 << speed << 1 << 0.1;
+    QTest::newRow("speed, the lower limit") << Flight::DefaultBall << 0.5 << speed << 100 << 0.1;
+    QTest::newRow("speed, the upper limit") << Flight::DefaultBall << 2.0 << speed << 25 << 0.1;
     QTest::newRow("speed, .530 in, thin air, wind, 300 yd")
-        << Flight::Ball530ThinAirInWind << 0.871 << speed << 300;
+        << Flight::Ball530ThinAirInWind << 0.871 << speed << 300 << 0.1;
     QTest::newRow("speed, slow ball near the end of its flight")
-        << Flight::SlowBall << 1.5 << speed << 150;
-    QTest::newRow("path, default ball, 100 yd") << Flight::DefaultBall << 1.234 << path << 100;
+        << Flight::SlowBall << 1.5 << speed << 150 << 0.1;
+    QTest::newRow("path, default ball, 100 yd")
+        << Flight::DefaultBall << 1.234 << path << 100 << 0.1;
     QTest::newRow("path, default ball, 20 yd past the sight-in")
-        << Flight::DefaultBall << 0.9 << path << 70;
+        << Flight::DefaultBall << 0.9 << path << 70 << 0.1;
     QTest::newRow("path, .530 in sighted at 100 yd, 250 yd")
-        << Flight::Ball530 << 0.65 << path << 250;
+        << Flight::Ball530 << 0.65 << path << 250 << 0.1;
+    // Far out, a step more or less before the sight-in's own sample moves the
+    // sight line, and with it the path at 300 yd by about a quarter inch
+    // (from an independent run: -232.734 in at 1.90095, -232.508 at 1.901).
     QTest::newRow("path, thin air and wind, 300 yd")
-        << Flight::Ball530ThinAirInWind << 1.9 << path << 300;
+        << Flight::Ball530ThinAirInWind << 1.9 << path << 300 << 0.25;
 }
 
 // The model's own speed at a yard gives its form factor back. A row is the
 // first step past its yard, so the path at a yard moves in small steps as the
-// drag changes: a path gives a knob whose path there is within a tenth of an
-// inch, not necessarily the knob flown.
+// drag changes: a path gives a knob whose path there is within about a tenth
+// of an inch, not necessarily the knob flown.
 void TestDragFit::roundTrip()
 {
     QFETCH(Flight, flight);
     QFETCH(double, formFactor);
     QFETCH(Measure, measure);
     QFETCH(int, distance);
+    QFETCH(double, pathTolerance);
     const Shot shot = pointMassShot(flight);
     const double measured = flownValue(shot, formFactor, measure, distance);
     const Outcome<DragFit> fit = fitDrag(shot, { measure, distance, measured });
@@ -104,7 +111,7 @@ void TestDragFit::roundTrip()
     if (measure == Measure::Speed)
         QCOMPARE(std::lround(fit.value().knob * 1000), std::lround(formFactor * 1000));
     else
-        QVERIFY2(std::abs(fit.value().model - measured) <= 0.1,
+        QVERIFY2(std::abs(fit.value().model - measured) <= pathTolerance,
             qPrintable(QStringLiteral("%1 in against %2 in, form factor %3")
                            .arg(fit.value().model)
                            .arg(measured)
