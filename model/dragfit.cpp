@@ -61,10 +61,21 @@ Outcome<void> checkMeasurement(const Shot &shot, const Measurement &measurement)
 
 } // namespace
 
-const DragKnob &dragKnob(const Shot &)
+const DragKnob &dragKnob(const Shot &shot)
 {
     static const DragKnob formFactor { "form factor", "form-factor", &Shot::mFormFactor,
         formFactorRule(), true };
+    // A coefficient is the weight over the area the drag acts on: a larger one
+    // means less drag.
+    static const DragKnob coefficient { "ballistic coefficient", "bc", &Shot::mBallisticCoefficient,
+        ballisticCoefficientRule(), false };
+    switch (shot.mDragFunction) {
+    case DragFunction::Sphere:
+        break;
+    case DragFunction::G1:
+    case DragFunction::G7:
+        return coefficient;
+    }
     return formFactor;
 }
 

@@ -15,7 +15,8 @@ struct Measurement {
     double value; // ft/s, or in above the line of sight
 };
 
-// The knob of the drag a fit turns: the one the shot's drag table offers.
+// The knob of the drag a fit turns: the one the shot's drag table offers, the
+// sphere's form factor or the G1 and G7 tables' ballistic coefficient.
 struct DragKnob {
     const char *name;  // in sentences, "form factor"
     const char *label; // on vellaro-table's fit line, "form-factor"

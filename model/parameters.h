@@ -79,8 +79,10 @@ struct EntryRule {
 // Converts the text by the same rules as a parameter's field.
 Outcome<double> parseEntry(const EntryRule &rule, const QString &text);
 
-// The point-mass model's form factor: its range and refusals, as a field's.
+// The point-mass model's form factor (the sphere's) and ballistic coefficient
+// (G1 and G7, lb/in^2): their ranges and refusals, as a field's.
 const EntryRule &formFactorRule();
+const EntryRule &ballisticCoefficientRule();
 
 // The two values the point-blank analysis asks for besides the shot.
 struct AnalysisField {

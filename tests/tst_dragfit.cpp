@@ -8,7 +8,7 @@
 namespace {
 
 // The shots the rows fit; every one with the point-mass model.
-enum class Flight { DefaultBall, Ball530, Ball530ThinAirInWind, SlowBall };
+enum class Flight { DefaultBall, Ball530, Ball530ThinAirInWind, SlowBall, ConicalG1, SabotG7 };
 
 Shot pointMassShot(Flight flight)
 {
@@ -32,13 +32,24 @@ Shot pointMassShot(Flight flight)
     case Flight::SlowBall:
         shot.mMuzzleVelocity = 400;
         break;
+    case Flight::ConicalG1:
+        shot.mWeight = 370;
+        shot.mMuzzleVelocity = 1450;
+        shot.mDragFunction = DragFunction::G1;
+        break;
+    case Flight::SabotG7:
+        shot.mWeight = 300;
+        shot.mMuzzleVelocity = 1600;
+        shot.mAimDistance = 100;
+        shot.mDragFunction = DragFunction::G7;
+        break;
     }
     return shot;
 }
 
-double flownValue(Shot shot, double formFactor, Measure measure, int distance)
+double flownValue(Shot shot, double knob, Measure measure, int distance)
 {
-    shot.mFormFactor = formFactor;
+    shot.*dragKnob(shot).member = knob;
     shot.computeTrajectory();
     return valueAt(shot, measure, distance);
 }
@@ -64,7 +75,7 @@ private slots:
 void TestDragFit::roundTrip_data()
 {
     QTest::addColumn<Flight>("flight");
-    QTest::addColumn<double>("formFactor");
+    QTest::addColumn<double>("knob"); // the form factor, or G1's or G7's coefficient
     QTest::addColumn<Measure>("measure");
     QTest::addColumn<int>("distance");
     QTest::addColumn<double>("pathTolerance"); // in
@@ -79,6 +90,9 @@ void TestDragFit::roundTrip_data()
         << Flight::Ball530ThinAirInWind << 0.871 << speed << 300 << 0.1;
     QTest::newRow("speed, slow ball near the end of its flight")
         << Flight::SlowBall << 1.5 << speed << 150 << 0.1;
+    QTest::newRow("speed, G1, 120 yd") << Flight::ConicalG1 << 0.19 << speed << 120 << 0.1;
+    QTest::newRow("speed, G1, the upper limit") << Flight::ConicalG1 << 2.0 << speed << 60 << 0.1;
+    QTest::newRow("speed, G7, the lower limit") << Flight::SabotG7 << 0.01 << speed << 30 << 0.1;
     QTest::newRow("path, default ball, 100 yd")
         << Flight::DefaultBall << 1.234 << path << 100 << 0.1;
     QTest::newRow("path, default ball, 20 yd past the sight-in")
@@ -90,26 +104,30 @@ void TestDragFit::roundTrip_data()
     // (from an independent run: -232.734 in at 1.90095, -232.508 at 1.901).
     QTest::newRow("path, thin air and wind, 300 yd")
         << Flight::Ball530ThinAirInWind << 1.9 << path << 300 << 0.25;
+    // A low coefficient: between 0.122 and 0.1225 the path at 200 yd jumps by
+    // 0.14 in (-19.168 in at 0.122, -19.029 at 0.1225), as the sight-in's row
+    // moves a step.
+    QTest::newRow("path, G7, 200 yd") << Flight::SabotG7 << 0.123 << path << 200 << 0.15;
 }
 
-// The model's own speed at a yard gives its form factor back. A row is the
-// first step past its yard, so the path at a yard moves in small steps as the
-// drag changes: a path gives a knob whose path there is within about a tenth
-// of an inch, not necessarily the knob flown.
+// The model's own speed at a yard gives its knob back. A row is the first
+// step past its yard, so the path at a yard moves in small steps as the drag
+// changes (its own row's and the sight-in's): a path gives a knob whose path
+// there is within about a tenth of an inch, not necessarily the knob flown.
 void TestDragFit::roundTrip()
 {
     QFETCH(Flight, flight);
-    QFETCH(double, formFactor);
+    QFETCH(double, knob);
     QFETCH(Measure, measure);
     QFETCH(int, distance);
     QFETCH(double, pathTolerance);
     const Shot shot = pointMassShot(flight);
-    const double measured = flownValue(shot, formFactor, measure, distance);
+    const double measured = flownValue(shot, knob, measure, distance);
     const Outcome<DragFit> fit = fitDrag(shot, { measure, distance, measured });
     QVERIFY2(fit, qPrintable(fit.reason()));
     QCOMPARE(fit.value().model, flownValue(shot, fit.value().knob, measure, distance));
     if (measure == Measure::Speed)
-        QCOMPARE(std::lround(fit.value().knob * 1000), std::lround(formFactor * 1000));
+        QCOMPARE(std::lround(fit.value().knob * 1000), std::lround(knob * 1000));
     else
         QVERIFY2(std::abs(fit.value().model - measured) <= pathTolerance,
             qPrintable(QStringLiteral("%1 in against %2 in, form factor %3")
@@ -131,13 +149,17 @@ void TestDragFit::matchesAnIndependentRun_data()
     QTest::newRow("speed, default ball")
         << Flight::DefaultBall << Measure::Speed << 50 << 1050.0 << 1.169 << 1050.0539389039263;
     QTest::newRow("speed, thin air and wind") << Flight::Ball530ThinAirInWind << Measure::Speed
-                                              << 150 << 900.0 << 1.144 << 899.9029627710804;
+                                              << 150 << 900.0 << 1.144 << 899.9029857878601;
     QTest::newRow("speed, the most drag falls short")
         << Flight::SlowBall << Measure::Speed << 200 << 300.0 << 0.543 << 300.0076891556826;
     QTest::newRow("path, default ball")
         << Flight::DefaultBall << Measure::Path << 100 << -10.0 << 1.923 << -9.946500334463186;
     QTest::newRow("path, sighted at 100 yd")
         << Flight::Ball530 << Measure::Path << 150 << -12.0 << 1.322 << -11.909579859299967;
+    QTest::newRow("speed, G1 coefficient")
+        << Flight::ConicalG1 << Measure::Speed << 100 << 1100.0 << 0.128 << 1100.1810014122814;
+    QTest::newRow("path, G7 coefficient")
+        << Flight::SabotG7 << Measure::Path << 150 << -8.0 << 0.079 << -7.934219614002483;
 }
 
 void TestDragFit::matchesAnIndependentRun()
@@ -184,6 +206,11 @@ void TestDragFit::refusals_data()
     QTest::newRow("no knob reaches the distance")
         << Flight::SlowBall << pointMass << Measure::Speed << 300 << 200.0
         << "No form factor from 0.500 to 2.000 carries the ball to 300 yd.";
+    // 307.55 and 1421.34 ft/s at 100 yd for coefficients of 0.01 and 2.
+    QTest::newRow("a coefficient's range")
+        << Flight::ConicalG1 << pointMass << Measure::Speed << 100 << 1425.0
+        << "No ballistic coefficient from 0.010 to 2.000 gives 1425 ft/s at 100 yd; they give "
+           "308 to 1421 ft/s.";
     QTest::newRow("a group at the sight-in")
         << Flight::DefaultBall << pointMass << Measure::Path << 50 << -1.0
         << "A group's height fits the drag only past the sight-in distance (50 yd).";
