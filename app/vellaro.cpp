@@ -1,16 +1,13 @@
 #include "vellaro.h"
 
 #include "chartwindow.h"
+#include "errorline.h"
 #include "fixedpoint.h"
 #include "load.h"
-#include "loadbook.h"
-#include "loadexchange.h"
-#include "loadprompts.h"
-#include "openloaddialog.h"
 #include "parameters.h"
 #include "pointblankwindow.h"
 #include "report.h"
-#include "saveloaddialog.h"
+#include "validatedfield.h"
 #include "wholefile.h"
 
 #include <QAction>
@@ -19,15 +16,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QFocusEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTextBrowser>
 
@@ -37,10 +31,7 @@
 
 namespace {
 
-const QString kErrorPrefix = QStringLiteral("<b>Error</b> ");
 constexpr int kFilePathShownMs = 5000;
-
-const QString kLoadsFileFilter = QStringLiteral("Loads (*.json);;All files (*)");
 
 } // namespace
 
@@ -67,6 +58,9 @@ const Vellaro::FieldEdit &Vellaro::fieldEdit(Parameter parameter)
 Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
 {
     mForm.setupForm(this);
+    mLoads.emplace(LoadWorkflows::Window { this, mForm.mShowResults, mForm.statusBar,
+        [this]() -> const Shot & { return mShot; },
+        [this](const Load &load) { return enterLoad(load); } });
 
     for (const FieldEdit &field : fieldEdits())
         connect(mForm.*field.edit, &QLineEdit::editingFinished, this, field.slot);
@@ -116,28 +110,22 @@ void Vellaro::showMessage(const QString &text)
     mForm.mShowResults->append(text);
 }
 
-void Vellaro::showWriteFailure(const QString &fileName, const QString &reason)
-{
-    showMessage(kErrorPrefix
-        + QStringLiteral("Could not write '%1': %2").arg(fileName, reason.toHtmlEscaped()));
-}
-
 void Vellaro::fieldEdited(Parameter parameter)
 {
-    const FieldEdit &field = fieldEdit(parameter);
-    QLineEdit *edit = mForm.*field.edit;
-    if (edit->isModified()) {
-        const Outcome<double> parsed = parseParameter(parameter, edit->text());
-        if (parsed) {
-            applyParameter(mShot, parameter, parsed.value());
+    const ValidatedField cycle {
+        [parameter](const QString &text) { return parseParameter(parameter, text); },
+        [this, parameter](double value) {
+            applyParameter(mShot, parameter, value);
             parametersStored();
-        } else {
-            showMessage(kErrorPrefix + parsed.reason());
+        },
+        [this](const QString &refusal) {
+            showMessage(errorLine(refusal));
             // While the focus moves, the widget gaining it is already the focus widget.
             mRefusedForFire = QApplication::focusWidget() == mForm.mRunSimulation;
-        }
-    }
-    showParameters();
+        },
+        [this] { showParameters(); },
+    };
+    cycle.editingFinished(*(mForm.*fieldEdit(parameter).edit));
 }
 
 bool Vellaro::eventFilter(QObject *watched, QEvent *event)
@@ -186,7 +174,7 @@ void Vellaro::createPressureCurve()
     if (written)
         showMessage(QStringLiteral("Force file created as '%1'").arg(fileName));
     else
-        showWriteFailure(fileName, written.reason());
+        showMessage(fileWriteFailure(fileName, written.reason()));
 }
 
 void Vellaro::mvChanged()
@@ -283,211 +271,41 @@ void Vellaro::enterAsTyped(Parameter parameter, double value)
     (this->*field.slot)();
 }
 
-void Vellaro::enterLoad(const Load &load)
+Outcome<void> Vellaro::enterLoad(const Load &load)
 {
-    // The calibre brings its round ball's weight and the altitude its standard
-    // temperature, so each goes in before the value it would overwrite. A
-    // value already stored is not typed again: a saved weight below the
-    // field's range is the calibre's round ball, which the calibre has just
-    // stored, and would be refused as typed.
-    for (const Parameter parameter : { Parameter::Caliber, Parameter::Weight,
-             Parameter::MuzzleVelocity, Parameter::SightHeight, Parameter::AimDistance,
-             Parameter::CrossWind, Parameter::Altitude, Parameter::Temperature }) {
-        const double value = load.value(parameter);
-        if (mShot.*parameterField(parameter).member == value)
-            continue;
-        if (parameter == Parameter::Altitude) {
-            // The book holds only altitudes of the list.
-            if (const int index = mForm.mAltitude->findData(value); index >= 0)
-                mForm.mAltitude->setCurrentIndex(index);
-        } else
-            enterAsTyped(parameter, value);
+    if (Outcome<void> applied = applyLoad(mShot, load); !applied)
+        return applied;
+    showParameters();
+    {
+        // The shot has its altitude already; the list only shows it.
+        const QSignalBlocker quiet(mForm.mAltitude);
+        mForm.mAltitude->setCurrentIndex(mForm.mAltitude->findData(mShot.mAltitude));
     }
-    mShot.mFormFactor = load.formFactor;
-    QAction *model = modelNamed(load.model) == BallisticModel::PointMass ? mForm.mActPointMassModel
-                                                                         : mForm.mActClassicModel;
-    if (!model->isChecked())
-        model->trigger();
+    // Checked, not triggered: modelChosen would hand the shot on a second time.
+    (mShot.mModel == BallisticModel::PointMass ? mForm.mActPointMassModel : mForm.mActClassicModel)
+        ->setChecked(true);
     parametersStored();
-}
-
-LoadBook Vellaro::loadBook() const
-{
-    return mLoadBookPath.isEmpty() ? LoadBook() : LoadBook(mLoadBookPath);
-}
-
-void Vellaro::showLoadBookFailure(const LoadBook &book, const QString &reason)
-{
-    showMessage(loadBookFailure(book.path(), reason));
-}
-
-std::optional<QList<Load>> Vellaro::readLoads(const LoadBook &book)
-{
-    Outcome<QList<Load>> loads = book.loads();
-    if (!loads) {
-        showLoadBookFailure(book, loads.reason());
-        return std::nullopt;
-    }
-    return std::move(loads).value();
-}
-
-void Vellaro::showOpenLoad(const Load &load)
-{
-    mOpenLoadName = load.name;
-    mOpenLoadNotes = load.notes;
-    if (!mOpenLoadLabel) {
-        mOpenLoadLabel = new QLabel(mForm.statusBar);
-        mOpenLoadLabel->setObjectName(QStringLiteral("mOpenLoad"));
-        mOpenLoadLabel->setTextFormat(Qt::PlainText);
-        mForm.statusBar->addPermanentWidget(mOpenLoadLabel);
-    }
-    mOpenLoadLabel->setText(tr("Load: %1").arg(load.name));
+    return {};
 }
 
 void Vellaro::saveLoad()
 {
-    SaveLoadDialog dialog(mOpenLoadName, mOpenLoadNotes, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const Load load = loadFromShot(dialog.name(), mShot, dialog.notes());
-
-    LoadBook book = loadBook();
-    Outcome<LoadBook::Saved> saved = book.save(load, LoadBook::IfNameTaken::Keep);
-    if (saved && saved.value() == LoadBook::Saved::NameTaken) {
-        if (!confirm(this, tr("Save Load"),
-                tr("The book already holds a load named \u201c%1\u201d. Replace it?")
-                    .arg(load.name),
-                tr("Replace")))
-            return;
-        saved = book.save(load, LoadBook::IfNameTaken::Replace);
-    }
-    if (!saved) {
-        showLoadBookFailure(book, saved.reason());
-        return;
-    }
-    showOpenLoad(load);
-    mForm.statusBar->showMessage(
-        tr("Saved the load \u201c%1\u201d").arg(load.name), kFilePathShownMs);
+    mLoads->save();
 }
 
 void Vellaro::openLoad()
 {
-    const LoadBook book = loadBook();
-    const std::optional<QList<Load>> loads = readLoads(book);
-    if (!loads)
-        return;
-    OpenLoadDialog dialog(book, *loads, this);
-    if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
-        return;
-    enterLoad(*dialog.chosen());
-    showOpenLoad(*dialog.chosen());
+    mLoads->open();
 }
 
 void Vellaro::exportLoads()
 {
-    const LoadBook book = loadBook();
-    const std::optional<QList<Load>> loads = readLoads(book);
-    if (!loads)
-        return;
-    if (loads->isEmpty()) {
-        mForm.statusBar->showMessage(
-            tr("The load book holds no loads to export"), kFilePathShownMs);
-        return;
-    }
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, tr("Export Loads"), QStringLiteral("loads.json"), kLoadsFileFilter);
-    if (fileName.isEmpty())
-        return;
-    if (const Outcome<void> written = writeWholeFile(fileName, loadsToJson(*loads)); !written) {
-        showWriteFailure(fileName, written.reason());
-        return;
-    }
-    mForm.statusBar->showMessage(
-        (loads->size() == 1 ? tr("Exported 1 load to %1")
-                            : tr("Exported %1 loads to %2").arg(loads->size()))
-            .arg(fileName),
-        kFilePathShownMs);
+    mLoads->exportLoads();
 }
 
 void Vellaro::importLoads()
 {
-    const QString fileName
-        = QFileDialog::getOpenFileName(this, tr("Import Loads"), QString(), kLoadsFileFilter);
-    if (fileName.isEmpty())
-        return;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showMessage(kErrorPrefix
-            + tr("Could not read '%1': %2")
-                  .arg(fileName.toHtmlEscaped(), file.errorString().toHtmlEscaped()));
-        return;
-    }
-    Outcome<QList<Load>> read = loadsFromJson(file.readAll());
-    if (!read) {
-        showMessage(kErrorPrefix
-            + tr("'%1' holds no loads to import: %2")
-                  .arg(fileName.toHtmlEscaped(), read.reason().toHtmlEscaped()));
-        return;
-    }
-    QList<Load> loads = std::move(read).value();
-
-    LoadBook book = loadBook();
-    const Outcome<QStringList> clashes = book.clashes(loads);
-    if (!clashes) {
-        showLoadBookFailure(book, clashes.reason());
-        return;
-    }
-    LoadBook::IfNameTaken ifTaken = LoadBook::IfNameTaken::Keep;
-    if (!clashes.value().isEmpty()) {
-        // One question for every clash: a friend's file often repeats a batch.
-        QMessageBox box(QMessageBox::Question, tr("Import Loads"),
-            tr("The book already holds loads of these names:\n%1\n\nReplace them with the "
-               "imported ones, skip the imported ones, or keep both (the imported ones "
-               "renamed)?")
-                .arg(clashes.value().join(QLatin1Char('\n'))),
-            QMessageBox::Cancel, this);
-        box.setTextFormat(Qt::PlainText);
-        QPushButton *replace = box.addButton(tr("Replace"), QMessageBox::DestructiveRole);
-        QPushButton *skip = box.addButton(tr("Skip"), QMessageBox::AcceptRole);
-        QPushButton *keepBoth = box.addButton(tr("Keep Both"), QMessageBox::AcceptRole);
-        replace->setObjectName(QStringLiteral("replace"));
-        skip->setObjectName(QStringLiteral("skip"));
-        keepBoth->setObjectName(QStringLiteral("keepBoth"));
-        box.setDefaultButton(keepBoth);
-        box.exec();
-        if (box.clickedButton() == replace) {
-            ifTaken = LoadBook::IfNameTaken::Replace;
-        } else if (box.clickedButton() == keepBoth) {
-            const Outcome<QStringList> names = book.names();
-            if (!names) {
-                showLoadBookFailure(book, names.reason());
-                return;
-            }
-            QStringList taken = names.value();
-            for (const Load &load : loads)
-                taken.append(load.name);
-            for (Load &load : loads) {
-                if (clashes.value().contains(load.name)) {
-                    load.name = unusedName(load.name, taken);
-                    taken.append(load.name);
-                }
-            }
-        } else if (box.clickedButton() != skip) {
-            return;
-        }
-    }
-    const Outcome<LoadBook::Imported> imported = book.import(loads, ifTaken);
-    if (!imported) {
-        showLoadBookFailure(book, imported.reason());
-        return;
-    }
-    const LoadBook::Imported &done = imported.value();
-    mForm.statusBar->showMessage(tr("Imported from %1: %2 added, %3 replaced, %4 skipped")
-                                     .arg(fileName)
-                                     .arg(done.added.size())
-                                     .arg(done.replaced.size())
-                                     .arg(done.skipped.size()),
-        kFilePathShownMs);
+    mLoads->importLoads();
 }
 
 ChartWindow *Vellaro::chartWindow()
@@ -514,7 +332,7 @@ void Vellaro::writeDataFile()
 {
     const QString fileName = csvFileName(dataFileName());
     if (const Outcome<void> written = writeWholeFile(fileName, dataFileContent(mShot)); !written) {
-        showWriteFailure(fileName, written.reason());
+        showMessage(fileWriteFailure(fileName, written.reason()));
         return;
     }
     // The pane keeps the table alone; where the file went is said in passing.

@@ -12,9 +12,10 @@
 //   Use This Sight-In --> useSightIn --> the sight-in field, as if typed, --> aimChanged
 //   point-blank window shown --> ChartWindow::setVitalZone --> the chart's band
 //   Show on Chart --> ChartWindow::showPointBlank, then showTrajectoryChart
-//   Loads > Save Load --> saveLoad --> book/ LoadBook (an SQLite file)
-//   Loads > Open Load --> openLoad --> each field, as if typed, --> its slot; the model
-//   Loads > Export / Import --> book/ JSON <--> a file the user picks
+//   Loads > Save Load --> saveLoad --> ui/ LoadWorkflows --> book/ LoadBook (an SQLite file)
+//   Loads > Open Load --> openLoad --> LoadWorkflows --> enterLoad --> applyLoad --> Shot,
+//       the fields, the model; the point-blank window once
+//   Loads > Export / Import --> LoadWorkflows --> book/ JSON <--> a file the user picks
 //
 // The load book is opened only by those commands, never at start-up; its
 // failures are reported in the pane, and the rest of the window works on.
@@ -29,6 +30,7 @@
 // window only reads fields, calls those, and shows what comes back: no rule of
 // the shot lives here. Every slot runs to completion on the GUI thread.
 
+#include "loadworkflows.h"
 #include "shot.h"
 #include "vellaroform.h"
 
@@ -40,8 +42,6 @@
 
 class ChartWindow;
 class QAction;
-class QLabel;
-class LoadBook;
 struct Load;
 class PointBlankWindow;
 class QLineEdit;
@@ -57,7 +57,7 @@ public:
     const Shot &shot() const { return mShot; }
 
     // The load book the Loads menu uses; LoadBook's default place unless set.
-    void setLoadBookPath(const QString &path) { mLoadBookPath = path; }
+    void setLoadBookPath(const QString &path) { mLoads->setBookPath(path); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -95,7 +95,6 @@ private:
 
     void showParameters();
     void showMessage(const QString &text);
-    void showWriteFailure(const QString &fileName, const QString &reason);
     // Stores the field's value when the user edited it and it is valid, and
     // reports it when it is not; then shows every field again.
     void fieldEdited(Parameter parameter);
@@ -111,13 +110,9 @@ private:
     // Stores a value through its field as if the user had typed it there and
     // pressed Tab.
     void enterAsTyped(Parameter parameter, double value);
-    void enterLoad(const Load &load);
-    LoadBook loadBook() const;
-    void showLoadBookFailure(const LoadBook &book, const QString &reason);
-    // The book's loads, or none after reporting why they cannot be read.
-    std::optional<QList<Load>> readLoads(const LoadBook &book);
-    // Names the load last opened or saved in the status bar.
-    void showOpenLoad(const Load &load);
+    // Stores an opened load's values, model and form factor, shows them and
+    // hands them on once; a load that breaks an entry rule changes nothing.
+    Outcome<void> enterLoad(const Load &load);
 
     Shot mShot;
     VellaroForm mForm;
@@ -126,9 +121,5 @@ private:
     bool mRefusedForFire = false;
     ChartWindow *mChartWindow = nullptr;
     PointBlankWindow *mPointBlankWindow = nullptr; // made when first asked for
-    QString mLoadBookPath;
-    // The load last opened or saved, offered again by Save Load.
-    QString mOpenLoadName;
-    QString mOpenLoadNotes;
-    QLabel *mOpenLoadLabel = nullptr; // made when the first load is named
+    std::optional<LoadWorkflows> mLoads;           // made with the form
 };

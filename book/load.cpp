@@ -2,7 +2,10 @@
 
 #include "shot.h"
 
-#include <cmath>
+#include <QLocale>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -26,18 +29,15 @@ QString parameterName(Parameter parameter)
         .replace(QLatin1Char('-'), QLatin1Char(' '));
 }
 
-// Within the field's range, or the value a rule derives from another one.
-bool reachable(const Load &load, Parameter parameter)
+Failure outsideAcceptedValues(
+    const Load &load, const QString &what, double value, const QString &accepted)
 {
-    const double value = load.value(parameter);
-    const ParameterField &field = parameterField(parameter);
-    if (value >= field.lower && value <= field.upper)
-        return true;
-    if (parameter == Parameter::Weight)
-        return value == Shot::roundBallWeight(load.value(Parameter::Caliber));
-    if (parameter == Parameter::Temperature)
-        return value == Shot::standardTemperature(load.value(Parameter::Altitude));
-    return false;
+    // The shortest text that reads back as the stored double, in the C locale.
+    return Failure { QStringLiteral("the load '%1' has its %2 at %3, outside the accepted "
+                                    "values, %4")
+                         .arg(load.name, what,
+                             QString::number(value, 'g', QLocale::FloatingPointShortest),
+                             accepted) };
 }
 
 } // namespace
@@ -69,19 +69,17 @@ Load loadFromShot(const QString &name, const Shot &shot, const QString &notes)
     return load;
 }
 
-void applyLoad(Shot &shot, const Load &load)
+Outcome<void> applyLoad(Shot &shot, const Load &load)
 {
-    shot.setCaliber(load.value(Parameter::Caliber));
-    shot.mWeight = load.value(Parameter::Weight);
-    shot.mMuzzleVelocity = load.value(Parameter::MuzzleVelocity);
-    shot.mSightHeight = load.value(Parameter::SightHeight);
-    shot.mAimDistance = load.value(Parameter::AimDistance);
-    shot.mCrossWind = load.value(Parameter::CrossWind);
-    shot.setAltitude(load.value(Parameter::Altitude));
-    shot.setTemperature(load.value(Parameter::Temperature));
-    // checkLoad() refuses a name no model has; the classic model otherwise.
-    shot.mModel = modelNamed(load.model).value_or(BallisticModel::Classic);
+    if (Outcome<void> checked = checkLoad(load); !checked)
+        return checked;
+    ParameterValues values;
+    for (const ParameterField &field : parameterFields())
+        values[int(field.parameter)] = load.value(field.parameter);
+    applyParameters(shot, values);
+    shot.mModel = *modelNamed(load.model);
     shot.mFormFactor = load.formFactor;
+    return {};
 }
 
 Outcome<void> checkLoadName(const QString &name)
@@ -105,27 +103,18 @@ Outcome<void> checkLoad(const Load &load)
 {
     if (Outcome<void> named = checkLoadName(load.name); !named)
         return named;
-    for (const ParameterField &field : parameterFields()) {
-        const double value = load.value(field.parameter);
-        const bool accepted = field.parameter == Parameter::Altitude
-            ? altitudeChoices().contains(value)
-            : std::isfinite(value) && reachable(load, field.parameter);
-        if (!accepted)
-            return Failure {
-                QStringLiteral("the load '%1' has its %2 outside the accepted values, %3")
-                    .arg(load.name, parameterName(field.parameter), acceptedValues(field.parameter))
-            };
-    }
+    if (const std::optional<Parameter> refused = untypeableParameter(load.values))
+        return outsideAcceptedValues(
+            load, parameterName(*refused), load.value(*refused), acceptedValues(*refused));
     if (load.model.isEmpty())
         return Failure { QStringLiteral("the load '%1' names no model").arg(load.name) };
     if (!modelNamed(load.model))
         return Failure { QStringLiteral("the load '%1' is for a model this program does not "
                                         "have, '%2'")
                              .arg(load.name, load.model) };
-    if (!std::isfinite(load.formFactor) || load.formFactor <= 0)
-        return Failure { QStringLiteral(
-            "the load '%1' has a form factor that is not a positive number")
-                             .arg(load.name) };
+    if (!withinRule(formFactorRule(), load.formFactor))
+        return outsideAcceptedValues(
+            load, QStringLiteral("form factor"), load.formFactor, acceptedValues(formFactorRule()));
     return {};
 }
 
@@ -139,5 +128,18 @@ QString unusedName(const QString &name, const QStringList &taken)
             = firstCharacters(name, kLoadNameMaxLength - characterCount(suffix)) + suffix;
         if (!taken.contains(candidate))
             return candidate;
+    }
+}
+
+void renameClashes(QList<Load> &incoming, const QStringList &clashes, const QStringList &held)
+{
+    QStringList taken = held;
+    for (const Load &load : incoming)
+        taken.append(load.name);
+    for (Load &load : incoming) {
+        if (clashes.contains(load.name)) {
+            load.name = unusedName(load.name, taken);
+            taken.append(load.name);
+        }
     }
 }

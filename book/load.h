@@ -43,25 +43,28 @@ std::optional<BallisticModel> modelNamed(const QString &name);
 // unset.
 Load loadFromShot(const QString &name, const Shot &shot, const QString &notes = {});
 
-// Stores the load's parameters in the shot as a user typing each of them in
-// turn would, in an order that keeps every saved value: the calibre before the
-// weight (a calibre brings its round ball's weight), the altitude before the
-// temperature (an altitude brings its standard temperature). The model and the
-// form factor go with them. The series and the sight slope are left for the
-// next run.
-void applyLoad(Shot &shot, const Load &load);
+// Stores the load's parameters in the shot as typing them in the parameter
+// table's order would (see applyParameters), with its model and form factor,
+// once checkLoad() accepts it; a refused load leaves the shot as it was. The
+// series and the sight slope are left for the next run.
+Outcome<void> applyLoad(Shot &shot, const Load &load);
 
 // A name is 1 to 80 characters of any text but control characters (a tab or a
 // line feed would break a listing a script reads line by line).
 Outcome<void> checkLoadName(const QString &name);
 
-// Whether a load holds values a user could have entered: its name, finite
-// values within the fields' ranges (a weight below range only as the calibre's
-// round ball, a temperature outside it only as the altitude's standard one), an
-// altitude from the list, the name of a model and a positive form factor.
+// Whether a load holds values a user could have entered: its name, values a
+// user could have typed (see untypeableParameter), the name of a model and a
+// form factor within its range. The refusal names the load, the value and
+// what is accepted.
 Outcome<void> checkLoad(const Load &load);
 
 // The name, or the name with " (2)", " (3)", ... after it (shortened to fit),
 // whichever is first not among the taken names; for importing a load beside
 // one of the same name.
 QString unusedName(const QString &name, const QStringList &taken);
+
+// Keeping both when an import brings names the book holds: each incoming load
+// whose name is among the clashes takes an unused name, taken neither in the
+// book (its held names) nor by another incoming load.
+void renameClashes(QList<Load> &incoming, const QStringList &clashes, const QStringList &held);

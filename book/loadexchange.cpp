@@ -99,11 +99,14 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index)
 
 } // namespace
 
-QByteArray loadsToJson(const QList<Load> &loads)
+Outcome<QByteArray> loadsToJson(const QList<Load> &loads)
 {
     QJsonArray list;
-    for (const Load &load : loads)
+    for (const Load &load : loads) {
+        if (Outcome<void> checked = checkLoad(load); !checked)
+            return Failure { checked.reason() };
         list.append(loadToJson(load));
+    }
     QJsonObject document;
     document.insert(key("format"), key(kFormat));
     document.insert(key("version"), kVersion);

@@ -10,8 +10,9 @@
 //   {"format": "vellaro-loads", "version": 1, "loads": [{"name": ..., ...}]}
 // Each load has its name, the eight parameters as stored (JSON numbers that
 // read back to the same doubles), its model and form factor, its notes and the
-// time it was saved (UTC, ISO 8601).
-QByteArray loadsToJson(const QList<Load> &loads);
+// time it was saved (UTC, ISO 8601). A load that checkLoad() refuses refuses
+// the whole document, so that no file passes on values a user could not enter.
+Outcome<QByteArray> loadsToJson(const QList<Load> &loads);
 
 // The loads of such a document, each checked as a save checks it; a document
 // of another format or a newer version, a load that lacks a value, or a name

@@ -5,7 +5,7 @@
 #include "loadexchange.h"
 #include "messages.h"
 #include "request.h"
-#include "wholefile.h"
+#include "standardoutput.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -17,15 +17,6 @@ struct Ending {
     int status;
     QString message;
 };
-
-// Prints to standard output, or says why it could not.
-int printed(QIODevice &out, const QByteArray &bytes, QIODevice &err)
-{
-    if (writeAll(out, bytes))
-        return kTableDone;
-    err.write(writeFailureLine(QStringLiteral("standard output"), out.errorString()));
-    return kTableWriteFailed;
-}
 
 int ended(QIODevice &err, const Ending &ending)
 {
@@ -57,8 +48,8 @@ QString oneLine(QString text)
 }
 
 // One line per load, its values as the shot line of a run with that --load
-// writes them.
-QByteArray listing(const QList<Load> &loads)
+// writes them; refused, as that run would be, when a load breaks an entry rule.
+Outcome<QByteArray> listing(const QList<Load> &loads)
 {
     QByteArray out("name");
     for (const ParameterField &field : parameterFields()) {
@@ -69,7 +60,8 @@ QByteArray listing(const QList<Load> &loads)
     const Sweep labels;
     for (const Load &load : loads) {
         Shot shot;
-        applyLoad(shot, load);
+        if (Outcome<void> applied = applyLoad(shot, load); !applied)
+            return Failure { applied.reason() };
         out += oneLine(load.name).toUtf8();
         for (const ParameterField &field : parameterFields()) {
             out += '\t';
@@ -112,7 +104,10 @@ int list(const Request &request, QIODevice &out, QIODevice &err)
     const Outcome<QList<Load>> loads = LoadBook(request.bookPath).loads();
     if (!loads)
         return ended(err, bookFailed(request, loads.reason()));
-    return printed(out, listing(loads.value()), err);
+    const Outcome<QByteArray> listed = listing(loads.value());
+    if (!listed)
+        return ended(err, bookFailed(request, listed.reason()));
+    return print(out, listed.value(), err);
 }
 
 int remove(const Request &request, QIODevice &err)
@@ -133,7 +128,10 @@ int exportLoads(const Request &request, QIODevice &out, QIODevice &err)
     const Outcome<QList<Load>> loads = LoadBook(request.bookPath).loads();
     if (!loads)
         return ended(err, bookFailed(request, loads.reason()));
-    return printed(out, loadsToJson(loads.value()), err);
+    const Outcome<QByteArray> json = loadsToJson(loads.value());
+    if (!json)
+        return ended(err, bookFailed(request, json.reason()));
+    return print(out, json.value(), err);
 }
 
 // All of the document's loads or none: a name the book holds already stops
@@ -177,21 +175,6 @@ int importLoads(const Request &request, QIODevice &err)
 }
 
 } // namespace
-
-Outcome<std::optional<Load>> readSavedLoad(const QString &bookPath, const QString &name)
-{
-    return LoadBook(bookPath).find(name);
-}
-
-QString bookFailure(const QString &bookPath, const QString &reason)
-{
-    return QStringLiteral("load book '%1': %2").arg(bookPath, reason);
-}
-
-QString unknownLoad(const QString &bookPath, const QString &name)
-{
-    return QStringLiteral("the load book '%1' holds no load named '%2'.").arg(bookPath, name);
-}
 
 int runBookAction(const Request &request, QIODevice &out, QIODevice &err)
 {

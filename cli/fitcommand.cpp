@@ -7,7 +7,7 @@
 #include "parameters.h"
 #include "request.h"
 #include "shot.h"
-#include "wholefile.h"
+#include "standardoutput.h"
 
 #include <QIODevice>
 #include <QStringList>
@@ -76,8 +76,5 @@ int runFit(const Request &request, QIODevice &out, QIODevice &err)
         if (const int saved = saveShot(request, shot, err); saved != kTableDone)
             return saved;
     }
-    if (writeAll(out, fitLines(knob, measurement, fit.value())))
-        return kTableDone;
-    err.write(writeFailureLine(QStringLiteral("standard output"), out.errorString()));
-    return kTableWriteFailed;
+    return print(out, fitLines(knob, measurement, fit.value()), err);
 }

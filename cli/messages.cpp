@@ -21,6 +21,16 @@ QString usageRefusal(QString sentence)
     return QStringLiteral("%1; see '%2 --help'.").arg(sentence, QLatin1String(kProgram));
 }
 
+QString bookFailure(const QString &bookPath, const QString &reason)
+{
+    return QStringLiteral("load book '%1': %2").arg(bookPath, reason);
+}
+
+QString unknownLoad(const QString &bookPath, const QString &name)
+{
+    return QStringLiteral("the load book '%1' holds no load named '%2'.").arg(bookPath, name);
+}
+
 QByteArray writeFailureLine(const QString &what, const QString &reason)
 {
     return QStringLiteral("%1: could not write %2: %3\n")

@@ -20,6 +20,12 @@ QString optionRefusal(const ParameterField &field, const QString &sentence);
 // For arguments that are not understood at all: where to read what is.
 QString usageRefusal(QString sentence);
 
+// The message for a load book that cannot be read or written, or holds a load
+// that breaks an entry rule.
+QString bookFailure(const QString &bookPath, const QString &reason);
+// The sentence that refuses a name the book does not hold.
+QString unknownLoad(const QString &bookPath, const QString &name);
+
 // The line that tells a failed write: what could not be written, and the
 // system's reason.
 QByteArray writeFailureLine(const QString &what, const QString &reason);

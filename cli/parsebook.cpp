@@ -77,3 +77,8 @@ Outcome<QString> readLoadName(const QCommandLineParser &parser, const QCommandLi
         };
     return name;
 }
+
+Outcome<std::optional<Load>> readSavedLoad(const QString &bookPath, const QString &name)
+{
+    return LoadBook(bookPath).find(name);
+}

@@ -1,6 +1,5 @@
 #include "parserequest.h"
 
-#include "bookcommand.h"
 #include "chartcommand.h"
 #include "exitstatus.h"
 #include "fitcommand.h"
@@ -74,7 +73,7 @@ Outcome<void> readFit(
 Outcome<Shot> readBase(const QCommandLineParser &parser, const TableOptions &options,
     const LoadReader &readLoad, int &status)
 {
-    std::optional<Load> load;
+    Shot base;
     if (parser.isSet(options.load)) {
         const QString path = bookPath(parser, options);
         const QString name = parser.value(options.load);
@@ -85,11 +84,12 @@ Outcome<Shot> readBase(const QCommandLineParser &parser, const TableOptions &opt
         }
         if (!read.value())
             return Failure { QStringLiteral("--load: %1").arg(unknownLoad(path, name)) };
-        load = read.value();
+        // A load edited outside the program is refused as the book's fault.
+        if (const Outcome<void> applied = applyLoad(base, *read.value()); !applied) {
+            status = kTableBookFailed;
+            return Failure { bookFailure(path, applied.reason()) };
+        }
     }
-    Shot base;
-    if (load)
-        applyLoad(base, *load);
     if (parser.isSet(options.model)) {
         const std::optional<BallisticModel> model = modelNamed(parser.value(options.model));
         if (!model)

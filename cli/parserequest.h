@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bookcommand.h"
+#include "parsebook.h"
 #include "request.h"
 
 #include <QStringList>

@@ -136,10 +136,7 @@ QList<Sweep::Axis> Sweep::axes() const
 
 Shot Sweep::shot(qsizetype index) const
 {
-    // Set in the table's order, so a calibre sets the round ball's weight and
-    // an altitude its standard temperature before a weight or temperature
-    // given with them replaces it, as in the window.
-    std::array<double, kParameterCount> values {};
+    ParameterValues values;
     for (int parameter = kParameterCount - 1; parameter >= 0; --parameter) {
         if (!mParameters[parameter].given)
             continue;
@@ -148,9 +145,7 @@ Shot Sweep::shot(qsizetype index) const
         index /= axis.count;
     }
     Shot shot = mBase;
-    for (const ParameterField &field : parameterFields())
-        if (mParameters[int(field.parameter)].given)
-            applyParameter(shot, field.parameter, values[int(field.parameter)]);
+    applyParameters(shot, values);
     return shot;
 }
 

@@ -10,6 +10,7 @@
 #include "pointblankrow.h"
 #include "report.h"
 #include "shot.h"
+#include "standardoutput.h"
 #include "wholefile.h"
 
 #include <QIODevice>
@@ -22,15 +23,6 @@ int writeFailed(QIODevice &err, const QString &what, const QString &reason)
 {
     err.write(writeFailureLine(what, reason));
     return kTableWriteFailed;
-}
-
-// Prints to standard output; kTableWriteFailed, said on standard error, when
-// not every byte got there (a full disk).
-int print(QIODevice &out, const QByteArray &bytes, QIODevice &err)
-{
-    if (writeAll(out, bytes))
-        return kTableDone;
-    return writeFailed(err, QStringLiteral("standard output"), out.errorString());
 }
 
 QByteArray outputFor(Shot &shot, Output output)

@@ -71,6 +71,33 @@ void applyParameter(Shot &shot, Parameter parameter, double value)
         shot.*field.member = value;
 }
 
+void applyParameters(Shot &shot, const ParameterValues &values)
+{
+    for (const ParameterField &field : parameterFields())
+        if (const std::optional<double> &value = values[int(field.parameter)])
+            applyParameter(shot, field.parameter, *value);
+}
+
+std::optional<Parameter> untypeableParameter(const std::array<double, kParameterCount> &values)
+{
+    const auto valueOf = [&values](Parameter parameter) { return values[int(parameter)]; };
+    for (const ParameterField &field : parameterFields()) {
+        const double value = valueOf(field.parameter);
+        bool typeable = false;
+        if (field.parameter == Parameter::Altitude)
+            typeable = altitudeChoices().contains(value);
+        else if (withinRule({ field.lower, field.upper, nullptr, nullptr, nullptr }, value))
+            typeable = true;
+        else if (field.parameter == Parameter::Weight)
+            typeable = value == Shot::roundBallWeight(valueOf(Parameter::Caliber));
+        else if (field.parameter == Parameter::Temperature)
+            typeable = value == Shot::standardTemperature(valueOf(Parameter::Altitude));
+        if (!typeable)
+            return field.parameter;
+    }
+    return std::nullopt;
+}
+
 QList<double> altitudeChoices()
 {
     QList<double> feet { 0 };
@@ -90,7 +117,12 @@ QString acceptedValues(Parameter parameter)
         return listed.join(QStringLiteral(", "));
     }
     const ParameterField &field = parameterField(parameter);
-    return QStringLiteral("%1 to %2").arg(field.lower).arg(field.upper);
+    return acceptedValues({ field.lower, field.upper, nullptr, nullptr, nullptr });
+}
+
+QString acceptedValues(const EntryRule &rule)
+{
+    return QStringLiteral("%1 to %2").arg(rule.lower).arg(rule.upper);
 }
 
 Outcome<double> parseParameter(Parameter parameter, const QString &text)
@@ -115,6 +147,11 @@ Outcome<double> parseEntry(const EntryRule &rule, const QString &text)
     if (value > rule.upper)
         return Failure { QString::fromUtf8(rule.aboveUpper) };
     return value;
+}
+
+bool withinRule(const EntryRule &rule, double value)
+{
+    return std::isfinite(value) && value >= rule.lower && value <= rule.upper;
 }
 
 const EntryRule &formFactorRule()

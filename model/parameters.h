@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 struct Shot;
 
@@ -53,6 +54,23 @@ const ParameterField &parameterField(Parameter parameter);
 // Stores the value in the shot the way the field's setter says.
 void applyParameter(Shot &shot, Parameter parameter, double value);
 
+// A value for each parameter (indexed by Parameter), or none where the shot
+// keeps its own.
+using ParameterValues = std::array<std::optional<double>, kParameterCount>;
+
+// Stores the values given in the table's order, each as typing it would: a
+// calibre brings its round ball's weight and an altitude its standard
+// temperature before a weight or temperature given with them replaces it.
+// The series and the sight slope are left for the next run.
+void applyParameters(Shot &shot, const ParameterValues &values);
+
+// The first of a whole set of values (indexed by Parameter) that no typing
+// could have stored, if any: a value not finite, outside its field's range or
+// off the altitude list, but for a weight that is the calibre's round ball and
+// a temperature that is the altitude's standard one, which the calibre and the
+// altitude store themselves.
+std::optional<Parameter> untypeableParameter(const std::array<double, kParameterCount> &values);
+
 // The altitudes in feet a user can choose from: sea level, every 1000 ft to
 // 9000, then every 2000 ft to 16000.
 QList<double> altitudeChoices();
@@ -78,6 +96,12 @@ struct EntryRule {
 
 // Converts the text by the same rules as a parameter's field.
 Outcome<double> parseEntry(const EntryRule &rule, const QString &text);
+
+// The rule's range as a user reads it: "0.5 to 2".
+QString acceptedValues(const EntryRule &rule);
+
+// Whether a stored value is one the rule accepts: finite and within its range.
+bool withinRule(const EntryRule &rule, double value);
 
 // The point-mass model's form factor (the sphere's) and ballistic coefficient
 // (G1 and G7, lb/in^2): their ranges and refusals, as a field's.

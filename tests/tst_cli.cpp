@@ -1,3 +1,4 @@
+#include "bookedit.h"
 #include "filesizelimit.h"
 #include "parserequest.h"
 #include "refusalsentences.h"
@@ -56,6 +57,27 @@ QByteArray readFile(const QString &name)
 {
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// Each use of the book, the only file of its folder, ends in status 1 with
+// one line on standard error that names the book and gives the reason (when
+// one is given), prints nothing and leaves the file as it was.
+void verifyBookRefused(const QString &book, const QList<QStringList> &uses, const QString &reason)
+{
+    const QByteArray content = readFile(book);
+    for (const QStringList &use : uses) {
+        const Run refused = run(QStringList { "--book", book } + use);
+        QCOMPARE(refused.status, kTableBookFailed);
+        QCOMPARE(refused.out, QByteArray());
+        const QByteArray prefix = "vellaro-table: load book '" + book.toUtf8() + "': ";
+        QVERIFY2(refused.err.startsWith(prefix) && refused.err.endsWith('\n')
+                && refused.err.count('\n') == 1,
+            refused.err.constData());
+        if (!reason.isEmpty())
+            QCOMPARE(refused.err, prefix + reason.toUtf8() + '\n');
+        QCOMPARE(readFile(book), content);
+        QCOMPARE(QFileInfo(book).dir().entryList(QDir::Files), QStringList { "loads.sqlite" });
+    }
 }
 
 // What a terminal shows after the bytes, line by line: CR goes back to the
@@ -173,6 +195,8 @@ private slots:
     void exportImportRoundTrip();
     void brokenBookRefusedUntouched_data();
     void brokenBookRefusedUntouched();
+    void editedLoadRefusedUntouched_data();
+    void editedLoadRefusedUntouched();
     void twoProcessesSavingAtOnce();
 };
 
@@ -1479,21 +1503,33 @@ void TestCli::brokenBookRefusedUntouched()
     QVERIFY(dir.isValid());
     const QString book = dir.filePath(QStringLiteral("loads.sqlite"));
     QVERIFY(writeFile(book, content));
-    for (const QStringList &use : { QStringList { "--list-loads" },
-             QStringList { "--save-load", "x" }, QStringList { "--load", "x" },
-             QStringList { "--delete-load", "x" }, QStringList { "--export-loads" } }) {
-        const Run refused = run(QStringList { "--book", book } + use);
-        QCOMPARE(refused.status, kTableBookFailed);
-        QCOMPARE(refused.out, QByteArray());
-        const QByteArray prefix = "vellaro-table: load book '" + book.toUtf8() + "': ";
-        QVERIFY2(refused.err.startsWith(prefix) && refused.err.endsWith('\n')
-                && refused.err.count('\n') == 1,
-            refused.err.constData());
-        if (!reason.isEmpty())
-            QCOMPARE(refused.err, prefix + reason.toUtf8() + '\n');
-        QCOMPARE(readFile(book), content);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "loads.sqlite" });
-    }
+    verifyBookRefused(book,
+        { { "--list-loads" }, { "--save-load", "x" }, { "--load", "x" }, { "--delete-load", "x" },
+            { "--export-loads" } },
+        reason);
+}
+
+void TestCli::editedLoadRefusedUntouched_data()
+{
+    addEditedLoadRows();
+}
+
+void TestCli::editedLoadRefusedUntouched()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString book = dir.filePath(QStringLiteral("loads.sqlite"));
+    QCOMPARE(run({ "--book", book, "--save-load", "x" }).status, kTableDone);
+    execOn(book, { QStringLiteral("UPDATE loads SET %1 WHERE name = 'x'").arg(set) });
+    verifyBookRefused(book,
+        { { "--load", "x" }, { "--load", "x", "--model", "point-mass", "--velocity", "1500" },
+            { "--list-loads" }, { "--export-loads" } },
+        reason);
+    // The way out: the load can still be deleted by name.
+    QCOMPARE(run({ "--book", book, "--delete-load", "x" }).status, kTableDone);
+    QCOMPARE(run({ "--book", book, "--list-loads" }).status, kTableDone);
 }
 
 void TestCli::twoProcessesSavingAtOnce()

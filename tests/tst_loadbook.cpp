@@ -1,3 +1,4 @@
+#include "bookedit.h"
 #include "load.h"
 #include "loadbook.h"
 #include "loadexchange.h"
@@ -12,8 +13,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,24 +68,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Runs statements on an SQLite file through a connection of the test's own,
-// to make files the book must refuse.
-void execOn(const QString &path, const QStringList &statements)
-{
-    const QString connection = QStringLiteral("fixture");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        for (const QString &statement : statements)
-            QVERIFY2(query.exec(statement), qPrintable(statement));
-        query.finish();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
 }
 
 // A shot as a user would set it: through the parameters' own rules, in the
@@ -161,6 +142,10 @@ private slots:
     void importWithAClashingName();
     void unusedNameAvoidsTakenOnes_data();
     void unusedNameAvoidsTakenOnes();
+    void keepBothRenamesOnlyClashes_data();
+    void keepBothRenamesOnlyClashes();
+    void editedLoadIsNeitherAppliedNorExported_data();
+    void editedLoadIsNeitherAppliedNorExported();
     void refusedDocuments_data();
     void refusedDocuments();
 
@@ -213,7 +198,7 @@ void TestLoadBook::savedShotGivesTheSameTable()
     QVERIFY2(found.ok(), qPrintable(found.reason()));
     QVERIFY(found.value().has_value());
     Shot opened;
-    applyLoad(opened, *found.value());
+    QVERIFY(applyLoad(opened, *found.value()).ok());
     for (const ParameterField &field : parameterFields())
         QVERIFY2(opened.*field.member == shot.*field.member, field.option);
     QCOMPARE(opened.mDensityRatio, shot.mDensityRatio);
@@ -236,7 +221,7 @@ void TestLoadBook::savedWeightAndTemperatureSurviveTheirRules()
     QVERIFY(book.save(load, LoadBook::IfNameTaken::Keep).ok());
 
     Shot shot; // a 0.5 in ball at sea level until the load is applied
-    applyLoad(shot, *book.find(QStringLiteral("conical")).value());
+    QVERIFY(applyLoad(shot, *book.find(QStringLiteral("conical")).value()).ok());
     QCOMPARE(shot.mCaliber, 0.45);
     QCOMPARE(shot.mWeight, 200.0);
     QCOMPARE(shot.mAltitude, 5000.0);
@@ -537,12 +522,12 @@ void TestLoadBook::exportThenImportKeepsEveryValue()
             { Parameter::SightHeight, 0.1 + 0.2 }, { Parameter::Altitude, 9000 } }),
         QStringLiteral("two lines,\nquotes \" and a tab\t"));
     awkward.model = QStringLiteral("point-mass");
-    awkward.formFactor = 1.0 / 7;
+    awkward.formFactor = 10.0 / 7;
     QVERIFY(book.save(awkward, LoadBook::IfNameTaken::Keep).ok());
     QVERIFY(book.save(namedLoad(QStringLiteral("plain")), LoadBook::IfNameTaken::Keep).ok());
     const QList<Load> saved = book.loads().value();
 
-    const QByteArray json = loadsToJson(saved);
+    const QByteArray json = loadsToJson(saved).value();
     const QJsonObject document = QJsonDocument::fromJson(json).object();
     QCOMPARE(document.value(QStringLiteral("format")).toString(), QStringLiteral("vellaro-loads"));
     QCOMPARE(document.value(QStringLiteral("version")).toInt(), 1);
@@ -626,6 +611,78 @@ void TestLoadBook::unusedNameAvoidsTakenOnes()
     QCOMPARE(unusedName(name, taken), expected);
 }
 
+void TestLoadBook::keepBothRenamesOnlyClashes_data()
+{
+    QTest::addColumn<QStringList>("incoming");
+    QTest::addColumn<QStringList>("held");
+    QTest::addColumn<QStringList>("renamed");
+    const QString a = QStringLiteral("a");
+    const QString a2 = QStringLiteral("a (2)");
+    const QString a3 = QStringLiteral("a (3)");
+    const QString b = QStringLiteral("b");
+    QTest::newRow("one clash") << QStringList { a, b } << QStringList { a }
+                               << QStringList { a2, b };
+    // The file brings "a (2)" itself: the renamed "a" must not take it.
+    QTest::newRow("the next name taken by the file")
+        << QStringList { a, a2 } << QStringList { a } << QStringList { a3, a2 };
+    QTest::newRow("the next name taken by the book")
+        << QStringList { a } << QStringList { a, a2 } << QStringList { a3 };
+    QTest::newRow("two clashes, each its own name") << QStringList { a,
+        a2 } << QStringList { a, a2 } << QStringList { a3, QStringLiteral("a (2) (2)") };
+    QTest::newRow("no clash") << QStringList { b } << QStringList { a } << QStringList { b };
+}
+
+void TestLoadBook::keepBothRenamesOnlyClashes()
+{
+    QFETCH(QStringList, incoming);
+    QFETCH(QStringList, held);
+    QFETCH(QStringList, renamed);
+    QList<Load> loads;
+    QStringList clashes;
+    for (const QString &name : incoming) {
+        loads.append(namedLoad(name));
+        if (held.contains(name))
+            clashes.append(name);
+    }
+    renameClashes(loads, clashes, held);
+    QStringList names;
+    for (const Load &load : loads)
+        names.append(load.name);
+    QCOMPARE(names, renamed);
+}
+
+void TestLoadBook::editedLoadIsNeitherAppliedNorExported_data()
+{
+    addEditedLoadRows();
+}
+
+void TestLoadBook::editedLoadIsNeitherAppliedNorExported()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, reason);
+    LoadBook book(bookPath());
+    QVERIFY(book.save(namedLoad(QStringLiteral("x")), LoadBook::IfNameTaken::Keep).ok());
+    execOn(bookPath(), { QStringLiteral("UPDATE loads SET %1 WHERE name = 'x'").arg(set) });
+    const QByteArray before = readFile(bookPath());
+
+    const Outcome<std::optional<Load>> found = book.find(QStringLiteral("x"));
+    QVERIFY2(found.ok(), qPrintable(found.reason()));
+    Shot shot;
+    shot.setCaliber(0.36);
+    const Shot untouched = shot;
+    const Outcome<void> applied = applyLoad(shot, *found.value());
+    QVERIFY(!applied.ok());
+    QCOMPARE(applied.reason(), reason);
+    for (const ParameterField &field : parameterFields())
+        QVERIFY2(shot.*field.member == untouched.*field.member, field.option);
+    QCOMPARE(shot.mFormFactor, untouched.mFormFactor);
+
+    const Outcome<QByteArray> exported = loadsToJson(book.loads().value());
+    QVERIFY(!exported.ok());
+    QCOMPARE(exported.reason(), reason);
+    QCOMPARE(readFile(bookPath()), before);
+}
+
 void TestLoadBook::refusedDocuments_data()
 {
     QTest::addColumn<QByteArray>("json");
@@ -676,27 +733,37 @@ void TestLoadBook::refusedDocuments_data()
     altitude.replace(R"("altitude": 0)", R"("altitude": 1500)");
     QTest::newRow("an altitude not on the list")
         << document(altitude)
-        << QStringLiteral("the load 'a' has its altitude outside the accepted values, 0, 1000, "
+        << QStringLiteral("the load 'a' has its altitude at 1500, outside the accepted values, 0, "
+                          "1000, "
                           "2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 12000, 14000, "
                           "16000");
     QByteArray velocity = load;
     velocity.replace("1400", "4000.5");
     QTest::newRow("a velocity beyond its range")
         << document(velocity)
-        << QStringLiteral("the load 'a' has its velocity outside the accepted values, 100 to 4000");
+        << QStringLiteral(
+               "the load 'a' has its velocity at 4000.5, outside the accepted values, 100 to 4000");
     // Below the weight field's range, and not the weight of a 0.5 in ball.
     QByteArray light = load;
     light.replace("187.5", "0.5");
     QTest::newRow("a weight below range that is not the ball's")
         << document(light)
-        << QStringLiteral("the load 'a' has its weight outside the accepted values, 1 to 7000");
+        << QStringLiteral(
+               "the load 'a' has its weight at 0.5, outside the accepted values, 1 to 7000");
     QByteArray unnamed = load;
     unnamed.replace(R"("name": "a")", R"("name": "")");
     QTest::newRow("an empty name") << document(unnamed) << QStringLiteral("a load needs a name");
     QByteArray model = load;
     model.replace(R"("name": "a")", R"("name": "a", "formFactor": 0)");
-    QTest::newRow("a form factor of 0") << document(
-        model) << QStringLiteral("the load 'a' has a form factor that is not a positive number");
+    QTest::newRow("a form factor of 0")
+        << document(model)
+        << QStringLiteral("the load 'a' has its form factor at 0, outside the accepted values, 0.5 "
+                          "to 2");
+    model.replace(R"("formFactor": 0)", R"("formFactor": 2.01)");
+    QTest::newRow("a form factor just above its range")
+        << document(model)
+        << QStringLiteral("the load 'a' has its form factor at 2.01, outside the accepted values, "
+                          "0.5 to 2");
 }
 
 void TestLoadBook::refusedDocuments()

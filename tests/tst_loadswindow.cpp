@@ -1,5 +1,8 @@
+#include "bookedit.h"
 #include "defaulttable.h"
 #include "loadbook.h"
+#include "parameters.h"
+#include "pointblankwindow.h"
 #include "readfile.h"
 #include "windowdriver.h"
 
@@ -17,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QQueue>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStatusBar>
@@ -192,6 +196,9 @@ private slots:
     void importAsksAboutClashingNames_data();
     void importAsksAboutClashingNames();
     void exportWritesEveryLoad();
+    void editedLoadIsRefusedWithTheFieldsKept_data();
+    void editedLoadIsRefusedWithTheFieldsKept();
+    void openingFliesThePointBlankShotOnce();
 
 private:
     // A window on the temporary book, as a user starting the program.
@@ -608,6 +615,73 @@ void TestLoadsWindow::exportWritesEveryLoad()
     QCOMPARE(loads[0].toObject().value("model").toString(), QStringLiteral("classic"));
     QCOMPARE(loads[1].toObject().value("crossWind").toDouble(), 12.5);
     QCOMPARE(loads[1].toObject().value("model").toString(), QStringLiteral("point-mass"));
+}
+
+void TestLoadsWindow::editedLoadIsRefusedWithTheFieldsKept_data()
+{
+    addEditedLoadRows();
+}
+
+void TestLoadsWindow::editedLoadIsRefusedWithTheFieldsKept()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, reason);
+    mAnswers->add(saveAs(QStringLiteral("x")));
+    trigger("mActSaveLoad");
+    execOn(mBookPath, { QStringLiteral("UPDATE loads SET %1 WHERE name = 'x'").arg(set) });
+    const QByteArray before = readFile(mBookPath);
+
+    startWindow();
+    typeAll({ { "mEditCaliber", "0.36" }, { "mEditVelocity", "1650" }, { "mAltitude", "3" } });
+    QStringList fields;
+    for (const char *name : { "mEditCaliber", "mEditWeight", "mEditVelocity", "mEditSight",
+             "mEditAim", "mEditWind", "mEditTemp" })
+        fields << mDriver->field(name)->text();
+    const Shot typed = mDriver->shot();
+    mAnswers->add(openNamed(QStringLiteral("x")));
+    trigger("mActOpenLoad");
+    QVERIFY(mAnswers->allUsed());
+    QCOMPARE(mDriver->paneText(),
+        QStringLiteral("Error The load book '%1' cannot be used: %2").arg(mBookPath, reason));
+    QVERIFY(mDriver->pane()->toHtml().contains(QStringLiteral("font-weight:700")));
+    QStringList after;
+    for (const char *name : { "mEditCaliber", "mEditWeight", "mEditVelocity", "mEditSight",
+             "mEditAim", "mEditWind", "mEditTemp" })
+        after << mDriver->field(name)->text();
+    QCOMPARE(after, fields);
+    QCOMPARE(mDriver->widget<QComboBox>("mAltitude")->currentIndex(), 3);
+    for (const ParameterField &field : parameterFields())
+        QVERIFY2(mDriver->shot().*field.member == typed.*field.member, field.option);
+    QCOMPARE(mDriver->shot().mFormFactor, typed.mFormFactor);
+    QVERIFY(openLoadLabel().isEmpty());
+    QCOMPARE(readFile(mBookPath), before);
+}
+
+void TestLoadsWindow::openingFliesThePointBlankShotOnce()
+{
+    typeAll({ { "mEditCaliber", "0.54" }, { "mEditWeight", "230" }, { "mEditVelocity", "1750" },
+        { "mEditSight", "0.8" }, { "mEditAim", "75" }, { "mEditWind", "5" }, { "mAltitude", "4" },
+        { "mEditTemp", "45" } });
+    trigger("mActPointMassModel");
+    mAnswers->add(saveAs(QStringLiteral("every field")));
+    trigger("mActSaveLoad");
+
+    startWindow();
+    trigger("mActShowPointBlank");
+    auto *pointBlank = mDriver->window->findChild<PointBlankWindow *>();
+    QVERIFY(pointBlank);
+    QSignalSpy flown(pointBlank, &PointBlankWindow::analysed);
+    mAnswers->add(openNamed(QStringLiteral("every field")));
+    trigger("mActOpenLoad");
+    QVERIFY(mAnswers->allUsed());
+    QCOMPARE(flown.count(), 1);
+    // That one flight was of the whole load.
+    PointBlankWindow fresh;
+    fresh.setParameters(mDriver->shot());
+    QCOMPARE(pointBlank->findChild<QLabel *>(QStringLiteral("mSentences"))->text(),
+        fresh.findChild<QLabel *>(QStringLiteral("mSentences"))->text());
+    QCOMPARE(mDriver->shot().mModel, BallisticModel::PointMass);
+    QCOMPARE(mDriver->shot().mAltitude, 4000.0);
 }
 
 QTEST_MAIN(TestLoadsWindow)

@@ -2,6 +2,7 @@
 
 #include "chartfile.h"
 #include "chartview.h"
+#include "errorline.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -106,10 +107,8 @@ bool ChartWindow::saveImage(const QString &fileName)
     const QSize size = mView->size().isEmpty() ? mView->sizeHint() : mView->size();
     const Outcome<void> written = writeChartFile(fileName, mChart,
         ChartLook { mView->palette(), mView->font() }, size, mView->devicePixelRatioF());
-    const QString name = fileName.toHtmlEscaped();
-    mStatus->setText(written ? QStringLiteral("Chart saved as '%1'").arg(name)
-                             : QStringLiteral("<b>Error</b> Could not write '%1': %2")
-                                   .arg(name, written.reason().toHtmlEscaped()));
+    mStatus->setText(written ? QStringLiteral("Chart saved as '%1'").arg(fileName.toHtmlEscaped())
+                             : fileWriteFailure(fileName, written.reason()));
     return written.ok();
 }
 

@@ -1,12 +1,13 @@
 #include "loadprompts.h"
 
+#include "errorline.h"
+
 #include <QAbstractButton>
 #include <QMessageBox>
 
 QString loadBookFailure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("<b>Error</b> The load book '%1' cannot be used: %2")
-        .arg(path.toHtmlEscaped(), reason.toHtmlEscaped());
+    return errorLine(QStringLiteral("The load book '%1' cannot be used: %2").arg(path, reason));
 }
 
 bool confirm(QWidget *parent, const QString &title, const QString &text, const QString &yesText)

@@ -1,9 +1,11 @@
 #include "pointblankwindow.h"
 
+#include "errorline.h"
 #include "fixedpoint.h"
 
 #include "flightvalues.h"
 #include "parameters.h"
+#include "validatedfield.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -179,19 +181,19 @@ void PointBlankWindow::setParameters(const Shot &parameters)
 
 void PointBlankWindow::fieldEdited(QLineEdit *edit, const AnalysisField &field, double &value)
 {
-    if (edit->isModified()) {
-        const Outcome<double> parsed = parseEntry(field.rule, edit->text());
-        if (parsed) {
-            value = parsed.value();
+    const ValidatedField cycle {
+        [&field](const QString &text) { return parseEntry(field.rule, text); },
+        [this, &value](double accepted) {
+            value = accepted;
             mRefusal->clear();
             analyse();
             if (isVisible())
                 emit vitalZoneShown(mZone);
-        } else {
-            mRefusal->setText(QStringLiteral("<b>Error</b> ") + parsed.reason().toHtmlEscaped());
-        }
-    }
-    showFields();
+        },
+        [this](const QString &refusal) { mRefusal->setText(errorLine(refusal)); },
+        [this] { showFields(); },
+    };
+    cycle.editingFinished(*edit);
 }
 
 void PointBlankWindow::showFields()
@@ -206,6 +208,7 @@ void PointBlankWindow::analyse()
     mSentences->setText(sentences(mShot, mResult, mZone, mMinimumEnergy));
     mUseSightIn->setEnabled(mResult.best.has_value());
     mShowOnChart->setEnabled(mResult.best.has_value());
+    emit analysed();
 }
 
 void PointBlankWindow::showEvent(QShowEvent *event)

@@ -31,6 +31,8 @@ public:
     double vitalZone() const { return mZone; }
 
 signals:
+    // Each time the window has flown its shot and stated the result again.
+    void analysed();
     void sightInChosen(int yards);
     // The zone while the window is shown, none once it is hidden.
     void vitalZoneShown(std::optional<double> zone);

@@ -1,5 +1,6 @@
 #include "saveloaddialog.h"
 
+#include "errorline.h"
 #include "load.h"
 
 #include <QDialogButtonBox>
@@ -57,7 +58,7 @@ void SaveLoadDialog::accept()
         // The store words its reasons to follow a colon; here one starts the line.
         QString sentence = checked.reason();
         sentence[0] = sentence[0].toUpper();
-        mRefusal->setText(QStringLiteral("<b>Error</b> ") + sentence.toHtmlEscaped());
+        mRefusal->setText(errorLine(sentence));
         mRefusal->show();
         mEditName->setFocus();
         return;

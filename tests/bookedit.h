@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+// Runs statements on an SQLite file through a connection of the test's own,
+// as a user with the sqlite3 shell would: to make books the program must
+// refuse.
+inline void execOn(const QString &path, const QStringList &statements)
+{
+    const QString connection = QStringLiteral("fixture");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        for (const QString &statement : statements)
+            QVERIFY2(query.exec(statement), qPrintable(statement));
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+// A load's values as someone edited them in the book's file: the SET clause
+// of an UPDATE of the load named, and the sentence that refuses the load.
+struct EditedLoad {
+    const char *row;
+    const char *set;
+    const char *reason;
+};
+
+// The load 'x' edited by hand, in the ways a load can break the entry rules.
+inline const QList<EditedLoad> &editedLoads()
+{
+    static const QList<EditedLoad> edits {
+        { "calibre -3, 9000 ft/s and form factor 50",
+            "caliber = -3, muzzle_velocity = 9000, form_factor = 50",
+            "the load 'x' has its caliber at -3, outside the accepted values, 0.05 to 1.5" },
+        { "9000 ft/s", "muzzle_velocity = 9000",
+            "the load 'x' has its velocity at 9000, outside the accepted values, 100 to 4000" },
+        { "form factor 50", "form_factor = 50",
+            "the load 'x' has its form factor at 50, outside the accepted values, 0.5 to 2" },
+        { "form factor just below its range", "form_factor = 0.49",
+            "the load 'x' has its form factor at 0.49, outside the accepted values, 0.5 to 2" },
+        // Below the field's range and not the 0.5 in ball's 187.5 gr.
+        { "weight below range, not the ball's", "weight = 0.5",
+            "the load 'x' has its weight at 0.5, outside the accepted values, 1 to 7000" },
+        { "altitude off the list", "altitude = 1500",
+            "the load 'x' has its altitude at 1500, outside the accepted values, 0, 1000, 2000, "
+            "3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 12000, 14000, 16000" },
+    };
+    return edits;
+}
+
+// The columns "set" and "reason" and a row for each of editedLoads().
+inline void addEditedLoadRows()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("reason");
+    for (const EditedLoad &edit : editedLoads())
+        QTest::newRow(edit.row) << QString::fromLatin1(edit.set) << QString::fromUtf8(edit.reason);
+}

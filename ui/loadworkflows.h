@@ -1,0 +1,66 @@
+#pragma once
+
+#include "load.h"
+#include "loadbook.h"
+#include "outcome.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QStatusBar;
+class QTextBrowser;
+class QWidget;
+struct Shot;
+
+// The Loads menu's work for the window: Save Load, Open Load, Export and
+// Import. The book is opened only by these, never at start-up; its failures
+// are said in the pane, and the window works on. What was done is said in the
+// status bar, where the load last opened or saved is named.
+class LoadWorkflows {
+    Q_DECLARE_TR_FUNCTIONS(LoadWorkflows)
+
+public:
+    // What the workflows need of the window they serve.
+    struct Window {
+        QWidget *window;       // the dialogs' parent
+        QTextBrowser *pane;    // failures, in the Error style
+        QStatusBar *statusBar; // what was done, and the open load's name
+        std::function<const Shot &()> shot;
+        // Enters an opened load's values, model and form factor in the
+        // window; refuses a load that breaks an entry rule, leaving the
+        // fields as they were.
+        std::function<Outcome<void>(const Load &)> enter;
+    };
+
+    explicit LoadWorkflows(Window window);
+
+    // The load book used; LoadBook's default place unless set.
+    void setBookPath(const QString &path) { mBookPath = path; }
+
+    void save();
+    void open();
+    void exportLoads();
+    void importLoads();
+
+private:
+    LoadBook book() const;
+    void showMessage(const QString &line);
+    void showBookFailure(const LoadBook &book, const QString &reason);
+    void showInPassing(const QString &text);
+    // The book's loads, or none after reporting why they cannot be read.
+    std::optional<QList<Load>> readLoads(const LoadBook &book);
+    // Names the load last opened or saved in the status bar.
+    void showOpenLoad(const Load &load);
+
+    Window mWindow;
+    QString mBookPath;
+    // The load last opened or saved, offered again by Save Load.
+    QString mOpenLoadName;
+    QString mOpenLoadNotes;
+    QLabel *mOpenLoadLabel = nullptr; // made when the first load is named
+};

@@ -1,0 +1,15 @@
+#include "validatedfield.h"
+
+#include <QLineEdit>
+
+void ValidatedField::editingFinished(const QLineEdit &edit) const
+{
+    if (edit.isModified()) {
+        const Outcome<double> parsed = parse(edit.text());
+        if (parsed)
+            store(parsed.value());
+        else
+            refuse(parsed.reason());
+    }
+    showAgain();
+}
