@@ -65,8 +65,7 @@ const DragKnob &dragKnob(const Shot &shot)
 {
     static const DragKnob formFactor { "form factor", "form-factor", &Shot::mFormFactor,
         formFactorRule(), true };
-    // A coefficient is the weight over the area the drag acts on: a larger one
-    // means less drag.
+    // The coefficient divides the drag where the form factor multiplies it.
     static const DragKnob coefficient { "ballistic coefficient", "bc", &Shot::mBallisticCoefficient,
         ballisticCoefficientRule(), false };
     switch (shot.mDragFunction) {
