@@ -44,8 +44,20 @@ const char kCreateTable[] = R"(CREATE TABLE loads (
     model TEXT NOT NULL DEFAULT 'classic',
     form_factor REAL NOT NULL DEFAULT 1,
     notes TEXT NOT NULL DEFAULT '',
-    saved TEXT NOT NULL
+    saved TEXT NOT NULL,
+    drag TEXT NOT NULL DEFAULT 'sphere',
+    ballistic_coefficient REAL NOT NULL DEFAULT 0.2,
+    shooting_angle REAL NOT NULL DEFAULT 0,
+    wind_direction REAL NOT NULL DEFAULT 270
 ))";
+
+// From format 1 to 2: the point-mass settings, each at its default.
+const char *const kUpgradeToSecondFormat[] = {
+    "ALTER TABLE loads ADD COLUMN drag TEXT NOT NULL DEFAULT 'sphere'",
+    "ALTER TABLE loads ADD COLUMN ballistic_coefficient REAL NOT NULL DEFAULT 0.2",
+    "ALTER TABLE loads ADD COLUMN shooting_angle REAL NOT NULL DEFAULT 0",
+    "ALTER TABLE loads ADD COLUMN wind_direction REAL NOT NULL DEFAULT 270",
+};
 
 QString newConnectionName()
 {
@@ -214,10 +226,11 @@ Outcome<void> BookDatabase::checkContents()
                                         "format %1; this version reads format %2)")
                              .arg(version.value())
                              .arg(kFormat) };
-    } else if (version.value() < kFormat || tables.value() != 1) {
+    } else if (version.value() < 1 || tables.value() != 1) {
         return Failure { QStringLiteral("it is corrupt (a load book without its table of loads)") };
     } else {
         mHasLoads = true;
+        mFormat = int(version.value());
     }
 
     if (!q.exec(QStringLiteral("PRAGMA quick_check(1)")) || !q.next())
@@ -242,6 +255,20 @@ Outcome<void> BookDatabase::write(const std::function<Outcome<void>()> &work)
         if (done)
             done = exec(QStringLiteral("PRAGMA user_version=%1").arg(kFormat));
         mHasLoads = done.ok();
+        mFormat = kFormat;
+    }
+    // An older book is upgraded in the same transaction as the work: a failure
+    // rolls both back and leaves the file as it was.
+    if (done && mFormat < 2) {
+        for (const char *statement : kUpgradeToSecondFormat) {
+            done = exec(QString::fromLatin1(statement));
+            if (!done)
+                break;
+        }
+        if (done)
+            done = exec(QStringLiteral("PRAGMA user_version=%1").arg(kFormat));
+        if (done)
+            mFormat = kFormat;
     }
     if (done)
         done = work();
@@ -249,6 +276,8 @@ Outcome<void> BookDatabase::write(const std::function<Outcome<void>()> &work)
         done = exec(QStringLiteral("COMMIT"));
     if (!done) {
         (void)exec(QStringLiteral("ROLLBACK"));
+        // What the file holds again, for a later attempt on this connection.
+        (void)checkContents();
         return done;
     }
     return {};

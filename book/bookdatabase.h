@@ -23,7 +23,9 @@ public:
 
     // The book format this program reads and writes, kept in the file's
     // PRAGMA user_version so that a later program can migrate it.
-    static constexpr int kFormat = 1;
+    // Format 2 added the point-mass settings' columns; a book of format 1 is
+    // read as it is and upgraded in the transaction that first writes it.
+    static constexpr int kFormat = 2;
 
     // Reading a file that does not exist is refused; writing one creates it,
     // and the folders above it, with an empty book. The reason is a sentence
@@ -37,6 +39,8 @@ public:
     // Whether the file holds the table of loads yet (an empty SQLite file, or
     // one that was never written, does not).
     bool hasLoads() const { return mHasLoads; }
+    // The format of the book as the file holds it.
+    int format() const { return mFormat; }
 
     // A query on this connection; it must not outlive the object.
     QSqlQuery query() const;
@@ -44,7 +48,8 @@ public:
     Outcome<void> run(QSqlQuery &query) const;
 
     // Runs the work in one write transaction, after making sure the file is
-    // still a book of this format (creating the table in an empty one), and
+    // still a book of this format (creating the table in an empty one,
+    // upgrading one of an older format), and
     // commits it only when the work succeeds. A process killed before the
     // commit leaves the book as it was before.
     Outcome<void> write(const std::function<Outcome<void>()> &work);
@@ -62,4 +67,5 @@ private:
     QString mConnectionName;
     QSqlDatabase mDatabase;
     bool mHasLoads = false;
+    int mFormat = kFormat;
 };

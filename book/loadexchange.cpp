@@ -10,7 +10,10 @@
 namespace {
 
 constexpr char kFormat[] = "vellaro-loads";
-constexpr int kVersion = 1;
+// Version 2 added the point-mass settings; a version-1 document reads with
+// their defaults.
+constexpr int kVersion = 2;
+constexpr int kFirstVersion = 1;
 
 // The document's keys for the eight parameters: the exchange format, fixed.
 struct ValueKey {
@@ -42,6 +45,10 @@ QJsonObject loadToJson(const Load &load)
         object.insert(key(value.key), load.value(value.parameter));
     object.insert(key("model"), load.model);
     object.insert(key("formFactor"), load.formFactor);
+    object.insert(key("drag"), load.drag);
+    object.insert(key("ballisticCoefficient"), load.ballisticCoefficient);
+    object.insert(key("shootingAngle"), load.shootingAngle);
+    object.insert(key("windDirection"), load.windDirection);
     object.insert(key("notes"), load.notes);
     if (load.saved.isValid())
         object.insert(key("saved"), load.saved.toUTC().toString(Qt::ISODate));
@@ -83,6 +90,30 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index)
     if (model.isString())
         load.model = model.toString();
     load.formFactor = formFactor.toDouble(1);
+    // The point-mass settings, optional too, with their defaults.
+    const QJsonValue drag = object.value(key("drag"));
+    if (!drag.isUndefined() && !drag.isString())
+        return Failure {
+            QStringLiteral("the load '%1' has a drag table of the wrong kind").arg(load.name)
+        };
+    load.drag = drag.toString(load.drag);
+    const struct {
+        const char *name;
+        double &value;
+    } numbers[] = {
+        { "ballisticCoefficient", load.ballisticCoefficient },
+        { "shootingAngle", load.shootingAngle },
+        { "windDirection", load.windDirection },
+    };
+    for (const auto &number : numbers) {
+        const QJsonValue given = object.value(key(number.name));
+        if (given.isUndefined())
+            continue;
+        if (!given.isDouble())
+            return Failure { QStringLiteral("the load '%1' has no number for \"%2\"")
+                                 .arg(load.name, key(number.name)) };
+        number.value = given.toDouble();
+    }
     load.notes = notes.toString();
     if (saved.isString()) {
         load.saved = QDateTime::fromString(saved.toString(), Qt::ISODate);
@@ -129,7 +160,7 @@ Outcome<QList<Load>> loadsFromJson(const QByteArray &json)
                              .arg(key(kFormat)) };
     // A whole number; anything else is no version at all.
     const qint64 version = root.value(key("version")).toInteger(-1);
-    if (version < kVersion)
+    if (version < kFirstVersion)
         return Failure { QStringLiteral("its \"version\" is not a version of the loads format") };
     if (version > kVersion)
         return Failure { QStringLiteral("it was written by a newer version of Vellaro (loads "

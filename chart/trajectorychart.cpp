@@ -2,6 +2,7 @@
 
 #include "parameters.h"
 #include "pointblank.h"
+#include "pointmasssettings.h"
 #include "report.h"
 #include "units.h"
 
@@ -17,7 +18,8 @@ constexpr Parameter kPlainNaming[]
 constexpr double kGravity = 32.174; // ft/s^2
 
 // Each parameter as the legend would name it, in the table's order, then the
-// model.
+// model and the point-mass settings.
+constexpr int kFirstPointMassText = kParameterCount + 1;
 QStringList namingTexts(const Shot &shot)
 {
     QStringList texts;
@@ -26,6 +28,13 @@ QStringList namingTexts(const Shot &shot)
             QString::fromUtf8(field.legend).arg(shot.*field.member, 0, 'f', field.decimals));
     texts.append(shot.mModel == BallisticModel::PointMass ? QStringLiteral("point-mass model")
                                                           : QStringLiteral("classic model"));
+    // The classic model has none of the point-mass settings; it is compared
+    // as if it had the defaults, and its name leaves them out.
+    const Shot defaults;
+    const Shot &settings = shot.mModel == BallisticModel::PointMass ? shot : defaults;
+    texts.append(dragText(settings));
+    texts.append(angleText(settings));
+    texts.append(windFromText(settings));
     return texts;
 }
 
@@ -129,7 +138,9 @@ bool sameParameters(const Shot &a, const Shot &b)
     return std::all_of(parameterFields().cbegin(), parameterFields().cend(),
                [&](const ParameterField &field) { return a.*field.member == b.*field.member; })
         && a.mDensityRatio == b.mDensityRatio && a.mModel == b.mModel
-        && a.mFormFactor == b.mFormFactor;
+        && a.mFormFactor == b.mFormFactor && a.mDragFunction == b.mDragFunction
+        && a.mBallisticCoefficient == b.mBallisticCoefficient
+        && a.mShootingAngle == b.mShootingAngle && a.mWindDirection == b.mWindDirection;
 }
 
 TrajectoryChart::TrajectoryChart(int capacity) : mCapacity(qBound(1, capacity, kMaxShots))
@@ -210,7 +221,9 @@ QStringList TrajectoryChart::legendNames() const
     for (int i = 0; i < texts.size(); ++i) {
         QStringList parts;
         for (int value : naming)
-            parts.append(texts[i][value]);
+            if (value < kFirstPointMassText
+                || mShots[i].parameters.mModel == BallisticModel::PointMass)
+                parts.append(texts[i][value]);
         QString name = parts.join(QStringLiteral(" \u00b7 "));
         if (mShots[i].end == ChartShotEnd::Stalled)
             name += QStringLiteral(" (stalled)");

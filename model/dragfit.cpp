@@ -2,6 +2,7 @@
 
 #include "flightvalues.h"
 #include "parameters.h"
+#include "pointmasssettings.h"
 #include "shot.h"
 
 #include <cmath>

@@ -161,14 +161,6 @@ const EntryRule &formFactorRule()
     return rule;
 }
 
-const EntryRule &ballisticCoefficientRule()
-{
-    static constexpr EntryRule rule { 0.01, 2, "Ballistic coefficient is not a valid number",
-        "Ballistic coefficient must be greater than 0.01",
-        "Ballistic coefficient must be less than 2" };
-    return rule;
-}
-
 const AnalysisField &vitalZoneField()
 {
     static constexpr AnalysisField field { "point-blank", 6.0, 1,

@@ -103,10 +103,8 @@ QString acceptedValues(const EntryRule &rule);
 // Whether a stored value is one the rule accepts: finite and within its range.
 bool withinRule(const EntryRule &rule, double value);
 
-// The point-mass model's form factor (the sphere's) and ballistic coefficient
-// (G1 and G7, lb/in^2): their ranges and refusals, as a field's.
+// The point-mass model's form factor: its range and refusals, as a field's.
 const EntryRule &formFactorRule();
-const EntryRule &ballisticCoefficientRule();
 
 // The two values the point-blank analysis asks for besides the shot.
 struct AnalysisField {

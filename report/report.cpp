@@ -2,6 +2,7 @@
 
 #include "fixedpoint.h"
 #include "flightvalues.h"
+#include "pointmasssettings.h"
 #include "shot.h"
 
 namespace {
@@ -54,7 +55,8 @@ bool hasTableRow(const Shot &shot, int yard)
 
 QString modelLine(const Shot &shot)
 {
-    return isPointMass(shot) ? QStringLiteral("Point-mass model (standard sphere)") : QString();
+    return isPointMass(shot) ? QStringLiteral("Point-mass model %1").arg(pointMassDescription(shot))
+                             : QString();
 }
 
 QString tableHeader()
@@ -83,7 +85,7 @@ QByteArray tableContent(const Shot &shot)
     out.reserve(qsizetype(137) * 66);
     const QString model = modelLine(shot);
     if (!model.isEmpty()) {
-        out += model.toLatin1();
+        out += model.toUtf8();
         out += '\n';
     }
     out += header;
@@ -99,7 +101,7 @@ QByteArray tableContent(const Shot &shot)
 
 QStringList tableLines(const Shot &shot)
 {
-    QStringList lines = QString::fromLatin1(tableContent(shot)).split(QLatin1Char('\n'));
+    QStringList lines = QString::fromUtf8(tableContent(shot)).split(QLatin1Char('\n'));
     lines.removeLast(); // the empty text after the last line feed
     return lines;
 }

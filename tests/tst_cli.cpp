@@ -186,6 +186,8 @@ private slots:
     void models_data();
     void models();
     void formFactorScalesTheDrag();
+    void pointMassSettingsAreNamed_data();
+    void pointMassSettingsAreNamed();
     void pointBlank_data();
     void pointBlank();
     void fits_data();
@@ -434,6 +436,46 @@ void TestCli::refusals_data()
         "--form-factor", "2.01" } << "--form-factor: Form factor must be less than 2";
     QTest::newRow("form factor nan") << QStringList { "--model", "point-mass", "--form-factor",
         "nan" } << "--form-factor: Form factor is not a valid number";
+    // The point-mass settings, refused with the classic model as the form factor is.
+    const QString classicTail = QStringLiteral("; give --model point-mass as well.");
+    QTest::newRow("drag table with the classic model") << QStringList { "--drag", "g1", "--bc",
+        "0.2" } << "--drag: the classic model has no drag table" + classicTail;
+    QTest::newRow("coefficient with the classic model") << QStringList { "--model", "classic",
+        "--bc", "0.2" } << "--bc: the classic model has no ballistic coefficient" + classicTail;
+    QTest::newRow("angle with the classic model") << QStringList { "--angle",
+        "10" } << "--angle: the classic model has no shooting angle" + classicTail;
+    QTest::newRow("wind direction with the classic model") << QStringList { "--wind-from",
+        "90:180:90" } << "--wind-from: the classic model has no wind direction" + classicTail;
+    const QStringList pointMass { "--model", "point-mass" };
+    QTest::newRow("a drag table not known")
+        << pointMass + QStringList { "--drag", "G1" } << "--drag: give sphere, g1 or g7.";
+    QTest::newRow("G1 without a coefficient") << pointMass + QStringList { "--drag", "g1" }
+                                              << "--drag: a G1 table needs the bullet's "
+                                                 "ballistic coefficient; give --bc as well.";
+    QTest::newRow("coefficient with the sphere")
+        << pointMass + QStringList { "--bc", "0.2" }
+        << "--bc: the sphere table has no ballistic coefficient; give --drag g1 or g7 as well.";
+    QTest::newRow("form factor with G7")
+        << pointMass + QStringList { "--drag", "g7", "--bc", "0.2", "--form-factor", "1" }
+        << "--form-factor: a G7 table has no form factor; its --bc takes the form factor's "
+           "place.";
+    QTest::newRow("coefficient below its range")
+        << pointMass + QStringList { "--drag", "g1", "--bc", "0.009" }
+        << "--bc: Ballistic coefficient must be greater than 0.01";
+    QTest::newRow("coefficient sweep above its range")
+        << pointMass + QStringList { "--drag", "g1", "--bc", "1:2.1:0.1" }
+        << "--bc: Ballistic coefficient must be less than 2";
+    QTest::newRow("angle below its range")
+        << pointMass + QStringList { "--angle", "-60.1" }
+        << "--angle: Shooting angle must be greater than -60 deg.";
+    QTest::newRow("angle in words") << pointMass + QStringList { "--angle", "up" }
+                                    << "--angle: Shooting angle is not a valid number";
+    QTest::newRow("wind direction of a full turn")
+        << pointMass + QStringList { "--wind-from", "360" }
+        << "--wind-from: Wind direction must be less than 359.9 deg.";
+    QTest::newRow("wind direction below zero")
+        << pointMass + QStringList { "--wind-from", "-1" }
+        << "--wind-from: Wind direction must be greater than 0 deg.";
     QTest::newRow("zone below its range") << QStringList { "--point-blank", "0.9" }
                                           << "--point-blank: Vital zone must be greater than 1 in.";
     QTest::newRow("zone above its range") << QStringList { "--point-blank", "48.1" }
@@ -467,7 +509,6 @@ void TestCli::refusals_data()
         << QStringList { "--replace" } << "--replace: give it with --save-load or --import-loads.";
     QTest::newRow("notes with nothing saved")
         << QStringList { "--notes", "x" } << "--notes: give it with --save-load.";
-    const QStringList pointMass { "--model", "point-mass" };
     QTest::newRow("fitting both") << pointMass
             + QStringList { "--fit-speed", "1050@50", "--fit-path", "-10@100" }
                                   << "choose one of --fit-speed and --fit-path.";
@@ -477,6 +518,9 @@ void TestCli::refusals_data()
     QTest::newRow("fitting the classic model") << QStringList { "--fit-path", "-10@100" }
                                                << "--fit-path: The classic model has no drag to "
                                                   "fit; choose the point-mass model.";
+    QTest::newRow("fitting a sweep of the angle")
+        << pointMass + QStringList { "--fit-speed", "1050@50", "--angle", "0:10:5" }
+        << "--fit-speed: give one shot, not a sweep.";
     QTest::newRow("fitting and printing data")
         << pointMass + QStringList { "--fit-speed", "1050@50", "--data" }
         << "choose one of --fit-speed and --data.";
@@ -834,12 +878,13 @@ void TestCli::help_data()
     QTest::newRow("models, point-blank and the load book")
         << QStringList { "--help" }
         << QStringList { "--model <name>",
-               "--form-factor <F> Scales the point-mass model's drag, "
+               "--form-factor <F> Scales the point-mass model's sphere drag, "
                "0.5 to 2 (default 1).",
-               "--point-blank <ZONE>", "(1 to 48)", "--min-energy <E>", "0 to 10000",
-               "--load <name>", "--save-load <name>", "--list-loads", "--delete-load <name>",
-               "--export-loads", "--import-loads <file>", "--book <file>", "--replace",
-               "ending in ' model point-mass'" };
+               "--drag <table>", "--bc <value>", "0.01 to 2", "--angle <value>", "-60 to 60",
+               "--wind-from <value>", "0 to 359.9", "--point-blank <ZONE>", "(1 to 48)",
+               "--min-energy <E>", "0 to 10000", "--load <name>", "--save-load <name>",
+               "--list-loads", "--delete-load <name>", "--export-loads", "--import-loads <file>",
+               "--book <file>", "--replace", "ending in ' model point-mass'" };
     QTest::newRow("help before a refused value")
         << QStringList { "--velocity", "nan", "--help" } << QStringList { "--velocity <value>" };
 }
@@ -1283,6 +1328,47 @@ void TestCli::formFactorScalesTheDrag()
     QVERIFY(lastSpeed({ "--form-factor", "2" }) < unit);
 }
 
+void TestCli::pointMassSettingsAreNamed_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("lines"); // the lines, in order, among the output's
+    const QString shot = QStringLiteral("# caliber 0.50 weight 187.5 velocity 1400 sight-height "
+                                        "1.0 sight-distance 50 wind 0 altitude 0 temperature 70 "
+                                        "model point-mass");
+    QTest::newRow("coefficient sweep, G1, uphill, wind from the right")
+        << QStringList { "--model", "point-mass", "--drag", "g1", "--bc", "0.19:0.2:0.01",
+               "--angle", "20", "--wind-from", "90" }
+        << QStringList { shot + " drag g1 bc 0.190 angle 20.0 wind-from 90.0",
+               QString::fromUtf8("Point-mass model (G1, BC 0.190), 20.0\u00b0 uphill, wind "
+                                 "from 90\u00b0"),
+               shot + " drag g1 bc 0.200 angle 20.0 wind-from 90.0" };
+    QTest::newRow("form factor, downhill sweep, half degrees")
+        << QStringList { "--model", "point-mass", "--form-factor", "1.3", "--angle", "-10:-9.5:0.5",
+               "--wind-from", "45.5" }
+        << QStringList { shot + " form-factor 1.30 angle -10.0 wind-from 45.5",
+               QString::fromUtf8("Point-mass model (standard sphere, form factor 1.30), "
+                                 "10.0\u00b0 downhill, wind from 45.5\u00b0"),
+               shot + " form-factor 1.30 angle -9.5 wind-from 45.5" };
+    QTest::newRow("defaults given are not named") << QStringList { "--model", "point-mass",
+        "--drag", "sphere", "--angle", "0", "--wind-from", "270:270:1", "--velocity",
+        "1400:1500:100" } << QStringList { shot, "Point-mass model (standard sphere)" };
+}
+
+void TestCli::pointMassSettingsAreNamed()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lines);
+    const Run table = run(arguments);
+    QCOMPARE(table.status, kTableDone);
+    const QStringList out = QString::fromUtf8(table.out).split(QLatin1Char('\n'));
+    qsizetype from = 0;
+    for (const QString &line : lines) {
+        const qsizetype at = out.indexOf(line, from);
+        QVERIFY2(at >= 0, qPrintable(line));
+        from = at + 1;
+    }
+}
+
 void TestCli::pointBlank_data()
 {
     // Figures from an independent script that flies the shot and tries every
@@ -1345,6 +1431,12 @@ void TestCli::fits_data()
     QTest::newRow("a shot of its own") << QStringList { "--fit-speed", "900@150", "--caliber",
         "0.53", "--weight", "223.5", "--velocity", "1800", "--wind", "10", "--altitude", "5000",
         "--temperature", "40" } << QByteArray("form-factor\t1.144\t150\t900\t900\n");
+    QTest::newRow("a G1 coefficient, found without --bc") << QStringList {
+        "--drag", "g1", "--weight", "370", "--velocity", "1450", "--fit-speed", "1100@100"
+    } << QByteArray("bc\t0.128\t100\t1100\t1100\n");
+    QTest::newRow("a G7 coefficient, --bc only a start") << QStringList { "--drag", "g7", "--bc",
+        "0.5", "--weight", "300", "--velocity", "1600", "--sight-distance", "100", "--fit-path",
+        "-8@150" } << QByteArray("bc\t0.079\t150\t-8.0\t-7.9\n");
 }
 
 void TestCli::fits()
@@ -1370,6 +1462,15 @@ void TestCli::fitSavedWithTheLoad()
     QCOMPARE(fields.value(0), "form-factor");
     QCOMPARE(run(inBook + QStringList { "--load", "chrono" }).out,
         run(shot + QStringList { "--form-factor", QString::fromLatin1(fields.value(1)) }).out);
+    // A coefficient found for a G1 table is saved with the table.
+    const QStringList bullet { "--model", "point-mass", "--drag", "g1", "--weight", "370",
+        "--velocity", "1450" };
+    const Run coefficient
+        = run(inBook + bullet + QStringList { "--fit-speed", "1100@100", "--save-load", "g1" });
+    QCOMPARE(coefficient.status, kTableDone);
+    QCOMPARE(coefficient.out.split('\n').value(1), "bc\t0.128\t100\t1100\t1100");
+    QCOMPARE(run(inBook + QStringList { "--load", "g1" }).out,
+        run(bullet + QStringList { "--bc", "0.128" }).out);
     // Refused as any fit is, nothing is saved.
     QCOMPARE(
         run(inBook + shot + QStringList { "--fit-speed", "2000@60", "--save-load", "fast" }).status,

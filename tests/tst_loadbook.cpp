@@ -100,6 +100,10 @@ void compareLoads(const Load &actual, const Load &expected)
     }
     QCOMPARE(actual.model, expected.model);
     QCOMPARE(actual.formFactor, expected.formFactor);
+    QCOMPARE(actual.drag, expected.drag);
+    QVERIFY(actual.ballisticCoefficient == expected.ballisticCoefficient);
+    QVERIFY(actual.shootingAngle == expected.shootingAngle);
+    QVERIFY(actual.windDirection == expected.windDirection);
     QCOMPARE(actual.notes, expected.notes);
     QCOMPARE(actual.saved, expected.saved);
 }
@@ -137,6 +141,8 @@ private slots:
     void killedWhileSavingKeepsEverySavedLoad();
     void refusedFileStaysUnchanged_data();
     void refusedFileStaysUnchanged();
+    void firstFormatBookIsUpgradedWhenWritten();
+    void firstVersionDocumentImports();
     void exportThenImportKeepsEveryValue();
     void importWithAClashingName_data();
     void importWithAClashingName();
@@ -409,6 +415,7 @@ enum class Damage {
     TablePageOverwritten,
     CutShort,
     NewerFormat,
+    FirstFormatNotUpgradable,
     OtherDatabase,
     ReadOnly
 };
@@ -428,8 +435,13 @@ void TestLoadBook::refusedFileStaysUnchanged_data()
     QTest::newRow("cut short after its table's page")
         << Damage::CutShort << QStringLiteral("it is corrupt") << QStringLiteral("it is corrupt");
     const QString newer = QStringLiteral("it was written by a newer version of Vellaro (book "
-                                         "format 2; this version reads format 1)");
+                                         "format 3; this version reads format 2)");
     QTest::newRow("a newer user_version") << Damage::NewerFormat << newer << newer;
+    // A first-format book that already holds one of the new columns: it reads,
+    // but its upgrade fails, and with it the write it came with.
+    QTest::newRow("a first-format book that cannot be upgraded")
+        << Damage::FirstFormatNotUpgradable << QString()
+        << QStringLiteral("SQLite refused it (duplicate column name: drag");
     const QString other = QStringLiteral("it is an SQLite database but not a load book");
     QTest::newRow("another program's database") << Damage::OtherDatabase << other << other;
     QTest::newRow("a read-only book")
@@ -468,7 +480,14 @@ void TestLoadBook::refusedFileStaysUnchanged()
         writeFile(path, readFile(path).left(8192));
         break;
     case Damage::NewerFormat:
-        execOn(path, { QStringLiteral("PRAGMA user_version=2") });
+        execOn(path, { QStringLiteral("PRAGMA user_version=3") });
+        break;
+    case Damage::FirstFormatNotUpgradable:
+        execOn(path,
+            { QStringLiteral("ALTER TABLE loads DROP COLUMN ballistic_coefficient"),
+                QStringLiteral("ALTER TABLE loads DROP COLUMN shooting_angle"),
+                QStringLiteral("ALTER TABLE loads DROP COLUMN wind_direction"),
+                QStringLiteral("PRAGMA user_version=1") });
         break;
     case Damage::OtherDatabase:
         execOn(path, { QStringLiteral("CREATE TABLE notes (text TEXT)") });
@@ -514,6 +533,72 @@ void TestLoadBook::refusedFileStaysUnchanged()
     QCOMPARE(files, QStringList { QStringLiteral("loads.sqlite") });
 }
 
+// A book as the first format wrote it: read as it is, upgraded by the first
+// write, its loads kept with the point-mass settings' defaults.
+void TestLoadBook::firstFormatBookIsUpgradedWhenWritten()
+{
+    const QString path = bookPath();
+    execOn(path,
+        { QStringLiteral(R"(CREATE TABLE loads (
+    name TEXT NOT NULL PRIMARY KEY CHECK (length(name) BETWEEN 1 AND 80),
+    caliber REAL NOT NULL, weight REAL NOT NULL, muzzle_velocity REAL NOT NULL,
+    sight_height REAL NOT NULL, sight_distance REAL NOT NULL, cross_wind REAL NOT NULL,
+    altitude REAL NOT NULL, temperature REAL NOT NULL,
+    model TEXT NOT NULL DEFAULT 'classic', form_factor REAL NOT NULL DEFAULT 1,
+    notes TEXT NOT NULL DEFAULT '', saved TEXT NOT NULL))"),
+            QStringLiteral("INSERT INTO loads VALUES ('old', 0.5, 187.52019810416664, 1400, 1, "
+                           "50, 10, 0, 70, 'point-mass', 1.3, 'kept', '2025-01-02T03:04:05Z')"),
+            QStringLiteral("PRAGMA application_id=1447840834"),
+            QStringLiteral("PRAGMA user_version=1") });
+    const QByteArray before = readFile(path);
+    LoadBook book(path);
+    const Outcome<QList<Load>> read = book.loads();
+    QVERIFY2(read.ok(), qPrintable(read.reason()));
+    QCOMPARE(read.value().size(), 1);
+    const Load old = read.value().first();
+    QCOMPARE(old.formFactor, 1.3);
+    QCOMPARE(old.drag, QStringLiteral("sphere"));
+    QCOMPARE(old.ballisticCoefficient, 0.2);
+    QCOMPARE(old.shootingAngle, 0.0);
+    QCOMPARE(old.windDirection, 270.0);
+    QCOMPARE(readFile(path), before);
+
+    Shot bullet;
+    bullet.mModel = BallisticModel::PointMass;
+    bullet.mDragFunction = DragFunction::G1;
+    bullet.mBallisticCoefficient = 0.19;
+    bullet.mShootingAngle = 12.5;
+    bullet.mWindDirection = 90;
+    const Load fresh = loadFromShot(QStringLiteral("new"), bullet);
+    QVERIFY(book.save(fresh, LoadBook::IfNameTaken::Keep).ok());
+    const QList<Load> both = book.loads().value();
+    QCOMPARE(both.size(), 2);
+    compareLoads(both[0],
+        { fresh.name, fresh.values, fresh.model, fresh.formFactor, fresh.drag,
+            fresh.ballisticCoefficient, fresh.shootingAngle, fresh.windDirection, fresh.notes,
+            both[0].saved });
+    compareLoads(both[1], old);
+    Shot applied;
+    QVERIFY(applyLoad(applied, both[0]).ok());
+    QCOMPARE(applied.mDragFunction, DragFunction::G1);
+    QCOMPARE(applied.mShootingAngle, 12.5);
+    QCOMPARE(applied.mWindDirection, 90.0);
+}
+
+void TestLoadBook::firstVersionDocumentImports()
+{
+    const Outcome<QList<Load>> read = loadsFromJson(R"({"format": "vellaro-loads", "version": 1,
+        "loads": [{"name": "a", "caliber": 0.5, "weight": 187.5, "muzzleVelocity": 1400,
+        "sightHeight": 1, "sightDistance": 50, "crossWind": 0, "altitude": 0,
+        "temperature": 70, "model": "point-mass", "formFactor": 0.8}]})");
+    QVERIFY2(read.ok(), qPrintable(read.reason()));
+    const Load &load = read.value().first();
+    QCOMPARE(load.formFactor, 0.8);
+    QCOMPARE(load.drag, QStringLiteral("sphere"));
+    QCOMPARE(load.shootingAngle, 0.0);
+    QCOMPARE(load.windDirection, 270.0);
+}
+
 void TestLoadBook::exportThenImportKeepsEveryValue()
 {
     LoadBook book(bookPath());
@@ -523,6 +608,10 @@ void TestLoadBook::exportThenImportKeepsEveryValue()
         QStringLiteral("two lines,\nquotes \" and a tab\t"));
     awkward.model = QStringLiteral("point-mass");
     awkward.formFactor = 10.0 / 7;
+    awkward.drag = QStringLiteral("g7");
+    awkward.ballisticCoefficient = 0.1 + 0.2;
+    awkward.shootingAngle = -100.0 / 3;
+    awkward.windDirection = 359.9;
     QVERIFY(book.save(awkward, LoadBook::IfNameTaken::Keep).ok());
     QVERIFY(book.save(namedLoad(QStringLiteral("plain")), LoadBook::IfNameTaken::Keep).ok());
     const QList<Load> saved = book.loads().value();
@@ -530,7 +619,7 @@ void TestLoadBook::exportThenImportKeepsEveryValue()
     const QByteArray json = loadsToJson(saved).value();
     const QJsonObject document = QJsonDocument::fromJson(json).object();
     QCOMPARE(document.value(QStringLiteral("format")).toString(), QStringLiteral("vellaro-loads"));
-    QCOMPARE(document.value(QStringLiteral("version")).toInt(), 1);
+    QCOMPARE(document.value(QStringLiteral("version")).toInt(), 2);
     QCOMPARE(document.value(QStringLiteral("loads")).toArray().size(), 2);
 
     const Outcome<QList<Load>> read = loadsFromJson(json);
@@ -707,9 +796,9 @@ void TestLoadBook::refusedDocuments_data()
         << QStringLiteral("it is not a list of Vellaro loads (its \"format\" is not "
                           "\"vellaro-loads\")");
     QTest::newRow("a newer version")
-        << document(load, R"("format": "vellaro-loads", "version": 2)")
-        << QStringLiteral("it was written by a newer version of Vellaro (loads format 2; this "
-                          "version reads format 1)");
+        << document(load, R"("format": "vellaro-loads", "version": 3)")
+        << QStringLiteral("it was written by a newer version of Vellaro (loads format 3; this "
+                          "version reads format 2)");
     QTest::newRow("version as text")
         << document(load, R"("format": "vellaro-loads", "version": "1")")
         << QStringLiteral("its \"version\" is not a version of the loads format");
