@@ -6,6 +6,7 @@
 #include "load.h"
 #include "parameters.h"
 #include "pointblankwindow.h"
+#include "pointmasswindow.h"
 #include "report.h"
 #include "validatedfield.h"
 #include "wholefile.h"
@@ -70,6 +71,7 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
     connect(mForm.mActShowChart, &QAction::triggered, this, &Vellaro::showTrajectoryChart);
     connect(mForm.mModelGroup, &QActionGroup::triggered, this, &Vellaro::modelChosen);
     connect(mForm.mActShowPointBlank, &QAction::triggered, this, &Vellaro::showPointBlankRange);
+    connect(mForm.mActShowPointMass, &QAction::triggered, this, &Vellaro::showPointMassSettings);
     connect(mForm.mActSaveLoad, &QAction::triggered, this, &Vellaro::saveLoad);
     connect(mForm.mActOpenLoad, &QAction::triggered, this, &Vellaro::openLoad);
     connect(mForm.mActExportLoads, &QAction::triggered, this, &Vellaro::exportLoads);
@@ -247,8 +249,26 @@ void Vellaro::showPointBlankRange()
     mPointBlankWindow->activateWindow();
 }
 
+void Vellaro::showPointMassSettings()
+{
+    if (!mPointMassWindow) {
+        mPointMassWindow = new PointMassWindow(this);
+        // Stored at once, flown at the next FIRE!, as a typed field's value.
+        connect(mPointMassWindow, &PointMassWindow::settingsEdited, this, [this] {
+            mPointMassWindow->storeInto(mShot);
+            parametersStored();
+        });
+        parametersStored();
+    }
+    mPointMassWindow->show();
+    mPointMassWindow->raise();
+    mPointMassWindow->activateWindow();
+}
+
 void Vellaro::parametersStored()
 {
+    if (mPointMassWindow)
+        mPointMassWindow->setParameters(mShot);
     if (mPointBlankWindow)
         mPointBlankWindow->setParameters(mShot);
 }
@@ -320,7 +340,7 @@ void Vellaro::printTable()
     // One append of every line (less the last line feed) leaves the pane
     // exactly as one append per line would (a paragraph per line, scrolled to
     // the end) at a third of the cost, because the document is laid out once.
-    showMessage(QString::fromLatin1(tableContent(mShot).chopped(1)));
+    showMessage(QString::fromUtf8(tableContent(mShot).chopped(1)));
 }
 
 QString Vellaro::dataFileName() const

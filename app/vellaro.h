@@ -7,6 +7,7 @@
 //   FIRE! --> fireClicked --> Shot::computeTrajectory --> report/ lines --> pane, data file
 //   Data > Show Force Data --> createPressureCurve --> report/ force table --> forces.csv
 //   Data > Classic / Point-Mass Model --> modelChosen --> Shot (FIRE! and the force table)
+//   Data > Point-Mass Settings --> PointMassWindow --> Shot (at the next FIRE!)
 //   FIRE! also --> ChartWindow::addShot --> chart/ drawing; Data > Show Trajectory Chart shows it
 //   a stored parameter --> PointBlankWindow::setParameters --> model/ point-blank analysis
 //   Use This Sight-In --> useSightIn --> the sight-in field, as if typed, --> aimChanged
@@ -44,6 +45,7 @@ class ChartWindow;
 class QAction;
 struct Load;
 class PointBlankWindow;
+class PointMassWindow;
 class QLineEdit;
 enum class Parameter;
 
@@ -76,6 +78,7 @@ private slots:
     void showTrajectoryChart();
     void modelChosen(QAction *choice);
     void showPointBlankRange();
+    void showPointMassSettings();
     void useSightIn(int yards);
     void saveLoad();
     void openLoad();
@@ -105,7 +108,8 @@ private:
     // The chart's window, made hidden at the first shot or when asked for, so
     // that it holds every shot fired; a child of this window.
     ChartWindow *chartWindow();
-    // Hands the stored parameters to the point-blank window, when there is one.
+    // Hands the stored parameters to the point-blank and point-mass windows,
+    // when there are.
     void parametersStored();
     // Stores a value through its field as if the user had typed it there and
     // pressed Tab.
@@ -121,5 +125,6 @@ private:
     bool mRefusedForFire = false;
     ChartWindow *mChartWindow = nullptr;
     PointBlankWindow *mPointBlankWindow = nullptr; // made when first asked for
+    PointMassWindow *mPointMassWindow = nullptr;   // made when first asked for
     std::optional<LoadWorkflows> mLoads;           // made with the form
 };

@@ -66,7 +66,8 @@ void TestWindow::titleSizeAndMenu()
     QCOMPARE(menus.size(), 2); // "Data", then "Loads" beside it
     QCOMPARE(menus[0]->text(), QStringLiteral("Data"));
     const QList<QAction *> entries = menus[0]->menu()->actions();
-    QCOMPARE(entries.size(), 6); // then a separator and the two models, checked in tst_models
+    // then a separator, the two models and the point-mass settings, checked in tst_models
+    QCOMPARE(entries.size(), 7);
     QCOMPARE(entries[0]->text(), QStringLiteral("Show Force Data"));
     QCOMPARE(entries[0]->objectName(), QStringLiteral("mActShowForce"));
     QCOMPARE(entries[0]->parent(), &window);

@@ -123,6 +123,7 @@ void VellaroForm::setupForm(QMainWindow *window)
     mActPointMassModel->setObjectName(QStringLiteral("mActPointMassModel"));
     mActPointMassModel->setCheckable(true);
     mActPointMassModel->setActionGroup(mModelGroup);
+    mActShowPointMass = newAction(window, "mActShowPointMass");
     mActSaveLoad = newAction(window, "mActSaveLoad");
     mActOpenLoad = newAction(window, "mActOpenLoad");
     mActExportLoads = newAction(window, "mActExportLoads");
@@ -206,6 +207,7 @@ void VellaroForm::setupForm(QMainWindow *window)
     menuMake_Force_Table->addSeparator();
     menuMake_Force_Table->addAction(mActClassicModel);
     menuMake_Force_Table->addAction(mActPointMassModel);
+    menuMake_Force_Table->addAction(mActShowPointMass);
     menuBar->addAction(menuLoads->menuAction());
     menuLoads->addAction(mActSaveLoad);
     menuLoads->addAction(mActOpenLoad);
@@ -235,6 +237,9 @@ void VellaroForm::retranslateForm(QMainWindow *window)
     mActPointMassModel->setText(tr("Point-Mass Model (Standard Sphere)"));
     mActPointMassModel->setStatusTip(
         tr("Fly round balls with gravity and sphere drag, to compare with handbook tables"));
+    mActShowPointMass->setText(tr("Point-Mass Settings\u2026"));
+    mActShowPointMass->setStatusTip(
+        tr("Drag table, ballistic coefficient, shooting angle and wind direction"));
     groupBox->setTitle(tr("Conditions"));
     label->setText(tr("Caliber:"));
     mEditCaliber->setStatusTip(tr("Caliber, in inches"));

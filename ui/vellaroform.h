@@ -30,6 +30,7 @@ struct VellaroForm {
     QActionGroup *mModelGroup = nullptr;
     QAction *mActClassicModel = nullptr;
     QAction *mActPointMassModel = nullptr;
+    QAction *mActShowPointMass = nullptr;
     // The load book's commands, in the "Loads" menu.
     QAction *mActSaveLoad = nullptr;
     QAction *mActOpenLoad = nullptr;
