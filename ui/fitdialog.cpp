@@ -132,10 +132,7 @@ FitDialog::FitDialog(QWidget *parent) : QDialog(parent)
     connect(mEditDistance, &QLineEdit::textEdited, this, &FitDialog::forget);
     connect(mEditValue, &QLineEdit::textEdited, this, &FitDialog::forget);
     connect(mFit, &QPushButton::clicked, this, &FitDialog::fit);
-    connect(mUse, &QPushButton::clicked, this, [this] {
-        if (mFitted)
-            emit knobChosen(*mFitted);
-    });
+    connect(mUse, &QPushButton::clicked, this, &FitDialog::use);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     measureChosen();
 }
@@ -172,6 +169,26 @@ void FitDialog::forget()
     mUse->setEnabled(false);
 }
 
+// Entering the value changes the settings, which makes the dialog forget the
+// fit; what was entered is said in its place.
+void FitDialog::use()
+{
+    if (!mFitted)
+        return;
+    const double value = *mFitted;
+    const QString entered = QStringLiteral("%1 %2 entered in the settings.")
+                                .arg(knobName(), fixedText(value, kKnobDecimals));
+    emit knobChosen(value);
+    mResult->setText(entered);
+}
+
+QString FitDialog::knobName() const
+{
+    QString name = QString::fromLatin1(dragKnob(mShot).name);
+    name[0] = name[0].toUpper();
+    return name;
+}
+
 void FitDialog::fit()
 {
     forget();
@@ -187,12 +204,9 @@ void FitDialog::fit()
         return;
     }
     mRefusal->clear();
-    const DragKnob &knob = dragKnob(mShot);
     const Measurement &measured = measurement.value();
-    QString name = QString::fromLatin1(knob.name);
-    name[0] = name[0].toUpper();
     mResult->setText(QStringLiteral("%1 %2: the model gives %3 at %4 yd, against %5 measured.")
-                         .arg(name, fixedText(fitted.value().knob, kKnobDecimals),
+                         .arg(knobName(), fixedText(fitted.value().knob, kKnobDecimals),
                              shown(measured.measure, fitted.value().model))
                          .arg(measured.distance)
                          .arg(shown(measured.measure, measured.value)));

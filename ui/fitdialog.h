@@ -34,6 +34,8 @@ signals:
 private:
     void measureChosen();
     void fit();
+    void use();
+    QString knobName() const;
     void forget();
     void refuse(const QString &reason);
 
