@@ -1,4 +1,5 @@
 #include "bench_support.h"
+#include "dragfit.h"
 #include "shot.h"
 #include "trajectory_floor.h"
 
@@ -70,6 +71,18 @@ void BM_BulletG1Sloped(benchmark::State &state)
     flyRepeatedly(state, shot);
 }
 
+// A fit to a chronograph reading at 50 yd: both limits, sixty halvings and
+// the fitted value flown, against one flight of the same shot.
+void BM_FitSpeed(benchmark::State &state)
+{
+    Shot shot = shotAt(1400);
+    shot.mModel = BallisticModel::PointMass;
+    for (auto _ : state) {
+        Outcome<DragFit> fit = fitDrag(shot, { Measure::Speed, 50, 1050 });
+        benchmark::DoNotOptimize(fit);
+    }
+}
+
 void BM_TrajectoryFloor(benchmark::State &state)
 {
     const Shot shot = shotAt(double(state.range(0)));
@@ -90,6 +103,7 @@ void BM_TrajectoryFloor(benchmark::State &state)
 
 BENCHMARK(BM_Trajectory)->Arg(1400)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrajectoryPointMass)->Arg(1400)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FitSpeed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrajectoryFloor)->Arg(1400)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BulletClassic)->Arg(1800)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BulletG1)->Arg(1800)->Unit(benchmark::kMicrosecond);
@@ -113,7 +127,9 @@ int main(int argc, char **argv)
                       { "G1 bullet vs the classic flight of the same shot", "BM_BulletG1/1800",
                           "BM_BulletClassic/1800", 1.0 },
                       { "G1 bullet uphill in a quartering wind (two flights) vs classic",
-                          "BM_BulletG1Sloped/1800", "BM_BulletClassic/1800", 2.0 } },
+                          "BM_BulletG1Sloped/1800", "BM_BulletClassic/1800", 2.0 },
+                      { "a drag fit vs one point-mass flight, default shot", "BM_FitSpeed",
+                          "BM_TrajectoryPointMass/1400", 70.0 } },
         summary);
     summary.print();
     benchmark::Shutdown();

@@ -78,10 +78,12 @@ Outcome<QByteArray> listing(const QList<Load> &loads)
     return out;
 }
 
-int save(const Request &request, QIODevice &err)
+} // namespace
+
+int saveShot(const Request &request, const Shot &shot, QIODevice &err)
 {
     LoadBook book(request.bookPath);
-    const Load load = loadFromShot(request.loadName, request.sweep.shot(0), request.notes);
+    const Load load = loadFromShot(request.loadName, shot, request.notes);
     const Outcome<LoadBook::Saved> saved = book.save(
         load, request.replace ? LoadBook::IfNameTaken::Replace : LoadBook::IfNameTaken::Keep);
     if (!saved)
@@ -94,6 +96,8 @@ int save(const Request &request, QIODevice &err)
                     .arg(request.bookPath, request.loadName) });
     return kTableDone;
 }
+
+namespace {
 
 int list(const Request &request, QIODevice &out, QIODevice &err)
 {
@@ -176,7 +180,7 @@ int runBookAction(const Request &request, QIODevice &out, QIODevice &err)
 {
     switch (request.bookAction) {
     case BookAction::Save:
-        return save(request, err);
+        return saveShot(request, request.sweep.shot(0), err);
     case BookAction::List:
         return list(request, out, err);
     case BookAction::Delete:

@@ -2,6 +2,7 @@
 
 #include "chartcommand.h"
 #include "exitstatus.h"
+#include "fitcommand.h"
 #include "jobsandshard.h"
 #include "loadbook.h"
 #include "messages.h"
@@ -47,6 +48,28 @@ Outcome<void> readPointBlank(
     return {};
 }
 
+// A fit prints its own lines about one shot, so it takes no other output.
+Outcome<void> readFit(
+    const QCommandLineParser &parser, const TableOptions &options, Request &request)
+{
+    const QCommandLineOption &option
+        = parser.isSet(options.fitPath) ? options.fitPath : options.fitSpeed;
+    if (!parser.isSet(option))
+        return {};
+    if (Outcome<void> one = atMostOne(parser,
+            { &options.fitSpeed, &options.fitPath, &options.data, &options.forces, &options.write,
+                &options.pointBlank, &options.chart, &options.shard });
+        !one)
+        return one;
+    request.fitOption = option.names().first();
+    const Outcome<Measurement> measurement = parseMeasurement(
+        &option == &options.fitPath ? Measure::Path : Measure::Speed, parser.value(option));
+    if (!measurement)
+        return Failure { QStringLiteral("--%1: %2").arg(request.fitOption, measurement.reason()) };
+    request.fit = measurement.value();
+    return {};
+}
+
 void resetPointMassSettings(Shot &shot)
 {
     const Shot defaults;
@@ -87,8 +110,10 @@ Outcome<void> readPointMassSettings(
         if (!function)
             return Failure { QStringLiteral("--drag: give sphere, g1 or g7.") };
         // A coefficient belongs to a standard projectile: one saved for another
-        // projectile of a load is not carried over to a new table unasked.
-        if (*function != DragFunction::Sphere && !bcGiven
+        // projectile of a load is not carried over to a new table unasked. A
+        // fit finds it.
+        const bool fitting = parser.isSet(options.fitSpeed) || parser.isSet(options.fitPath);
+        if (*function != DragFunction::Sphere && !bcGiven && !fitting
             && base.mDragFunction == DragFunction::Sphere)
             return Failure { QStringLiteral("--drag: a %1 table needs the bullet's ballistic "
                                             "coefficient; give --bc as well.")
@@ -204,6 +229,8 @@ Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOption
         request.output = Output::Forces;
     else if (parser.isSet(options.data) || request.write) // --write writes the data file
         request.output = Output::Data;
+    if (const Outcome<void> fit = readFit(parser, options, request); !fit)
+        return Failure { fit.reason() };
     if (const Outcome<void> pointBlank = readPointBlank(parser, options, request); !pointBlank)
         return Failure { pointBlank.reason() };
 
@@ -230,6 +257,10 @@ Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOption
     request.count = *count;
     request.first = shard.first(request.count);
     request.end = shard.end(request.count);
+    if (request.fit && request.count > 1)
+        return Failure {
+            QStringLiteral("--%1: give one shot, not a sweep.").arg(request.fitOption)
+        };
     if (request.bookAction == BookAction::Save && request.count > 1)
         return Failure { QStringLiteral("--save-load: give one shot, not a sweep.") };
     // The book is read last, once the rest is known to be accepted.

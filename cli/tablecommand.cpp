@@ -3,6 +3,7 @@
 #include "bookcommand.h"
 #include "cardcommand.h"
 #include "chartcommand.h"
+#include "fitcommand.h"
 #include "messages.h"
 #include "orderedproducer.h"
 #include "outputfiles.h"
@@ -169,6 +170,8 @@ int runParsedTable(const ParsedRequest &parsed, QIODevice &out, QIODevice &err, 
         return early->status;
     }
     const Request &request = std::get<Request>(parsed);
+    if (request.fit)
+        return runFit(request, out, err);
     if (request.bookAction != BookAction::None)
         return runBookAction(request, out, err);
     if (!request.rangeCardFile.isEmpty())

@@ -107,6 +107,18 @@ TableOptions addTableOptions(QCommandLineParser &parser)
                 .arg(minimumEnergyField().rule.lower)
                 .arg(minimumEnergyField().rule.upper),
             QStringLiteral("E") },
+        { QStringLiteral("fit-speed"),
+            QStringLiteral("Print instead of the table the point-mass model's form factor (with "
+                           "--drag g1 or g7, the ballistic coefficient, and --bc may be left "
+                           "out) that gives SPEED ft/s (a chronograph's reading) at DISTANCE yd, "
+                           "whole (1 to 395), and the model's speed there with it: a "
+                           "tab-separated header line, then one line. One shot, not a sweep; "
+                           "with --save-load the load is saved with the fitted value."),
+            QStringLiteral("SPEED@DISTANCE") },
+        { QStringLiteral("fit-path"),
+            QStringLiteral("The same, fitted to the centre of a group PATH in above the line of "
+                           "sight (negative below) at DISTANCE yd, past the sight-in."),
+            QStringLiteral("PATH@DISTANCE") },
         { QStringLiteral("load"),
             QStringLiteral("Start from the saved load of that name: its values, model and form "
                            "factor. Options given as well replace them, a calibre bringing its "
@@ -173,8 +185,9 @@ TableOptions addTableOptions(QCommandLineParser &parser)
                 .arg(field.rule().upper),
             QStringLiteral("value")));
     }
-    parser.addOptions({ options.pointBlank, options.minimumEnergy, options.load, options.saveLoad,
-        options.notes, options.replace, options.listLoads, options.deleteLoad, options.exportLoads,
-        options.importLoads, options.book, options.rangeCard, options.cardRange, options.click });
+    parser.addOptions({ options.pointBlank, options.minimumEnergy, options.fitSpeed,
+        options.fitPath, options.load, options.saveLoad, options.notes, options.replace,
+        options.listLoads, options.deleteLoad, options.exportLoads, options.importLoads,
+        options.book, options.rangeCard, options.cardRange, options.click });
     return options;
 }

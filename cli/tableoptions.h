@@ -23,6 +23,8 @@ struct TableOptions {
     QCommandLineOption drag;
     QCommandLineOption pointBlank;
     QCommandLineOption minimumEnergy;
+    QCommandLineOption fitSpeed;
+    QCommandLineOption fitPath;
     QCommandLineOption load;
     QCommandLineOption saveLoad;
     QCommandLineOption notes;

@@ -174,6 +174,9 @@ private slots:
     void pointMassSettingsAreNamed();
     void pointBlank_data();
     void pointBlank();
+    void fits_data();
+    void fits();
+    void fitSavedWithTheLoad();
     void loadBookRoundTrip();
     void exportImportRoundTrip();
     void brokenBookRefusedUntouched_data();
@@ -521,6 +524,43 @@ void TestCli::refusals_data()
         "0.25" } << "--click: give a click and its unit, such as 0.25moa or 0.1mil.";
     QTest::newRow("click too coarse") << QStringList { "--range-card", "c.pdf", "--click", "12mil" }
                                       << "--click: Click must be less than 10";
+    QTest::newRow("fitting both") << pointMass
+            + QStringList { "--fit-speed", "1050@50", "--fit-path", "-10@100" }
+                                  << "choose one of --fit-speed and --fit-path.";
+    QTest::newRow("fitting a sweep")
+        << pointMass + QStringList { "--fit-speed", "1050@50", "--velocity", "1400:1500:100" }
+        << "--fit-speed: give one shot, not a sweep.";
+    QTest::newRow("fitting the classic model") << QStringList { "--fit-path", "-10@100" }
+                                               << "--fit-path: The classic model has no drag to "
+                                                  "fit; choose the point-mass model.";
+    QTest::newRow("fitting a sweep of the angle")
+        << pointMass + QStringList { "--fit-speed", "1050@50", "--angle", "0:10:5" }
+        << "--fit-speed: give one shot, not a sweep.";
+    QTest::newRow("fitting and printing data")
+        << pointMass + QStringList { "--fit-speed", "1050@50", "--data" }
+        << "choose one of --fit-speed and --data.";
+    QTest::newRow("fitting and charting")
+        << pointMass + QStringList { "--fit-speed", "1050@50", "--chart", "a.png" }
+        << "choose one of --fit-speed and --chart.";
+    QTest::newRow("fit without a distance")
+        << pointMass + QStringList { "--fit-speed", "1050" }
+        << "--fit-speed: give the value and the distance in yards as VALUE@DISTANCE, e.g. "
+           "1050@50.";
+    QTest::newRow("fit at part of a yard")
+        << pointMass + QStringList { "--fit-speed", "1050@50.5" }
+        << "--fit-speed: Distance is not a whole number of yards";
+    QTest::newRow("fit past the table") << pointMass + QStringList { "--fit-speed", "300@400" }
+                                        << "--fit-speed: Distance must be less than 395 yd.";
+    QTest::newRow("fit speed in words") << pointMass + QStringList { "--fit-speed", "fast@50" }
+                                        << "--fit-speed: Speed is not a valid number";
+    QTest::newRow("fit a group at the sight-in")
+        << pointMass + QStringList { "--fit-path", "0@50" }
+        << "--fit-path: A group's height fits the drag only past the sight-in distance "
+           "(50 yd).";
+    // The limits' speeds from an independent run: 1227.09 and 888.15 ft/s.
+    QTest::newRow("fit out of reach") << pointMass + QStringList { "--fit-speed", "1300@50" }
+                                      << "--fit-speed: No form factor from 0.500 to 2.000 gives "
+                                         "1300 ft/s at 50 yd; they give 888 to 1227 ft/s.";
 }
 
 void TestCli::refusals()
@@ -1397,6 +1437,65 @@ void TestCli::pointBlank()
     QCOMPARE(ran.status, kTableDone);
     QCOMPARE(ran.err, QByteArray());
     QCOMPARE(ran.out, out);
+}
+
+void TestCli::fits_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("line");
+    // From an independent run of the same flight and bisection.
+    QTest::newRow("a chronograph reading") << QStringList { "--fit-speed", "1050@50" }
+                                           << QByteArray("form-factor\t1.169\t50\t1050\t1050\n");
+    QTest::newRow("a group's height, with the form factor given") << QStringList { "--fit-path",
+        "-10@100", "--form-factor", "0.6" } << QByteArray("form-factor\t1.923\t100\t-10.0\t-9.9\n");
+    QTest::newRow("a shot of its own") << QStringList { "--fit-speed", "900@150", "--caliber",
+        "0.53", "--weight", "223.5", "--velocity", "1800", "--wind", "10", "--altitude", "5000",
+        "--temperature", "40" } << QByteArray("form-factor\t1.144\t150\t900\t900\n");
+    QTest::newRow("a G1 coefficient, found without --bc") << QStringList {
+        "--drag", "g1", "--weight", "370", "--velocity", "1450", "--fit-speed", "1100@100"
+    } << QByteArray("bc\t0.128\t100\t1100\t1100\n");
+    QTest::newRow("a G7 coefficient, --bc only a start") << QStringList { "--drag", "g7", "--bc",
+        "0.5", "--weight", "300", "--velocity", "1600", "--sight-distance", "100", "--fit-path",
+        "-8@150" } << QByteArray("bc\t0.079\t150\t-8.0\t-7.9\n");
+}
+
+void TestCli::fits()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, line);
+    const Run fitted = run(QStringList { "--model", "point-mass" } + arguments);
+    QCOMPARE(fitted.err, QByteArray());
+    QCOMPARE(fitted.status, kTableDone);
+    QCOMPARE(fitted.out, "knob\tvalue\tdistance\tmeasured\tmodel\n" + line);
+}
+
+void TestCli::fitSavedWithTheLoad()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList inBook { "--book", dir.filePath(QStringLiteral("loads.sqlite")) };
+    const QStringList shot { "--model", "point-mass", "--velocity", "1500" };
+    const Run fitted
+        = run(inBook + shot + QStringList { "--fit-speed", "1100@60", "--save-load", "chrono" });
+    QCOMPARE(fitted.status, kTableDone);
+    const QList<QByteArray> fields = fitted.out.split('\n').value(1).split('\t');
+    QCOMPARE(fields.value(0), "form-factor");
+    QCOMPARE(run(inBook + QStringList { "--load", "chrono" }).out,
+        run(shot + QStringList { "--form-factor", QString::fromLatin1(fields.value(1)) }).out);
+    // A coefficient found for a G1 table is saved with the table.
+    const QStringList bullet { "--model", "point-mass", "--drag", "g1", "--weight", "370",
+        "--velocity", "1450" };
+    const Run coefficient
+        = run(inBook + bullet + QStringList { "--fit-speed", "1100@100", "--save-load", "g1" });
+    QCOMPARE(coefficient.status, kTableDone);
+    QCOMPARE(coefficient.out.split('\n').value(1), "bc\t0.128\t100\t1100\t1100");
+    QCOMPARE(run(inBook + QStringList { "--load", "g1" }).out,
+        run(bullet + QStringList { "--bc", "0.128" }).out);
+    // Refused as any fit is, nothing is saved.
+    QCOMPARE(
+        run(inBook + shot + QStringList { "--fit-speed", "2000@60", "--save-load", "fast" }).status,
+        kTableRefused);
+    QCOMPARE(run(inBook + QStringList { "--load", "fast" }).status, kTableRefused);
 }
 
 void TestCli::loadBookRoundTrip()

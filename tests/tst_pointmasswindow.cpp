@@ -1,9 +1,12 @@
+#include "dragfit.h"
+#include "fitdialog.h"
 #include "pointmasswindow.h"
 #include "windowdriver.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
 
@@ -18,6 +21,8 @@ private slots:
     void fieldsTakeTheFormsEntryRules();
     void clockPositionsAreNamed_data();
     void clockPositionsAreNamed();
+    void aFitIsEnteredAsTyped_data();
+    void aFitIsEnteredAsTyped();
 
 private:
     PointMassWindow *open() const;
@@ -178,6 +183,84 @@ void TestPointMassWindow::clockPositionsAreNamed()
     PointMassWindow *window = open();
     typeAndTab("mEditWindDirection", direction);
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("mClock"))->text(), named);
+}
+
+void TestPointMassWindow::aFitIsEnteredAsTyped_data()
+{
+    QTest::addColumn<bool>("g1");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("velocity");
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("knob");
+    // The fit's own figures from an independent run.
+    QTest::newRow("form factor") << false << ""
+                                 << ""
+                                 << "50"
+                                 << "1050"
+                                 << "Form factor 1.169: the model gives 1050 ft/s at 50 yd, "
+                                    "against 1050 ft/s measured."
+                                 << QByteArray("mEditFormFactor") << "1.17" << 1.169;
+    QTest::newRow("G1 coefficient") << true << "370"
+                                    << "1450"
+                                    << "100"
+                                    << "1100"
+                                    << "Ballistic coefficient 0.128: the model gives 1100 ft/s "
+                                       "at 100 yd, against 1100 ft/s measured."
+                                    << QByteArray("mEditBallisticCoefficient") << "0.128" << 0.128;
+}
+
+// Fit to a Measurement flies the shot the fields and settings give, and Use
+// enters the value in the drag's field as a user would type it there.
+void TestPointMassWindow::aFitIsEnteredAsTyped()
+{
+    QFETCH(bool, g1);
+    QFETCH(QString, weight);
+    QFETCH(QString, velocity);
+    QFETCH(QString, distance);
+    QFETCH(QString, speed);
+    QFETCH(QString, result);
+    QFETCH(QByteArray, field);
+    QFETCH(QString, shown);
+    QFETCH(double, knob);
+    mDriver->window->findChild<QAction *>(QStringLiteral("mActPointMassModel"))->trigger();
+    if (!weight.isEmpty()) {
+        mDriver->type("mEditWeight", weight);
+        mDriver->type("mEditVelocity", velocity);
+    }
+    PointMassWindow *window = open();
+    if (g1) {
+        auto *table = window->findChild<QComboBox *>(QStringLiteral("mDragTable"));
+        table->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(table, Qt::Key_Down);
+        QApplication::processEvents();
+    }
+    QTest::mouseClick(
+        window->findChild<QPushButton *>(QStringLiteral("mFitMeasurement")), Qt::LeftButton);
+    auto *dialog = window->findChild<FitDialog *>();
+    QVERIFY(dialog && dialog->isVisible() && !dialog->isModal());
+    const auto typeInto = [dialog](const char *name, const QString &text) {
+        auto *entry = dialog->findChild<QLineEdit *>(QString::fromLatin1(name));
+        entry->setFocus(Qt::TabFocusReason);
+        entry->selectAll();
+        QTest::keyClicks(entry, text);
+    };
+    typeInto("mEditDistance", distance);
+    typeInto("mEditValue", speed);
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("mFit")), Qt::LeftButton);
+    auto *said = dialog->findChild<QLabel *>(QStringLiteral("mResult"));
+    QCOMPARE(said->text(), result);
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("mUse")), Qt::LeftButton);
+    QCOMPARE(edit(field.constData())->text(), shown);
+    QCOMPARE(said->text(), result.section(QLatin1Char(':'), 0, 0) + " entered in the settings.");
+    Shot stored;
+    window->storeInto(stored);
+    QCOMPARE(stored.*dragKnob(stored).member, knob);
+    mDriver->fire();
+    QVERIFY(mDriver->paneText().contains(g1 ? "BC 0.128" : "form factor 1.17"));
 }
 
 QTEST_MAIN(TestPointMassWindow)

@@ -1,6 +1,8 @@
 #include "pointmasswindow.h"
 
+#include "dragfit.h"
 #include "errorline.h"
+#include "fitdialog.h"
 #include "fixedpoint.h"
 #include "parameters.h"
 #include "pointmasssettings.h"
@@ -12,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -90,7 +93,21 @@ PointMassWindow::PointMassWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     mRefusal->setObjectName(QStringLiteral("mRefusal"));
     mRefusal->setTextFormat(Qt::RichText);
     column->addWidget(mRefusal);
+    auto *fitRow = new QHBoxLayout;
+    auto *fit = new QPushButton(QStringLiteral("Fit to a &Measurement\u2026"), this);
+    fit->setObjectName(QStringLiteral("mFitMeasurement"));
+    fit->setStatusTip(QStringLiteral(
+        "Find the form factor or coefficient from a speed or a group's height you measured"));
+    fitRow->addWidget(fit);
+    fitRow->addStretch(1);
+    column->addLayout(fitRow);
     column->addStretch(1);
+    connect(fit, &QPushButton::clicked, this, &PointMassWindow::showFit);
+    // A fit made for other settings does not apply.
+    connect(this, &PointMassWindow::settingsEdited, this, [this] {
+        if (mFit)
+            mFit->setShot(mSettings);
+    });
 
     connect(mDragTable, &QComboBox::activated, this, [this](int index) {
         const auto function = DragFunction(mDragTable->itemData(index).toInt());
@@ -127,6 +144,30 @@ void PointMassWindow::setParameters(const Shot &parameters)
 {
     mSettings = parameters;
     showFields();
+    if (mFit)
+        mFit->setShot(mSettings);
+}
+
+void PointMassWindow::showFit()
+{
+    if (!mFit) {
+        mFit = new FitDialog(this);
+        connect(mFit, &FitDialog::knobChosen, this, &PointMassWindow::enterFitted);
+    }
+    mFit->setShot(mSettings);
+    mFit->show();
+    mFit->raise();
+    mFit->activateWindow();
+}
+
+void PointMassWindow::enterFitted(double value)
+{
+    const DragKnob &knob = dragKnob(mSettings);
+    QLineEdit *edit
+        = knob.member == &Shot::mFormFactor ? mEditFormFactor : mEditBallisticCoefficient;
+    edit->setText(fixedText(value, kBallisticCoefficientDecimals));
+    edit->setModified(true);
+    fieldEdited(edit, knob.rule, knob.member);
 }
 
 void PointMassWindow::storeInto(Shot &shot) const

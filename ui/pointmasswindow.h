@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class FitDialog;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -33,6 +34,10 @@ signals:
 private:
     void fieldEdited(QLineEdit *edit, const EntryRule &rule, double Shot::*member);
     void showFields();
+    // Opens the fit's dialog on the shot the window's settings would fly.
+    void showFit();
+    // Enters a fitted value in the drag's field, as if typed there.
+    void enterFitted(double value);
 
     Shot mSettings; // only the point-mass settings and the model are read
     QComboBox *mDragTable = nullptr;
@@ -43,4 +48,5 @@ private:
     QLabel *mClock = nullptr;
     QLabel *mModelNote = nullptr;
     QLabel *mRefusal = nullptr;
+    FitDialog *mFit = nullptr;
 };
