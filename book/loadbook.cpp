@@ -245,15 +245,22 @@ Outcome<LoadBook::Imported> LoadBook::import(const QList<Load> &loads, IfNameTak
     const QDateTime importedAt = now();
     Imported imported;
     const Outcome<void> written = writeTo(mPath, [&](const BookDatabase &book) -> Outcome<void> {
+        QList<bool> taken;
         for (const Load &load : loads) {
-            const Outcome<bool> taken = holds(book, load.name);
-            if (!taken)
-                return Failure { taken.reason() };
-            if (taken.value() && ifTaken == IfNameTaken::Keep) {
+            const Outcome<bool> held = holds(book, load.name);
+            if (!held)
+                return Failure { held.reason() };
+            taken.append(held.value());
+            if (held.value() && ifTaken != IfNameTaken::Replace)
                 imported.skipped.append(load.name);
+        }
+        if (ifTaken == IfNameTaken::Refuse && !imported.skipped.isEmpty())
+            return {};
+        for (qsizetype i = 0; i < loads.size(); ++i) {
+            const Load &load = loads[i];
+            if (taken[i] && ifTaken != IfNameTaken::Replace)
                 continue;
-            }
-            (taken.value() ? imported.replaced : imported.added).append(load.name);
+            (taken[i] ? imported.replaced : imported.added).append(load.name);
             Load stamped = load;
             if (!stamped.saved.isValid())
                 stamped.saved = importedAt;

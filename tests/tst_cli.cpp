@@ -20,6 +20,8 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -171,6 +173,7 @@ private slots:
     void brokenBookRefusedUntouched_data();
     void brokenBookRefusedUntouched();
     void twoProcessesSavingAtOnce();
+    void importBesideAnotherSaveIsAllOrNone();
 };
 
 void TestCli::matchesTheWindow_data()
@@ -1443,6 +1446,61 @@ void TestCli::twoProcessesSavingAtOnce()
         QVERIFY(names.contains("a" + QByteArray::number(i)));
         QVERIFY(names.contains("b" + QByteArray::number(i)));
     }
+}
+
+void TestCli::importBesideAnotherSaveIsAllOrNone()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString book = dir.filePath(QStringLiteral("loads.sqlite"));
+    const QString json = dir.filePath(QStringLiteral("loads.json"));
+    QCOMPARE(run({ "--book", book, "--save-load", "first" }).status, kTableDone);
+    QByteArray loads;
+    for (int i = 0; i < 300; ++i)
+        loads += (i ? ",\n" : "")
+            + QStringLiteral(R"({"name": "imp%1", "caliber": 0.5,
+            "weight": 187.5, "muzzleVelocity": 1400, "sightHeight": 1, "sightDistance": 50,
+            "crossWind": 0, "altitude": 0, "temperature": 70})")
+                  .arg(i)
+                  .toUtf8();
+    QVERIFY(
+        writeFile(json, R"({"format": "vellaro-loads", "version": 1, "loads": [)" + loads + "]}"));
+
+    // Another program is saving imp5 and holds the book's write lock while
+    // the import starts; the import must see that save when it gets the lock.
+    const QString connection = QStringLiteral("other program");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        other.setDatabaseName(book);
+        QVERIFY(other.open());
+        QSqlQuery query(other);
+        QVERIFY(query.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QVERIFY(query.exec(QStringLiteral(
+            "INSERT INTO loads (name, caliber, weight, muzzle_velocity, sight_height, "
+            "sight_distance, cross_wind, altitude, temperature, saved) VALUES ('imp5', 0.5, "
+            "187.5, 1400, 1, 50, 0, 0, 70, '2020-01-02T00:00:00Z')")));
+        QProcess import;
+        import.start(
+            QStringLiteral(VELLARO_TABLE_EXECUTABLE), { "--book", book, "--import-loads", json });
+        QVERIFY(import.waitForStarted());
+        // Time to read the book and wait for the lock; the commit comes well
+        // within the import's patience for a busy book.
+        QVERIFY(!import.waitForFinished(1500));
+        QVERIFY(query.exec(QStringLiteral("COMMIT")));
+        QVERIFY(import.waitForFinished(30000));
+        QCOMPARE(import.exitCode(), kTableRefused);
+        QCOMPARE(import.readAllStandardError(),
+            QStringLiteral("vellaro-table: --import-loads: the load book '%1' already holds "
+                           "'imp5'; delete them first, or add --replace.\n")
+                .arg(book)
+                .toUtf8());
+        query.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    const QByteArray listed = run({ "--book", book, "--list-loads" }).out;
+    QCOMPARE(listed.count('\n'), 3);
+    QVERIFY(listed.contains("\nfirst\t") && listed.contains("\nimp5\t"));
 }
 
 QTEST_MAIN(TestCli)

@@ -576,6 +576,8 @@ void TestLoadBook::importWithAClashingName_data()
         << true << LoadBook::IfNameTaken::Keep
         << QStringList { QStringLiteral("a"), QStringLiteral("a (2)"), QStringLiteral("b") }
         << 1400.0;
+    QTest::newRow("refuse stores none of them")
+        << false << LoadBook::IfNameTaken::Refuse << QStringList { QStringLiteral("a") } << 1400.0;
 }
 
 void TestLoadBook::importWithAClashingName()
@@ -595,7 +597,7 @@ void TestLoadBook::importWithAClashingName()
     QVERIFY2(imported.ok(), qPrintable(imported.reason()));
     QCOMPARE(namesOf(book), names);
     QCOMPARE(book.find(QStringLiteral("a")).value()->value(Parameter::MuzzleVelocity), velocityOfA);
-    const bool skipped = !rename && ifTaken == LoadBook::IfNameTaken::Keep;
+    const bool skipped = !rename && ifTaken != LoadBook::IfNameTaken::Replace;
     QCOMPARE(
         imported.value().skipped, skipped ? QStringList { QStringLiteral("a") } : QStringList());
 }
