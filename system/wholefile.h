@@ -19,7 +19,9 @@ bool writeAll(QIODevice &device, const QByteArray &bytes);
 // leaves an earlier file as it was. A symbolic link at the name is followed
 // and its target replaced. A name that leads to something other than a
 // regular file (a pipe, a device) is written into, as a shell's `>` would.
-// SIGINT and SIGTERM wait while a temporary file exists; only SIGKILL (or a
+// The replaced file keeps the earlier one's permissions, and its owner and
+// group where the process may set them. The signals that end the program wait
+// while a temporary file exists (see terminatingsignals.h); only SIGKILL (or a
 // crash) can leave one, as NAME.XXXXXX beside the file. Fails with the reason
 // the file could not be written, as the system words it.
 Outcome<void> writeWholeFile(const QString &fileName, const QByteArray &content);

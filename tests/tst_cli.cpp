@@ -858,11 +858,14 @@ void TestCli::executable()
         QStringList());
 }
 
+// Where a test sends a program's standard output.
+enum class StandardOutput { Pipe, Null, FullDevice, File };
+
 void TestCli::executableWriteFailures_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("fullOutput"); // standard output on /dev/full
-    QTest::addColumn<int>("sizeLimit");   // the bytes a file may hold, when not 0
+    QTest::addColumn<StandardOutput>("output");
+    QTest::addColumn<int>("sizeLimit"); // the bytes a file may hold, when not 0
     QTest::addColumn<QByteArray>("err");
     // What c0d50_w187d5_v1400_x0.csv holds afterwards; it held "earlier\n".
     QTest::addColumn<QByteArray>("dataFile");
@@ -870,28 +873,40 @@ void TestCli::executableWriteFailures_data()
         "vellaro-table: could not write standard output: No space left on device\n");
     const QByteArray earlier("earlier\n");
     QTest::newRow("data file beyond the file-size limit")
-        << QStringList { "--write" } << false << 100
+        << QStringList { "--write" } << StandardOutput::Pipe << 100
         << QByteArray(
                "vellaro-table: could not write 'c0d50_w187d5_v1400_x0.csv': File too large\n")
         << earlier;
-    QTest::newRow("table into a full device") << QStringList {} << true << 0 << full << earlier;
+    QTest::newRow("chart beyond the file-size limit")
+        << QStringList { "--chart", "c.pdf" } << StandardOutput::Null << 100
+        << QByteArray("vellaro-table: could not write 'c.pdf': File too large\n") << earlier;
+    QTest::newRow("table into a file beyond the file-size limit")
+        << QStringList {} << StandardOutput::File << 100
+        << QByteArray("vellaro-table: could not write standard output: File too large\n")
+        << earlier;
+    QTest::newRow("table into a full device")
+        << QStringList {} << StandardOutput::FullDevice << 0 << full << earlier;
     QTest::newRow("sweep into a full device, said once")
-        << QStringList { "--velocity", "1200:1800:50" } << true << 0 << full << earlier;
+        << QStringList { "--velocity", "1200:1800:50" } << StandardOutput::FullDevice << 0 << full
+        << earlier;
     QTest::newRow("help into a full device")
-        << QStringList { "--help" } << true << 0 << full << earlier;
+        << QStringList { "--help" } << StandardOutput::FullDevice << 0 << full << earlier;
     QTest::newRow("names of written files into a full device")
-        << QStringList { "--write" } << true << 0 << full << run({ "--data" }).out;
+        << QStringList { "--write" } << StandardOutput::FullDevice << 0 << full
+        << run({ "--data" }).out;
 }
 
 void TestCli::executableWriteFailures()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(bool, fullOutput);
+    QFETCH(StandardOutput, output);
     QFETCH(int, sizeLimit);
     QFETCH(QByteArray, err);
     QFETCH(QByteArray, dataFile);
-    if (fullOutput && !QFileInfo::exists(QStringLiteral("/dev/full")))
+    if (output == StandardOutput::FullDevice && !QFileInfo::exists(QStringLiteral("/dev/full")))
         QSKIP("No /dev/full here");
+    QTemporaryDir outputDir;
+    QVERIFY(outputDir.isValid());
     InTemporaryDirectory dir;
     QVERIFY(dir.isValid());
     QFile earlier(QStringLiteral("c0d50_w187d5_v1400_x0.csv"));
@@ -900,8 +915,12 @@ void TestCli::executableWriteFailures()
     earlier.close();
 
     QProcess process;
-    if (fullOutput)
+    if (output == StandardOutput::Null)
+        process.setStandardOutputFile(QProcess::nullDevice());
+    if (output == StandardOutput::FullDevice)
         process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    if (output == StandardOutput::File)
+        process.setStandardOutputFile(outputDir.filePath(QStringLiteral("out.txt")));
     if (sizeLimit)
         process.setChildProcessModifier([sizeLimit] { limitFileSize(sizeLimit); });
     process.start(QStringLiteral(VELLARO_TABLE_EXECUTABLE), arguments);
