@@ -52,9 +52,12 @@ public:
     // What an SQLite error means for the user, as a sentence about the file.
     static QString reason(const QSqlError &error);
 
+    // How the connection opens the file; Unchanging reads it as a file that
+    // no one writes (SQLite's immutable), making no companion files.
+    enum class Mode { ReadOnly, Unchanging, ReadWrite, Create };
+
 private:
     explicit BookDatabase(const QString &connectionName);
-    enum class Mode { ReadOnly, ReadWrite, Create };
     Outcome<void> connect(const QString &path, Mode mode);
     Outcome<void> checkContents();
     Outcome<void> exec(const QString &statement) const;

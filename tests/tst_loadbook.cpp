@@ -21,11 +21,29 @@
 #include <cstdio>
 #include <cstring>
 
+#include <grp.h>
+#include <unistd.h>
+
 namespace {
 
 // The test runs itself with this argument to be a second process saving loads:
 // tst_loadbook --save-loads BOOK PREFIX COUNT
 constexpr char kSaveLoadsArgument[] = "--save-loads";
+
+// tst_loadbook --list-names BOOK: prints the book's names, one a line.
+constexpr char kListNamesArgument[] = "--list-names";
+
+int listNames(const QString &path)
+{
+    const Outcome<QStringList> names = LoadBook(path).names();
+    if (!names) {
+        std::fprintf(stderr, "%s\n", qPrintable(names.reason()));
+        return 1;
+    }
+    for (const QString &name : names.value())
+        std::printf("%s\n", qPrintable(name));
+    return 0;
+}
 
 // Saves COUNT loads "PREFIX 1", "PREFIX 2", ..., each in a save of its own,
 // and prints the number of each once it is saved.
@@ -156,6 +174,7 @@ private slots:
     void killedWhileSavingKeepsEverySavedLoad();
     void refusedFileStaysUnchanged_data();
     void refusedFileStaysUnchanged();
+    void readOnlyFolderIsReadAndLeftAsItWas();
     void exportThenImportKeepsEveryValue();
     void importWithAClashingName_data();
     void importWithAClashingName();
@@ -519,14 +538,44 @@ void TestLoadBook::refusedFileStaysUnchanged()
     QVERIFY2(imported.reason().startsWith(writeReason), qPrintable(imported.reason()));
 
     QCOMPARE(readFile(path), before);
-    // Nothing left beside it either, but for SQLite's own companion files,
-    // which a connection that may not write cannot tidy away.
-    QStringList files = QDir(mDir->path()).entryList(QDir::Files);
-    if (damage == Damage::ReadOnly)
-        files.removeIf([](const QString &file) {
-            return file.endsWith(QLatin1String("-shm")) || file.endsWith(QLatin1String("-wal"));
-        });
-    QCOMPARE(files, QStringList { QStringLiteral("loads.sqlite") });
+    // Nothing left beside it either, SQLite's companion files included.
+    QCOMPARE(
+        QDir(mDir->path()).entryList(QDir::Files), QStringList { QStringLiteral("loads.sqlite") });
+}
+
+void TestLoadBook::readOnlyFolderIsReadAndLeftAsItWas()
+{
+    // As on a read-only mount: neither the book nor its folder may be
+    // written, by a user other than root, who could write them anyway.
+    const QString folder = mDir->filePath(QStringLiteral("shared"));
+    const QString path = folder + QStringLiteral("/loads.sqlite");
+    LoadBook made(path);
+    for (const char *name : { "one", "two" })
+        QVERIFY(made.save(namedLoad(QString::fromLatin1(name)), LoadBook::IfNameTaken::Keep).ok());
+    const QByteArray before = readFile(path);
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QFile::Permissions readAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(folder, readAndEnter));
+    QVERIFY(QFile::setPermissions(mDir->path(), readAndEnter | QFile::WriteOwner));
+
+    QProcess reader;
+    reader.setChildProcessModifier([] {
+        if (::geteuid() == 0
+            && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(77);
+    });
+    reader.start(
+        QCoreApplication::applicationFilePath(), { QString::fromLatin1(kListNamesArgument), path });
+    QVERIFY(reader.waitForFinished(30000));
+    QVERIFY(QFile::setPermissions(folder, readAndEnter | QFile::WriteOwner));
+    if (reader.exitCode() == 77)
+        QSKIP("No user other than root to read as");
+    QCOMPARE(reader.readAllStandardError(), QByteArray());
+    QCOMPARE(reader.exitCode(), 0);
+    QCOMPARE(reader.readAllStandardOutput(), QByteArray("one\ntwo\n"));
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { QStringLiteral("loads.sqlite") });
 }
 
 void TestLoadBook::exportThenImportKeepsEveryValue()
@@ -716,6 +765,10 @@ int main(int argc, char **argv)
         QCoreApplication app(argc, argv);
         return saveLoads(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
             QByteArray(argv[4]).toInt());
+    }
+    if (argc == 3 && std::strcmp(argv[1], kListNamesArgument) == 0) {
+        QCoreApplication app(argc, argv);
+        return listNames(QString::fromLocal8Bit(argv[2]));
     }
     QCoreApplication app(argc, argv);
     TestLoadBook test;
