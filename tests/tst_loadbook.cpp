@@ -680,7 +680,7 @@ void TestLoadBook::unusedNameAvoidsTakenOnes()
 void TestLoadBook::refusedDocuments_data()
 {
     QTest::addColumn<QByteArray>("json");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("reason"); // empty: the one row read as it should be
     const QByteArray load = R"({"name": "a", "caliber": 0.5, "weight": 187.5,
         "muzzleVelocity": 1400, "sightHeight": 1, "sightDistance": 50, "crossWind": 0,
         "altitude": 0, "temperature": 70})";
@@ -746,6 +746,25 @@ void TestLoadBook::refusedDocuments_data()
     QTest::newRow("an empty name") << document(unnamed) << QStringLiteral("a load needs a name");
     QByteArray model = load;
     model.replace(R"("name": "a")", R"("name": "a", "formFactor": 0)");
+    QByteArray halfCharacter = load;
+    halfCharacter.replace(R"("name": "a")", R"("name": "x\ud800y")");
+    QTest::newRow("a name with half of a character")
+        << document(halfCharacter)
+        << QStringLiteral("it is not JSON (half of a character, a lone surrogate, at byte 64)");
+    QByteArray lowHalf = load;
+    lowHalf.replace(R"("name": "a")", R"("name": "\\\udc00")");
+    QTest::newRow("a name with the second half of a character alone, after a backslash")
+        << document(lowHalf)
+        << QStringLiteral("it is not JSON (half of a character, a lone surrogate, at byte 65)");
+    QByteArray whole = load;
+    whole.replace(R"("name": "a")", R"("name": "\\ud800 \ud83e\udd8c")");
+    QTest::newRow("an escaped backslash before u, and a whole character of two halves")
+        << document(whole) << QString();
+    QByteArray lateSave = load;
+    lateSave.replace(R"("name": "a")", R"("name": "a", "saved": "9999-12-31T23:59:59-12:00")");
+    QTest::newRow("a saved time past the year 9999 in UTC")
+        << document(lateSave)
+        << QStringLiteral("the load 'a' has a saved time outside the years 1 to 9999 in UTC");
     QTest::newRow("a form factor of 0") << document(
         model) << QStringLiteral("the load 'a' has a form factor that is not a positive number");
 }
@@ -755,6 +774,11 @@ void TestLoadBook::refusedDocuments()
     QFETCH(QByteArray, json);
     QFETCH(QString, reason);
     const Outcome<QList<Load>> loads = loadsFromJson(json);
+    if (reason.isEmpty()) {
+        QVERIFY2(loads.ok(), qPrintable(loads.reason()));
+        QCOMPARE(loads.value().front().name, QStringLiteral("\\ud800 \U0001F98C"));
+        return;
+    }
     QVERIFY(!loads.ok());
     QCOMPARE(loads.reason(), reason);
 }
