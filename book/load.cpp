@@ -101,10 +101,21 @@ Outcome<void> checkLoadName(const QString &name)
     return {};
 }
 
+Outcome<void> checkLoadNotes(const QString &notes)
+{
+    if (characterCount(notes) > kLoadNotesMaxLength)
+        return Failure {
+            QStringLiteral("notes longer than %1 characters").arg(kLoadNotesMaxLength)
+        };
+    return {};
+}
+
 Outcome<void> checkLoad(const Load &load)
 {
     if (Outcome<void> named = checkLoadName(load.name); !named)
         return named;
+    if (Outcome<void> notes = checkLoadNotes(load.notes); !notes)
+        return Failure { QStringLiteral("the load '%1' has %2").arg(load.name, notes.reason()) };
     for (const ParameterField &field : parameterFields()) {
         const double value = load.value(field.parameter);
         const bool accepted = field.parameter == Parameter::Altitude

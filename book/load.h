@@ -55,7 +55,15 @@ void applyLoad(Shot &shot, const Load &load);
 // line feed would break a listing a script reads line by line).
 Outcome<void> checkLoadName(const QString &name);
 
-// Whether a load holds values a user could have entered: its name, finite
+// The notes fit a list's tooltip and stay quick to filter: up to this many
+// characters (Unicode code points).
+inline constexpr int kLoadNotesMaxLength = 10000;
+
+// Notes up to kLoadNotesMaxLength characters; the refusal follows "has" or
+// a colon: "notes longer than 10000 characters".
+Outcome<void> checkLoadNotes(const QString &notes);
+
+// Whether a load holds values a user could have entered: its name and notes, finite
 // values within the fields' ranges (a weight below range only as the calibre's
 // round ball, a temperature outside it only as the altitude's standard one), an
 // altitude from the list, the name of a model and a positive form factor.

@@ -443,6 +443,8 @@ void TestCli::refusals_data()
         << QStringList { "--replace" } << "--replace: give it with --save-load or --import-loads.";
     QTest::newRow("notes with nothing saved")
         << QStringList { "--notes", "x" } << "--notes: give it with --save-load.";
+    QTest::newRow("notes of 10001 characters") << QStringList { "--save-load", "x", "--notes",
+        QString(10001, QLatin1Char('n')) } << "--notes: notes longer than 10000 characters.";
 }
 
 void TestCli::refusals()

@@ -765,6 +765,11 @@ void TestLoadBook::refusedDocuments_data()
     QTest::newRow("a saved time past the year 9999 in UTC")
         << document(lateSave)
         << QStringLiteral("the load 'a' has a saved time outside the years 1 to 9999 in UTC");
+    QByteArray longNotes = load;
+    longNotes.replace(
+        R"("name": "a")", R"("name": "a", "notes": ")" + QByteArray(10001, 'n') + '"');
+    QTest::newRow("notes of 10001 characters") << document(
+        longNotes) << QStringLiteral("the load 'a' has notes longer than 10000 characters");
     QTest::newRow("a form factor of 0") << document(
         model) << QStringLiteral("the load 'a' has a form factor that is not a positive number");
 }
