@@ -1,5 +1,7 @@
 #include "bookdatabase.h"
 
+#include "wholefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -105,8 +107,13 @@ BookDatabase::~BookDatabase()
     QSqlDatabase::removeDatabase(mConnectionName);
 }
 
-Outcome<std::unique_ptr<BookDatabase>> BookDatabase::open(const QString &path, Access access)
+Outcome<std::unique_ptr<BookDatabase>> BookDatabase::open(const QString &name, Access access)
 {
+    // A link is followed, so that a missing book is made where it leads.
+    const Outcome<QString> target = followLinks(name);
+    if (!target)
+        return Failure { QStringLiteral("it cannot be opened (%1)").arg(target.reason()) };
+    const QString &path = target.value();
     const QFileInfo info(path);
     const bool exists = info.exists();
     if (exists && !info.isFile())

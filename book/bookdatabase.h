@@ -25,8 +25,9 @@ public:
     // PRAGMA user_version so that a later program can migrate it.
     static constexpr int kFormat = 1;
 
-    // Reading a file that does not exist is refused; writing one creates it,
-    // and the folders above it, with an empty book. The reason is a sentence
+    // A symbolic link is followed. Reading a file that does not exist is
+    // refused; writing one creates it, and the folders above it (above the
+    // link's target, for a link), with an empty book. The reason is a sentence
     // about the file, for "load book 'PATH': REASON".
     static Outcome<std::unique_ptr<BookDatabase>> open(const QString &path, Access access);
 

@@ -1,6 +1,7 @@
 #include "loadbook.h"
 
 #include "bookdatabase.h"
+#include "wholefile.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -96,9 +97,18 @@ Outcome<bool> holds(const BookDatabase &book, const QString &name)
 }
 
 // A book to read, or none when there is nothing to read yet.
+// Whether the book is yet to be made: nothing at its name, or at the end of
+// the links there. A loop of links is left for open() to refuse, as when
+// writing.
+bool notMadeYet(const QString &path)
+{
+    const Outcome<QString> target = followLinks(path);
+    return target && !QFileInfo::exists(target.value());
+}
+
 Outcome<std::unique_ptr<BookDatabase>> openToRead(const QString &path)
 {
-    if (!QFileInfo::exists(path))
+    if (notMadeYet(path))
         return std::unique_ptr<BookDatabase>();
     Outcome<std::unique_ptr<BookDatabase>> opened = BookDatabase::open(path, Access::Read);
     if (!opened)
@@ -206,7 +216,7 @@ Outcome<LoadBook::Saved> LoadBook::save(const Load &load, IfNameTaken ifTaken)
 Outcome<bool> LoadBook::remove(const QString &name)
 {
     // Nothing to delete from a book that was never written; do not create it.
-    if (!QFileInfo::exists(mPath))
+    if (notMadeYet(mPath))
         return false;
     bool removed = false;
     const Outcome<void> written = writeTo(mPath, [&](const BookDatabase &book) -> Outcome<void> {

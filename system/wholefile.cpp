@@ -56,19 +56,6 @@ Outcome<void> writeInto(const QByteArray &path, const QByteArray &content)
     return {};
 }
 
-// The file that a name leads to through any symbolic links, which need not
-// exist yet: a link is followed and its target replaced, as editors save.
-Outcome<QString> followLinks(const QString &fileName)
-{
-    QString path = fileName;
-    for (int links = 0; QFileInfo(path).isSymLink(); ++links) {
-        if (links == 40)
-            return systemFailure(ELOOP);
-        path = QFileInfo(path).symLinkTarget();
-    }
-    return path;
-}
-
 // A name beside the file's that no other file has, opened for writing.
 int createTemporary(const QString &target, QByteArray &name)
 {
@@ -136,6 +123,17 @@ Outcome<void> replace(const QString &target, const struct stat *earlier, const Q
 }
 
 } // namespace
+
+Outcome<QString> followLinks(const QString &fileName)
+{
+    QString path = fileName;
+    for (int links = 0; QFileInfo(path).isSymLink(); ++links) {
+        if (links == 40)
+            return systemFailure(ELOOP);
+        path = QFileInfo(path).symLinkTarget();
+    }
+    return path;
+}
 
 bool writeAll(QIODevice &device, const QByteArray &bytes)
 {

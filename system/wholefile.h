@@ -10,6 +10,11 @@ class QIODevice;
 // Every file the program writes (the reports, the charts, the command line's
 // files) is written here, whole or not at all.
 
+// The file that a name leads to through any symbolic links, which need not
+// exist yet; fails with the system's words for a loop of links. A link is
+// followed and its target replaced, as editors save.
+Outcome<QString> followLinks(const QString &fileName);
+
 // Writes all of the bytes, in as many writes as the device takes; false when
 // one fails, with the reason in the device's errorString().
 bool writeAll(QIODevice &device, const QByteArray &bytes);

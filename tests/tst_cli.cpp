@@ -172,6 +172,7 @@ private slots:
     void exportImportRoundTrip();
     void brokenBookRefusedUntouched_data();
     void brokenBookRefusedUntouched();
+    void bookBehindSymbolicLinks();
     void twoProcessesSavingAtOnce();
     void importBesideAnotherSaveIsAllOrNone();
 };
@@ -416,8 +417,9 @@ void TestCli::refusals_data()
                                           << "--point-blank: Vital zone must be less than 48 in.";
     QTest::newRow("zone in words") << QStringList { "--point-blank", "deer" }
                                    << "--point-blank: Vital zone is not a valid number";
-    QTest::newRow("minimum energy below its range") << QStringList { "--point-blank", "6",
-        "--min-energy", "-1" } << "--min-energy: Minimum energy must be greater than 0 ft\u00b7lb.";
+    QTest::newRow("minimum energy below its range")
+        << QStringList { "--point-blank", "6", "--min-energy", "-1" }
+        << "--min-energy: Minimum energy must be 0 ft\u00b7lb (no floor) or more.";
     QTest::newRow("minimum energy above its range")
         << QStringList { "--point-blank", "6", "--min-energy", "10001" }
         << "--min-energy: Minimum energy must be less than 10000 ft\u00b7lb.";
@@ -1436,6 +1438,37 @@ void TestCli::brokenBookRefusedUntouched()
         QCOMPARE(readFile(book), content);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "loads.sqlite" });
     }
+}
+
+void TestCli::bookBehindSymbolicLinks()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Two links that lead to each other are refused alike by every use.
+    const QString loop = dir.filePath(QStringLiteral("loop"));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("back")), loop));
+    QVERIFY(QFile::link(loop, dir.filePath(QStringLiteral("back"))));
+    for (const QStringList &use : { QStringList { "--list-loads" },
+             QStringList { "--save-load", "x" }, QStringList { "--load", "x" },
+             QStringList { "--delete-load", "x" }, QStringList { "--export-loads" } }) {
+        const Run refused = run(QStringList { "--book", loop } + use);
+        QCOMPARE(refused.status, kTableBookFailed);
+        QCOMPARE(refused.err,
+            QStringLiteral("vellaro-table: load book '%1': it cannot be opened (Too many levels "
+                           "of symbolic links)\n")
+                .arg(loop)
+                .toUtf8());
+    }
+    // A link into a folder yet to be made: the book is made where it leads.
+    const QString link = dir.filePath(QStringLiteral("link"));
+    const QString target = dir.filePath(QStringLiteral("new/folder/loads.sqlite"));
+    QVERIFY(QFile::link(target, link));
+    QCOMPARE(run({ "--book", link, "--list-loads" }).out.count('\n'), 1);
+    const Run saved = run({ "--book", link, "--save-load", "x" });
+    QCOMPARE(saved.err, QByteArray());
+    QCOMPARE(saved.status, kTableDone);
+    QVERIFY(QFileInfo(target).isFile());
+    QVERIFY(run({ "--book", link, "--list-loads" }).out.contains("\nx\t"));
 }
 
 void TestCli::twoProcessesSavingAtOnce()

@@ -191,7 +191,8 @@ void TestPointBlankWindow::fieldsTakeTheFormsEntryRules_data()
     QTest::newRow("energy below its range")
         << "mEditEnergy"
         << "-1"
-        << "500" << QString::fromUtf8("Error Minimum energy must be greater than 0 ft\u00b7lb.")
+        << "500"
+        << QString::fromUtf8("Error Minimum energy must be 0 ft\u00b7lb (no floor) or more.")
         << kDefaultShot;
 }
 
