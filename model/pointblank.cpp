@@ -172,6 +172,16 @@ std::optional<int> energyRange(const Shot &flown, double minimumEnergy)
 
 } // namespace
 
+QList<double> pathSightedIn(const Shot &flown, int sightIn)
+{
+    const double slope = slopeFor(flown, sightIn);
+    QList<double> path;
+    path.reserve(flown.mDrops.size());
+    for (int n = 0; n < int(flown.mDrops.size()); ++n)
+        path.append(pathAt(n, slope, flown.mSightHeight, flown.mDrops[n]));
+    return path;
+}
+
 PointBlankSightIn describeSightIn(const Shot &flown, int sightIn, double zone)
 {
     const double half = zone / 2;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 #include <optional>
 
 struct Shot;
@@ -40,6 +42,10 @@ struct PointBlank {
 // the one whose far limit is farthest; then the one whose highest point is
 // lowest; then the nearer one. Sight-ins are whole yards from 1 to the last.
 PointBlank analysePointBlank(const Shot &flown, double zone, double minimumEnergy);
+
+// The path in inches at each yard of the flown shot, were it sighted in at
+// sightIn (from 1 to its last yard).
+QList<double> pathSightedIn(const Shot &flown, int sightIn);
 
 // The same figures of one given sight-in, usable or not.
 PointBlankSightIn describeSightIn(const Shot &flown, int sightIn, double zone);

@@ -390,8 +390,13 @@ void TestChart::bandShadesTheVitalZone()
     QCOMPARE(chart.band()->halfZone, 3.0);
     QCOMPARE(chart.band()->nearLimit, 0);
     QCOMPARE(chart.band()->farLimit, 104);
+    // The shot is sighted in at 50 yd, the band's sight-in is 89 yd: its path
+    // is drawn dashed with the band, and the legend and the description say so.
+    QCOMPARE(chart.band()->sightIn, 89);
+    QCOMPARE(chart.band()->path.value(89), 0.0);
     QVERIFY2(chart.description().endsWith(QStringLiteral(
-                 "Shaded: within ±3.0 in of the line of sight from 0 yd to 104 yd.")),
+                 "Shaded: within ±3.0 in of the line of sight from 0 yd to 104 yd when "
+                 "sighted in at 89 yd (the dashed path).")),
         qPrintable(chart.description()));
 
     chart.setRange(120);
@@ -409,6 +414,24 @@ void TestChart::bandShadesTheVitalZone()
     QVERIFY(std::abs(svg.pathAt(band->rect.bottom()) + 3) <= svg.pathTolerance());
     // The band sits inside the path axis.
     QVERIFY(svg.path.high >= 3 && svg.path.low <= -3);
+    QVERIFY(
+        svg.drawing.texts.contains(QStringLiteral("sighted in at 89 yd for the shaded ±3.0 in")));
+    // One dashed line on the path panel, on the line of sight at 89 yd and
+    // within the band at 104 yd; the shot's own line is solid.
+    int dashedPaths = 0;
+    for (const SvgLine &line : svg.drawing.lines) {
+        if (line.dashes.isEmpty() || line.points.size() < 100)
+            continue;
+        ++dashedPaths;
+        for (const QPointF &point : line.points) {
+            const double yard = svg.yardAt(point.x());
+            if (std::abs(yard - 89) <= svg.yardTolerance())
+                QVERIFY(std::abs(svg.pathAt(point.y())) <= svg.pathTolerance());
+            if (std::abs(yard - 104) <= svg.yardTolerance())
+                QVERIFY(svg.pathAt(point.y()) >= -3 - svg.pathTolerance());
+        }
+    }
+    QCOMPARE(dashedPaths, 1);
 
     chart.setVitalZone(std::nullopt);
     QVERIFY(!chart.band());
