@@ -435,6 +435,8 @@ void TestCli::refusals_data()
         << QStringList { "--save-load", "" } << "--save-load: a load needs a name.";
     QTest::newRow("saving and printing data")
         << QStringList { "--save-load", "a", "--data" } << "choose one of --save-load and --data.";
+    QTest::newRow("saving a load with --point-blank") << QStringList { "--save-load", "a",
+        "--point-blank", "6" } << "choose one of --save-load and --point-blank.";
     QTest::newRow("two of the book's commands") << QStringList { "--list-loads", "--export-loads" }
                                                 << "choose one of --list-loads and --export-loads.";
     QTest::newRow("listing with a shot's value") << QStringList { "--list-loads", "--velocity",
@@ -1333,6 +1335,15 @@ void TestCli::loadBookRoundTrip()
         run(hawken + QStringList { "--velocity", "1700", "--data" }).out);
     QCOMPARE(run(inBook + QStringList { "--load", name, "--model", "classic" }).out,
         run({ "--caliber", "0.53", "--weight", "223.5", "--velocity", "1800" }).out);
+    // Switched to the classic model, the load leaves its form factor behind.
+    QCOMPARE(run(inBook + QStringList { "--load", name, "--model", "classic", "--save-load", "c" })
+                 .status,
+        kTableDone);
+    QCOMPARE(run(inBook + QStringList { "--load", "c", "--model", "point-mass" }).out,
+        run({ "--caliber", "0.53", "--weight", "223.5", "--velocity", "1800", "--model",
+                "point-mass" })
+            .out);
+    QCOMPARE(run(inBook + QStringList { "--delete-load", "c" }).status, kTableDone);
     QCOMPARE(run(inBook + QStringList { "--load", "plain", "--velocity", "1200:1300:100" }).out,
         run({ "--wind", "10", "--velocity", "1200:1300:100" }).out);
 

@@ -444,6 +444,7 @@ enum class Damage {
     CutShort,
     NewerFormat,
     OtherDatabase,
+    NoTableOfLoads,
     ReadOnly
 };
 
@@ -466,6 +467,10 @@ void TestLoadBook::refusedFileStaysUnchanged_data()
     QTest::newRow("a newer user_version") << Damage::NewerFormat << newer << newer;
     const QString other = QStringLiteral("it is an SQLite database but not a load book");
     QTest::newRow("another program's database") << Damage::OtherDatabase << other << other;
+    const QString noTable
+        = QStringLiteral("it is corrupt (a load book without its table of loads)");
+    QTest::newRow("a book's marks without its table of loads")
+        << Damage::NoTableOfLoads << noTable << noTable;
     QTest::newRow("a read-only book")
         << Damage::ReadOnly << QString() << QStringLiteral("it is read-only");
 }
@@ -477,7 +482,7 @@ void TestLoadBook::refusedFileStaysUnchanged()
     QFETCH(QString, writeReason);
     const QString path = bookPath();
     if (damage != Damage::TextFile && damage != Damage::HeaderAlone
-        && damage != Damage::OtherDatabase) {
+        && damage != Damage::OtherDatabase && damage != Damage::NoTableOfLoads) {
         LoadBook made(path);
         for (const char *name : { "one", "two", "three" })
             QVERIFY(
@@ -506,6 +511,12 @@ void TestLoadBook::refusedFileStaysUnchanged()
         break;
     case Damage::OtherDatabase:
         execOn(path, { QStringLiteral("CREATE TABLE notes (text TEXT)") });
+        break;
+    case Damage::NoTableOfLoads:
+        // The book's application id ("VLLB") and format, and nothing more.
+        execOn(path,
+            { QStringLiteral("PRAGMA application_id=1447840834"),
+                QStringLiteral("PRAGMA user_version=1") });
         break;
     case Damage::ReadOnly:
         QVERIFY(
@@ -638,6 +649,9 @@ void TestLoadBook::importWithAClashingName()
     LoadBook book(bookPath());
     QVERIFY(book.save(namedLoad(QStringLiteral("a"), 1400), LoadBook::IfNameTaken::Keep).ok());
     QList<Load> incoming { namedLoad(QStringLiteral("a"), 1600), namedLoad(QStringLiteral("b")) };
+    // A document's load keeps the time it was saved.
+    const QDateTime savedBefore(QDate(2020, 1, 2), QTime(0, 0), Qt::UTC);
+    incoming[1].saved = savedBefore;
 
     QCOMPARE(book.clashes(incoming).value(), QStringList { QStringLiteral("a") });
     if (rename)
@@ -646,6 +660,8 @@ void TestLoadBook::importWithAClashingName()
     QVERIFY2(imported.ok(), qPrintable(imported.reason()));
     QCOMPARE(namesOf(book), names);
     QCOMPARE(book.find(QStringLiteral("a")).value()->value(Parameter::MuzzleVelocity), velocityOfA);
+    if (names.contains(QStringLiteral("b")))
+        QCOMPARE(book.find(QStringLiteral("b")).value()->saved, savedBefore);
     const bool skipped = !rename && ifTaken != LoadBook::IfNameTaken::Replace;
     QCOMPARE(
         imported.value().skipped, skipped ? QStringList { QStringLiteral("a") } : QStringList());

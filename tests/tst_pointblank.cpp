@@ -236,6 +236,8 @@ void TestPointBlank::noUsableSightIn()
     QVERIFY(!result.best);
     QCOMPARE(result.energyRange, 3);
     QCOMPARE(result.effectiveRange, none);
+    // A floor equal to a sample's energy keeps that sample.
+    QCOMPARE(analysePointBlank(shot, 0, energyOf(1100, shot.mWeight)).energyRange, 3);
 }
 
 void TestPointBlank::equalsTryingEverySightIn()
