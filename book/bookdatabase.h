@@ -29,7 +29,7 @@ public:
     // refused; writing one creates it, and the folders above it (above the
     // link's target, for a link), with an empty book. The reason is a sentence
     // about the file, for "load book 'PATH': REASON".
-    static Outcome<std::unique_ptr<BookDatabase>> open(const QString &path, Access access);
+    static Outcome<std::unique_ptr<BookDatabase>> open(const QString &name, Access access);
 
     ~BookDatabase();
     BookDatabase(const BookDatabase &) = delete;

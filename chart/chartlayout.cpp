@@ -47,7 +47,7 @@ std::pair<double, double> valueRange(
     if (definition.value == &ChartSample::path && band && band->nearLimit <= lastYard) {
         low = std::min(low, -band->halfZone);
         high = std::max(high, band->halfZone);
-        for (qsizetype yard = 0; yard < band->path.size() && yard <= lastYard; ++yard) {
+        for (qsizetype yard = 0; yard < band->path.size() && double(yard) <= lastYard; ++yard) {
             low = std::min(low, band->path[yard]);
             high = std::max(high, band->path[yard]);
         }

@@ -267,7 +267,7 @@ void ChartPainter::paintBand(QPainter &painter) const
     // The path that gives the band, the shot sighted in where it says.
     painter.setPen(bandPen());
     LineDrawer line(painter);
-    for (qsizetype yard = 0; yard < band->path.size() && yard <= mLayout.lastYard(); ++yard)
+    for (qsizetype yard = 0; yard < band->path.size() && double(yard) <= mLayout.lastYard(); ++yard)
         line.add(QPointF(mLayout.xFor(double(yard)), ChartLayout::yFor(path, band->path[yard])));
     line.finish();
     // The zone at the band's far end, inside it when there is room.
