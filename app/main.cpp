@@ -1,9 +1,11 @@
+#include "terminatingsignals.h"
 #include "vellaro.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    failWritesBeyondTheSizeLimit();
     QApplication application(argc, argv);
     // Wayland docks find the installed entry, and with it the icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vellaro.Vellaro"));

@@ -1,5 +1,7 @@
 #include "bookdatabase.h"
 
+#include "wholefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -81,6 +83,19 @@ Outcome<void> checkHeader(const QString &path)
     return {};
 }
 
+// How to read a book this program may not write (a read-only file, folder
+// or mount). A reader of a book in WAL mode needs the -shm file beside it,
+// which it could not make in a read-only folder and could not remove from
+// any other. With no -wal file every saved load is in the book itself, and
+// it is read as a file that does not change, without either; a -wal file
+// left by a writer that did not close (or one writing now) holds saved loads
+// too, and is read through SQLite's companion files as usual.
+BookDatabase::Mode readOnlyMode(const QString &path)
+{
+    return QFileInfo::exists(path + QStringLiteral("-wal")) ? BookDatabase::Mode::ReadOnly
+                                                            : BookDatabase::Mode::Unchanging;
+}
+
 bool readOnlyFile(const QFileInfo &info)
 {
     // The permission bits too: the super-user may write any file, but one
@@ -104,8 +119,13 @@ BookDatabase::~BookDatabase()
     QSqlDatabase::removeDatabase(mConnectionName);
 }
 
-Outcome<std::unique_ptr<BookDatabase>> BookDatabase::open(const QString &path, Access access)
+Outcome<std::unique_ptr<BookDatabase>> BookDatabase::open(const QString &name, Access access)
 {
+    // A link is followed, so that a missing book is made where it leads.
+    const Outcome<QString> target = followLinks(name);
+    if (!target)
+        return Failure { QStringLiteral("it cannot be opened (%1)").arg(target.reason()) };
+    const QString &path = target.value();
     const QFileInfo info(path);
     const bool exists = info.exists();
     if (exists && !info.isFile())
@@ -120,12 +140,13 @@ Outcome<std::unique_ptr<BookDatabase>> BookDatabase::open(const QString &path, A
         const bool readOnly = readOnlyFile(info);
         if (readOnly && access == Access::Write)
             return Failure { QStringLiteral("it is read-only") };
-        // Read-write where the file allows it, even to read: only such a
-        // connection tidies SQLite's companion files away when it closes.
-        // Nothing is written until the checks pass.
-        if (Outcome<void> connected
-            = book->connect(path, readOnly ? Mode::ReadOnly : Mode::ReadWrite);
-            !connected)
+        // Read-write where the file and its folder allow it, even to read:
+        // only such a connection tidies SQLite's companion files away when it
+        // closes. Nothing is written until the checks pass.
+        Mode mode = Mode::ReadWrite;
+        if (access == Access::Read && (readOnly || !QFileInfo(info.absolutePath()).isWritable()))
+            mode = readOnlyMode(path);
+        if (Outcome<void> connected = book->connect(path, mode); !connected)
             return Failure { connected.reason() };
         if (Outcome<void> checked = book->checkContents(); !checked)
             return Failure { checked.reason() };
@@ -157,10 +178,13 @@ Outcome<void> BookDatabase::connect(const QString &path, Mode mode)
         return Failure { QStringLiteral("Qt's SQLite driver (QSQLITE) is not installed") };
     // A URI, for its mode: "rw" opens an existing file without ever creating
     // one, "ro" never writes.
-    const char *uriMode = mode == Mode::ReadOnly ? "ro" : mode == Mode::ReadWrite ? "rw" : "rwc";
+    const char *uriMode = mode == Mode::ReadOnly ? "ro"
+        : mode == Mode::Unchanging               ? "ro&immutable=1"
+        : mode == Mode::ReadWrite                ? "rw"
+                                                 : "rwc";
     QString options
         = QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
-    if (mode == Mode::ReadOnly)
+    if (mode == Mode::ReadOnly || mode == Mode::Unchanging)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     mDatabase.setConnectOptions(options);
     mDatabase.setDatabaseName(

@@ -27,10 +27,11 @@ public:
     // read as it is and upgraded in the transaction that first writes it.
     static constexpr int kFormat = 2;
 
-    // Reading a file that does not exist is refused; writing one creates it,
-    // and the folders above it, with an empty book. The reason is a sentence
+    // A symbolic link is followed. Reading a file that does not exist is
+    // refused; writing one creates it, and the folders above it (above the
+    // link's target, for a link), with an empty book. The reason is a sentence
     // about the file, for "load book 'PATH': REASON".
-    static Outcome<std::unique_ptr<BookDatabase>> open(const QString &path, Access access);
+    static Outcome<std::unique_ptr<BookDatabase>> open(const QString &name, Access access);
 
     ~BookDatabase();
     BookDatabase(const BookDatabase &) = delete;
@@ -57,9 +58,12 @@ public:
     // What an SQLite error means for the user, as a sentence about the file.
     static QString reason(const QSqlError &error);
 
+    // How the connection opens the file; Unchanging reads it as a file that
+    // no one writes (SQLite's immutable), making no companion files.
+    enum class Mode { ReadOnly, Unchanging, ReadWrite, Create };
+
 private:
     explicit BookDatabase(const QString &connectionName);
-    enum class Mode { ReadOnly, ReadWrite, Create };
     Outcome<void> connect(const QString &path, Mode mode);
     Outcome<void> checkContents();
     Outcome<void> exec(const QString &statement) const;

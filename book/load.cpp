@@ -108,10 +108,21 @@ Outcome<void> checkLoadName(const QString &name)
     return {};
 }
 
+Outcome<void> checkLoadNotes(const QString &notes)
+{
+    if (characterCount(notes) > kLoadNotesMaxLength)
+        return Failure {
+            QStringLiteral("notes longer than %1 characters").arg(kLoadNotesMaxLength)
+        };
+    return {};
+}
+
 Outcome<void> checkLoad(const Load &load)
 {
     if (Outcome<void> named = checkLoadName(load.name); !named)
         return named;
+    if (Outcome<void> notes = checkLoadNotes(load.notes); !notes)
+        return Failure { QStringLiteral("the load '%1' has %2").arg(load.name, notes.reason()) };
     if (const std::optional<Parameter> refused = untypeableParameter(load.values))
         return outsideAcceptedValues(
             load, parameterName(*refused), load.value(*refused), acceptedValues(*refused));

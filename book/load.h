@@ -58,11 +58,19 @@ Outcome<void> applyLoad(Shot &shot, const Load &load);
 // line feed would break a listing a script reads line by line).
 Outcome<void> checkLoadName(const QString &name);
 
-// Whether a load holds values a user could have entered: its name, values a
-// user could have typed (see untypeableParameter), the name of a model, a
-// form factor, a drag table's name, a ballistic coefficient, a shooting angle
-// and a wind direction within their ranges. The refusal names the load, the value and
-// what is accepted.
+// The notes fit a list's tooltip and stay quick to filter: up to this many
+// characters (Unicode code points).
+inline constexpr int kLoadNotesMaxLength = 10000;
+
+// Notes up to kLoadNotesMaxLength characters; the refusal follows "has" or
+// a colon: "notes longer than 10000 characters".
+Outcome<void> checkLoadNotes(const QString &notes);
+
+// Whether a load holds values a user could have entered: its name and notes,
+// values a user could have typed (see untypeableParameter), the name of a
+// model, a form factor, a drag table's name, a ballistic coefficient, a
+// shooting angle and a wind direction within their ranges. The refusal names
+// the load, the value and what is accepted.
 Outcome<void> checkLoad(const Load &load);
 
 // The name, or the name with " (2)", " (3)", ... after it (shortened to fit),

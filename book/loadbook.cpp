@@ -1,6 +1,7 @@
 #include "loadbook.h"
 
 #include "bookdatabase.h"
+#include "wholefile.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -127,9 +128,18 @@ Outcome<bool> holds(const BookDatabase &book, const QString &name)
 }
 
 // A book to read, or none when there is nothing to read yet.
+// Whether the book is yet to be made: nothing at its name, or at the end of
+// the links there. A loop of links is left for open() to refuse, as when
+// writing.
+bool notMadeYet(const QString &path)
+{
+    const Outcome<QString> target = followLinks(path);
+    return target && !QFileInfo::exists(target.value());
+}
+
 Outcome<std::unique_ptr<BookDatabase>> openToRead(const QString &path)
 {
-    if (!QFileInfo::exists(path))
+    if (notMadeYet(path))
         return std::unique_ptr<BookDatabase>();
     Outcome<std::unique_ptr<BookDatabase>> opened = BookDatabase::open(path, Access::Read);
     if (!opened)
@@ -237,7 +247,7 @@ Outcome<LoadBook::Saved> LoadBook::save(const Load &load, IfNameTaken ifTaken)
 Outcome<bool> LoadBook::remove(const QString &name)
 {
     // Nothing to delete from a book that was never written; do not create it.
-    if (!QFileInfo::exists(mPath))
+    if (notMadeYet(mPath))
         return false;
     bool removed = false;
     const Outcome<void> written = writeTo(mPath, [&](const BookDatabase &book) -> Outcome<void> {
@@ -276,15 +286,22 @@ Outcome<LoadBook::Imported> LoadBook::import(const QList<Load> &loads, IfNameTak
     const QDateTime importedAt = now();
     Imported imported;
     const Outcome<void> written = writeTo(mPath, [&](const BookDatabase &book) -> Outcome<void> {
+        QList<bool> taken;
         for (const Load &load : loads) {
-            const Outcome<bool> taken = holds(book, load.name);
-            if (!taken)
-                return Failure { taken.reason() };
-            if (taken.value() && ifTaken == IfNameTaken::Keep) {
+            const Outcome<bool> held = holds(book, load.name);
+            if (!held)
+                return Failure { held.reason() };
+            taken.append(held.value());
+            if (held.value() && ifTaken != IfNameTaken::Replace)
                 imported.skipped.append(load.name);
+        }
+        if (ifTaken == IfNameTaken::Refuse && !imported.skipped.isEmpty())
+            return {};
+        for (qsizetype i = 0; i < loads.size(); ++i) {
+            const Load &load = loads[i];
+            if (taken[i] && ifTaken != IfNameTaken::Replace)
                 continue;
-            }
-            (taken.value() ? imported.replaced : imported.added).append(load.name);
+            (taken[i] ? imported.replaced : imported.added).append(load.name);
             Load stamped = load;
             if (!stamped.saved.isValid())
                 stamped.saved = importedAt;

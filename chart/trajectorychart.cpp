@@ -194,8 +194,19 @@ void TrajectoryChart::updateBand()
     const int lastDrawn = mShots.last().samples.last().yard;
     if (result.best->nearLimit > lastDrawn)
         return;
+    QList<double> path;
+    if (mNewest.mAimDistance != result.best->sightIn)
+        path = pathSightedIn(mNewest, result.best->sightIn).mid(0, lastDrawn + 1);
     mBand = ChartBand { *mZone / 2, result.best->nearLimit,
-        std::min(result.best->farLimit, lastDrawn) };
+        std::min(result.best->farLimit, lastDrawn), result.best->sightIn, std::move(path) };
+}
+
+QString TrajectoryChart::bandName() const
+{
+    if (!mBand || mBand->path.isEmpty())
+        return {};
+    return QStringLiteral("sighted in at %1 for the shaded \u00b1%2")
+        .arg(yardsText(mBand->sightIn), inchesText(mBand->halfZone));
 }
 
 QStringList TrajectoryChart::legendNames() const
@@ -260,9 +271,13 @@ QString TrajectoryChart::description() const
     }
     if (mBand)
         sentences.append(
-            QStringLiteral("Shaded: within \u00b1%1 of the line of sight from %2 to %3.")
+            QStringLiteral("Shaded: within \u00b1%1 of the line of sight from %2 to %3%4.")
                 .arg(inchesText(mBand->halfZone), yardsText(mBand->nearLimit),
-                    yardsText(mBand->farLimit)));
+                    yardsText(mBand->farLimit),
+                    mBand->path.isEmpty()
+                        ? QString()
+                        : QStringLiteral(" when sighted in at %1 (the dashed path)")
+                              .arg(yardsText(mBand->sightIn))));
     return sentences.join(QLatin1Char(' '));
 }
 

@@ -157,18 +157,10 @@ int importLoads(const Request &request, QIODevice &err)
                            "them first, or add --replace.")
                 .arg(request.bookPath, quotedNames(names)) };
     };
-    if (!request.replace) {
-        const Outcome<QStringList> clashes = book.clashes(loads.value());
-        if (!clashes)
-            return ended(err, bookFailed(request, clashes.reason()));
-        if (!clashes.value().isEmpty())
-            return ended(err, taken(clashes.value()));
-    }
     const Outcome<LoadBook::Imported> imported = book.import(loads.value(),
-        request.replace ? LoadBook::IfNameTaken::Replace : LoadBook::IfNameTaken::Keep);
+        request.replace ? LoadBook::IfNameTaken::Replace : LoadBook::IfNameTaken::Refuse);
     if (!imported)
         return ended(err, bookFailed(request, imported.reason()));
-    // Saved by another program since the clashes were looked for.
     if (!imported.value().skipped.isEmpty())
         return ended(err, taken(imported.value().skipped));
     return kTableDone;

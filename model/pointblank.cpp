@@ -198,6 +198,17 @@ std::optional<int> energyRange(const Shot &flown, double minimumEnergy)
 
 } // namespace
 
+QList<double> pathSightedIn(const Shot &flown, int sightIn)
+{
+    // A sloped shot is sighted in on level ground, as the analysis does.
+    const double slope = slopeFor(flown, sightInDrops(flown), sightIn);
+    QList<double> path;
+    path.reserve(flown.mDrops.size());
+    for (int n = 0; n < int(flown.mDrops.size()); ++n)
+        path.append(pathAt(n, slope, flown.mSightHeight, flown.mDrops[n]));
+    return path;
+}
+
 PointBlankSightIn describeSightIn(const Shot &flown, int sightIn, double zone)
 {
     return describeSightIn(flown, sightInDrops(flown), sightIn, zone);

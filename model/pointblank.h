@@ -43,6 +43,10 @@ struct PointBlank {
 // lowest; then the nearer one. Sight-ins are whole yards from 1 to the last.
 PointBlank analysePointBlank(const Shot &flown, double zone, double minimumEnergy);
 
+// The path in inches at each yard of the flown shot, were it sighted in at
+// sightIn (from 1 to its last yard).
+QList<double> pathSightedIn(const Shot &flown, int sightIn);
+
 // The same figures of one given sight-in, usable or not. A sloped shot is
 // sighted in on level ground: its sight-ins' slopes come from its level flight.
 PointBlankSightIn describeSightIn(const Shot &flown, int sightIn, double zone);

@@ -22,6 +22,8 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -183,7 +185,9 @@ private slots:
     void brokenBookRefusedUntouched();
     void editedLoadRefusedUntouched_data();
     void editedLoadRefusedUntouched();
+    void bookBehindSymbolicLinks();
     void twoProcessesSavingAtOnce();
+    void importBesideAnotherSaveIsAllOrNone();
 };
 
 void TestCli::matchesTheWindow_data()
@@ -466,8 +470,9 @@ void TestCli::refusals_data()
                                           << "--point-blank: Vital zone must be less than 48 in.";
     QTest::newRow("zone in words") << QStringList { "--point-blank", "deer" }
                                    << "--point-blank: Vital zone is not a valid number";
-    QTest::newRow("minimum energy below its range") << QStringList { "--point-blank", "6",
-        "--min-energy", "-1" } << "--min-energy: Minimum energy must be greater than 0 ft\u00b7lb.";
+    QTest::newRow("minimum energy below its range")
+        << QStringList { "--point-blank", "6", "--min-energy", "-1" }
+        << "--min-energy: Minimum energy must be 0 ft\u00b7lb (no floor) or more.";
     QTest::newRow("minimum energy above its range")
         << QStringList { "--point-blank", "6", "--min-energy", "10001" }
         << "--min-energy: Minimum energy must be less than 10000 ft\u00b7lb.";
@@ -483,6 +488,8 @@ void TestCli::refusals_data()
         << QStringList { "--save-load", "" } << "--save-load: a load needs a name.";
     QTest::newRow("saving and printing data")
         << QStringList { "--save-load", "a", "--data" } << "choose one of --save-load and --data.";
+    QTest::newRow("saving a load with --point-blank") << QStringList { "--save-load", "a",
+        "--point-blank", "6" } << "choose one of --save-load and --point-blank.";
     QTest::newRow("two of the book's commands") << QStringList { "--list-loads", "--export-loads" }
                                                 << "choose one of --list-loads and --export-loads.";
     QTest::newRow("listing with a shot's value") << QStringList { "--list-loads", "--velocity",
@@ -561,6 +568,8 @@ void TestCli::refusals_data()
     QTest::newRow("fit out of reach") << pointMass + QStringList { "--fit-speed", "1300@50" }
                                       << "--fit-speed: No form factor from 0.500 to 2.000 gives "
                                          "1300 ft/s at 50 yd; they give 888 to 1227 ft/s.";
+    QTest::newRow("notes of 10001 characters") << QStringList { "--save-load", "x", "--notes",
+        QString(10001, QLatin1Char('n')) } << "--notes: notes longer than 10000 characters.";
 }
 
 void TestCli::refusals()
@@ -981,11 +990,14 @@ void TestCli::executable()
         QStringList());
 }
 
+// Where a test sends a program's standard output.
+enum class StandardOutput { Pipe, Null, FullDevice, File };
+
 void TestCli::executableWriteFailures_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("fullOutput"); // standard output on /dev/full
-    QTest::addColumn<int>("sizeLimit");   // the bytes a file may hold, when not 0
+    QTest::addColumn<StandardOutput>("output");
+    QTest::addColumn<int>("sizeLimit"); // the bytes a file may hold, when not 0
     QTest::addColumn<QByteArray>("err");
     // What c0d50_w187d5_v1400_x0.csv holds afterwards; it held "earlier\n".
     QTest::addColumn<QByteArray>("dataFile");
@@ -993,28 +1005,40 @@ void TestCli::executableWriteFailures_data()
         "vellaro-table: could not write standard output: No space left on device\n");
     const QByteArray earlier("earlier\n");
     QTest::newRow("data file beyond the file-size limit")
-        << QStringList { "--write" } << false << 100
+        << QStringList { "--write" } << StandardOutput::Pipe << 100
         << QByteArray(
                "vellaro-table: could not write 'c0d50_w187d5_v1400_x0.csv': File too large\n")
         << earlier;
-    QTest::newRow("table into a full device") << QStringList {} << true << 0 << full << earlier;
+    QTest::newRow("chart beyond the file-size limit")
+        << QStringList { "--chart", "c.pdf" } << StandardOutput::Null << 100
+        << QByteArray("vellaro-table: could not write 'c.pdf': File too large\n") << earlier;
+    QTest::newRow("table into a file beyond the file-size limit")
+        << QStringList {} << StandardOutput::File << 100
+        << QByteArray("vellaro-table: could not write standard output: File too large\n")
+        << earlier;
+    QTest::newRow("table into a full device")
+        << QStringList {} << StandardOutput::FullDevice << 0 << full << earlier;
     QTest::newRow("sweep into a full device, said once")
-        << QStringList { "--velocity", "1200:1800:50" } << true << 0 << full << earlier;
+        << QStringList { "--velocity", "1200:1800:50" } << StandardOutput::FullDevice << 0 << full
+        << earlier;
     QTest::newRow("help into a full device")
-        << QStringList { "--help" } << true << 0 << full << earlier;
+        << QStringList { "--help" } << StandardOutput::FullDevice << 0 << full << earlier;
     QTest::newRow("names of written files into a full device")
-        << QStringList { "--write" } << true << 0 << full << run({ "--data" }).out;
+        << QStringList { "--write" } << StandardOutput::FullDevice << 0 << full
+        << run({ "--data" }).out;
 }
 
 void TestCli::executableWriteFailures()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(bool, fullOutput);
+    QFETCH(StandardOutput, output);
     QFETCH(int, sizeLimit);
     QFETCH(QByteArray, err);
     QFETCH(QByteArray, dataFile);
-    if (fullOutput && !QFileInfo::exists(QStringLiteral("/dev/full")))
+    if (output == StandardOutput::FullDevice && !QFileInfo::exists(QStringLiteral("/dev/full")))
         QSKIP("No /dev/full here");
+    QTemporaryDir outputDir;
+    QVERIFY(outputDir.isValid());
     InTemporaryDirectory dir;
     QVERIFY(dir.isValid());
     QFile earlier(QStringLiteral("c0d50_w187d5_v1400_x0.csv"));
@@ -1023,8 +1047,12 @@ void TestCli::executableWriteFailures()
     earlier.close();
 
     QProcess process;
-    if (fullOutput)
+    if (output == StandardOutput::Null)
+        process.setStandardOutputFile(QProcess::nullDevice());
+    if (output == StandardOutput::FullDevice)
         process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    if (output == StandardOutput::File)
+        process.setStandardOutputFile(outputDir.filePath(QStringLiteral("out.txt")));
     if (sizeLimit)
         process.setChildProcessModifier([sizeLimit] { limitFileSize(sizeLimit); });
     process.start(QStringLiteral(VELLARO_TABLE_EXECUTABLE), arguments);
@@ -1534,6 +1562,15 @@ void TestCli::loadBookRoundTrip()
         run(hawken + QStringList { "--velocity", "1700", "--data" }).out);
     QCOMPARE(run(inBook + QStringList { "--load", name, "--model", "classic" }).out,
         run({ "--caliber", "0.53", "--weight", "223.5", "--velocity", "1800" }).out);
+    // Switched to the classic model, the load leaves its form factor behind.
+    QCOMPARE(run(inBook + QStringList { "--load", name, "--model", "classic", "--save-load", "c" })
+                 .status,
+        kTableDone);
+    QCOMPARE(run(inBook + QStringList { "--load", "c", "--model", "point-mass" }).out,
+        run({ "--caliber", "0.53", "--weight", "223.5", "--velocity", "1800", "--model",
+                "point-mass" })
+            .out);
+    QCOMPARE(run(inBook + QStringList { "--delete-load", "c" }).status, kTableDone);
     QCOMPARE(run(inBook + QStringList { "--load", "plain", "--velocity", "1200:1300:100" }).out,
         run({ "--wind", "10", "--velocity", "1200:1300:100" }).out);
 
@@ -1653,6 +1690,37 @@ void TestCli::editedLoadRefusedUntouched()
     QCOMPARE(run({ "--book", book, "--list-loads" }).status, kTableDone);
 }
 
+void TestCli::bookBehindSymbolicLinks()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Two links that lead to each other are refused alike by every use.
+    const QString loop = dir.filePath(QStringLiteral("loop"));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("back")), loop));
+    QVERIFY(QFile::link(loop, dir.filePath(QStringLiteral("back"))));
+    for (const QStringList &use : { QStringList { "--list-loads" },
+             QStringList { "--save-load", "x" }, QStringList { "--load", "x" },
+             QStringList { "--delete-load", "x" }, QStringList { "--export-loads" } }) {
+        const Run refused = run(QStringList { "--book", loop } + use);
+        QCOMPARE(refused.status, kTableBookFailed);
+        QCOMPARE(refused.err,
+            QStringLiteral("vellaro-table: load book '%1': it cannot be opened (Too many levels "
+                           "of symbolic links)\n")
+                .arg(loop)
+                .toUtf8());
+    }
+    // A link into a folder yet to be made: the book is made where it leads.
+    const QString link = dir.filePath(QStringLiteral("link"));
+    const QString target = dir.filePath(QStringLiteral("new/folder/loads.sqlite"));
+    QVERIFY(QFile::link(target, link));
+    QCOMPARE(run({ "--book", link, "--list-loads" }).out.count('\n'), 1);
+    const Run saved = run({ "--book", link, "--save-load", "x" });
+    QCOMPARE(saved.err, QByteArray());
+    QCOMPARE(saved.status, kTableDone);
+    QVERIFY(QFileInfo(target).isFile());
+    QVERIFY(run({ "--book", link, "--list-loads" }).out.contains("\nx\t"));
+}
+
 void TestCli::twoProcessesSavingAtOnce()
 {
     QTemporaryDir dir;
@@ -1682,6 +1750,61 @@ void TestCli::twoProcessesSavingAtOnce()
         QVERIFY(names.contains("a" + QByteArray::number(i)));
         QVERIFY(names.contains("b" + QByteArray::number(i)));
     }
+}
+
+void TestCli::importBesideAnotherSaveIsAllOrNone()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString book = dir.filePath(QStringLiteral("loads.sqlite"));
+    const QString json = dir.filePath(QStringLiteral("loads.json"));
+    QCOMPARE(run({ "--book", book, "--save-load", "first" }).status, kTableDone);
+    QByteArray loads;
+    for (int i = 0; i < 300; ++i)
+        loads += (i ? ",\n" : "")
+            + QStringLiteral(R"({"name": "imp%1", "caliber": 0.5,
+            "weight": 187.5, "muzzleVelocity": 1400, "sightHeight": 1, "sightDistance": 50,
+            "crossWind": 0, "altitude": 0, "temperature": 70})")
+                  .arg(i)
+                  .toUtf8();
+    QVERIFY(
+        writeFile(json, R"({"format": "vellaro-loads", "version": 1, "loads": [)" + loads + "]}"));
+
+    // Another program is saving imp5 and holds the book's write lock while
+    // the import starts; the import must see that save when it gets the lock.
+    const QString connection = QStringLiteral("other program");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        other.setDatabaseName(book);
+        QVERIFY(other.open());
+        QSqlQuery query(other);
+        QVERIFY(query.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QVERIFY(query.exec(QStringLiteral(
+            "INSERT INTO loads (name, caliber, weight, muzzle_velocity, sight_height, "
+            "sight_distance, cross_wind, altitude, temperature, saved) VALUES ('imp5', 0.5, "
+            "187.5, 1400, 1, 50, 0, 0, 70, '2020-01-02T00:00:00Z')")));
+        QProcess import;
+        import.start(
+            QStringLiteral(VELLARO_TABLE_EXECUTABLE), { "--book", book, "--import-loads", json });
+        QVERIFY(import.waitForStarted());
+        // Time to read the book and wait for the lock; the commit comes well
+        // within the import's patience for a busy book.
+        QVERIFY(!import.waitForFinished(1500));
+        QVERIFY(query.exec(QStringLiteral("COMMIT")));
+        QVERIFY(import.waitForFinished(30000));
+        QCOMPARE(import.exitCode(), kTableRefused);
+        QCOMPARE(import.readAllStandardError(),
+            QStringLiteral("vellaro-table: --import-loads: the load book '%1' already holds "
+                           "'imp5'; delete them first, or add --replace.\n")
+                .arg(book)
+                .toUtf8());
+        query.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    const QByteArray listed = run({ "--book", book, "--list-loads" }).out;
+    QCOMPARE(listed.count('\n'), 3);
+    QVERIFY(listed.contains("\nfirst\t") && listed.contains("\nimp5\t"));
 }
 
 QTEST_MAIN(TestCli)

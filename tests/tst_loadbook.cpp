@@ -20,11 +20,29 @@
 #include <cstdio>
 #include <cstring>
 
+#include <grp.h>
+#include <unistd.h>
+
 namespace {
 
 // The test runs itself with this argument to be a second process saving loads:
 // tst_loadbook --save-loads BOOK PREFIX COUNT
 constexpr char kSaveLoadsArgument[] = "--save-loads";
+
+// tst_loadbook --list-names BOOK: prints the book's names, one a line.
+constexpr char kListNamesArgument[] = "--list-names";
+
+int listNames(const QString &path)
+{
+    const Outcome<QStringList> names = LoadBook(path).names();
+    if (!names) {
+        std::fprintf(stderr, "%s\n", qPrintable(names.reason()));
+        return 1;
+    }
+    for (const QString &name : names.value())
+        std::printf("%s\n", qPrintable(name));
+    return 0;
+}
 
 // Saves COUNT loads "PREFIX 1", "PREFIX 2", ..., each in a save of its own,
 // and prints the number of each once it is saved.
@@ -143,6 +161,7 @@ private slots:
     void refusedFileStaysUnchanged();
     void firstFormatBookIsUpgradedWhenWritten();
     void firstVersionDocumentImports();
+    void readOnlyFolderIsReadAndLeftAsItWas();
     void exportThenImportKeepsEveryValue();
     void importWithAClashingName_data();
     void importWithAClashingName();
@@ -417,6 +436,7 @@ enum class Damage {
     NewerFormat,
     FirstFormatNotUpgradable,
     OtherDatabase,
+    NoTableOfLoads,
     ReadOnly
 };
 
@@ -444,6 +464,10 @@ void TestLoadBook::refusedFileStaysUnchanged_data()
         << QStringLiteral("SQLite refused it (duplicate column name: drag");
     const QString other = QStringLiteral("it is an SQLite database but not a load book");
     QTest::newRow("another program's database") << Damage::OtherDatabase << other << other;
+    const QString noTable
+        = QStringLiteral("it is corrupt (a load book without its table of loads)");
+    QTest::newRow("a book's marks without its table of loads")
+        << Damage::NoTableOfLoads << noTable << noTable;
     QTest::newRow("a read-only book")
         << Damage::ReadOnly << QString() << QStringLiteral("it is read-only");
 }
@@ -455,7 +479,7 @@ void TestLoadBook::refusedFileStaysUnchanged()
     QFETCH(QString, writeReason);
     const QString path = bookPath();
     if (damage != Damage::TextFile && damage != Damage::HeaderAlone
-        && damage != Damage::OtherDatabase) {
+        && damage != Damage::OtherDatabase && damage != Damage::NoTableOfLoads) {
         LoadBook made(path);
         for (const char *name : { "one", "two", "three" })
             QVERIFY(
@@ -492,6 +516,12 @@ void TestLoadBook::refusedFileStaysUnchanged()
     case Damage::OtherDatabase:
         execOn(path, { QStringLiteral("CREATE TABLE notes (text TEXT)") });
         break;
+    case Damage::NoTableOfLoads:
+        // The book's application id ("VLLB") and format, and nothing more.
+        execOn(path,
+            { QStringLiteral("PRAGMA application_id=1447840834"),
+                QStringLiteral("PRAGMA user_version=1") });
+        break;
     case Damage::ReadOnly:
         QVERIFY(
             QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
@@ -523,14 +553,44 @@ void TestLoadBook::refusedFileStaysUnchanged()
     QVERIFY2(imported.reason().startsWith(writeReason), qPrintable(imported.reason()));
 
     QCOMPARE(readFile(path), before);
-    // Nothing left beside it either, but for SQLite's own companion files,
-    // which a connection that may not write cannot tidy away.
-    QStringList files = QDir(mDir->path()).entryList(QDir::Files);
-    if (damage == Damage::ReadOnly)
-        files.removeIf([](const QString &file) {
-            return file.endsWith(QLatin1String("-shm")) || file.endsWith(QLatin1String("-wal"));
-        });
-    QCOMPARE(files, QStringList { QStringLiteral("loads.sqlite") });
+    // Nothing left beside it either, SQLite's companion files included.
+    QCOMPARE(
+        QDir(mDir->path()).entryList(QDir::Files), QStringList { QStringLiteral("loads.sqlite") });
+}
+
+void TestLoadBook::readOnlyFolderIsReadAndLeftAsItWas()
+{
+    // As on a read-only mount: neither the book nor its folder may be
+    // written, by a user other than root, who could write them anyway.
+    const QString folder = mDir->filePath(QStringLiteral("shared"));
+    const QString path = folder + QStringLiteral("/loads.sqlite");
+    LoadBook made(path);
+    for (const char *name : { "one", "two" })
+        QVERIFY(made.save(namedLoad(QString::fromLatin1(name)), LoadBook::IfNameTaken::Keep).ok());
+    const QByteArray before = readFile(path);
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QFile::Permissions readAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(folder, readAndEnter));
+    QVERIFY(QFile::setPermissions(mDir->path(), readAndEnter | QFile::WriteOwner));
+
+    QProcess reader;
+    reader.setChildProcessModifier([] {
+        if (::geteuid() == 0
+            && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(77);
+    });
+    reader.start(
+        QCoreApplication::applicationFilePath(), { QString::fromLatin1(kListNamesArgument), path });
+    QVERIFY(reader.waitForFinished(30000));
+    QVERIFY(QFile::setPermissions(folder, readAndEnter | QFile::WriteOwner));
+    if (reader.exitCode() == 77)
+        QSKIP("No user other than root to read as");
+    QCOMPARE(reader.readAllStandardError(), QByteArray());
+    QCOMPARE(reader.exitCode(), 0);
+    QCOMPARE(reader.readAllStandardOutput(), QByteArray("one\ntwo\n"));
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { QStringLiteral("loads.sqlite") });
 }
 
 // A book as the first format wrote it: read as it is, upgraded by the first
@@ -650,6 +710,8 @@ void TestLoadBook::importWithAClashingName_data()
         << true << LoadBook::IfNameTaken::Keep
         << QStringList { QStringLiteral("a"), QStringLiteral("a (2)"), QStringLiteral("b") }
         << 1400.0;
+    QTest::newRow("refuse stores none of them")
+        << false << LoadBook::IfNameTaken::Refuse << QStringList { QStringLiteral("a") } << 1400.0;
 }
 
 void TestLoadBook::importWithAClashingName()
@@ -661,6 +723,9 @@ void TestLoadBook::importWithAClashingName()
     LoadBook book(bookPath());
     QVERIFY(book.save(namedLoad(QStringLiteral("a"), 1400), LoadBook::IfNameTaken::Keep).ok());
     QList<Load> incoming { namedLoad(QStringLiteral("a"), 1600), namedLoad(QStringLiteral("b")) };
+    // A document's load keeps the time it was saved.
+    const QDateTime savedBefore(QDate(2020, 1, 2), QTime(0, 0), Qt::UTC);
+    incoming[1].saved = savedBefore;
 
     QCOMPARE(book.clashes(incoming).value(), QStringList { QStringLiteral("a") });
     if (rename)
@@ -669,7 +734,9 @@ void TestLoadBook::importWithAClashingName()
     QVERIFY2(imported.ok(), qPrintable(imported.reason()));
     QCOMPARE(namesOf(book), names);
     QCOMPARE(book.find(QStringLiteral("a")).value()->value(Parameter::MuzzleVelocity), velocityOfA);
-    const bool skipped = !rename && ifTaken == LoadBook::IfNameTaken::Keep;
+    if (names.contains(QStringLiteral("b")))
+        QCOMPARE(book.find(QStringLiteral("b")).value()->saved, savedBefore);
+    const bool skipped = !rename && ifTaken != LoadBook::IfNameTaken::Replace;
     QCOMPARE(
         imported.value().skipped, skipped ? QStringList { QStringLiteral("a") } : QStringList());
 }
@@ -775,7 +842,7 @@ void TestLoadBook::editedLoadIsNeitherAppliedNorExported()
 void TestLoadBook::refusedDocuments_data()
 {
     QTest::addColumn<QByteArray>("json");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("reason"); // empty: the one row read as it should be
     const QByteArray load = R"({"name": "a", "caliber": 0.5, "weight": 187.5,
         "muzzleVelocity": 1400, "sightHeight": 1, "sightDistance": 50, "crossWind": 0,
         "altitude": 0, "temperature": 70})";
@@ -853,6 +920,30 @@ void TestLoadBook::refusedDocuments_data()
         << document(model)
         << QStringLiteral("the load 'a' has its form factor at 2.01, outside the accepted values, "
                           "0.5 to 2");
+    QByteArray halfCharacter = load;
+    halfCharacter.replace(R"("name": "a")", R"("name": "x\ud800y")");
+    QTest::newRow("a name with half of a character")
+        << document(halfCharacter)
+        << QStringLiteral("it is not JSON (half of a character, a lone surrogate, at byte 64)");
+    QByteArray lowHalf = load;
+    lowHalf.replace(R"("name": "a")", R"("name": "\\\udc00")");
+    QTest::newRow("a name with the second half of a character alone, after a backslash")
+        << document(lowHalf)
+        << QStringLiteral("it is not JSON (half of a character, a lone surrogate, at byte 65)");
+    QByteArray whole = load;
+    whole.replace(R"("name": "a")", R"("name": "\\ud800 \ud83e\udd8c")");
+    QTest::newRow("an escaped backslash before u, and a whole character of two halves")
+        << document(whole) << QString();
+    QByteArray lateSave = load;
+    lateSave.replace(R"("name": "a")", R"("name": "a", "saved": "9999-12-31T23:59:59-12:00")");
+    QTest::newRow("a saved time past the year 9999 in UTC")
+        << document(lateSave)
+        << QStringLiteral("the load 'a' has a saved time outside the years 1 to 9999 in UTC");
+    QByteArray longNotes = load;
+    longNotes.replace(
+        R"("name": "a")", R"("name": "a", "notes": ")" + QByteArray(10001, 'n') + '"');
+    QTest::newRow("notes of 10001 characters") << document(
+        longNotes) << QStringLiteral("the load 'a' has notes longer than 10000 characters");
 }
 
 void TestLoadBook::refusedDocuments()
@@ -860,6 +951,11 @@ void TestLoadBook::refusedDocuments()
     QFETCH(QByteArray, json);
     QFETCH(QString, reason);
     const Outcome<QList<Load>> loads = loadsFromJson(json);
+    if (reason.isEmpty()) {
+        QVERIFY2(loads.ok(), qPrintable(loads.reason()));
+        QCOMPARE(loads.value().front().name, QStringLiteral("\\ud800 \U0001F98C"));
+        return;
+    }
     QVERIFY(!loads.ok());
     QCOMPARE(loads.reason(), reason);
 }
@@ -870,6 +966,10 @@ int main(int argc, char **argv)
         QCoreApplication app(argc, argv);
         return saveLoads(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
             QByteArray(argv[4]).toInt());
+    }
+    if (argc == 3 && std::strcmp(argv[1], kListNamesArgument) == 0) {
+        QCoreApplication app(argc, argv);
+        return listNames(QString::fromLocal8Bit(argv[2]));
     }
     QCoreApplication app(argc, argv);
     TestLoadBook test;
