@@ -2,11 +2,13 @@
 
 #include "wholefile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUrl>
 #include <QVariant>
 
@@ -18,6 +20,7 @@ namespace {
 // program's SQLite file.
 constexpr int kApplicationId = 0x564C4C42;
 constexpr int kBusyTimeoutMs = 5000;
+constexpr int kBusyRetryMs = 5;
 constexpr char kSqliteHeader[] = "SQLite format 3"; // and a NUL: 16 bytes
 constexpr int kSqliteHeaderSize = 100;
 
@@ -166,9 +169,27 @@ Outcome<std::unique_ptr<BookDatabase>> BookDatabase::open(const QString &name, A
         return Failure { writable.reason() };
     // WAL lets readers go on while another process writes; it is kept in the
     // file, so setting it again is cheap.
-    if (Outcome<void> journal = book->exec(QStringLiteral("PRAGMA journal_mode=WAL")); !journal)
+    if (Outcome<void> journal = book->useWriteAheadLog(); !journal)
         return Failure { journal.reason() };
     return book;
+}
+
+Outcome<void> BookDatabase::useWriteAheadLog() const
+{
+    // SQLite changes the journal mode without its busy handler: while another
+    // process has the file open for a statement it answers busy at once. Two
+    // programs making a new book together meet exactly there, so this waits
+    // as long as the busy timeout lets every other statement wait.
+    const QDeadlineTimer deadline(kBusyTimeoutMs);
+    for (;;) {
+        QSqlQuery q = query();
+        if (q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+            return {};
+        const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
+        if ((code != Busy && code != Locked) || deadline.hasExpired())
+            return Failure { reason(q.lastError()) };
+        QThread::msleep(kBusyRetryMs);
+    }
 }
 
 Outcome<void> BookDatabase::connect(const QString &path, Mode mode)
@@ -222,39 +243,33 @@ Outcome<void> BookDatabase::exec(const QString &statement) const
 Outcome<void> BookDatabase::checkContents()
 {
     QSqlQuery q = query();
-    const auto integer = [&q](const QString &statement) -> Outcome<qint64> {
-        if (!q.exec(statement) || !q.next())
-            return Failure { reason(q.lastError()) };
-        return q.value(0).toLongLong();
-    };
-    const Outcome<qint64> version = integer(QStringLiteral("PRAGMA user_version"));
-    if (!version)
-        return Failure { version.reason() };
-    const Outcome<qint64> application = integer(QStringLiteral("PRAGMA application_id"));
-    if (!application)
-        return Failure { application.reason() };
-    const Outcome<qint64> tables
-        = integer(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'loads'"));
-    if (!tables)
-        return Failure { tables.reason() };
-    const Outcome<qint64> objects = integer(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    if (!objects)
-        return Failure { objects.reason() };
+    // One statement, so one snapshot: read one by one, the marks could come
+    // from before and after another process's first write.
+    if (!q.exec(QStringLiteral("SELECT (SELECT user_version FROM pragma_user_version),"
+                               " (SELECT application_id FROM pragma_application_id),"
+                               " (SELECT count(*) FROM sqlite_master WHERE name = 'loads'),"
+                               " (SELECT count(*) FROM sqlite_master)"))
+        || !q.next())
+        return Failure { reason(q.lastError()) };
+    const qint64 version = q.value(0).toLongLong();
+    const qint64 application = q.value(1).toLongLong();
+    const qint64 tables = q.value(2).toLongLong();
+    const qint64 objects = q.value(3).toLongLong();
 
-    if (application.value() == 0 && version.value() == 0 && objects.value() == 0) {
+    if (application == 0 && version == 0 && objects == 0) {
         mHasLoads = false; // an empty SQLite file: a book yet to be written
-    } else if (application.value() != kApplicationId) {
+    } else if (application != kApplicationId) {
         return Failure { QStringLiteral("it is an SQLite database but not a load book") };
-    } else if (version.value() > kFormat) {
+    } else if (version > kFormat) {
         return Failure { QStringLiteral("it was written by a newer version of Vellaro (book "
                                         "format %1; this version reads format %2)")
-                             .arg(version.value())
+                             .arg(version)
                              .arg(kFormat) };
-    } else if (version.value() < 1 || tables.value() != 1) {
+    } else if (version < 1 || tables != 1) {
         return Failure { QStringLiteral("it is corrupt (a load book without its table of loads)") };
     } else {
         mHasLoads = true;
-        mFormat = int(version.value());
+        mFormat = int(version);
     }
 
     if (!q.exec(QStringLiteral("PRAGMA quick_check(1)")) || !q.next())

@@ -67,6 +67,9 @@ private:
     Outcome<void> connect(const QString &path, Mode mode);
     Outcome<void> checkContents();
     Outcome<void> exec(const QString &statement) const;
+    // Turns on the write-ahead log, waiting out other processes as a busy
+    // statement would.
+    Outcome<void> useWriteAheadLog() const;
 
     QString mConnectionName;
     QSqlDatabase mDatabase;
