@@ -1,9 +1,11 @@
+#include "terminatingsignals.h"
 #include "vellaro.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    failWritesBeyondTheSizeLimit();
     QApplication application(argc, argv);
     // Where QSettings keeps the window's choices: ~/.config/vellaro/vellaro.conf.
     QCoreApplication::setOrganizationName(QStringLiteral("vellaro"));

@@ -6,6 +6,7 @@
 #include "load.h"
 #include "parameters.h"
 #include "pointblankwindow.h"
+#include "pointmasswindow.h"
 #include "rangecarddialog.h"
 #include "report.h"
 #include "unitfields.h"
@@ -73,6 +74,7 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
     connect(mForm.mActShowChart, &QAction::triggered, this, &Vellaro::showTrajectoryChart);
     connect(mForm.mModelGroup, &QActionGroup::triggered, this, &Vellaro::modelChosen);
     connect(mForm.mActShowPointBlank, &QAction::triggered, this, &Vellaro::showPointBlankRange);
+    connect(mForm.mActShowPointMass, &QAction::triggered, this, &Vellaro::showPointMassSettings);
     connect(mForm.mActShowRangeCard, &QAction::triggered, this, &Vellaro::showRangeCard);
     connect(mForm.mActSaveLoad, &QAction::triggered, this, &Vellaro::saveLoad);
     connect(mForm.mActOpenLoad, &QAction::triggered, this, &Vellaro::openLoad);
@@ -283,9 +285,26 @@ void Vellaro::showPointBlankRange()
     mPointBlankWindow->activateWindow();
 }
 
+void Vellaro::showPointMassSettings()
+{
+    if (!mPointMassWindow) {
+        mPointMassWindow = new PointMassWindow(this);
+        // Stored at once, flown at the next FIRE!, as a typed field's value.
+        connect(mPointMassWindow, &PointMassWindow::settingsEdited, this, [this] {
+            mPointMassWindow->storeInto(mShot);
+            parametersStored();
+        });
+        parametersStored();
+    }
+    mPointMassWindow->show();
+    mPointMassWindow->raise();
+    mPointMassWindow->activateWindow();
+}
+
 void Vellaro::parametersStored()
 {
-    // The point-blank window works in yards and inches whatever the units.
+    if (mPointMassWindow)
+        mPointMassWindow->setParameters(mShot);
     if (mPointBlankWindow)
         mPointBlankWindow->setParameters(imperialShot());
     updateRangeCard();
@@ -387,7 +406,7 @@ void Vellaro::printTable()
     // One append of every line (less the last line feed) leaves the pane
     // exactly as one append per line would (a paragraph per line, scrolled to
     // the end) at a third of the cost, because the document is laid out once.
-    showMessage(QString::fromLatin1(tableContent(mShot).chopped(1)));
+    showMessage(QString::fromUtf8(tableContent(mShot).chopped(1)));
 }
 
 QString Vellaro::dataFileName() const

@@ -7,6 +7,7 @@
 //   FIRE! --> fireClicked --> Shot::computeTrajectory --> report/ lines --> pane, data file
 //   Data > Show Force Data --> createPressureCurve --> report/ force table --> forces.csv
 //   Data > Classic / Point-Mass Model --> modelChosen --> Shot (FIRE! and the force table)
+//   Data > Point-Mass Settings --> PointMassWindow --> Shot (at the next FIRE!)
 //   FIRE! also --> ChartWindow::addShot --> chart/ drawing; Data > Show Trajectory Chart shows it
 //   a stored parameter --> PointBlankWindow::setParameters --> model/ point-blank analysis
 //   Data > Range Card --> RangeCardDialog (each stored parameter too) --> report/ rows, card/ page
@@ -46,6 +47,7 @@ class QAction;
 struct Load;
 class PointBlankWindow;
 class RangeCardDialog;
+class PointMassWindow;
 class QLineEdit;
 enum class Parameter;
 
@@ -82,6 +84,7 @@ private slots:
     void showTrajectoryChart();
     void modelChosen(QAction *choice);
     void showPointBlankRange();
+    void showPointMassSettings();
     void useSightIn(int yards);
     void showRangeCard();
     void saveLoad();
@@ -116,7 +119,8 @@ private:
     // The chart's window, made hidden at the first shot or when asked for, so
     // that it holds every shot fired; a child of this window.
     ChartWindow *chartWindow();
-    // Hands the stored parameters to the point-blank window, when there is one.
+    // Hands the stored parameters to the point-blank and point-mass windows,
+    // when there are.
     void parametersStored();
     // Hands the stored parameters and the open load to the card, if shown.
     void updateRangeCard();
@@ -134,6 +138,7 @@ private:
     bool mRefusedForFire = false;
     ChartWindow *mChartWindow = nullptr;
     PointBlankWindow *mPointBlankWindow = nullptr; // made when first asked for
+    PointMassWindow *mPointMassWindow = nullptr;   // made when first asked for
     std::optional<LoadWorkflows> mLoads;           // made with the form
     RangeCardDialog *mRangeCardDialog = nullptr;   // made when first asked for
 };

@@ -1,4 +1,5 @@
 #include "bench_support.h"
+#include "dragfit.h"
 #include "shot.h"
 #include "trajectory_floor.h"
 
@@ -13,9 +14,8 @@ Shot shotAt(double muzzleVelocity)
     return shot;
 }
 
-void BM_Trajectory(benchmark::State &state)
+void flyRepeatedly(benchmark::State &state, Shot shot)
 {
-    Shot shot = shotAt(double(state.range(0)));
     for (auto _ : state) {
         shot.computeTrajectory();
         benchmark::DoNotOptimize(shot.mVelocities.data());
@@ -24,17 +24,63 @@ void BM_Trajectory(benchmark::State &state)
     state.counters["samples"] = double(shot.mVelocities.size());
 }
 
+void BM_Trajectory(benchmark::State &state)
+{
+    flyRepeatedly(state, shotAt(double(state.range(0))));
+}
+
 // The same shot with the point-mass model; its yardstick is the classic run.
 void BM_TrajectoryPointMass(benchmark::State &state)
 {
     Shot shot = shotAt(double(state.range(0)));
     shot.mModel = BallisticModel::PointMass;
+    flyRepeatedly(state, shot);
+}
+
+// A .451 in 250 gr bullet with a G1 coefficient, with the classic model and
+// then the point-mass one, level and 20 degrees uphill (two flights).
+Shot bulletAt(double muzzleVelocity)
+{
+    Shot shot = shotAt(muzzleVelocity);
+    shot.mCaliber = 0.451;
+    shot.mWeight = 250;
+    shot.mDragFunction = DragFunction::G1;
+    shot.mBallisticCoefficient = 0.190;
+    return shot;
+}
+
+void BM_BulletClassic(benchmark::State &state)
+{
+    flyRepeatedly(state, bulletAt(double(state.range(0))));
+}
+
+void BM_BulletG1(benchmark::State &state)
+{
+    Shot shot = bulletAt(double(state.range(0)));
+    shot.mModel = BallisticModel::PointMass;
+    flyRepeatedly(state, shot);
+}
+
+void BM_BulletG1Sloped(benchmark::State &state)
+{
+    Shot shot = bulletAt(double(state.range(0)));
+    shot.mModel = BallisticModel::PointMass;
+    shot.mShootingAngle = 20;
+    shot.mCrossWind = 10;
+    shot.mWindDirection = 45;
+    flyRepeatedly(state, shot);
+}
+
+// A fit to a chronograph reading at 50 yd: both limits, sixty halvings and
+// the fitted value flown, against one flight of the same shot.
+void BM_FitSpeed(benchmark::State &state)
+{
+    Shot shot = shotAt(1400);
+    shot.mModel = BallisticModel::PointMass;
     for (auto _ : state) {
-        shot.computeTrajectory();
-        benchmark::DoNotOptimize(shot.mVelocities.data());
-        benchmark::ClobberMemory();
+        Outcome<DragFit> fit = fitDrag(shot, { Measure::Speed, 50, 1050 });
+        benchmark::DoNotOptimize(fit);
     }
-    state.counters["samples"] = double(shot.mVelocities.size());
 }
 
 void BM_TrajectoryFloor(benchmark::State &state)
@@ -57,7 +103,11 @@ void BM_TrajectoryFloor(benchmark::State &state)
 
 BENCHMARK(BM_Trajectory)->Arg(1400)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrajectoryPointMass)->Arg(1400)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FitSpeed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrajectoryFloor)->Arg(1400)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BulletClassic)->Arg(1800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BulletG1)->Arg(1800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BulletG1Sloped)->Arg(1800)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -73,7 +123,13 @@ int main(int argc, char **argv)
                       { "point-mass trajectory vs classic, default shot",
                           "BM_TrajectoryPointMass/1400", "BM_Trajectory/1400", 1.0 },
                       { "point-mass trajectory vs classic, 4000 ft/s",
-                          "BM_TrajectoryPointMass/4000", "BM_Trajectory/4000", 1.0 } },
+                          "BM_TrajectoryPointMass/4000", "BM_Trajectory/4000", 1.0 },
+                      { "G1 bullet vs the classic flight of the same shot", "BM_BulletG1/1800",
+                          "BM_BulletClassic/1800", 1.0 },
+                      { "G1 bullet uphill in a quartering wind (two flights) vs classic",
+                          "BM_BulletG1Sloped/1800", "BM_BulletClassic/1800", 2.0 },
+                      { "a drag fit vs one point-mass flight, default shot", "BM_FitSpeed",
+                          "BM_TrajectoryPointMass/1400", 70.0 } },
         summary);
     summary.print();
     benchmark::Shutdown();

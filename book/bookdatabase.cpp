@@ -1,10 +1,14 @@
 #include "bookdatabase.h"
 
+#include "wholefile.h"
+
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUrl>
 #include <QVariant>
 
@@ -16,6 +20,7 @@ namespace {
 // program's SQLite file.
 constexpr int kApplicationId = 0x564C4C42;
 constexpr int kBusyTimeoutMs = 5000;
+constexpr int kBusyRetryMs = 5;
 constexpr char kSqliteHeader[] = "SQLite format 3"; // and a NUL: 16 bytes
 constexpr int kSqliteHeaderSize = 100;
 
@@ -44,8 +49,20 @@ const char kCreateTable[] = R"(CREATE TABLE loads (
     model TEXT NOT NULL DEFAULT 'classic',
     form_factor REAL NOT NULL DEFAULT 1,
     notes TEXT NOT NULL DEFAULT '',
-    saved TEXT NOT NULL
+    saved TEXT NOT NULL,
+    drag TEXT NOT NULL DEFAULT 'sphere',
+    ballistic_coefficient REAL NOT NULL DEFAULT 0.2,
+    shooting_angle REAL NOT NULL DEFAULT 0,
+    wind_direction REAL NOT NULL DEFAULT 270
 ))";
+
+// From format 1 to 2: the point-mass settings, each at its default.
+const char *const kUpgradeToSecondFormat[] = {
+    "ALTER TABLE loads ADD COLUMN drag TEXT NOT NULL DEFAULT 'sphere'",
+    "ALTER TABLE loads ADD COLUMN ballistic_coefficient REAL NOT NULL DEFAULT 0.2",
+    "ALTER TABLE loads ADD COLUMN shooting_angle REAL NOT NULL DEFAULT 0",
+    "ALTER TABLE loads ADD COLUMN wind_direction REAL NOT NULL DEFAULT 270",
+};
 
 QString newConnectionName()
 {
@@ -67,6 +84,19 @@ Outcome<void> checkHeader(const QString &path)
         || !header.startsWith(QByteArray(kSqliteHeader, sizeof kSqliteHeader)))
         return Failure { QStringLiteral("it is not an SQLite database") };
     return {};
+}
+
+// How to read a book this program may not write (a read-only file, folder
+// or mount). A reader of a book in WAL mode needs the -shm file beside it,
+// which it could not make in a read-only folder and could not remove from
+// any other. With no -wal file every saved load is in the book itself, and
+// it is read as a file that does not change, without either; a -wal file
+// left by a writer that did not close (or one writing now) holds saved loads
+// too, and is read through SQLite's companion files as usual.
+BookDatabase::Mode readOnlyMode(const QString &path)
+{
+    return QFileInfo::exists(path + QStringLiteral("-wal")) ? BookDatabase::Mode::ReadOnly
+                                                            : BookDatabase::Mode::Unchanging;
 }
 
 bool readOnlyFile(const QFileInfo &info)
@@ -92,8 +122,13 @@ BookDatabase::~BookDatabase()
     QSqlDatabase::removeDatabase(mConnectionName);
 }
 
-Outcome<std::unique_ptr<BookDatabase>> BookDatabase::open(const QString &path, Access access)
+Outcome<std::unique_ptr<BookDatabase>> BookDatabase::open(const QString &name, Access access)
 {
+    // A link is followed, so that a missing book is made where it leads.
+    const Outcome<QString> target = followLinks(name);
+    if (!target)
+        return Failure { QStringLiteral("it cannot be opened (%1)").arg(target.reason()) };
+    const QString &path = target.value();
     const QFileInfo info(path);
     const bool exists = info.exists();
     if (exists && !info.isFile())
@@ -108,12 +143,13 @@ Outcome<std::unique_ptr<BookDatabase>> BookDatabase::open(const QString &path, A
         const bool readOnly = readOnlyFile(info);
         if (readOnly && access == Access::Write)
             return Failure { QStringLiteral("it is read-only") };
-        // Read-write where the file allows it, even to read: only such a
-        // connection tidies SQLite's companion files away when it closes.
-        // Nothing is written until the checks pass.
-        if (Outcome<void> connected
-            = book->connect(path, readOnly ? Mode::ReadOnly : Mode::ReadWrite);
-            !connected)
+        // Read-write where the file and its folder allow it, even to read:
+        // only such a connection tidies SQLite's companion files away when it
+        // closes. Nothing is written until the checks pass.
+        Mode mode = Mode::ReadWrite;
+        if (access == Access::Read && (readOnly || !QFileInfo(info.absolutePath()).isWritable()))
+            mode = readOnlyMode(path);
+        if (Outcome<void> connected = book->connect(path, mode); !connected)
             return Failure { connected.reason() };
         if (Outcome<void> checked = book->checkContents(); !checked)
             return Failure { checked.reason() };
@@ -133,9 +169,27 @@ Outcome<std::unique_ptr<BookDatabase>> BookDatabase::open(const QString &path, A
         return Failure { writable.reason() };
     // WAL lets readers go on while another process writes; it is kept in the
     // file, so setting it again is cheap.
-    if (Outcome<void> journal = book->exec(QStringLiteral("PRAGMA journal_mode=WAL")); !journal)
+    if (Outcome<void> journal = book->useWriteAheadLog(); !journal)
         return Failure { journal.reason() };
     return book;
+}
+
+Outcome<void> BookDatabase::useWriteAheadLog() const
+{
+    // SQLite changes the journal mode without its busy handler: while another
+    // process has the file open for a statement it answers busy at once. Two
+    // programs making a new book together meet exactly there, so this waits
+    // as long as the busy timeout lets every other statement wait.
+    const QDeadlineTimer deadline(kBusyTimeoutMs);
+    for (;;) {
+        QSqlQuery q = query();
+        if (q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+            return {};
+        const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
+        if ((code != Busy && code != Locked) || deadline.hasExpired())
+            return Failure { reason(q.lastError()) };
+        QThread::msleep(kBusyRetryMs);
+    }
 }
 
 Outcome<void> BookDatabase::connect(const QString &path, Mode mode)
@@ -145,10 +199,13 @@ Outcome<void> BookDatabase::connect(const QString &path, Mode mode)
         return Failure { QStringLiteral("Qt's SQLite driver (QSQLITE) is not installed") };
     // A URI, for its mode: "rw" opens an existing file without ever creating
     // one, "ro" never writes.
-    const char *uriMode = mode == Mode::ReadOnly ? "ro" : mode == Mode::ReadWrite ? "rw" : "rwc";
+    const char *uriMode = mode == Mode::ReadOnly ? "ro"
+        : mode == Mode::Unchanging               ? "ro&immutable=1"
+        : mode == Mode::ReadWrite                ? "rw"
+                                                 : "rwc";
     QString options
         = QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
-    if (mode == Mode::ReadOnly)
+    if (mode == Mode::ReadOnly || mode == Mode::Unchanging)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     mDatabase.setConnectOptions(options);
     mDatabase.setDatabaseName(
@@ -186,38 +243,33 @@ Outcome<void> BookDatabase::exec(const QString &statement) const
 Outcome<void> BookDatabase::checkContents()
 {
     QSqlQuery q = query();
-    const auto integer = [&q](const QString &statement) -> Outcome<qint64> {
-        if (!q.exec(statement) || !q.next())
-            return Failure { reason(q.lastError()) };
-        return q.value(0).toLongLong();
-    };
-    const Outcome<qint64> version = integer(QStringLiteral("PRAGMA user_version"));
-    if (!version)
-        return Failure { version.reason() };
-    const Outcome<qint64> application = integer(QStringLiteral("PRAGMA application_id"));
-    if (!application)
-        return Failure { application.reason() };
-    const Outcome<qint64> tables
-        = integer(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'loads'"));
-    if (!tables)
-        return Failure { tables.reason() };
-    const Outcome<qint64> objects = integer(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    if (!objects)
-        return Failure { objects.reason() };
+    // One statement, so one snapshot: read one by one, the marks could come
+    // from before and after another process's first write.
+    if (!q.exec(QStringLiteral("SELECT (SELECT user_version FROM pragma_user_version),"
+                               " (SELECT application_id FROM pragma_application_id),"
+                               " (SELECT count(*) FROM sqlite_master WHERE name = 'loads'),"
+                               " (SELECT count(*) FROM sqlite_master)"))
+        || !q.next())
+        return Failure { reason(q.lastError()) };
+    const qint64 version = q.value(0).toLongLong();
+    const qint64 application = q.value(1).toLongLong();
+    const qint64 tables = q.value(2).toLongLong();
+    const qint64 objects = q.value(3).toLongLong();
 
-    if (application.value() == 0 && version.value() == 0 && objects.value() == 0) {
+    if (application == 0 && version == 0 && objects == 0) {
         mHasLoads = false; // an empty SQLite file: a book yet to be written
-    } else if (application.value() != kApplicationId) {
+    } else if (application != kApplicationId) {
         return Failure { QStringLiteral("it is an SQLite database but not a load book") };
-    } else if (version.value() > kFormat) {
+    } else if (version > kFormat) {
         return Failure { QStringLiteral("it was written by a newer version of Vellaro (book "
                                         "format %1; this version reads format %2)")
-                             .arg(version.value())
+                             .arg(version)
                              .arg(kFormat) };
-    } else if (version.value() < kFormat || tables.value() != 1) {
+    } else if (version < 1 || tables != 1) {
         return Failure { QStringLiteral("it is corrupt (a load book without its table of loads)") };
     } else {
         mHasLoads = true;
+        mFormat = int(version);
     }
 
     if (!q.exec(QStringLiteral("PRAGMA quick_check(1)")) || !q.next())
@@ -242,6 +294,20 @@ Outcome<void> BookDatabase::write(const std::function<Outcome<void>()> &work)
         if (done)
             done = exec(QStringLiteral("PRAGMA user_version=%1").arg(kFormat));
         mHasLoads = done.ok();
+        mFormat = kFormat;
+    }
+    // An older book is upgraded in the same transaction as the work: a failure
+    // rolls both back and leaves the file as it was.
+    if (done && mFormat < 2) {
+        for (const char *statement : kUpgradeToSecondFormat) {
+            done = exec(QString::fromLatin1(statement));
+            if (!done)
+                break;
+        }
+        if (done)
+            done = exec(QStringLiteral("PRAGMA user_version=%1").arg(kFormat));
+        if (done)
+            mFormat = kFormat;
     }
     if (done)
         done = work();
@@ -249,6 +315,8 @@ Outcome<void> BookDatabase::write(const std::function<Outcome<void>()> &work)
         done = exec(QStringLiteral("COMMIT"));
     if (!done) {
         (void)exec(QStringLiteral("ROLLBACK"));
+        // What the file holds again, for a later attempt on this connection.
+        (void)checkContents();
         return done;
     }
     return {};

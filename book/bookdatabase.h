@@ -23,12 +23,15 @@ public:
 
     // The book format this program reads and writes, kept in the file's
     // PRAGMA user_version so that a later program can migrate it.
-    static constexpr int kFormat = 1;
+    // Format 2 added the point-mass settings' columns; a book of format 1 is
+    // read as it is and upgraded in the transaction that first writes it.
+    static constexpr int kFormat = 2;
 
-    // Reading a file that does not exist is refused; writing one creates it,
-    // and the folders above it, with an empty book. The reason is a sentence
+    // A symbolic link is followed. Reading a file that does not exist is
+    // refused; writing one creates it, and the folders above it (above the
+    // link's target, for a link), with an empty book. The reason is a sentence
     // about the file, for "load book 'PATH': REASON".
-    static Outcome<std::unique_ptr<BookDatabase>> open(const QString &path, Access access);
+    static Outcome<std::unique_ptr<BookDatabase>> open(const QString &name, Access access);
 
     ~BookDatabase();
     BookDatabase(const BookDatabase &) = delete;
@@ -37,6 +40,8 @@ public:
     // Whether the file holds the table of loads yet (an empty SQLite file, or
     // one that was never written, does not).
     bool hasLoads() const { return mHasLoads; }
+    // The format of the book as the file holds it.
+    int format() const { return mFormat; }
 
     // A query on this connection; it must not outlive the object.
     QSqlQuery query() const;
@@ -44,7 +49,8 @@ public:
     Outcome<void> run(QSqlQuery &query) const;
 
     // Runs the work in one write transaction, after making sure the file is
-    // still a book of this format (creating the table in an empty one), and
+    // still a book of this format (creating the table in an empty one,
+    // upgrading one of an older format), and
     // commits it only when the work succeeds. A process killed before the
     // commit leaves the book as it was before.
     Outcome<void> write(const std::function<Outcome<void>()> &work);
@@ -52,14 +58,21 @@ public:
     // What an SQLite error means for the user, as a sentence about the file.
     static QString reason(const QSqlError &error);
 
+    // How the connection opens the file; Unchanging reads it as a file that
+    // no one writes (SQLite's immutable), making no companion files.
+    enum class Mode { ReadOnly, Unchanging, ReadWrite, Create };
+
 private:
     explicit BookDatabase(const QString &connectionName);
-    enum class Mode { ReadOnly, ReadWrite, Create };
     Outcome<void> connect(const QString &path, Mode mode);
     Outcome<void> checkContents();
     Outcome<void> exec(const QString &statement) const;
+    // Turns on the write-ahead log, waiting out other processes as a busy
+    // statement would.
+    Outcome<void> useWriteAheadLog() const;
 
     QString mConnectionName;
     QSqlDatabase mDatabase;
     bool mHasLoads = false;
+    int mFormat = kFormat;
 };

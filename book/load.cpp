@@ -1,5 +1,6 @@
 #include "load.h"
 
+#include "pointmasssettings.h"
 #include "shot.h"
 
 #include <QLocale>
@@ -68,6 +69,10 @@ Load loadFromShot(const QString &name, const Shot &shot, const QString &notes)
         load.setValue(field.parameter, imperial.*field.member);
     load.model = modelName(shot.mModel);
     load.formFactor = shot.mFormFactor;
+    load.drag = dragFunctionName(shot.mDragFunction);
+    load.ballisticCoefficient = shot.mBallisticCoefficient;
+    load.shootingAngle = shot.mShootingAngle;
+    load.windDirection = shot.mWindDirection;
     load.notes = notes;
     return load;
 }
@@ -87,6 +92,10 @@ Outcome<void> applyLoad(Shot &shot, const Load &load)
     shot.setUnits(units);
     shot.mModel = *modelNamed(load.model);
     shot.mFormFactor = load.formFactor;
+    shot.mDragFunction = *dragFunctionNamed(load.drag);
+    shot.mBallisticCoefficient = load.ballisticCoefficient;
+    shot.mShootingAngle = load.shootingAngle;
+    shot.mWindDirection = load.windDirection;
     return {};
 }
 
@@ -107,10 +116,21 @@ Outcome<void> checkLoadName(const QString &name)
     return {};
 }
 
+Outcome<void> checkLoadNotes(const QString &notes)
+{
+    if (characterCount(notes) > kLoadNotesMaxLength)
+        return Failure {
+            QStringLiteral("notes longer than %1 characters").arg(kLoadNotesMaxLength)
+        };
+    return {};
+}
+
 Outcome<void> checkLoad(const Load &load)
 {
     if (Outcome<void> named = checkLoadName(load.name); !named)
         return named;
+    if (Outcome<void> notes = checkLoadNotes(load.notes); !notes)
+        return Failure { QStringLiteral("the load '%1' has %2").arg(load.name, notes.reason()) };
     if (const std::optional<Parameter> refused = untypeableParameter(load.values))
         return outsideAcceptedValues(
             load, parameterName(*refused), load.value(*refused), acceptedValues(*refused));
@@ -123,6 +143,20 @@ Outcome<void> checkLoad(const Load &load)
     if (!withinRule(formFactorRule(), load.formFactor))
         return outsideAcceptedValues(
             load, QStringLiteral("form factor"), load.formFactor, acceptedValues(formFactorRule()));
+    if (!dragFunctionNamed(load.drag))
+        return Failure { QStringLiteral("the load '%1' names a drag table this program does not "
+                                        "have, '%2'")
+                             .arg(load.name, load.drag) };
+    for (int setting = 0; setting < kPointMassSettingCount; ++setting) {
+        const PointMassSettingField &field = pointMassSettingField(PointMassSetting(setting));
+        const double value = field.setting == PointMassSetting::BallisticCoefficient
+            ? load.ballisticCoefficient
+            : field.setting == PointMassSetting::ShootingAngle ? load.shootingAngle
+                                                               : load.windDirection;
+        if (!withinRule(field.rule(), value))
+            return outsideAcceptedValues(
+                load, QString::fromLatin1(field.noun), value, acceptedValues(field.rule()));
+    }
     return {};
 }
 

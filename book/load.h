@@ -25,6 +25,11 @@ struct Load {
     std::array<double, kParameterCount> values {}; // indexed by Parameter
     QString model = QString::fromLatin1(kClassicModel);
     double formFactor = 1; // read by models that take one; 1 for the classic model
+    // The point-mass model's other settings; the defaults for the classic model.
+    QString drag = QStringLiteral("sphere"); // the drag table's name
+    double ballisticCoefficient = Shot().mBallisticCoefficient;
+    double shootingAngle = 0;
+    double windDirection = 270;
     QString notes;
     QDateTime saved; // UTC; set by the book when the load is saved
 
@@ -39,8 +44,8 @@ struct Load {
 QString modelName(BallisticModel model);
 std::optional<BallisticModel> modelNamed(const QString &name);
 
-// The shot's eight parameters, model and form factor under a name, saved time
-// unset.
+// The shot's eight parameters, model and its settings under a name, saved
+// time unset.
 Load loadFromShot(const QString &name, const Shot &shot, const QString &notes = {});
 
 // Stores the load's parameters in the shot as typing them in the parameter
@@ -53,10 +58,19 @@ Outcome<void> applyLoad(Shot &shot, const Load &load);
 // line feed would break a listing a script reads line by line).
 Outcome<void> checkLoadName(const QString &name);
 
-// Whether a load holds values a user could have entered: its name, values a
-// user could have typed (see untypeableParameter), the name of a model and a
-// form factor within its range. The refusal names the load, the value and
-// what is accepted.
+// The notes fit a list's tooltip and stay quick to filter: up to this many
+// characters (Unicode code points).
+inline constexpr int kLoadNotesMaxLength = 10000;
+
+// Notes up to kLoadNotesMaxLength characters; the refusal follows "has" or
+// a colon: "notes longer than 10000 characters".
+Outcome<void> checkLoadNotes(const QString &notes);
+
+// Whether a load holds values a user could have entered: its name and notes,
+// values a user could have typed (see untypeableParameter), the name of a
+// model, a form factor, a drag table's name, a ballistic coefficient, a
+// shooting angle and a wind direction within their ranges. The refusal names
+// the load, the value and what is accepted.
 Outcome<void> checkLoad(const Load &load);
 
 // The name, or the name with " (2)", " (3)", ... after it (shortened to fit),

@@ -1,6 +1,7 @@
 #include "loadbook.h"
 
 #include "bookdatabase.h"
+#include "wholefile.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -33,20 +34,43 @@ constexpr ValueColumn kValueColumns[] = {
 };
 static_assert(std::size(kValueColumns) == kParameterCount);
 
-QString columnList()
+// The point-mass settings' columns, which a book of the first format lacks;
+// reading one, each is its default.
+struct SettingColumn {
+    const char *column;
+    QString firstFormat; // the SQL value a book of the first format reads as
+};
+
+const QList<SettingColumn> &settingColumns()
+{
+    const Load defaults;
+    const auto number = [](double value) { return QString::number(value, 'g', 17); };
+    static const QList<SettingColumn> columns {
+        { "drag", QStringLiteral("'%1'").arg(defaults.drag) },
+        { "ballistic_coefficient", number(defaults.ballisticCoefficient) },
+        { "shooting_angle", number(defaults.shootingAngle) },
+        { "wind_direction", number(defaults.windDirection) },
+    };
+    return columns;
+}
+
+// The columns in the order loadAt() reads them; for a book of the first
+// format, the settings' defaults in their place.
+QString columnList(int format = BookDatabase::kFormat)
 {
     QStringList columns { QStringLiteral("name") };
     for (const ValueColumn &value : kValueColumns)
         columns.append(QString::fromLatin1(value.column));
-    columns << QStringLiteral("model") << QStringLiteral("form_factor") << QStringLiteral("notes")
-            << QStringLiteral("saved");
+    columns << QStringLiteral("model") << QStringLiteral("form_factor");
+    for (const SettingColumn &setting : settingColumns())
+        columns.append(format < 2 ? setting.firstFormat : QString::fromLatin1(setting.column));
+    columns << QStringLiteral("notes") << QStringLiteral("saved");
     return columns.join(QStringLiteral(", "));
 }
 
-const QString &selectLoads()
+QString selectLoads(const BookDatabase &book)
 {
-    static const QString statement = QStringLiteral("SELECT %1 FROM loads").arg(columnList());
-    return statement;
+    return QStringLiteral("SELECT %1 FROM loads").arg(columnList(book.format()));
 }
 
 // In the order of columnList().
@@ -59,6 +83,10 @@ Load loadAt(const QSqlQuery &query)
         load.setValue(value.parameter, query.value(column++).toDouble());
     load.model = query.value(column++).toString();
     load.formFactor = query.value(column++).toDouble();
+    load.drag = query.value(column++).toString();
+    load.ballisticCoefficient = query.value(column++).toDouble();
+    load.shootingAngle = query.value(column++).toDouble();
+    load.windDirection = query.value(column++).toDouble();
     load.notes = query.value(column++).toString();
     load.saved = QDateTime::fromString(query.value(column++).toString(), Qt::ISODate);
     return load;
@@ -68,7 +96,7 @@ Load loadAt(const QSqlQuery &query)
 // The caller has looked for the name already, inside the same transaction.
 Outcome<void> insert(const BookDatabase &book, const Load &load)
 {
-    const int placeholders = kParameterCount + 5;
+    const int placeholders = kParameterCount + 9;
     QStringList marks;
     for (int i = 0; i < placeholders; ++i)
         marks.append(QStringLiteral("?"));
@@ -80,6 +108,10 @@ Outcome<void> insert(const BookDatabase &book, const Load &load)
         query.addBindValue(load.value(value.parameter));
     query.addBindValue(load.model);
     query.addBindValue(load.formFactor);
+    query.addBindValue(load.drag);
+    query.addBindValue(load.ballisticCoefficient);
+    query.addBindValue(load.shootingAngle);
+    query.addBindValue(load.windDirection);
     query.addBindValue(load.notes);
     query.addBindValue(load.saved.toUTC().toString(Qt::ISODate));
     return book.run(query);
@@ -96,9 +128,18 @@ Outcome<bool> holds(const BookDatabase &book, const QString &name)
 }
 
 // A book to read, or none when there is nothing to read yet.
+// Whether the book is yet to be made: nothing at its name, or at the end of
+// the links there. A loop of links is left for open() to refuse, as when
+// writing.
+bool notMadeYet(const QString &path)
+{
+    const Outcome<QString> target = followLinks(path);
+    return target && !QFileInfo::exists(target.value());
+}
+
 Outcome<std::unique_ptr<BookDatabase>> openToRead(const QString &path)
 {
-    if (!QFileInfo::exists(path))
+    if (notMadeYet(path))
         return std::unique_ptr<BookDatabase>();
     Outcome<std::unique_ptr<BookDatabase>> opened = BookDatabase::open(path, Access::Read);
     if (!opened)
@@ -153,7 +194,7 @@ Outcome<QList<Load>> LoadBook::loads() const
         return QList<Load>();
     QSqlQuery query = book->query();
     query.setForwardOnly(true);
-    query.prepare(selectLoads() + QStringLiteral(" ORDER BY name COLLATE NOCASE, name"));
+    query.prepare(selectLoads(*book) + QStringLiteral(" ORDER BY name COLLATE NOCASE, name"));
     if (Outcome<void> ran = book->run(query); !ran)
         return Failure { ran.reason() };
     QList<Load> loads;
@@ -182,7 +223,7 @@ Outcome<std::optional<Load>> LoadBook::find(const QString &name) const
     if (!book)
         return std::optional<Load>();
     QSqlQuery query = book->query();
-    query.prepare(selectLoads() + QStringLiteral(" WHERE name = ?"));
+    query.prepare(selectLoads(*book) + QStringLiteral(" WHERE name = ?"));
     query.addBindValue(name);
     if (Outcome<void> ran = book->run(query); !ran)
         return Failure { ran.reason() };
@@ -206,7 +247,7 @@ Outcome<LoadBook::Saved> LoadBook::save(const Load &load, IfNameTaken ifTaken)
 Outcome<bool> LoadBook::remove(const QString &name)
 {
     // Nothing to delete from a book that was never written; do not create it.
-    if (!QFileInfo::exists(mPath))
+    if (notMadeYet(mPath))
         return false;
     bool removed = false;
     const Outcome<void> written = writeTo(mPath, [&](const BookDatabase &book) -> Outcome<void> {
@@ -245,15 +286,22 @@ Outcome<LoadBook::Imported> LoadBook::import(const QList<Load> &loads, IfNameTak
     const QDateTime importedAt = now();
     Imported imported;
     const Outcome<void> written = writeTo(mPath, [&](const BookDatabase &book) -> Outcome<void> {
+        QList<bool> taken;
         for (const Load &load : loads) {
-            const Outcome<bool> taken = holds(book, load.name);
-            if (!taken)
-                return Failure { taken.reason() };
-            if (taken.value() && ifTaken == IfNameTaken::Keep) {
+            const Outcome<bool> held = holds(book, load.name);
+            if (!held)
+                return Failure { held.reason() };
+            taken.append(held.value());
+            if (held.value() && ifTaken != IfNameTaken::Replace)
                 imported.skipped.append(load.name);
+        }
+        if (ifTaken == IfNameTaken::Refuse && !imported.skipped.isEmpty())
+            return {};
+        for (qsizetype i = 0; i < loads.size(); ++i) {
+            const Load &load = loads[i];
+            if (taken[i] && ifTaken != IfNameTaken::Replace)
                 continue;
-            }
-            (taken.value() ? imported.replaced : imported.added).append(load.name);
+            (taken[i] ? imported.replaced : imported.added).append(load.name);
             Load stamped = load;
             if (!stamped.saved.isValid())
                 stamped.saved = importedAt;

@@ -32,7 +32,9 @@ public:
     // The load of that exact name, or none.
     Outcome<std::optional<Load>> find(const QString &name) const;
 
-    enum class IfNameTaken { Keep, Replace };
+    // Keep: the book's load stays and the new one is skipped. Refuse (for
+    // import): when any name is taken, nothing at all is stored.
+    enum class IfNameTaken { Keep, Replace, Refuse };
     enum class Saved { Added, Replaced, NameTaken };
     // Stamps the load with the current time (UTC) and stores it. A load of the
     // same name is replaced only when the caller says so, after asking the
@@ -53,7 +55,10 @@ public:
         QStringList skipped; // names the book kept its own load for
     };
     // Stores the loads in one transaction: all of them or, on a failure, none.
-    // Each keeps the time it was saved with (or now, if it has none).
+    // The names are looked for inside that transaction, so a load another
+    // program saves meanwhile is seen. Each keeps the time it was saved with
+    // (or now, if it has none). Skipped lists the taken names that were not
+    // stored (with Refuse, then none was).
     Outcome<Imported> import(const QList<Load> &loads, IfNameTaken ifTaken);
 
 private:

@@ -7,10 +7,16 @@
 #include <QJsonValue>
 #include <QSet>
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 constexpr char kFormat[] = "vellaro-loads";
-constexpr int kVersion = 1;
+// Version 2 added the point-mass settings; a version-1 document reads with
+// their defaults.
+constexpr int kVersion = 2;
+constexpr int kFirstVersion = 1;
 
 // The document's keys for the eight parameters: the exchange format, fixed.
 struct ValueKey {
@@ -42,6 +48,10 @@ QJsonObject loadToJson(const Load &load)
         object.insert(key(value.key), load.value(value.parameter));
     object.insert(key("model"), load.model);
     object.insert(key("formFactor"), load.formFactor);
+    object.insert(key("drag"), load.drag);
+    object.insert(key("ballisticCoefficient"), load.ballisticCoefficient);
+    object.insert(key("shootingAngle"), load.shootingAngle);
+    object.insert(key("windDirection"), load.windDirection);
     object.insert(key("notes"), load.notes);
     if (load.saved.isValid())
         object.insert(key("saved"), load.saved.toUTC().toString(Qt::ISODate));
@@ -83,6 +93,30 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index)
     if (model.isString())
         load.model = model.toString();
     load.formFactor = formFactor.toDouble(1);
+    // The point-mass settings, optional too, with their defaults.
+    const QJsonValue drag = object.value(key("drag"));
+    if (!drag.isUndefined() && !drag.isString())
+        return Failure {
+            QStringLiteral("the load '%1' has a drag table of the wrong kind").arg(load.name)
+        };
+    load.drag = drag.toString(load.drag);
+    const struct {
+        const char *name;
+        double &value;
+    } numbers[] = {
+        { "ballisticCoefficient", load.ballisticCoefficient },
+        { "shootingAngle", load.shootingAngle },
+        { "windDirection", load.windDirection },
+    };
+    for (const auto &number : numbers) {
+        const QJsonValue given = object.value(key(number.name));
+        if (given.isUndefined())
+            continue;
+        if (!given.isDouble())
+            return Failure { QStringLiteral("the load '%1' has no number for \"%2\"")
+                                 .arg(load.name, key(number.name)) };
+        number.value = given.toDouble();
+    }
     load.notes = notes.toString();
     if (saved.isString()) {
         load.saved = QDateTime::fromString(saved.toString(), Qt::ISODate);
@@ -91,10 +125,54 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index)
                                             "and time in ISO 8601")
                                  .arg(load.name) };
         load.saved = load.saved.toUTC();
+        // The book keeps the time as ISO 8601 text in UTC, which has four
+        // digits for the year.
+        if (load.saved.date().year() < 1 || load.saved.date().year() > 9999)
+            return Failure { QStringLiteral("the load '%1' has a saved time outside the years 1 "
+                                            "to 9999 in UTC")
+                                 .arg(load.name) };
     }
     if (Outcome<void> checked = checkLoad(load); !checked)
         return Failure { checked.reason() };
     return load;
+}
+
+// The value of four hexadecimal digits from the position, or -1.
+int hexAt(const QByteArray &json, qsizetype position)
+{
+    const QByteArray digits = json.mid(position, 4);
+    const auto hexadecimal
+        = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    if (digits.size() != 4 || !std::all_of(digits.begin(), digits.end(), hexadecimal))
+        return -1;
+    return digits.toInt(nullptr, 16);
+}
+
+// Where an escape \uXXXX stands for half of a character (a surrogate) without
+// its other half, or -1. Qt's reader joins such a half with the character
+// after it into another one, so the text would be stored changed.
+qsizetype loneSurrogateAt(const QByteArray &json)
+{
+    for (qsizetype i = 0; i + 1 < json.size(); ++i) {
+        if (json[i] != '\\')
+            continue;
+        if (json[i + 1] != 'u') {
+            ++i; // an escaped character, perhaps a backslash
+            continue;
+        }
+        const int unit = hexAt(json, i + 2);
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            const int next = json.mid(i + 6, 2) == "\\u" ? hexAt(json, i + 8) : -1;
+            if (next < 0xDC00 || next > 0xDFFF)
+                return i;
+            i += 11;
+        } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+            return i;
+        } else {
+            i += 5;
+        }
+    }
+    return -1;
 }
 
 } // namespace
@@ -122,6 +200,11 @@ Outcome<QList<Load>> loadsFromJson(const QByteArray &json)
         return Failure { QStringLiteral("it is not JSON (%1 at byte %2)")
                              .arg(error.errorString())
                              .arg(error.offset) };
+    // Counted from 1, as the reader counts.
+    if (const qsizetype half = loneSurrogateAt(json); half >= 0)
+        return Failure { QStringLiteral("it is not JSON (half of a character, a lone surrogate, "
+                                        "at byte %1)")
+                             .arg(half + 1) };
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(key("format")).toString() != key(kFormat))
         return Failure { QStringLiteral("it is not a list of Vellaro loads (its \"format\" is "
@@ -129,7 +212,7 @@ Outcome<QList<Load>> loadsFromJson(const QByteArray &json)
                              .arg(key(kFormat)) };
     // A whole number; anything else is no version at all.
     const qint64 version = root.value(key("version")).toInteger(-1);
-    if (version < kVersion)
+    if (version < kFirstVersion)
         return Failure { QStringLiteral("its \"version\" is not a version of the loads format") };
     if (version > kVersion)
         return Failure { QStringLiteral("it was written by a newer version of Vellaro (loads "

@@ -47,6 +47,10 @@ std::pair<double, double> valueRange(
     if (definition.value == &ChartSample::path && band && band->nearLimit <= lastYard) {
         low = std::min(low, -band->halfZone);
         high = std::max(high, band->halfZone);
+        for (qsizetype yard = 0; yard < band->path.size() && double(yard) <= lastYard; ++yard) {
+            low = std::min(low, band->path[yard]);
+            high = std::max(high, band->path[yard]);
+        }
     }
     if (!(low <= high))
         low = high = 0;
@@ -77,12 +81,15 @@ ChartLayout::ChartLayout(const TrajectoryChart &chart, const ChartLook &look, co
     const double margin = std::round(h * 0.75);
     const QRectF inner = area.adjusted(margin, margin, -margin, -margin);
 
-    // The legend flows left to right and wraps.
+    // The legend flows left to right and wraps; the band's path, if drawn,
+    // has the last item.
     const qsizetype shots = chart.shots().size();
+    if (const QString band = chart.bandName(); !band.isEmpty())
+        mNames.append(band);
     const double swatch = 2 * h;
     double x = inner.left();
     double y = inner.top();
-    for (qsizetype i = 0; i < shots; ++i) {
+    for (qsizetype i = 0; i < mNames.size(); ++i) {
         const QFontMetricsF &itemMetrics = i == shots - 1 ? mBoldMetrics : metrics;
         const double width = swatch + 0.4 * h + itemMetrics.horizontalAdvance(mNames[i]);
         if (x > inner.left() && x + width > inner.right()) {

@@ -81,7 +81,8 @@ public:
     const QRectF &area() const { return mArea; }
     bool isEmpty() const { return mEmpty; }
 
-    // The legend's items, one per shot, oldest first, and their names.
+    // The legend's items, one per shot, oldest first, then one for the band's
+    // path when it is drawn, and their names.
     const QList<QRectF> &legendItems() const { return mLegendItems; }
     const QStringList &names() const { return mNames; }
 

@@ -129,6 +129,32 @@ void ChartPainter::paintLegend(QPainter &painter) const
             Qt::AlignLeft | Qt::AlignVCenter, mLayout.names()[i]);
     }
     painter.setFont(mLook.font);
+    if (mLayout.legendItems().size() > shots.size()) {
+        // The band's path: its dashes over its shading.
+        const QRectF &item = mLayout.legendItems().last();
+        const double middle = item.center().y();
+        painter.fillRect(QRectF(item.left(), item.top(), swatch, item.height()), bandFill());
+        painter.setPen(bandPen());
+        painter.drawLine(QPointF(item.left(), middle), QPointF(item.left() + swatch, middle));
+        painter.setPen(textColour());
+        drawText(painter, QPointF(item.left() + swatch + 0.4 * mLayout.lineHeight(), middle),
+            Qt::AlignLeft | Qt::AlignVCenter, mLayout.names().last());
+    }
+}
+
+QColor ChartPainter::bandFill() const
+{
+    // In the newest shot's colour, faint, since it is that shot's range.
+    QColor fill = shotColour(mChart.shots().last());
+    fill.setAlpha(mDark ? 70 : 45);
+    return fill;
+}
+
+QPen ChartPainter::bandPen() const
+{
+    QPen pen = shotPen(mChart.shots().last(), true);
+    pen.setStyle(Qt::DashLine);
+    return pen;
 }
 
 void ChartPainter::paintAxes(QPainter &painter) const
@@ -237,10 +263,13 @@ void ChartPainter::paintBand(QPainter &painter) const
     const double right = mLayout.xFor(std::min(double(band->farLimit), mLayout.lastYard()));
     const double top = ChartLayout::yFor(path, band->halfZone);
     const double bottom = ChartLayout::yFor(path, -band->halfZone);
-    // In the newest shot's colour, faint, since it is that shot's range.
-    QColor fill = shotColour(mChart.shots().last());
-    fill.setAlpha(mDark ? 70 : 45);
-    painter.fillRect(QRectF(QPointF(left, top), QPointF(right, bottom)), fill);
+    painter.fillRect(QRectF(QPointF(left, top), QPointF(right, bottom)), bandFill());
+    // The path that gives the band, the shot sighted in where it says.
+    painter.setPen(bandPen());
+    LineDrawer line(painter);
+    for (qsizetype yard = 0; yard < band->path.size() && double(yard) <= mLayout.lastYard(); ++yard)
+        line.add(QPointF(mLayout.xFor(double(yard)), ChartLayout::yFor(path, band->path[yard])));
+    line.finish();
     // The zone at the band's far end, inside it when there is room.
     const QString label = QStringLiteral("\u00b1%1").arg(inchesText(band->halfZone));
     painter.setPen(textColour());

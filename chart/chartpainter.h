@@ -35,6 +35,8 @@ private:
     void drawText(
         QPainter &painter, QPointF anchor, Qt::Alignment alignment, const QString &text) const;
     QPen shotPen(const ChartShot &shot, bool newest) const;
+    QColor bandFill() const;
+    QPen bandPen() const;
     void paintLegend(QPainter &painter) const;
     void paintAxes(QPainter &painter) const;
     void paintBand(QPainter &painter) const;

@@ -2,6 +2,7 @@
 
 #include "parameters.h"
 #include "pointblank.h"
+#include "pointmasssettings.h"
 #include "report.h"
 #include "units.h"
 
@@ -17,7 +18,8 @@ constexpr Parameter kPlainNaming[]
 constexpr double kGravity = 32.174; // ft/s^2
 
 // Each parameter as the legend would name it, in the table's order, then the
-// model.
+// model and the point-mass settings.
+constexpr int kFirstPointMassText = kParameterCount + 1;
 QStringList namingTexts(const Shot &shot)
 {
     QStringList texts;
@@ -26,6 +28,13 @@ QStringList namingTexts(const Shot &shot)
             QString::fromUtf8(field.legend).arg(shot.*field.member, 0, 'f', field.decimals));
     texts.append(shot.mModel == BallisticModel::PointMass ? QStringLiteral("point-mass model")
                                                           : QStringLiteral("classic model"));
+    // The classic model has none of the point-mass settings; it is compared
+    // as if it had the defaults, and its name leaves them out.
+    const Shot defaults;
+    const Shot &settings = shot.mModel == BallisticModel::PointMass ? shot : defaults;
+    texts.append(dragText(settings));
+    texts.append(angleText(settings));
+    texts.append(windFromText(settings));
     return texts;
 }
 
@@ -129,7 +138,9 @@ bool sameParameters(const Shot &a, const Shot &b)
     return std::all_of(parameterFields().cbegin(), parameterFields().cend(),
                [&](const ParameterField &field) { return a.*field.member == b.*field.member; })
         && a.mDensityRatio == b.mDensityRatio && a.mModel == b.mModel
-        && a.mFormFactor == b.mFormFactor;
+        && a.mFormFactor == b.mFormFactor && a.mDragFunction == b.mDragFunction
+        && a.mBallisticCoefficient == b.mBallisticCoefficient
+        && a.mShootingAngle == b.mShootingAngle && a.mWindDirection == b.mWindDirection;
 }
 
 TrajectoryChart::TrajectoryChart(int capacity) : mCapacity(qBound(1, capacity, kMaxShots))
@@ -183,8 +194,19 @@ void TrajectoryChart::updateBand()
     const int lastDrawn = mShots.last().samples.last().yard;
     if (result.best->nearLimit > lastDrawn)
         return;
+    QList<double> path;
+    if (mNewest.mAimDistance != result.best->sightIn)
+        path = pathSightedIn(mNewest, result.best->sightIn).mid(0, lastDrawn + 1);
     mBand = ChartBand { *mZone / 2, result.best->nearLimit,
-        std::min(result.best->farLimit, lastDrawn) };
+        std::min(result.best->farLimit, lastDrawn), result.best->sightIn, std::move(path) };
+}
+
+QString TrajectoryChart::bandName() const
+{
+    if (!mBand || mBand->path.isEmpty())
+        return {};
+    return QStringLiteral("sighted in at %1 for the shaded \u00b1%2")
+        .arg(yardsText(mBand->sightIn), inchesText(mBand->halfZone));
 }
 
 QStringList TrajectoryChart::legendNames() const
@@ -210,7 +232,9 @@ QStringList TrajectoryChart::legendNames() const
     for (int i = 0; i < texts.size(); ++i) {
         QStringList parts;
         for (int value : naming)
-            parts.append(texts[i][value]);
+            if (value < kFirstPointMassText
+                || mShots[i].parameters.mModel == BallisticModel::PointMass)
+                parts.append(texts[i][value]);
         QString name = parts.join(QStringLiteral(" \u00b7 "));
         if (mShots[i].end == ChartShotEnd::Stalled)
             name += QStringLiteral(" (stalled)");
@@ -247,9 +271,13 @@ QString TrajectoryChart::description() const
     }
     if (mBand)
         sentences.append(
-            QStringLiteral("Shaded: within \u00b1%1 of the line of sight from %2 to %3.")
+            QStringLiteral("Shaded: within \u00b1%1 of the line of sight from %2 to %3%4.")
                 .arg(inchesText(mBand->halfZone), yardsText(mBand->nearLimit),
-                    yardsText(mBand->farLimit)));
+                    yardsText(mBand->farLimit),
+                    mBand->path.isEmpty()
+                        ? QString()
+                        : QStringLiteral(" when sighted in at %1 (the dashed path)")
+                              .arg(yardsText(mBand->sightIn))));
     return sentences.join(QLatin1Char(' '));
 }
 

@@ -62,11 +62,16 @@ QString inchesText(double inches);
 QString speedText(double feetPerSecond);
 
 // The shaded band of a point-blank range on the path panel: the newest
-// shot stays within halfZone of the line of sight from nearLimit to farLimit.
+// shot, sighted in at sightIn, stays within halfZone of the line of sight from
+// nearLimit to farLimit. Its path so sighted in is drawn with the band, from
+// the muzzle to the last yard the shot is drawn to, unless the shot is
+// sighted in there already (then path is empty).
 struct ChartBand {
-    double halfZone; // in
-    int nearLimit;   // yd
-    int farLimit;    // yd
+    double halfZone;    // in
+    int nearLimit;      // yd
+    int farLimit;       // yd
+    int sightIn;        // yd
+    QList<double> path; // in, one per yard from 0
 };
 
 // The shots a chart shows, oldest first, up to its capacity: a shot added to
@@ -106,6 +111,8 @@ public:
     std::optional<double> vitalZone() const { return mZone; }
     // The band, where the newest shot has a usable sight-in and samples.
     const std::optional<ChartBand> &band() const { return mBand; }
+    // The legend's name for the band's path, when it has one.
+    QString bandName() const;
 
     // A shot's line in the crosshair's readout at a yard.
     struct ReadoutLine {

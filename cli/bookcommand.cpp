@@ -81,10 +81,12 @@ Outcome<QByteArray> listing(const QList<Load> &loads, UnitSystem units)
     return out;
 }
 
-int save(const Request &request, QIODevice &err)
+} // namespace
+
+int saveShot(const Request &request, const Shot &shot, QIODevice &err)
 {
     LoadBook book(request.bookPath);
-    const Load load = loadFromShot(request.loadName, request.sweep.shot(0), request.notes);
+    const Load load = loadFromShot(request.loadName, shot, request.notes);
     const Outcome<LoadBook::Saved> saved = book.save(
         load, request.replace ? LoadBook::IfNameTaken::Replace : LoadBook::IfNameTaken::Keep);
     if (!saved)
@@ -97,6 +99,8 @@ int save(const Request &request, QIODevice &err)
                     .arg(request.bookPath, request.loadName) });
     return kTableDone;
 }
+
+namespace {
 
 int list(const Request &request, QIODevice &out, QIODevice &err)
 {
@@ -156,18 +160,10 @@ int importLoads(const Request &request, QIODevice &err)
                            "them first, or add --replace.")
                 .arg(request.bookPath, quotedNames(names)) };
     };
-    if (!request.replace) {
-        const Outcome<QStringList> clashes = book.clashes(loads.value());
-        if (!clashes)
-            return ended(err, bookFailed(request, clashes.reason()));
-        if (!clashes.value().isEmpty())
-            return ended(err, taken(clashes.value()));
-    }
     const Outcome<LoadBook::Imported> imported = book.import(loads.value(),
-        request.replace ? LoadBook::IfNameTaken::Replace : LoadBook::IfNameTaken::Keep);
+        request.replace ? LoadBook::IfNameTaken::Replace : LoadBook::IfNameTaken::Refuse);
     if (!imported)
         return ended(err, bookFailed(request, imported.reason()));
-    // Saved by another program since the clashes were looked for.
     if (!imported.value().skipped.isEmpty())
         return ended(err, taken(imported.value().skipped));
     return kTableDone;
@@ -179,7 +175,7 @@ int runBookAction(const Request &request, QIODevice &out, QIODevice &err)
 {
     switch (request.bookAction) {
     case BookAction::Save:
-        return save(request, err);
+        return saveShot(request, request.sweep.shot(0), err);
     case BookAction::List:
         return list(request, out, err);
     case BookAction::Delete:

@@ -3,6 +3,7 @@
 #include "parserequest.h"
 #include "standarddescriptors.h"
 #include "tablecommand.h"
+#include "terminatingsignals.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     // A reader that stops early (| head) ends the run at once and quietly, by
     // SIGPIPE, as it ends other Unix tools; even when the caller ignores it.
     std::signal(SIGPIPE, SIG_DFL);
+    failWritesBeyondTheSizeLimit();
     // Qt's applications are given only the program's name: every argument is
     // vellaro-table's to read, and Qt's own options are refused as any other
     // unknown one. They are all read before anything graphical starts.

@@ -24,7 +24,7 @@ public:
 private:
     // Qt looks in XDG_RUNTIME_DIR when it starts; without a usable one (cron,
     // batch jobs) it warns and makes /tmp/runtime-USER. A private one, made
-    // here and removed at exit or on SIGINT or SIGTERM, stands in for it.
+    // here and removed at exit or on a signal that ends the program, stands in for it.
     std::optional<QTemporaryDir> mRuntimeDirectory;
     QByteArray mRuntimePath;
     std::optional<FatalSignalCleanup> mRemoveOnSignal;

@@ -40,6 +40,8 @@ Outcome<BookAction> readBookAction(const QCommandLineParser &parser, const Table
         return Failure { QStringLiteral("--replace: give it with --save-load or --import-loads.") };
     if (parser.isSet(options.notes) && !(given && given->action == BookAction::Save))
         return Failure { QStringLiteral("--notes: give it with --save-load.") };
+    if (const Outcome<void> notes = checkLoadNotes(parser.value(options.notes)); !notes)
+        return Failure { QStringLiteral("--notes: %1.").arg(notes.reason()) };
     if (!given)
         return BookAction::None;
     if (given->action == BookAction::Save) {

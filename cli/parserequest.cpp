@@ -2,6 +2,7 @@
 
 #include "chartcommand.h"
 #include "exitstatus.h"
+#include "fitcommand.h"
 #include "jobsandshard.h"
 #include "loadbook.h"
 #include "messages.h"
@@ -10,6 +11,7 @@
 #include "parameters.h"
 #include "parsebook.h"
 #include "parsecard.h"
+#include "pointmasssettings.h"
 #include "tableoptions.h"
 #include "unitfields.h"
 
@@ -61,6 +63,97 @@ Outcome<void> readPointBlank(
     return {};
 }
 
+// A fit prints its own lines about one shot, so it takes no other output.
+Outcome<void> readFit(
+    const QCommandLineParser &parser, const TableOptions &options, Request &request)
+{
+    const QCommandLineOption &option
+        = parser.isSet(options.fitPath) ? options.fitPath : options.fitSpeed;
+    if (!parser.isSet(option))
+        return {};
+    if (Outcome<void> one = atMostOne(parser,
+            { &options.fitSpeed, &options.fitPath, &options.data, &options.forces, &options.write,
+                &options.pointBlank, &options.chart, &options.shard });
+        !one)
+        return one;
+    request.fitOption = option.names().first();
+    const Outcome<Measurement> measurement = parseMeasurement(
+        &option == &options.fitPath ? Measure::Path : Measure::Speed, parser.value(option));
+    if (!measurement)
+        return Failure { QStringLiteral("--%1: %2").arg(request.fitOption, measurement.reason()) };
+    request.fit = measurement.value();
+    return {};
+}
+
+void resetPointMassSettings(Shot &shot)
+{
+    const Shot defaults;
+    shot.mFormFactor = defaults.mFormFactor;
+    shot.mDragFunction = defaults.mDragFunction;
+    shot.mBallisticCoefficient = defaults.mBallisticCoefficient;
+    shot.mShootingAngle = defaults.mShootingAngle;
+    shot.mWindDirection = defaults.mWindDirection;
+}
+
+QString classicRefusal(const QString &option, const QString &noun)
+{
+    return QStringLiteral("--%1: the classic model has no %2; give --model point-mass as well.")
+        .arg(option, noun);
+}
+
+// The drag table and form factor into the base shot; the swept settings are
+// only checked against the model and table here, the sweep sets them.
+Outcome<void> readPointMassSettings(
+    const QCommandLineParser &parser, const TableOptions &options, Shot &base)
+{
+    const bool classic = base.mModel == BallisticModel::Classic;
+    if (parser.isSet(options.formFactor) && classic)
+        return Failure { classicRefusal(
+            QStringLiteral("form-factor"), QStringLiteral("form factor")) };
+    if (parser.isSet(options.drag) && classic)
+        return Failure { classicRefusal(QStringLiteral("drag"), QStringLiteral("drag table")) };
+    for (int setting = 0; setting < kPointMassSettingCount; ++setting) {
+        const PointMassSettingField &field = pointMassSettingField(PointMassSetting(setting));
+        if (classic && parser.isSet(QString::fromLatin1(field.option)))
+            return Failure { classicRefusal(
+                QString::fromLatin1(field.option), QString::fromLatin1(field.noun)) };
+    }
+    const bool bcGiven = parser.isSet(
+        QString::fromLatin1(pointMassSettingField(PointMassSetting::BallisticCoefficient).option));
+    if (parser.isSet(options.drag)) {
+        const std::optional<DragFunction> function = dragFunctionNamed(parser.value(options.drag));
+        if (!function)
+            return Failure { QStringLiteral("--drag: give sphere, g1 or g7.") };
+        // A coefficient belongs to a standard projectile: one saved for another
+        // projectile of a load is not carried over to a new table unasked. A
+        // fit finds it.
+        const bool fitting = parser.isSet(options.fitSpeed) || parser.isSet(options.fitPath);
+        if (*function != DragFunction::Sphere && !bcGiven && !fitting
+            && base.mDragFunction == DragFunction::Sphere)
+            return Failure { QStringLiteral("--drag: a %1 table needs the bullet's ballistic "
+                                            "coefficient; give --bc as well.")
+                                 .arg(dragFunctionName(*function).toUpper()) };
+        if (*function != base.mDragFunction)
+            base.mFormFactor = 1;
+        base.mDragFunction = *function;
+    }
+    const bool sphere = base.mDragFunction == DragFunction::Sphere;
+    if (bcGiven && sphere)
+        return Failure { QStringLiteral(
+            "--bc: the sphere table has no ballistic coefficient; give --drag g1 or g7 as well.") };
+    if (parser.isSet(options.formFactor)) {
+        if (!sphere)
+            return Failure { QStringLiteral("--form-factor: a %1 table has no form factor; its "
+                                            "--bc takes the form factor's place.")
+                                 .arg(dragFunctionName(base.mDragFunction).toUpper()) };
+        const Outcome<double> factor = readEntry(parser, options.formFactor, formFactorRule());
+        if (!factor)
+            return Failure { factor.reason() };
+        base.mFormFactor = factor.value();
+    }
+    return {};
+}
+
 // The shot every shot starts from: the load's, if one is named, with the
 // model and form factor given. A book that cannot be read sets the status.
 Outcome<Shot> readBase(const QCommandLineParser &parser, const TableOptions &options,
@@ -92,18 +185,11 @@ Outcome<Shot> readBase(const QCommandLineParser &parser, const TableOptions &opt
                                  .arg(QLatin1String(kClassicModel),
                                      QLatin1String(kPointMassModel)) };
         if (*model != base.mModel)
-            base.mFormFactor = 1;
+            resetPointMassSettings(base);
         base.mModel = *model;
     }
-    if (parser.isSet(options.formFactor)) {
-        if (base.mModel == BallisticModel::Classic)
-            return Failure { QStringLiteral("--form-factor: the classic model has no form "
-                                            "factor; give --model point-mass as well.") };
-        const Outcome<double> factor = readEntry(parser, options.formFactor, formFactorRule());
-        if (!factor)
-            return Failure { factor.reason() };
-        base.mFormFactor = factor.value();
-    }
+    if (const Outcome<void> settings = readPointMassSettings(parser, options, base); !settings)
+        return Failure { settings.reason() };
     base.setUnits(units);
     return base;
 }
@@ -163,6 +249,8 @@ Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOption
         request.output = Output::Forces;
     else if (parser.isSet(options.data) || request.write) // --write writes the data file
         request.output = Output::Data;
+    if (const Outcome<void> fit = readFit(parser, options, request); !fit)
+        return Failure { fit.reason() };
     if (const Outcome<void> pointBlank = readPointBlank(parser, options, request); !pointBlank)
         return Failure { pointBlank.reason() };
 
@@ -174,12 +262,25 @@ Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOption
         if (!set)
             return Failure { optionRefusal(field, set.reason()) };
     }
+    for (int setting = 0; setting < kPointMassSettingCount; ++setting) {
+        const PointMassSettingField &field = pointMassSettingField(PointMassSetting(setting));
+        const QString option = QString::fromLatin1(field.option);
+        if (!parser.isSet(option))
+            continue;
+        const Outcome<void> set = request.sweep.setSetting(field.setting, parser.value(option));
+        if (!set)
+            return Failure { QStringLiteral("--%1: %2").arg(option, set.reason()) };
+    }
     const std::optional<qsizetype> count = request.sweep.count();
     if (!count)
         return Failure { Sweep::tooManyShots() };
     request.count = *count;
     request.first = shard.first(request.count);
     request.end = shard.end(request.count);
+    if (request.fit && request.count > 1)
+        return Failure {
+            QStringLiteral("--%1: give one shot, not a sweep.").arg(request.fitOption)
+        };
     if (request.bookAction == BookAction::Save && request.count > 1)
         return Failure { QStringLiteral("--save-load: give one shot, not a sweep.") };
     // The book is read last, once the rest is known to be accepted.

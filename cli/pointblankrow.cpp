@@ -30,13 +30,16 @@ void appendHeight(QByteArray &out, std::optional<double> inches, UnitSystem unit
 
 } // namespace
 
-QByteArray pointBlankHeader()
+QByteArray pointBlankHeader(const Sweep &sweep)
 {
     QByteArray out;
     for (const ParameterField &field : parameterFields()) {
         out += field.option;
         out += '\t';
     }
+    // Only where they tell shots apart: today's scripts read today's columns.
+    if (sweep.hasPointMassSettings())
+        out += Sweep::pointMassSettingsHeader();
     out += "zone\tmin-energy\tsight-in\tnear-limit\tfar-limit\thighest\thighest-at\tnear-zero\t"
            "far-zero\tat-50\tat-100\tenergy-range\teffective-range\n";
     return out;
@@ -49,6 +52,8 @@ QByteArray pointBlankRow(const Sweep &sweep, const Shot &flown, double zone, dou
         sweep.appendValue(out, flown, field.parameter);
         out += '\t';
     }
+    if (sweep.hasPointMassSettings())
+        sweep.appendPointMassSettings(out, flown);
     const UnitSystem units = sweep.units();
     appendFixed(out, zone, vitalZoneField(units).decimals);
     out += '\t';

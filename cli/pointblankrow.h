@@ -10,7 +10,7 @@ struct Shot;
 // found; an empty field where it found nothing.
 
 // The header line, with its line feed.
-QByteArray pointBlankHeader();
+QByteArray pointBlankHeader(const Sweep &sweep);
 
 // The line of a flown shot of the sweep (whose shot line gives the values'
 // decimals and units), the zone and energy in those units, with its line feed.

@@ -20,7 +20,7 @@ ProgressClock steadyClock();
 // One line on a terminal showing how far a sweep has got: shots done of the
 // total, the rate and the time left. It appears only once the sweep looks
 // like taking more than about a second, is redrawn in place a few times a
-// second at most, and is erased by finish(), or by SIGINT or SIGTERM when the
+// second at most, and is erased by finish(), or by a signal that ends the program when the
 // terminal is a file descriptor.
 class Progress {
 public:

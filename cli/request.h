@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dragfit.h"
 #include "load.h"
 #include "outcome.h"
 #include "rangecard.h"
@@ -35,6 +36,10 @@ struct Request {
     double zone = 0;
     double minimumEnergy = 0;
     bool header = true;
+
+    // With --fit-speed or --fit-path: what was measured, and the option's name.
+    std::optional<Measurement> fit;
+    QString fitOption;
 
     BookAction bookAction = BookAction::None;
     QString bookPath;     // the load book's file, when the run uses it

@@ -40,11 +40,14 @@ QList<double> altitudesBetween(double from, double to, double step, UnitSystem u
 
 } // namespace
 
-std::array<Sweep::Values, kParameterCount> Sweep::initialParameters(UnitSystem units)
+std::array<Sweep::Values, Sweep::kAxisCount> Sweep::initialParameters(UnitSystem units)
 {
-    std::array<Values, kParameterCount> parameters;
+    std::array<Values, kAxisCount> parameters;
     for (const ParameterField &field : parameterFields())
         parameters[int(field.parameter)].decimals = shownDecimals(field.parameter, units);
+    for (int setting = 0; setting < kPointMassSettingCount; ++setting)
+        parameters[kParameterCount + setting].decimals
+            = pointMassSettingField(PointMassSetting(setting)).decimals;
     return parameters;
 }
 
@@ -61,11 +64,29 @@ QString Sweep::tooManyShots()
 
 Outcome<void> Sweep::setParameter(Parameter parameter, const QString &text)
 {
-    Values &axis = mParameters[int(parameter)];
-    const int fieldDecimals = shownDecimals(parameter, mUnits);
+    return setAxis(
+        int(parameter), text,
+        [parameter, units = mUnits](
+            const QString &part) { return parseParameter(parameter, part, units); },
+        shownDecimals(parameter, mUnits), parameter == Parameter::Altitude);
+}
+
+Outcome<void> Sweep::setSetting(PointMassSetting setting, const QString &text)
+{
+    const PointMassSettingField &field = pointMassSettingField(setting);
+    return setAxis(
+        kParameterCount + int(setting), text,
+        [&field](const QString &part) { return parseEntry(field.rule(), part); }, field.decimals,
+        false);
+}
+
+Outcome<void> Sweep::setAxis(int index, const QString &text,
+    const std::function<Outcome<double>(const QString &)> &parse, int fieldDecimals, bool listed)
+{
+    Values &axis = mParameters[index];
     const QStringList parts = text.split(QLatin1Char(':'));
     if (parts.size() == 1) {
-        const Outcome<double> single = parseParameter(parameter, text, mUnits);
+        const Outcome<double> single = parse(text);
         if (!single)
             return Failure { single.reason() };
         axis = {};
@@ -78,8 +99,8 @@ Outcome<void> Sweep::setParameter(Parameter parameter, const QString &text)
     if (parts.size() != 3)
         return Failure { QStringLiteral("give a value or FROM:TO:STEP.") };
 
-    const Outcome<double> from = parseParameter(parameter, parts[0], mUnits);
-    const Outcome<double> to = parseParameter(parameter, parts[1], mUnits);
+    const Outcome<double> from = parse(parts[0]);
+    const Outcome<double> to = parse(parts[1]);
     bool converted = false;
     const double step = parts[2].toDouble(&converted);
     if (!from)
@@ -94,7 +115,7 @@ Outcome<void> Sweep::setParameter(Parameter parameter, const QString &text)
     axis = {};
     axis.given = true;
     axis.decimals = decimalsFor(step, decimalsFor(from.value(), fieldDecimals));
-    if (parameter == Parameter::Altitude) {
+    if (listed) {
         axis.listed = altitudesBetween(from.value(), to.value(), step, mUnits);
         axis.count = axis.listed.size();
         return {};
@@ -132,11 +153,11 @@ QList<Sweep::Axis> Sweep::axes() const
 {
     QList<Axis> axes;
     qsizetype stride = 1;
-    for (int parameter = kParameterCount - 1; parameter >= 0; --parameter) {
-        const Values &axis = mParameters[parameter];
+    for (int index = kAxisCount - 1; index >= 0; --index) {
+        const Values &axis = mParameters[index];
         if (!axis.given)
             continue;
-        axes.append({ Parameter(parameter), axis.count, stride });
+        axes.append({ axis.count, stride });
         stride *= axis.count;
     }
     return axes;
@@ -145,15 +166,23 @@ QList<Sweep::Axis> Sweep::axes() const
 Shot Sweep::shot(qsizetype index) const
 {
     ParameterValues values;
-    for (int parameter = kParameterCount - 1; parameter >= 0; --parameter) {
-        if (!mParameters[parameter].given)
+    std::array<double, kPointMassSettingCount> settings {};
+    for (int axisIndex = kAxisCount - 1; axisIndex >= 0; --axisIndex) {
+        if (!mParameters[axisIndex].given)
             continue;
-        const Values &axis = mParameters[parameter];
-        values[parameter] = axis.at(index % axis.count);
+        const Values &axis = mParameters[axisIndex];
+        const double value = axis.at(index % axis.count);
+        if (axisIndex < kParameterCount)
+            values[axisIndex] = value;
+        else
+            settings[axisIndex - kParameterCount] = value;
         index /= axis.count;
     }
     Shot shot = mBase;
     applyTypedValues(shot, values, mUnits);
+    for (int setting = 0; setting < kPointMassSettingCount; ++setting)
+        if (mParameters[kParameterCount + setting].given)
+            shot.*pointMassSettingField(PointMassSetting(setting)).member = settings[setting];
     return shot;
 }
 
@@ -167,13 +196,73 @@ void Sweep::appendLabel(QByteArray &out, const Shot &shot) const
         appendValue(out, shot, field.parameter);
     }
     // The classic model's line is as it always was.
-    if (shot.mModel == BallisticModel::PointMass)
+    if (shot.mModel == BallisticModel::PointMass) {
         out += " model point-mass";
+        appendSettings(out, shot);
+    }
     out += '\n';
+}
+
+// The point-mass settings that are not their defaults, as options would give them.
+void Sweep::appendSettings(QByteArray &out, const Shot &shot) const
+{
+    if (shot.mDragFunction != DragFunction::Sphere) {
+        out += " drag ";
+        out += dragFunctionName(shot.mDragFunction).toLatin1();
+    } else if (shot.mFormFactor != 1) {
+        out += " form-factor ";
+        appendFixed(out, shot.mFormFactor, decimalsFor(shot.mFormFactor, kFormFactorDecimals));
+    }
+    const Shot defaults;
+    for (int setting = 0; setting < kPointMassSettingCount; ++setting) {
+        const PointMassSettingField &field = pointMassSettingField(PointMassSetting(setting));
+        const bool named = field.setting == PointMassSetting::BallisticCoefficient
+            ? shot.mDragFunction != DragFunction::Sphere
+            : shot.*field.member != defaults.*field.member;
+        if (!named)
+            continue;
+        out += ' ';
+        out += field.option;
+        out += ' ';
+        appendFixed(out, shot.*field.member, mParameters[kParameterCount + setting].decimals);
+    }
 }
 
 void Sweep::appendValue(QByteArray &out, const Shot &shot, Parameter parameter) const
 {
     appendFixed(out, shownValue(parameter, shot.*parameterField(parameter).member, mUnits),
         mParameters[int(parameter)].decimals);
+}
+
+bool Sweep::hasPointMassSettings() const
+{
+    if (mBase.mModel != BallisticModel::PointMass)
+        return false;
+    for (int setting = 0; setting < kPointMassSettingCount; ++setting)
+        if (mParameters[kParameterCount + setting].given)
+            return true;
+    return hasOwnDrag(mBase) || isSlopedShot(mBase) || hasOwnWindDirection(mBase);
+}
+
+QByteArray Sweep::pointMassSettingsHeader()
+{
+    QByteArray out = "drag\tform-factor\t";
+    for (int setting = 0; setting < kPointMassSettingCount; ++setting) {
+        out += pointMassSettingField(PointMassSetting(setting)).option;
+        out += '\t';
+    }
+    return out;
+}
+
+void Sweep::appendPointMassSettings(QByteArray &out, const Shot &shot) const
+{
+    out += dragFunctionName(shot.mDragFunction).toLatin1();
+    out += '\t';
+    appendFixed(out, shot.mFormFactor, decimalsFor(shot.mFormFactor, kFormFactorDecimals));
+    out += '\t';
+    for (int setting = 0; setting < kPointMassSettingCount; ++setting) {
+        appendFixed(out, shot.*pointMassSettingField(PointMassSetting(setting)).member,
+            mParameters[kParameterCount + setting].decimals);
+        out += '\t';
+    }
 }

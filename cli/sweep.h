@@ -2,6 +2,7 @@
 
 #include "outcome.h"
 #include "parameters.h"
+#include "pointmasssettings.h"
 #include "shot.h"
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 // The shots a vellaro-table run flies: every combination of the values given
@@ -26,9 +28,11 @@ public:
     // with the sentence that refuses it (the caller names the option) when the
     // text is not accepted.
     Outcome<void> setParameter(Parameter parameter, const QString &text);
+    // The same for a point-mass setting, checked by its rule.
+    Outcome<void> setSetting(PointMassSetting setting, const QString &text);
 
     // The shot every shot starts from before the values given are set: a saved
-    // load's values, and the model and form factor; the defaults unless set.
+    // load's values, and the model and its settings; the defaults unless set.
     void setBase(const Shot &base) { mBase = base; }
     const Shot &base() const { return mBase; }
 
@@ -41,17 +45,23 @@ public:
     // The shot's value of the parameter as that line writes it, in the
     // sweep's units.
     void appendValue(QByteArray &out, const Shot &shot, Parameter parameter) const;
+    // Whether the shots' point-mass settings are other than the defaults, or
+    // given: then a line per shot must name them to tell the shots apart.
+    bool hasPointMassSettings() const;
+    // The settings as columns: drag, form-factor, bc, angle, wind-from; each
+    // value followed by a tab.
+    static QByteArray pointMassSettingsHeader();
+    void appendPointMassSettings(QByteArray &out, const Shot &shot) const;
 
     static QString tooManyShots();
 
-    // A given parameter's place among the shots: shot i * stride has its
-    // value i, for i below count, and every other parameter's first value.
+    // A given value's place among the shots: shot i * stride has its value i,
+    // for i below count, and every other value's first.
     struct Axis {
-        Parameter parameter;
         qsizetype count;
         qsizetype stride;
     };
-    // The given parameters, the fastest varying first.
+    // The given parameters and settings, the fastest varying first.
     QList<Axis> axes() const;
 
 private:
@@ -70,8 +80,14 @@ private:
         double at(qsizetype k) const;
     };
     UnitSystem mUnits = UnitSystem::Imperial;
-    std::array<Values, kParameterCount> mParameters = initialParameters(mUnits);
+    // The parameters in their order, then the point-mass settings.
+    static constexpr int kAxisCount = kParameterCount + kPointMassSettingCount;
+    std::array<Values, kAxisCount> mParameters = initialParameters(mUnits);
     Shot mBase;
 
-    static std::array<Values, kParameterCount> initialParameters(UnitSystem units);
+    static std::array<Values, kAxisCount> initialParameters(UnitSystem units);
+    Outcome<void> setAxis(int index, const QString &text,
+        const std::function<Outcome<double>(const QString &)> &parse, int fieldDecimals,
+        bool listed);
+    void appendSettings(QByteArray &out, const Shot &shot) const;
 };

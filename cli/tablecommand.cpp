@@ -3,6 +3,7 @@
 #include "bookcommand.h"
 #include "cardcommand.h"
 #include "chartcommand.h"
+#include "fitcommand.h"
 #include "messages.h"
 #include "orderedproducer.h"
 #include "outputfiles.h"
@@ -103,7 +104,7 @@ int writeFiles(
 int printPointBlank(
     const Request &request, const ProgressTerminal &terminal, QIODevice &out, QIODevice &err)
 {
-    if (request.header && !writeAll(out, pointBlankHeader()))
+    if (request.header && !writeAll(out, pointBlankHeader(request.sweep)))
         return writeFailed(err, QStringLiteral("standard output"), out.errorString());
     const bool printed = flyShots(
         request, terminal, err,
@@ -169,6 +170,8 @@ int runParsedTable(const ParsedRequest &parsed, QIODevice &out, QIODevice &err, 
         return early->status;
     }
     const Request &request = std::get<Request>(parsed);
+    if (request.fit)
+        return runFit(request, out, err);
     if (request.bookAction != BookAction::None)
         return runBookAction(request, out, err);
     if (!request.rangeCardFile.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "chartcommand.h"
 #include "parameters.h"
+#include "pointmasssettings.h"
 #include "rangecard.h"
 #include "unitfields.h"
 
@@ -19,7 +20,8 @@ const char kDescription[] = "Prints the trajectory table of a shot, as the simul
                             "When more than one shot is flown, each shot's output follows a line "
                             "'# caliber C weight W velocity V sight-height H sight-distance D "
                             "wind X altitude A temperature T', ending in ' model point-mass' "
-                            "for that model.\n"
+                            "for that model, then its settings that are not their defaults "
+                            "(drag, form-factor, bc, angle, wind-from).\n"
                             "\n"
                             "The shots are flown on every core, and printed in the sweep's "
                             "order. While a sweep that takes more than about a second runs, a "
@@ -46,6 +48,16 @@ QString metricValues()
                               acceptedValues(field.parameter, UnitSystem::Metric)));
     return values.join(QStringLiteral(", "));
 }
+// The point-mass settings' help, in their order; %1 and %2 take the range.
+const char *const kSettingHelp[kPointMassSettingCount] = {
+    "The G1 or G7 ballistic coefficient in lb/in\u00b2 the bullet's maker publishes, %1 to %2; "
+    "needed with --drag g1 or g7.",
+    "The point-mass model's shooting angle in degrees, %1 to %2, positive uphill (default 0). "
+    "The sight-in stays on level ground; rows are yards along the line of sight.",
+    "Where the point-mass model's wind blows from in degrees, clockwise from the target, %1 "
+    "to %2: 0 a head wind, 90 from the right, 180 from behind, 270 from the left (the "
+    "default, the cross wind of --wind).",
+};
 
 } // namespace
 
@@ -87,10 +99,14 @@ TableOptions addTableOptions(QCommandLineParser &parser)
                            "as handbooks' round-ball tables are worked out)."),
             QStringLiteral("name") },
         { QStringLiteral("form-factor"),
-            QStringLiteral("Scales the point-mass model's drag, %1 to %2 (default 1).")
+            QStringLiteral("Scales the point-mass model's sphere drag, %1 to %2 (default 1).")
                 .arg(formFactorRule().lower)
                 .arg(formFactorRule().upper),
             QStringLiteral("F") },
+        { QStringLiteral("drag"),
+            QStringLiteral("The point-mass model's drag table: sphere (the default, for round "
+                           "balls), g1 or g7 (for bullets, with --bc)."),
+            QStringLiteral("table") },
         { QString::fromLatin1(vitalZoneField().option),
             QStringLiteral("Print instead of the table where to sight in so that the ball stays "
                            "within half a vital zone of ZONE inches (%1 to %2) of the aim as far "
@@ -105,6 +121,18 @@ TableOptions addTableOptions(QCommandLineParser &parser)
                 .arg(minimumEnergyField().rule.lower)
                 .arg(minimumEnergyField().rule.upper),
             QStringLiteral("E") },
+        { QStringLiteral("fit-speed"),
+            QStringLiteral("Print instead of the table the point-mass model's form factor (with "
+                           "--drag g1 or g7, the ballistic coefficient, and --bc may be left "
+                           "out) that gives SPEED ft/s (a chronograph's reading) at DISTANCE yd, "
+                           "whole (1 to 395), and the model's speed there with it: a "
+                           "tab-separated header line, then one line. One shot, not a sweep; "
+                           "with --save-load the load is saved with the fitted value."),
+            QStringLiteral("SPEED@DISTANCE") },
+        { QStringLiteral("fit-path"),
+            QStringLiteral("The same, fitted to the centre of a group PATH in above the line of "
+                           "sight (negative below) at DISTANCE yd, past the sight-in."),
+            QStringLiteral("PATH@DISTANCE") },
         { QStringLiteral("load"),
             QStringLiteral("Start from the saved load of that name: its values, model and form "
                            "factor. Options given as well replace them, a calibre bringing its "
@@ -174,8 +202,17 @@ TableOptions addTableOptions(QCommandLineParser &parser)
             QStringLiteral("value") },
     };
     parser.addOptions({ options.data, options.forces, options.write, options.jobs, options.shard,
-        options.quiet, options.chart, options.model, options.formFactor, options.pointBlank,
-        options.minimumEnergy, options.load, options.saveLoad, options.notes, options.replace,
+        options.quiet, options.chart, options.model, options.formFactor, options.drag });
+    for (int setting = 0; setting < kPointMassSettingCount; ++setting) {
+        const PointMassSettingField &field = pointMassSettingField(PointMassSetting(setting));
+        parser.addOption(QCommandLineOption(QString::fromLatin1(field.option),
+            QString::fromUtf8(kSettingHelp[setting])
+                .arg(field.rule().lower)
+                .arg(field.rule().upper),
+            QStringLiteral("value")));
+    }
+    parser.addOptions({ options.pointBlank, options.minimumEnergy, options.fitSpeed,
+        options.fitPath, options.load, options.saveLoad, options.notes, options.replace,
         options.listLoads, options.deleteLoad, options.exportLoads, options.importLoads,
         options.book, options.units, options.rangeCard, options.cardRange, options.click });
     return options;

@@ -5,7 +5,8 @@
 class QCommandLineParser;
 
 // vellaro-table's options other than the shot's parameters, which come from
-// parameterFields(). Adding an option means adding it here, with its help
+// parameterFields(), and the point-mass settings a sweep can vary, which come
+// from pointMassSettingField(). Adding an option means adding it here, with its help
 // text in tableoptions.cpp, and reading it in parseRequest().
 struct TableOptions {
     QCommandLineOption help;
@@ -19,8 +20,11 @@ struct TableOptions {
     QCommandLineOption chart;
     QCommandLineOption model;
     QCommandLineOption formFactor;
+    QCommandLineOption drag;
     QCommandLineOption pointBlank;
     QCommandLineOption minimumEnergy;
+    QCommandLineOption fitSpeed;
+    QCommandLineOption fitPath;
     QCommandLineOption load;
     QCommandLineOption saveLoad;
     QCommandLineOption notes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standarddrag.h"
 #include "units.h"
 
 #include <QList>
@@ -12,8 +13,14 @@ struct FlightInput {
     double crossWind;      // mph
     double densityRatio;   // against sea level at 70 degrees F
     double temperature;    // degrees F
-    double formFactor;     // scales the drag of a model that has one
-    UnitSystem samples;    // whole yards or whole metres per sample
+    double formFactor;     // scales the sphere's drag of a model that has one
+    // The point-mass model's drag table, and with G1 or G7 the ballistic
+    // coefficient in lb/in^2 that takes the form factor's place.
+    DragFunction dragFunction;
+    double ballisticCoefficient;
+    double shootingAngle; // degrees, positive uphill; gravity resolved along the bore
+    double windDirection; // degrees the wind blows from, clockwise from the target
+    UnitSystem samples;   // whole yards or whole metres per sample
 };
 
 // Whether a step that ends x feet from the muzzle takes sample i: the first
@@ -27,7 +34,7 @@ inline bool takesSample(int i, double x, UnitSystem samples)
 
 // Where a model writes its flight: the shot's four series, emptied beforehand.
 struct FlightSeries {
-    QList<double> &velocities; // ft/s, speed through the air
+    QList<double> &velocities; // ft/s, speed over the ground
     QList<double> &drops;      // in, below the bore line
     QList<double> &drifts;     // in, downwind
     QList<double> &times;      // s

@@ -173,7 +173,7 @@ const AnalysisField &minimumEnergyField()
 {
     static constexpr AnalysisField field { "min-energy", 500, 0,
         { 0, 10000, "Minimum energy is not a valid number",
-            "Minimum energy must be greater than 0 ft\u00b7lb.",
+            "Minimum energy must be 0 ft\u00b7lb (no floor) or more.",
             "Minimum energy must be less than 10000 ft\u00b7lb." } };
     return field;
 }

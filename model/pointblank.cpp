@@ -9,9 +9,34 @@
 
 namespace {
 
-double slopeFor(const Shot &flown, int sightIn)
+double slopeFor(const Shot &flown, const QList<double> &sightDrops, int sightIn)
 {
-    return (flown.mDrops[sightIn] + flown.mSightHeight) / sightIn;
+    return (sightDrops[sightIn] + flown.mSightHeight) / sightIn;
+}
+
+// The drops a sight-in is worked from: a sloped shot is sighted in on level
+// ground, from the level flight of the same shot.
+QList<double> sightInDrops(const Shot &flown)
+{
+    if (!flown.isSloped())
+        return flown.mDrops;
+    Shot level = flown;
+    level.mShootingAngle = 0;
+    level.computeTrajectory();
+    return level.mDrops;
+}
+
+// The yards both flights reach; a sight-in beyond the level flight's reach
+// has no slope.
+Shot withinSightIns(const Shot &flown, qsizetype sightDrops)
+{
+    Shot trimmed = flown;
+    const qsizetype count = std::min(sightDrops, flown.mDrops.size());
+    trimmed.mVelocities.resize(count);
+    trimmed.mDrops.resize(count);
+    trimmed.mDrifts.resize(count);
+    trimmed.mTimes.resize(count);
+    return trimmed;
 }
 
 // Finds the best sight-in without trying every sight-in against every yard.
@@ -26,12 +51,13 @@ double slopeFor(const Shot &flown, int sightIn)
 // the samples' whole-millisecond times make its steps uneven).
 class SightInSearch {
 public:
-    SightInSearch(const Shot &flown, double half) : mFlown(flown), mHalf(half)
+    SightInSearch(const Shot &flown, const QList<double> &sightDrops, double half)
+        : mFlown(flown), mHalf(half)
     {
         const int count = int(flown.mDrops.size());
         mOrder.reserve(count - 1);
         for (int k = 1; k < count; ++k)
-            mOrder.push_back({ slopeFor(flown, k), k });
+            mOrder.push_back({ slopeFor(flown, sightDrops, k), k });
         std::sort(mOrder.begin(), mOrder.end(), [](const Candidate &a, const Candidate &b) {
             return a.slope < b.slope || (a.slope == b.slope && a.sightIn < b.sightIn);
         });
@@ -172,10 +198,27 @@ std::optional<int> energyRange(const Shot &flown, double minimumEnergy)
 
 } // namespace
 
+QList<double> pathSightedIn(const Shot &flown, int sightIn)
+{
+    // A sloped shot is sighted in on level ground, as the analysis does.
+    const double slope = slopeFor(flown, sightInDrops(flown), sightIn);
+    QList<double> path;
+    path.reserve(flown.mDrops.size());
+    for (int n = 0; n < int(flown.mDrops.size()); ++n)
+        path.append(pathAt(n, slope, flown.mSightHeight, flown.mDrops[n]));
+    return path;
+}
+
 PointBlankSightIn describeSightIn(const Shot &flown, int sightIn, double zone)
 {
+    return describeSightIn(flown, sightInDrops(flown), sightIn, zone);
+}
+
+PointBlankSightIn describeSightIn(
+    const Shot &flown, const QList<double> &sightDrops, int sightIn, double zone)
+{
     const double half = zone / 2;
-    const double slope = slopeFor(flown, sightIn);
+    const double slope = slopeFor(flown, sightDrops, sightIn);
     const int count = int(flown.mDrops.size());
     PointBlankSightIn figures;
     figures.sightIn = sightIn;
@@ -210,7 +253,10 @@ PointBlankSightIn describeSightIn(const Shot &flown, int sightIn, double zone)
     return figures;
 }
 
-PointBlank analysePointBlank(const Shot &flown, double zone, double minimumEnergy)
+namespace {
+
+PointBlank analyseSightIns(
+    const Shot &flown, const QList<double> &sightDrops, double zone, double minimumEnergy)
 {
     PointBlank result;
     result.energyRange = energyRange(flown, minimumEnergy);
@@ -218,14 +264,25 @@ PointBlank analysePointBlank(const Shot &flown, double zone, double minimumEnerg
         result.finding = PointBlank::Finding::SingleSample;
         return result;
     }
-    const std::optional<int> sightIn = SightInSearch(flown, zone / 2).best();
+    const std::optional<int> sightIn = SightInSearch(flown, sightDrops, zone / 2).best();
     if (!sightIn) {
         result.finding = PointBlank::Finding::NoUsableSightIn;
         return result;
     }
     result.finding = PointBlank::Finding::SightInFound;
-    result.best = describeSightIn(flown, *sightIn, zone);
+    result.best = describeSightIn(flown, sightDrops, *sightIn, zone);
     if (result.energyRange)
         result.effectiveRange = std::min(result.best->farLimit, *result.energyRange);
     return result;
+}
+
+} // namespace
+
+PointBlank analysePointBlank(const Shot &flown, double zone, double minimumEnergy)
+{
+    const QList<double> sightDrops = sightInDrops(flown);
+    if (sightDrops.size() < flown.mDrops.size())
+        return analyseSightIns(
+            withinSightIns(flown, sightDrops.size()), sightDrops, zone, minimumEnergy);
+    return analyseSightIns(flown, sightDrops, zone, minimumEnergy);
 }

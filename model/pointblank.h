@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 #include <optional>
 
 struct Shot;
@@ -41,5 +43,13 @@ struct PointBlank {
 // lowest; then the nearer one. Sight-ins are whole yards from 1 to the last.
 PointBlank analysePointBlank(const Shot &flown, double zone, double minimumEnergy);
 
-// The same figures of one given sight-in, usable or not.
+// The path in inches at each yard of the flown shot, were it sighted in at
+// sightIn (from 1 to its last yard).
+QList<double> pathSightedIn(const Shot &flown, int sightIn);
+
+// The same figures of one given sight-in, usable or not. A sloped shot is
+// sighted in on level ground: its sight-ins' slopes come from its level flight.
 PointBlankSightIn describeSightIn(const Shot &flown, int sightIn, double zone);
+// The same, with the level flight's drops at hand.
+PointBlankSightIn describeSightIn(
+    const Shot &flown, const QList<double> &sightDrops, int sightIn, double zone);

@@ -1,5 +1,6 @@
 #include "pointmass.h"
 
+#include "degrees.h"
 #include "flightmodel.h"
 #include "standarddrag.h"
 #include "units.h"
@@ -16,6 +17,18 @@ constexpr double kReferenceDensity = 0.0023280; // slug per cubic foot
 constexpr double kSoundSpeedFactor = 49.0223;
 constexpr double kSquareInchesPerSquareFoot = 144;
 constexpr double kGravity = 32.174; // ft/s^2
+constexpr double kGrainsPerPound = 7000;
+
+// What scales the table's drag: the sphere's form factor, or for a standard
+// projectile the form factor its ballistic coefficient implies, the sectional
+// density (lb/in^2) over the coefficient.
+double dragScale(const FlightInput &input)
+{
+    if (input.dragFunction == DragFunction::Sphere)
+        return input.formFactor;
+    return (input.weight / kGrainsPerPound)
+        / ((input.caliber * input.caliber) * input.ballisticCoefficient);
+}
 
 // The parts of the force that stay the same through a run or a table, so the
 // integrator and the force table apply exactly the same force at one speed.
@@ -23,21 +36,21 @@ struct DragTerms {
     double halfDensity;  // 0.5 rho
     double area;         // square feet
     double speedOfSound; // ft/s
-    double formFactor;
+    double scale;
     const DragTable &table;
 
     explicit DragTerms(const FlightInput &input)
         : halfDensity(0.5 * (kReferenceDensity * input.densityRatio)),
           area(crossSectionOf(input.caliber) / kSquareInchesPerSquareFoot),
           speedOfSound(kSoundSpeedFactor * std::sqrt(input.temperature + kAbsoluteZeroOffset)),
-          formFactor(input.formFactor), table(dragTable(DragFunction::Sphere))
+          scale(dragScale(input)), table(dragTable(input.dragFunction))
     {
     }
 
     double force(double speed) const
     {
         return (((halfDensity * (speed * speed)) * area) * table.coefficient(speed / speedOfSound))
-            * formFactor;
+            * scale;
     }
 };
 
@@ -53,7 +66,8 @@ public:
 void PointMassFlight::fly(const FlightInput &input, FlightSeries series) const
 {
     const DragTerms drag(input);
-    // Bore level, as in the classic model; y is up, z downwind.
+    // x along the bore, y up from it, z to the right; the bore starts level
+    // with the line of sight's base.
     double x = 0;
     double y = 0;
     double z = 0;
@@ -62,6 +76,12 @@ void PointMassFlight::fly(const FlightInput &input, FlightSeries series) const
     double vz = 0;
     const double mass = input.weight / kGrainsPerSlug;
     const double wind = input.crossWind * kFeetPerSecondPerMph;
+    const double gx = kGravity * degrees::sin(input.shootingAngle);
+    const double gy = kGravity * degrees::cos(input.shootingAngle);
+    const double wx = wind * degrees::cos(input.windDirection);
+    const double wz = wind * degrees::sin(input.windDirection);
+    // In still air the two speeds are the same number; one root a step is enough.
+    const bool stillAir = wx == 0 && wz == 0;
     int i = 0;
 
     for (int j = 0; j < kSteps; ++j) {
@@ -69,20 +89,31 @@ void PointMassFlight::fly(const FlightInput &input, FlightSeries series) const
         x = x + vx * kTimeStep;
         y = y + vy * kTimeStep;
         z = z + vz * kTimeStep;
-        const double rz = vz - wind; // sideways velocity through the moving air
-        const double v = std::sqrt(((vx * vx) + (vy * vy)) + (rz * rz));
+        // The velocity through the moving air drives the drag; the table
+        // shows the speed over the ground.
+        const double rx = vx + wx;
+        const double rz = vz + wz;
+        const double v = std::sqrt(((rx * rx) + (vy * vy)) + (rz * rz));
+        const double ground = stillAir ? v : std::sqrt(((vx * vx) + (vy * vy)) + (vz * vz));
         // Drag per unit speed: each velocity loses its share along the motion
         // through the air.
         const double k = (drag.force(v) / mass) / v;
-        vx = vx - ((k * vx) * kTimeStep);
-        vy = vy - (((k * vy) + kGravity) * kTimeStep);
-        vz = vz - ((k * rz) * kTimeStep);
+        // An explicit step that takes more than the whole velocity away would
+        // reverse and grow it; such a ball is stopped instead. A NaN stops too.
+        const bool stop = !(k * kTimeStep < 1);
+        if (!stop) {
+            vx = vx - (((k * rx) + gx) * kTimeStep);
+            vy = vy - (((k * vy) + gy) * kTimeStep);
+            vz = vz - ((k * rz) * kTimeStep);
+        }
 
         // Sampled exactly as the classic model samples: at most once a step.
         if (takesSample(i, x, input.samples)) {
-            series.append(v, -y * kInchesPerFoot, z * kInchesPerFoot, t);
+            series.append(ground, -y * kInchesPerFoot, z * kInchesPerFoot, t);
             ++i;
         }
+        if (stop)
+            break;
     }
 }
 

@@ -2,7 +2,9 @@
 
 class FlightModel;
 
-// The point-mass model: the ball is a point with gravity and the standard
-// sphere's drag along its velocity through the air, in air of the shot's
-// density ratio and temperature.
+// The point-mass model: the ball is a point with gravity and a standard drag
+// function's drag (the sphere's scaled by the form factor, or G1 or G7 by a
+// ballistic coefficient) along its velocity through the air, in air of the
+// shot's density ratio and temperature; the wind from any direction, gravity
+// resolved along a sloped bore.
 const FlightModel &pointMassFlight();

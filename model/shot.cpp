@@ -102,7 +102,13 @@ void Shot::setUnits(UnitSystem units)
 FlightInput Shot::flightInput() const
 {
     return { mMuzzleVelocity, mWeight, mCaliber, mCrossWind, mDensityRatio, mTemperature,
-        mFormFactor, mUnits };
+        mFormFactor, mDragFunction, mBallisticCoefficient, mShootingAngle, mWindDirection,
+        mUnits };
+}
+
+bool Shot::isSloped() const
+{
+    return mModel == BallisticModel::PointMass && mShootingAngle != 0;
 }
 
 void Shot::computeTrajectory()
@@ -115,7 +121,11 @@ void Shot::computeTrajectory()
     mDrops.reserve(kSteps);
     mDrifts.reserve(kSteps);
     mTimes.reserve(kSteps);
-    flightModel(mModel).fly(flightInput(), { mVelocities, mDrops, mDrifts, mTimes });
+    const FlightModel &model = flightModel(mModel);
+    FlightInput input = flightInput();
+    if (isSloped())
+        input.shootingAngle = 0;
+    model.fly(input, { mVelocities, mDrops, mDrifts, mTimes });
 
     mSightSlope = 0;
     // When the ball never reached the sight-in distance there is no drop to
@@ -124,5 +134,12 @@ void Shot::computeTrajectory()
     if (mAimDistance >= 0 && mAimDistance < double(mDrops.size())) {
         const auto k = static_cast<qsizetype>(mAimDistance);
         mSightSlope = (mDrops[k] + mSightHeight) / mAimDistance;
+    }
+    if (isSloped()) {
+        mVelocities.clear();
+        mDrops.clear();
+        mDrifts.clear();
+        mTimes.clear();
+        model.fly(flightInput(), { mVelocities, mDrops, mDrifts, mTimes });
     }
 }

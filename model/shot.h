@@ -20,9 +20,10 @@ enum class BallisticModel { Classic, PointMass };
 // all read the same state, and every formula below works on it directly.
 struct Shot {
     // One sample per index; index k is the bullet passing k yards (k metres in
-    // metric units).
-    QList<double> mVelocities; // ft/s, speed through the air
+    // metric units) while it is slower than 3000 ft/s.
+    QList<double> mVelocities; // ft/s, speed over the ground
     QList<double> mDrops;      // in, free fall below the bore line
+                               // (measured across the bore of a sloped shot)
     QList<double> mDrifts;     // in, sideways displacement downwind
     QList<double> mTimes;      // s, time of flight
 
@@ -37,7 +38,12 @@ struct Shot {
     double mAltitude = 0;                // ft
     double mDensityRatio = 1;            // against sea level at 70 degrees F
     BallisticModel mModel = BallisticModel::Classic;
-    double mFormFactor = 1; // scales the point-mass drag; the classic model has none
+    // The point-mass model's settings; the classic model has none of them.
+    double mFormFactor = 1; // scales the sphere's drag, 0.5 to 2
+    DragFunction mDragFunction = DragFunction::Sphere;
+    double mBallisticCoefficient = 0.2; // lb/in^2, 0.01 to 2, for G1 and G7 only
+    double mShootingAngle = 0;          // degrees, -60 to 60, positive uphill
+    double mWindDirection = 270;        // degrees the wind blows from, 0 to 359.9
     UnitSystem mUnits = UnitSystem::Imperial;
 
     // Samples the next run in the units and converts the sight-in distance
@@ -69,9 +75,14 @@ struct Shot {
     static double roundBallWeight(double caliber);
 
     // Flies the shot by its model for 2000 steps of one millisecond, refilling
-    // the four series and mSightSlope.
+    // the four series and mSightSlope. The sight-in is made on level ground: a
+    // sloped point-mass shot is flown level first for the sight slope, then
+    // along its slope for the series.
     void computeTrajectory();
 
-    // The values the models fly from.
+    // The values the models fly from, the shot's own slope included.
     FlightInput flightInput() const;
+
+    // Whether the shot is flown a second time along a slope.
+    bool isSloped() const;
 };

@@ -2,6 +2,7 @@
 
 #include "fixedpoint.h"
 #include "flightvalues.h"
+#include "pointmasssettings.h"
 #include "shot.h"
 #include "unitfields.h"
 
@@ -63,7 +64,8 @@ bool hasTableRow(const Shot &shot, int yard)
 
 QString modelLine(const Shot &shot)
 {
-    return isPointMass(shot) ? QStringLiteral("Point-mass model (standard sphere)") : QString();
+    return isPointMass(shot) ? QStringLiteral("Point-mass model %1").arg(pointMassDescription(shot))
+                             : QString();
 }
 
 QString unitsLine(UnitSystem units)
@@ -103,7 +105,7 @@ QByteArray tableContent(const Shot &shot)
     for (const QString &line : { modelLine(shot), unitsLine(shot.mUnits) }) {
         if (line.isEmpty())
             continue;
-        out += line.toLatin1();
+        out += line.toUtf8();
         out += '\n';
     }
     out += shot.mUnits == UnitSystem::Metric ? metricHeader : header;
@@ -119,7 +121,7 @@ QByteArray tableContent(const Shot &shot)
 
 QStringList tableLines(const Shot &shot)
 {
-    QStringList lines = QString::fromLatin1(tableContent(shot)).split(QLatin1Char('\n'));
+    QStringList lines = QString::fromUtf8(tableContent(shot)).split(QLatin1Char('\n'));
     lines.removeLast(); // the empty text after the last line feed
     return lines;
 }

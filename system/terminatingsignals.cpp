@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <mutex>
 #include <thread>
 
@@ -12,7 +13,20 @@
 
 namespace {
 
-constexpr std::array kSignals { SIGINT, SIGTERM };
+// Every signal whose default is to end the program and that a user, a shell
+// or a batch system sends (a closed terminal, Ctrl+\\, a CPU-time limit, a
+// timer), each with whether a hold holds it off. SIGPIPE is not held: it
+// comes to the thread that wrote into a closed pipe, which is to end at once
+// rather than see the write fail; its end still waits for the holds.
+struct Terminating {
+    int signal;
+    bool held;
+};
+constexpr std::array kSignals { Terminating { SIGHUP, true }, Terminating { SIGINT, true },
+    Terminating { SIGQUIT, true }, Terminating { SIGTERM, true }, Terminating { SIGALRM, true },
+    Terminating { SIGUSR1, true }, Terminating { SIGUSR2, true }, Terminating { SIGXCPU, true },
+    Terminating { SIGVTALRM, true }, Terminating { SIGPROF, true },
+    Terminating { SIGPIPE, false } };
 
 struct Slot {
     std::atomic<FatalSignalAction> action { nullptr };
@@ -30,11 +44,12 @@ std::atomic<unsigned> gPending { 0 }; // bit i: kSignals[i] came during a hold
 // Set by the first to begin ending the process; it ends from then on.
 std::atomic<bool> gEnding { false };
 
-unsigned bitOf(int signal)
+// Held signals' bits; 0 for one that is not held.
+unsigned heldBit(int signal)
 {
     for (size_t i = 0; i < kSignals.size(); ++i)
-        if (kSignals[i] == signal)
-            return 1u << i;
+        if (kSignals[i].signal == signal)
+            return kSignals[i].held ? 1u << i : 0;
     return 0;
 }
 
@@ -44,7 +59,7 @@ void deliver(unsigned pending)
 {
     for (size_t i = 0; i < kSignals.size(); ++i)
         if (pending & (1u << i))
-            raise(kSignals[i]);
+            raise(kSignals[i].signal);
 }
 
 [[noreturn]] void endBy(int signal)
@@ -79,8 +94,8 @@ void deliver(unsigned pending)
 extern "C" void onTerminatingSignal(int signal)
 {
     const int savedErrno = errno;
-    if (gHolds.load() > 0) {
-        gPending.fetch_or(bitOf(signal));
+    if (const unsigned bit = heldBit(signal); bit != 0 && gHolds.load() > 0) {
+        gPending.fetch_or(bit);
         // The last hold may have ended meanwhile, in another thread, after it
         // had looked for pending signals: then they are delivered here.
         if (gHolds.load() > 0) {
@@ -94,7 +109,7 @@ extern "C" void onTerminatingSignal(int signal)
         }
         for (size_t i = 0; i < kSignals.size(); ++i)
             if (pending & (1u << i)) {
-                signal = kSignals[i];
+                signal = kSignals[i].signal;
                 break;
             }
     }
@@ -108,13 +123,13 @@ void installHandler()
     // A noted signal must not cut short the writes of a replace.
     handler.sa_flags = SA_RESTART;
     sigemptyset(&handler.sa_mask);
-    for (const int signal : kSignals)
-        sigaddset(&handler.sa_mask, signal);
-    for (const int signal : kSignals) {
+    for (const Terminating &terminating : kSignals)
+        sigaddset(&handler.sa_mask, terminating.signal);
+    for (const Terminating &terminating : kSignals) {
         struct sigaction previous { };
-        if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_DFL
+        if (sigaction(terminating.signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_DFL
             && !(previous.sa_flags & SA_SIGINFO))
-            sigaction(signal, &handler, nullptr);
+            sigaction(terminating.signal, &handler, nullptr);
     }
 }
 
@@ -125,6 +140,11 @@ void takeTerminatingSignals()
 }
 
 } // namespace
+
+void failWritesBeyondTheSizeLimit()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 InterruptHold::InterruptHold()
 {

@@ -1,10 +1,12 @@
 #pragma once
 
-// The signals that end the program (SIGINT, SIGTERM) have one handler, owned
-// here, installed the first time a hold or a cleanup is made. It holds them
-// off while a hold lives, and otherwise runs the registered cleanups and ends
-// the program by the signal, as it would have ended without a handler
-// (status 130 for Ctrl+C in a shell). So a cleanup runs whichever came first.
+// The signals that end the program (SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM,
+// SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF and SIGPIPE) have one handler,
+// owned here, installed the first time a hold or a cleanup is made. It holds
+// them off while a hold lives (SIGPIPE excepted: its end waits for the hold),
+// and otherwise runs the registered cleanups and ends the program by the
+// signal, as it would have ended without a handler (status 130 for Ctrl+C in a
+// shell). So a cleanup runs whichever came first.
 //
 // A signal that was ignored at that moment (nohup, a background job) stays
 // ignored, and one that already had a handler keeps it: the program then
@@ -54,3 +56,8 @@ public:
 private:
     int mSlot;
 };
+
+// Makes a write beyond the file-size limit (ulimit -f) fail with EFBIG, to be
+// reported as any failed write, instead of ending the program by SIGXFSZ with
+// no word and a temporary file left behind. For main(), before any thread.
+void failWritesBeyondTheSizeLimit();

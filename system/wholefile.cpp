@@ -56,19 +56,6 @@ Outcome<void> writeInto(const QByteArray &path, const QByteArray &content)
     return {};
 }
 
-// The file that a name leads to through any symbolic links, which need not
-// exist yet: a link is followed and its target replaced, as editors save.
-Outcome<QString> followLinks(const QString &fileName)
-{
-    QString path = fileName;
-    for (int links = 0; QFileInfo(path).isSymLink(); ++links) {
-        if (links == 40)
-            return systemFailure(ELOOP);
-        path = QFileInfo(path).symLinkTarget();
-    }
-    return path;
-}
-
 // A name beside the file's that no other file has, opened for writing.
 int createTemporary(const QString &target, QByteArray &name)
 {
@@ -87,6 +74,15 @@ int createTemporary(const QString &target, QByteArray &name)
     return -1;
 }
 
+// Gives the new file the earlier one's owner and group, or the group alone,
+// as far as the process may; where it may not, the file is the process's own,
+// as any new file would be.
+void keepOwner(int descriptor, const struct stat &earlier)
+{
+    if (::fchown(descriptor, earlier.st_uid, earlier.st_gid) != 0)
+        (void)::fchown(descriptor, uid_t(-1), earlier.st_gid);
+}
+
 // Replaces a regular file (or makes a new one) whole: the content goes to a
 // temporary file beside it, is put on the disk, and only then renamed over
 // the file, so that a failure at any step leaves an earlier file as it was.
@@ -103,8 +99,11 @@ Outcome<void> replace(const QString &target, const struct stat *earlier, const Q
     if (descriptor < 0)
         return systemFailure(errno);
     // Each step runs only if all before it succeeded; the first failure says why.
-    // The earlier file's permissions stay the file's; a new one gets the
+    // The earlier file's owner and permissions stay the file's (the mode
+    // last, since a change of owner clears set-id bits); a new one gets the
     // umask's, as any other new file.
+    if (earlier)
+        keepOwner(descriptor, *earlier);
     bool done = (!earlier || ::fchmod(descriptor, earlier->st_mode & 07777) == 0)
         && writeAllTo(descriptor, content) && steps.sync(descriptor) == 0;
     int error = errno;
@@ -124,6 +123,17 @@ Outcome<void> replace(const QString &target, const struct stat *earlier, const Q
 }
 
 } // namespace
+
+Outcome<QString> followLinks(const QString &fileName)
+{
+    QString path = fileName;
+    for (int links = 0; QFileInfo(path).isSymLink(); ++links) {
+        if (links == 40)
+            return systemFailure(ELOOP);
+        path = QFileInfo(path).symLinkTarget();
+    }
+    return path;
+}
 
 bool writeAll(QIODevice &device, const QByteArray &bytes)
 {

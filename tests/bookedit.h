@@ -49,6 +49,16 @@ inline const QList<EditedLoad> &editedLoads()
         // Below the field's range and not the 0.5 in ball's 187.5 gr.
         { "weight below range, not the ball's", "weight = 0.5",
             "the load 'x' has its weight at 0.5, outside the accepted values, 1 to 7000" },
+        { "shooting angle straight up", "shooting_angle = 90",
+            "the load 'x' has its shooting angle at 90, outside the accepted values, -60 to 60" },
+        { "wind from a full turn", "wind_direction = 360",
+            "the load 'x' has its wind direction at 360, outside the accepted values, 0 to "
+            "359.9" },
+        { "coefficient of nothing", "ballistic_coefficient = 0",
+            "the load 'x' has its ballistic coefficient at 0, outside the accepted values, 0.01 "
+            "to 2" },
+        { "a drag table not known", "drag = 'g2'",
+            "the load 'x' names a drag table this program does not have, 'g2'" },
         { "altitude off the list", "altitude = 1500",
             "the load 'x' has its altitude at 1500, outside the accepted values, 0, 1000, 2000, "
             "3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 12000, 14000, 16000" },

@@ -8,15 +8,21 @@
 
 #include <sys/resource.h>
 
-// Sets the calling process's limit; safe in a child process before exec.
-inline void limitFileSize(rlim_t bytes)
+inline void setFileSizeLimit(rlim_t bytes)
 {
-    // Ignored, SIGXFSZ no longer kills the process: the write fails instead.
-    std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit {};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = bytes;
     setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// Sets the calling process's limit; safe in a child process before exec.
+// SIGXFSZ is left as a shell leaves it, at its default (the end of the
+// process), so that what the program itself does about it is what is tested.
+inline void limitFileSize(rlim_t bytes)
+{
+    std::signal(SIGXFSZ, SIG_DFL);
+    setFileSizeLimit(bytes);
 }
 
 // The limit for this process while the object lives. Keep its scope to the
@@ -26,8 +32,9 @@ public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         getrlimit(RLIMIT_FSIZE, &mPrevious);
+        // Ignored, as the programs' main() leaves it: the write fails instead.
         mPreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        limitFileSize(bytes);
+        setFileSizeLimit(bytes);
     }
     ~FileSizeLimit()
     {

@@ -336,10 +336,11 @@ void TestChart::aShotOfOneSampleShowsItsPoint()
 
 void TestChart::rangeFitsEveryPanel_data()
 {
-    QTest::addColumn<int>("range"); // 0: the whole flight
+    QTest::addColumn<int>("range"); // -1: the whole flight
     QTest::addColumn<int>("lastYard");
     // The default shot flies 413 samples, yards 0 to 412.
-    QTest::newRow("whole flight") << 0 << 412;
+    QTest::newRow("whole flight") << -1 << 412;
+    QTest::newRow("a range of 0 shows the first yard") << 0 << 1;
     QTest::newRow("100 yd") << 100 << 100;
     QTest::newRow("200 yd") << 200 << 200;
     QTest::newRow("400 yd") << 400 << 400;
@@ -353,11 +354,14 @@ void TestChart::rangeFitsEveryPanel()
     TrajectoryChart chart;
     chart.addShot(flownAt(1200));
     chart.addShot(flownAt(1400));
-    chart.setRange(range > 0 ? std::optional<int>(range) : std::nullopt);
+    chart.setRange(range >= 0 ? std::optional<int>(range) : std::nullopt);
     QCOMPARE(chart.lastYardShown(), double(lastYard));
     QTemporaryDir dir;
     const WrittenSvg svg = writeSvg(chart, dir);
     QCOMPARE(svg.nonFinite, QStringList());
+    // Two samples a line: too few for the checks of the lines below.
+    if (lastYard < 2)
+        return;
     const QList<SvgLine> series = seriesLines(svg.drawing);
     QCOMPARE(series.size(), 6);
     const int samples = std::min(lastYard + 1, int(flownAt(1400).mVelocities.size()));
@@ -390,8 +394,13 @@ void TestChart::bandShadesTheVitalZone()
     QCOMPARE(chart.band()->halfZone, 3.0);
     QCOMPARE(chart.band()->nearLimit, 0);
     QCOMPARE(chart.band()->farLimit, 104);
+    // The shot is sighted in at 50 yd, the band's sight-in is 89 yd: its path
+    // is drawn dashed with the band, and the legend and the description say so.
+    QCOMPARE(chart.band()->sightIn, 89);
+    QCOMPARE(chart.band()->path.value(89), 0.0);
     QVERIFY2(chart.description().endsWith(QStringLiteral(
-                 "Shaded: within ±3.0 in of the line of sight from 0 yd to 104 yd.")),
+                 "Shaded: within ±3.0 in of the line of sight from 0 yd to 104 yd when "
+                 "sighted in at 89 yd (the dashed path).")),
         qPrintable(chart.description()));
 
     chart.setRange(120);
@@ -409,6 +418,35 @@ void TestChart::bandShadesTheVitalZone()
     QVERIFY(std::abs(svg.pathAt(band->rect.bottom()) + 3) <= svg.pathTolerance());
     // The band sits inside the path axis.
     QVERIFY(svg.path.high >= 3 && svg.path.low <= -3);
+    QVERIFY(
+        svg.drawing.texts.contains(QStringLiteral("sighted in at 89 yd for the shaded ±3.0 in")));
+    // One dashed line on the path panel, on the line of sight at 89 yd and
+    // within the band at 104 yd; the shot's own line is solid.
+    int dashedPaths = 0;
+    for (const SvgLine &line : svg.drawing.lines) {
+        if (line.dashes.isEmpty() || line.points.size() < 100)
+            continue;
+        ++dashedPaths;
+        for (const QPointF &point : line.points) {
+            const double yard = svg.yardAt(point.x());
+            if (std::abs(yard - 89) <= svg.yardTolerance())
+                QVERIFY(std::abs(svg.pathAt(point.y())) <= svg.pathTolerance());
+            if (std::abs(yard - 104) <= svg.yardTolerance())
+                QVERIFY(svg.pathAt(point.y()) >= -3 - svg.pathTolerance());
+        }
+    }
+    QCOMPARE(dashedPaths, 1);
+
+    // A 1 in zone: the shot as entered is the one sighted in at 50 yd, the
+    // band runs from 7 yd to 57 yd (the same script). A range that ends at
+    // the near limit still shows the band's edge and its ±0.5 in.
+    chart.setVitalZone(1);
+    QCOMPARE(chart.band()->nearLimit, 7);
+    QVERIFY(chart.band()->path.isEmpty());
+    chart.setRange(7);
+    const WrittenSvg nearLimit = writeSvg(chart, dir);
+    QVERIFY(nearLimit.drawing.texts.contains(QStringLiteral("±0.5 in")));
+    QVERIFY(nearLimit.path.high >= 0.5 && nearLimit.path.low <= -0.5);
 
     chart.setVitalZone(std::nullopt);
     QVERIFY(!chart.band());

@@ -24,6 +24,8 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -172,14 +174,20 @@ private slots:
     void models_data();
     void models();
     void formFactorScalesTheDrag();
+    void pointMassSettingsAreNamed_data();
+    void pointMassSettingsAreNamed();
     void pointBlank_data();
     void pointBlank();
+    void fits_data();
+    void fits();
+    void fitSavedWithTheLoad();
     void loadBookRoundTrip();
     void exportImportRoundTrip();
     void brokenBookRefusedUntouched_data();
     void brokenBookRefusedUntouched();
     void editedLoadRefusedUntouched_data();
     void editedLoadRefusedUntouched();
+    void bookBehindSymbolicLinks();
     void twoProcessesSavingAtOnce();
     void metricRefusalSentences_data();
     void metricRefusalSentences();
@@ -187,6 +195,7 @@ private slots:
     void metricUnits();
     void metricPointBlankMatchesItsTable();
     void metricLoads();
+    void importBesideAnotherSaveIsAllOrNone();
 };
 
 void TestCli::matchesTheWindow_data()
@@ -423,14 +432,55 @@ void TestCli::refusals_data()
         "--form-factor", "2.01" } << "--form-factor: Form factor must be less than 2";
     QTest::newRow("form factor nan") << QStringList { "--model", "point-mass", "--form-factor",
         "nan" } << "--form-factor: Form factor is not a valid number";
+    // The point-mass settings, refused with the classic model as the form factor is.
+    const QString classicTail = QStringLiteral("; give --model point-mass as well.");
+    QTest::newRow("drag table with the classic model") << QStringList { "--drag", "g1", "--bc",
+        "0.2" } << "--drag: the classic model has no drag table" + classicTail;
+    QTest::newRow("coefficient with the classic model") << QStringList { "--model", "classic",
+        "--bc", "0.2" } << "--bc: the classic model has no ballistic coefficient" + classicTail;
+    QTest::newRow("angle with the classic model") << QStringList { "--angle",
+        "10" } << "--angle: the classic model has no shooting angle" + classicTail;
+    QTest::newRow("wind direction with the classic model") << QStringList { "--wind-from",
+        "90:180:90" } << "--wind-from: the classic model has no wind direction" + classicTail;
+    const QStringList pointMass { "--model", "point-mass" };
+    QTest::newRow("a drag table not known")
+        << pointMass + QStringList { "--drag", "G1" } << "--drag: give sphere, g1 or g7.";
+    QTest::newRow("G1 without a coefficient") << pointMass + QStringList { "--drag", "g1" }
+                                              << "--drag: a G1 table needs the bullet's "
+                                                 "ballistic coefficient; give --bc as well.";
+    QTest::newRow("coefficient with the sphere")
+        << pointMass + QStringList { "--bc", "0.2" }
+        << "--bc: the sphere table has no ballistic coefficient; give --drag g1 or g7 as well.";
+    QTest::newRow("form factor with G7")
+        << pointMass + QStringList { "--drag", "g7", "--bc", "0.2", "--form-factor", "1" }
+        << "--form-factor: a G7 table has no form factor; its --bc takes the form factor's "
+           "place.";
+    QTest::newRow("coefficient below its range")
+        << pointMass + QStringList { "--drag", "g1", "--bc", "0.009" }
+        << "--bc: Ballistic coefficient must be greater than 0.01";
+    QTest::newRow("coefficient sweep above its range")
+        << pointMass + QStringList { "--drag", "g1", "--bc", "1:2.1:0.1" }
+        << "--bc: Ballistic coefficient must be less than 2";
+    QTest::newRow("angle below its range")
+        << pointMass + QStringList { "--angle", "-60.1" }
+        << "--angle: Shooting angle must be greater than -60 deg.";
+    QTest::newRow("angle in words") << pointMass + QStringList { "--angle", "up" }
+                                    << "--angle: Shooting angle is not a valid number";
+    QTest::newRow("wind direction of a full turn")
+        << pointMass + QStringList { "--wind-from", "360" }
+        << "--wind-from: Wind direction must be less than 359.9 deg.";
+    QTest::newRow("wind direction below zero")
+        << pointMass + QStringList { "--wind-from", "-1" }
+        << "--wind-from: Wind direction must be greater than 0 deg.";
     QTest::newRow("zone below its range") << QStringList { "--point-blank", "0.9" }
                                           << "--point-blank: Vital zone must be greater than 1 in.";
     QTest::newRow("zone above its range") << QStringList { "--point-blank", "48.1" }
                                           << "--point-blank: Vital zone must be less than 48 in.";
     QTest::newRow("zone in words") << QStringList { "--point-blank", "deer" }
                                    << "--point-blank: Vital zone is not a valid number";
-    QTest::newRow("minimum energy below its range") << QStringList { "--point-blank", "6",
-        "--min-energy", "-1" } << "--min-energy: Minimum energy must be greater than 0 ft\u00b7lb.";
+    QTest::newRow("minimum energy below its range")
+        << QStringList { "--point-blank", "6", "--min-energy", "-1" }
+        << "--min-energy: Minimum energy must be 0 ft\u00b7lb (no floor) or more.";
     QTest::newRow("minimum energy above its range")
         << QStringList { "--point-blank", "6", "--min-energy", "10001" }
         << "--min-energy: Minimum energy must be less than 10000 ft\u00b7lb.";
@@ -446,6 +496,8 @@ void TestCli::refusals_data()
         << QStringList { "--save-load", "" } << "--save-load: a load needs a name.";
     QTest::newRow("saving and printing data")
         << QStringList { "--save-load", "a", "--data" } << "choose one of --save-load and --data.";
+    QTest::newRow("saving a load with --point-blank") << QStringList { "--save-load", "a",
+        "--point-blank", "6" } << "choose one of --save-load and --point-blank.";
     QTest::newRow("two of the book's commands") << QStringList { "--list-loads", "--export-loads" }
                                                 << "choose one of --list-loads and --export-loads.";
     QTest::newRow("listing with a shot's value") << QStringList { "--list-loads", "--velocity",
@@ -487,6 +539,45 @@ void TestCli::refusals_data()
         "0.25" } << "--click: give a click and its unit, such as 0.25moa or 0.1mil.";
     QTest::newRow("click too coarse") << QStringList { "--range-card", "c.pdf", "--click", "12mil" }
                                       << "--click: Click must be less than 10";
+    QTest::newRow("fitting both") << pointMass
+            + QStringList { "--fit-speed", "1050@50", "--fit-path", "-10@100" }
+                                  << "choose one of --fit-speed and --fit-path.";
+    QTest::newRow("fitting a sweep")
+        << pointMass + QStringList { "--fit-speed", "1050@50", "--velocity", "1400:1500:100" }
+        << "--fit-speed: give one shot, not a sweep.";
+    QTest::newRow("fitting the classic model") << QStringList { "--fit-path", "-10@100" }
+                                               << "--fit-path: The classic model has no drag to "
+                                                  "fit; choose the point-mass model.";
+    QTest::newRow("fitting a sweep of the angle")
+        << pointMass + QStringList { "--fit-speed", "1050@50", "--angle", "0:10:5" }
+        << "--fit-speed: give one shot, not a sweep.";
+    QTest::newRow("fitting and printing data")
+        << pointMass + QStringList { "--fit-speed", "1050@50", "--data" }
+        << "choose one of --fit-speed and --data.";
+    QTest::newRow("fitting and charting")
+        << pointMass + QStringList { "--fit-speed", "1050@50", "--chart", "a.png" }
+        << "choose one of --fit-speed and --chart.";
+    QTest::newRow("fit without a distance")
+        << pointMass + QStringList { "--fit-speed", "1050" }
+        << "--fit-speed: give the value and the distance in yards as VALUE@DISTANCE, e.g. "
+           "1050@50.";
+    QTest::newRow("fit at part of a yard")
+        << pointMass + QStringList { "--fit-speed", "1050@50.5" }
+        << "--fit-speed: Distance is not a whole number of yards";
+    QTest::newRow("fit past the table") << pointMass + QStringList { "--fit-speed", "300@400" }
+                                        << "--fit-speed: Distance must be less than 395 yd.";
+    QTest::newRow("fit speed in words") << pointMass + QStringList { "--fit-speed", "fast@50" }
+                                        << "--fit-speed: Speed is not a valid number";
+    QTest::newRow("fit a group at the sight-in")
+        << pointMass + QStringList { "--fit-path", "0@50" }
+        << "--fit-path: A group's height fits the drag only past the sight-in distance "
+           "(50 yd).";
+    // The limits' speeds from an independent run: 1227.09 and 888.15 ft/s.
+    QTest::newRow("fit out of reach") << pointMass + QStringList { "--fit-speed", "1300@50" }
+                                      << "--fit-speed: No form factor from 0.500 to 2.000 gives "
+                                         "1300 ft/s at 50 yd; they give 888 to 1227 ft/s.";
+    QTest::newRow("notes of 10001 characters") << QStringList { "--save-load", "x", "--notes",
+        QString(10001, QLatin1Char('n')) } << "--notes: notes longer than 10000 characters.";
 }
 
 void TestCli::refusals()
@@ -819,12 +910,13 @@ void TestCli::help_data()
     QTest::newRow("models, point-blank and the load book")
         << QStringList { "--help" }
         << QStringList { "--model <name>",
-               "--form-factor <F> Scales the point-mass model's drag, "
+               "--form-factor <F> Scales the point-mass model's sphere drag, "
                "0.5 to 2 (default 1).",
-               "--point-blank <ZONE>", "(1 to 48)", "--min-energy <E>", "0 to 10000",
-               "--load <name>", "--save-load <name>", "--list-loads", "--delete-load <name>",
-               "--export-loads", "--import-loads <file>", "--book <file>", "--replace",
-               "ending in ' model point-mass'" };
+               "--drag <table>", "--bc <value>", "0.01 to 2", "--angle <value>", "-60 to 60",
+               "--wind-from <value>", "0 to 359.9", "--point-blank <ZONE>", "(1 to 48)",
+               "--min-energy <E>", "0 to 10000", "--load <name>", "--save-load <name>",
+               "--list-loads", "--delete-load <name>", "--export-loads", "--import-loads <file>",
+               "--book <file>", "--replace", "ending in ' model point-mass'" };
     QTest::newRow("the range card")
         << QStringList { "--help" }
         << QStringList { "--range-card <file>", "--card-range <FROM:TO:STEP>", "default 25:300:25",
@@ -906,11 +998,14 @@ void TestCli::executable()
         QStringList());
 }
 
+// Where a test sends a program's standard output.
+enum class StandardOutput { Pipe, Null, FullDevice, File };
+
 void TestCli::executableWriteFailures_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("fullOutput"); // standard output on /dev/full
-    QTest::addColumn<int>("sizeLimit");   // the bytes a file may hold, when not 0
+    QTest::addColumn<StandardOutput>("output");
+    QTest::addColumn<int>("sizeLimit"); // the bytes a file may hold, when not 0
     QTest::addColumn<QByteArray>("err");
     // What c0d50_w187d5_v1400_x0.csv holds afterwards; it held "earlier\n".
     QTest::addColumn<QByteArray>("dataFile");
@@ -918,28 +1013,40 @@ void TestCli::executableWriteFailures_data()
         "vellaro-table: could not write standard output: No space left on device\n");
     const QByteArray earlier("earlier\n");
     QTest::newRow("data file beyond the file-size limit")
-        << QStringList { "--write" } << false << 100
+        << QStringList { "--write" } << StandardOutput::Pipe << 100
         << QByteArray(
                "vellaro-table: could not write 'c0d50_w187d5_v1400_x0.csv': File too large\n")
         << earlier;
-    QTest::newRow("table into a full device") << QStringList {} << true << 0 << full << earlier;
+    QTest::newRow("chart beyond the file-size limit")
+        << QStringList { "--chart", "c.pdf" } << StandardOutput::Null << 100
+        << QByteArray("vellaro-table: could not write 'c.pdf': File too large\n") << earlier;
+    QTest::newRow("table into a file beyond the file-size limit")
+        << QStringList {} << StandardOutput::File << 100
+        << QByteArray("vellaro-table: could not write standard output: File too large\n")
+        << earlier;
+    QTest::newRow("table into a full device")
+        << QStringList {} << StandardOutput::FullDevice << 0 << full << earlier;
     QTest::newRow("sweep into a full device, said once")
-        << QStringList { "--velocity", "1200:1800:50" } << true << 0 << full << earlier;
+        << QStringList { "--velocity", "1200:1800:50" } << StandardOutput::FullDevice << 0 << full
+        << earlier;
     QTest::newRow("help into a full device")
-        << QStringList { "--help" } << true << 0 << full << earlier;
+        << QStringList { "--help" } << StandardOutput::FullDevice << 0 << full << earlier;
     QTest::newRow("names of written files into a full device")
-        << QStringList { "--write" } << true << 0 << full << run({ "--data" }).out;
+        << QStringList { "--write" } << StandardOutput::FullDevice << 0 << full
+        << run({ "--data" }).out;
 }
 
 void TestCli::executableWriteFailures()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(bool, fullOutput);
+    QFETCH(StandardOutput, output);
     QFETCH(int, sizeLimit);
     QFETCH(QByteArray, err);
     QFETCH(QByteArray, dataFile);
-    if (fullOutput && !QFileInfo::exists(QStringLiteral("/dev/full")))
+    if (output == StandardOutput::FullDevice && !QFileInfo::exists(QStringLiteral("/dev/full")))
         QSKIP("No /dev/full here");
+    QTemporaryDir outputDir;
+    QVERIFY(outputDir.isValid());
     InTemporaryDirectory dir;
     QVERIFY(dir.isValid());
     QFile earlier(QStringLiteral("c0d50_w187d5_v1400_x0.csv"));
@@ -948,8 +1055,12 @@ void TestCli::executableWriteFailures()
     earlier.close();
 
     QProcess process;
-    if (fullOutput)
+    if (output == StandardOutput::Null)
+        process.setStandardOutputFile(QProcess::nullDevice());
+    if (output == StandardOutput::FullDevice)
         process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    if (output == StandardOutput::File)
+        process.setStandardOutputFile(outputDir.filePath(QStringLiteral("out.txt")));
     if (sizeLimit)
         process.setChildProcessModifier([sizeLimit] { limitFileSize(sizeLimit); });
     process.start(QStringLiteral(VELLARO_TABLE_EXECUTABLE), arguments);
@@ -1272,6 +1383,48 @@ void TestCli::formFactorScalesTheDrag()
     QVERIFY(lastSpeed({ "--form-factor", "2" }) < unit);
 }
 
+void TestCli::pointMassSettingsAreNamed_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("lines"); // the lines' beginnings, in order, among the output's
+    const QString shot = QStringLiteral("# caliber 0.50 weight 187.5 velocity 1400 sight-height "
+                                        "1.0 sight-distance 50 wind 0 altitude 0 temperature 70 "
+                                        "model point-mass");
+    QTest::newRow("coefficient sweep, G1, uphill, wind from the right")
+        << QStringList { "--model", "point-mass", "--drag", "g1", "--bc", "0.19:0.2:0.01",
+               "--angle", "20", "--wind-from", "90" }
+        << QStringList { shot + " drag g1 bc 0.190 angle 20.0 wind-from 90.0",
+               QString::fromUtf8("Point-mass model (G1, BC 0.190), 20.0\u00b0 uphill, wind "
+                                 "from 90\u00b0"),
+               shot + " drag g1 bc 0.200 angle 20.0 wind-from 90.0" };
+    QTest::newRow("form factor, downhill sweep, half degrees")
+        << QStringList { "--model", "point-mass", "--form-factor", "1.3", "--angle", "-10:-9.5:0.5",
+               "--wind-from", "45.5" }
+        << QStringList { shot + " form-factor 1.30 angle -10.0 wind-from 45.5",
+               QString::fromUtf8("Point-mass model (standard sphere, form factor 1.30), "
+                                 "10.0\u00b0 downhill, wind from 45.5\u00b0"),
+               shot + " form-factor 1.30 angle -9.5 wind-from 45.5" };
+    QTest::newRow("defaults given are not named") << QStringList { "--model", "point-mass",
+        "--drag", "sphere", "--angle", "0", "--wind-from", "270:270:1", "--velocity",
+        "1400:1500:100" } << QStringList { shot, "Point-mass model (standard sphere)" };
+}
+
+void TestCli::pointMassSettingsAreNamed()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lines);
+    const Run table = run(arguments);
+    QCOMPARE(table.status, kTableDone);
+    const QStringList out = QString::fromUtf8(table.out).split(QLatin1Char('\n'));
+    qsizetype from = 0;
+    for (const QString &line : lines) {
+        while (from < out.size() && !out[from].startsWith(line))
+            ++from;
+        QVERIFY2(from < out.size(), qPrintable(line));
+        ++from;
+    }
+}
+
 void TestCli::pointBlank_data()
 {
     // Figures from an independent script that flies the shot and tries every
@@ -1322,6 +1475,65 @@ void TestCli::pointBlank()
     QCOMPARE(ran.out, out);
 }
 
+void TestCli::fits_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("line");
+    // From an independent run of the same flight and bisection.
+    QTest::newRow("a chronograph reading") << QStringList { "--fit-speed", "1050@50" }
+                                           << QByteArray("form-factor\t1.169\t50\t1050\t1050\n");
+    QTest::newRow("a group's height, with the form factor given") << QStringList { "--fit-path",
+        "-10@100", "--form-factor", "0.6" } << QByteArray("form-factor\t1.923\t100\t-10.0\t-9.9\n");
+    QTest::newRow("a shot of its own") << QStringList { "--fit-speed", "900@150", "--caliber",
+        "0.53", "--weight", "223.5", "--velocity", "1800", "--wind", "10", "--altitude", "5000",
+        "--temperature", "40" } << QByteArray("form-factor\t1.144\t150\t900\t900\n");
+    QTest::newRow("a G1 coefficient, found without --bc") << QStringList {
+        "--drag", "g1", "--weight", "370", "--velocity", "1450", "--fit-speed", "1100@100"
+    } << QByteArray("bc\t0.128\t100\t1100\t1100\n");
+    QTest::newRow("a G7 coefficient, --bc only a start") << QStringList { "--drag", "g7", "--bc",
+        "0.5", "--weight", "300", "--velocity", "1600", "--sight-distance", "100", "--fit-path",
+        "-8@150" } << QByteArray("bc\t0.079\t150\t-8.0\t-7.9\n");
+}
+
+void TestCli::fits()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, line);
+    const Run fitted = run(QStringList { "--model", "point-mass" } + arguments);
+    QCOMPARE(fitted.err, QByteArray());
+    QCOMPARE(fitted.status, kTableDone);
+    QCOMPARE(fitted.out, "knob\tvalue\tdistance\tmeasured\tmodel\n" + line);
+}
+
+void TestCli::fitSavedWithTheLoad()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList inBook { "--book", dir.filePath(QStringLiteral("loads.sqlite")) };
+    const QStringList shot { "--model", "point-mass", "--velocity", "1500" };
+    const Run fitted
+        = run(inBook + shot + QStringList { "--fit-speed", "1100@60", "--save-load", "chrono" });
+    QCOMPARE(fitted.status, kTableDone);
+    const QList<QByteArray> fields = fitted.out.split('\n').value(1).split('\t');
+    QCOMPARE(fields.value(0), "form-factor");
+    QCOMPARE(run(inBook + QStringList { "--load", "chrono" }).out,
+        run(shot + QStringList { "--form-factor", QString::fromLatin1(fields.value(1)) }).out);
+    // A coefficient found for a G1 table is saved with the table.
+    const QStringList bullet { "--model", "point-mass", "--drag", "g1", "--weight", "370",
+        "--velocity", "1450" };
+    const Run coefficient
+        = run(inBook + bullet + QStringList { "--fit-speed", "1100@100", "--save-load", "g1" });
+    QCOMPARE(coefficient.status, kTableDone);
+    QCOMPARE(coefficient.out.split('\n').value(1), "bc\t0.128\t100\t1100\t1100");
+    QCOMPARE(run(inBook + QStringList { "--load", "g1" }).out,
+        run(bullet + QStringList { "--bc", "0.128" }).out);
+    // Refused as any fit is, nothing is saved.
+    QCOMPARE(
+        run(inBook + shot + QStringList { "--fit-speed", "2000@60", "--save-load", "fast" }).status,
+        kTableRefused);
+    QCOMPARE(run(inBook + QStringList { "--load", "fast" }).status, kTableRefused);
+}
+
 void TestCli::loadBookRoundTrip()
 {
     QTemporaryDir dir;
@@ -1358,6 +1570,15 @@ void TestCli::loadBookRoundTrip()
         run(hawken + QStringList { "--velocity", "1700", "--data" }).out);
     QCOMPARE(run(inBook + QStringList { "--load", name, "--model", "classic" }).out,
         run({ "--caliber", "0.53", "--weight", "223.5", "--velocity", "1800" }).out);
+    // Switched to the classic model, the load leaves its form factor behind.
+    QCOMPARE(run(inBook + QStringList { "--load", name, "--model", "classic", "--save-load", "c" })
+                 .status,
+        kTableDone);
+    QCOMPARE(run(inBook + QStringList { "--load", "c", "--model", "point-mass" }).out,
+        run({ "--caliber", "0.53", "--weight", "223.5", "--velocity", "1800", "--model",
+                "point-mass" })
+            .out);
+    QCOMPARE(run(inBook + QStringList { "--delete-load", "c" }).status, kTableDone);
     QCOMPARE(run(inBook + QStringList { "--load", "plain", "--velocity", "1200:1300:100" }).out,
         run({ "--wind", "10", "--velocity", "1200:1300:100" }).out);
 
@@ -1475,6 +1696,37 @@ void TestCli::editedLoadRefusedUntouched()
     // The way out: the load can still be deleted by name.
     QCOMPARE(run({ "--book", book, "--delete-load", "x" }).status, kTableDone);
     QCOMPARE(run({ "--book", book, "--list-loads" }).status, kTableDone);
+}
+
+void TestCli::bookBehindSymbolicLinks()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Two links that lead to each other are refused alike by every use.
+    const QString loop = dir.filePath(QStringLiteral("loop"));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("back")), loop));
+    QVERIFY(QFile::link(loop, dir.filePath(QStringLiteral("back"))));
+    for (const QStringList &use : { QStringList { "--list-loads" },
+             QStringList { "--save-load", "x" }, QStringList { "--load", "x" },
+             QStringList { "--delete-load", "x" }, QStringList { "--export-loads" } }) {
+        const Run refused = run(QStringList { "--book", loop } + use);
+        QCOMPARE(refused.status, kTableBookFailed);
+        QCOMPARE(refused.err,
+            QStringLiteral("vellaro-table: load book '%1': it cannot be opened (Too many levels "
+                           "of symbolic links)\n")
+                .arg(loop)
+                .toUtf8());
+    }
+    // A link into a folder yet to be made: the book is made where it leads.
+    const QString link = dir.filePath(QStringLiteral("link"));
+    const QString target = dir.filePath(QStringLiteral("new/folder/loads.sqlite"));
+    QVERIFY(QFile::link(target, link));
+    QCOMPARE(run({ "--book", link, "--list-loads" }).out.count('\n'), 1);
+    const Run saved = run({ "--book", link, "--save-load", "x" });
+    QCOMPARE(saved.err, QByteArray());
+    QCOMPARE(saved.status, kTableDone);
+    QVERIFY(QFileInfo(target).isFile());
+    QVERIFY(run({ "--book", link, "--list-loads" }).out.contains("\nx\t"));
 }
 
 void TestCli::twoProcessesSavingAtOnce()
@@ -1652,6 +1904,61 @@ void TestCli::metricLoads()
     // And one saved in yards comes back to the same yards.
     QCOMPARE(run(inBook + QStringList { "--load", "imperial" }).out,
         run({ "--sight-distance", "29" }).out);
+}
+
+void TestCli::importBesideAnotherSaveIsAllOrNone()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString book = dir.filePath(QStringLiteral("loads.sqlite"));
+    const QString json = dir.filePath(QStringLiteral("loads.json"));
+    QCOMPARE(run({ "--book", book, "--save-load", "first" }).status, kTableDone);
+    QByteArray loads;
+    for (int i = 0; i < 300; ++i)
+        loads += (i ? ",\n" : "")
+            + QStringLiteral(R"({"name": "imp%1", "caliber": 0.5,
+            "weight": 187.5, "muzzleVelocity": 1400, "sightHeight": 1, "sightDistance": 50,
+            "crossWind": 0, "altitude": 0, "temperature": 70})")
+                  .arg(i)
+                  .toUtf8();
+    QVERIFY(
+        writeFile(json, R"({"format": "vellaro-loads", "version": 1, "loads": [)" + loads + "]}"));
+
+    // Another program is saving imp5 and holds the book's write lock while
+    // the import starts; the import must see that save when it gets the lock.
+    const QString connection = QStringLiteral("other program");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        other.setDatabaseName(book);
+        QVERIFY(other.open());
+        QSqlQuery query(other);
+        QVERIFY(query.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QVERIFY(query.exec(QStringLiteral(
+            "INSERT INTO loads (name, caliber, weight, muzzle_velocity, sight_height, "
+            "sight_distance, cross_wind, altitude, temperature, saved) VALUES ('imp5', 0.5, "
+            "187.5, 1400, 1, 50, 0, 0, 70, '2020-01-02T00:00:00Z')")));
+        QProcess import;
+        import.start(
+            QStringLiteral(VELLARO_TABLE_EXECUTABLE), { "--book", book, "--import-loads", json });
+        QVERIFY(import.waitForStarted());
+        // Time to read the book and wait for the lock; the commit comes well
+        // within the import's patience for a busy book.
+        QVERIFY(!import.waitForFinished(1500));
+        QVERIFY(query.exec(QStringLiteral("COMMIT")));
+        QVERIFY(import.waitForFinished(30000));
+        QCOMPARE(import.exitCode(), kTableRefused);
+        QCOMPARE(import.readAllStandardError(),
+            QStringLiteral("vellaro-table: --import-loads: the load book '%1' already holds "
+                           "'imp5'; delete them first, or add --replace.\n")
+                .arg(book)
+                .toUtf8());
+        query.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    const QByteArray listed = run({ "--book", book, "--list-loads" }).out;
+    QCOMPARE(listed.count('\n'), 3);
+    QVERIFY(listed.contains("\nfirst\t") && listed.contains("\nimp5\t"));
 }
 
 QTEST_MAIN(TestCli)

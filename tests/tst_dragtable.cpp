@@ -46,6 +46,8 @@ private slots:
     void lookup();
     void sphere_data();
     void sphere();
+    void projectiles_data();
+    void projectiles();
     void standardTables_data();
     void standardTables();
 };
@@ -111,6 +113,36 @@ void TestDragTable::sphere()
     compareCoefficient(dragTable(DragFunction::Sphere));
 }
 
+void TestDragTable::projectiles_data()
+{
+    QTest::addColumn<DragFunction>("function");
+    QTest::addColumn<double>("mach");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("tolerance");
+    // Published points, and between them worked by hand: the uneven spacing
+    // sends the first guess of the segment far off around Mach 1.
+    QTest::newRow("G1 at rest") << DragFunction::G1 << 0.0 << 0.2629 << 0.0;
+    QTest::newRow("G1 point 0.9") << DragFunction::G1 << 0.9 << 0.3415 << 0.0;
+    QTest::newRow("G1 point Mach 1") << DragFunction::G1 << 1.0 << 0.4805 << 0.0;
+    QTest::newRow("G1 0.9625, between dense points")
+        << DragFunction::G1 << 0.9625 << 0.4266 << 1e-15;
+    QTest::newRow("G1 point 1.5") << DragFunction::G1 << 1.5 << 0.6573 << 0.0;
+    QTest::newRow("G1 Mach 5") << DragFunction::G1 << 5.0 << 0.4988 << 0.0;
+    QTest::newRow("G1 beyond Mach 5") << DragFunction::G1 << 7.0 << 0.4988 << 0.0;
+    QTest::newRow("G7 point 0.95") << DragFunction::G7 << 0.95 << 0.2054 << 0.0;
+    QTest::newRow("G7 0.9875, transonic rise") << DragFunction::G7 << 0.9875 << 0.3398 << 1e-15;
+    QTest::newRow("G7 point 1.5") << DragFunction::G7 << 1.5 << 0.344 << 0.0;
+    QTest::newRow("G7 1.45, across a wide gap") << DragFunction::G7 << 1.45 << 0.351 << 1e-15;
+    QTest::newRow("G7 4.9, last segment") << DragFunction::G7 << 4.9 << 0.1645 << 1e-15;
+    QTest::newRow("G7 beyond Mach 5") << DragFunction::G7 << 6.0 << 0.1618 << 0.0;
+}
+
+void TestDragTable::projectiles()
+{
+    QFETCH(DragFunction, function);
+    compareCoefficient(dragTable(function));
+}
+
 void TestDragTable::standardTables_data()
 {
     QTest::addColumn<DragFunction>("function");
@@ -118,6 +150,8 @@ void TestDragTable::standardTables_data()
     QTest::addColumn<double>("lastMach");
     // As the published tables list them.
     QTest::newRow("sphere") << DragFunction::Sphere << 81 << 4.0;
+    QTest::newRow("G1") << DragFunction::G1 << 79 << 5.0;
+    QTest::newRow("G7") << DragFunction::G7 << 84 << 5.0;
 }
 
 // A point typed out of order or twice would send the lookup to a wrong

@@ -20,11 +20,29 @@
 #include <cstdio>
 #include <cstring>
 
+#include <grp.h>
+#include <unistd.h>
+
 namespace {
 
 // The test runs itself with this argument to be a second process saving loads:
 // tst_loadbook --save-loads BOOK PREFIX COUNT
 constexpr char kSaveLoadsArgument[] = "--save-loads";
+
+// tst_loadbook --list-names BOOK: prints the book's names, one a line.
+constexpr char kListNamesArgument[] = "--list-names";
+
+int listNames(const QString &path)
+{
+    const Outcome<QStringList> names = LoadBook(path).names();
+    if (!names) {
+        std::fprintf(stderr, "%s\n", qPrintable(names.reason()));
+        return 1;
+    }
+    for (const QString &name : names.value())
+        std::printf("%s\n", qPrintable(name));
+    return 0;
+}
 
 // Saves COUNT loads "PREFIX 1", "PREFIX 2", ..., each in a save of its own,
 // and prints the number of each once it is saved.
@@ -100,6 +118,10 @@ void compareLoads(const Load &actual, const Load &expected)
     }
     QCOMPARE(actual.model, expected.model);
     QCOMPARE(actual.formFactor, expected.formFactor);
+    QCOMPARE(actual.drag, expected.drag);
+    QVERIFY(actual.ballisticCoefficient == expected.ballisticCoefficient);
+    QVERIFY(actual.shootingAngle == expected.shootingAngle);
+    QVERIFY(actual.windDirection == expected.windDirection);
     QCOMPARE(actual.notes, expected.notes);
     QCOMPARE(actual.saved, expected.saved);
 }
@@ -137,6 +159,9 @@ private slots:
     void killedWhileSavingKeepsEverySavedLoad();
     void refusedFileStaysUnchanged_data();
     void refusedFileStaysUnchanged();
+    void firstFormatBookIsUpgradedWhenWritten();
+    void firstVersionDocumentImports();
+    void readOnlyFolderIsReadAndLeftAsItWas();
     void exportThenImportKeepsEveryValue();
     void importWithAClashingName_data();
     void importWithAClashingName();
@@ -409,7 +434,9 @@ enum class Damage {
     TablePageOverwritten,
     CutShort,
     NewerFormat,
+    FirstFormatNotUpgradable,
     OtherDatabase,
+    NoTableOfLoads,
     ReadOnly
 };
 
@@ -428,10 +455,19 @@ void TestLoadBook::refusedFileStaysUnchanged_data()
     QTest::newRow("cut short after its table's page")
         << Damage::CutShort << QStringLiteral("it is corrupt") << QStringLiteral("it is corrupt");
     const QString newer = QStringLiteral("it was written by a newer version of Vellaro (book "
-                                         "format 2; this version reads format 1)");
+                                         "format 3; this version reads format 2)");
     QTest::newRow("a newer user_version") << Damage::NewerFormat << newer << newer;
+    // A first-format book that already holds one of the new columns: it reads,
+    // but its upgrade fails, and with it the write it came with.
+    QTest::newRow("a first-format book that cannot be upgraded")
+        << Damage::FirstFormatNotUpgradable << QString()
+        << QStringLiteral("SQLite refused it (duplicate column name: drag");
     const QString other = QStringLiteral("it is an SQLite database but not a load book");
     QTest::newRow("another program's database") << Damage::OtherDatabase << other << other;
+    const QString noTable
+        = QStringLiteral("it is corrupt (a load book without its table of loads)");
+    QTest::newRow("a book's marks without its table of loads")
+        << Damage::NoTableOfLoads << noTable << noTable;
     QTest::newRow("a read-only book")
         << Damage::ReadOnly << QString() << QStringLiteral("it is read-only");
 }
@@ -443,7 +479,7 @@ void TestLoadBook::refusedFileStaysUnchanged()
     QFETCH(QString, writeReason);
     const QString path = bookPath();
     if (damage != Damage::TextFile && damage != Damage::HeaderAlone
-        && damage != Damage::OtherDatabase) {
+        && damage != Damage::OtherDatabase && damage != Damage::NoTableOfLoads) {
         LoadBook made(path);
         for (const char *name : { "one", "two", "three" })
             QVERIFY(
@@ -468,10 +504,23 @@ void TestLoadBook::refusedFileStaysUnchanged()
         writeFile(path, readFile(path).left(8192));
         break;
     case Damage::NewerFormat:
-        execOn(path, { QStringLiteral("PRAGMA user_version=2") });
+        execOn(path, { QStringLiteral("PRAGMA user_version=3") });
+        break;
+    case Damage::FirstFormatNotUpgradable:
+        execOn(path,
+            { QStringLiteral("ALTER TABLE loads DROP COLUMN ballistic_coefficient"),
+                QStringLiteral("ALTER TABLE loads DROP COLUMN shooting_angle"),
+                QStringLiteral("ALTER TABLE loads DROP COLUMN wind_direction"),
+                QStringLiteral("PRAGMA user_version=1") });
         break;
     case Damage::OtherDatabase:
         execOn(path, { QStringLiteral("CREATE TABLE notes (text TEXT)") });
+        break;
+    case Damage::NoTableOfLoads:
+        // The book's application id ("VLLB") and format, and nothing more.
+        execOn(path,
+            { QStringLiteral("PRAGMA application_id=1447840834"),
+                QStringLiteral("PRAGMA user_version=1") });
         break;
     case Damage::ReadOnly:
         QVERIFY(
@@ -504,14 +553,110 @@ void TestLoadBook::refusedFileStaysUnchanged()
     QVERIFY2(imported.reason().startsWith(writeReason), qPrintable(imported.reason()));
 
     QCOMPARE(readFile(path), before);
-    // Nothing left beside it either, but for SQLite's own companion files,
-    // which a connection that may not write cannot tidy away.
-    QStringList files = QDir(mDir->path()).entryList(QDir::Files);
-    if (damage == Damage::ReadOnly)
-        files.removeIf([](const QString &file) {
-            return file.endsWith(QLatin1String("-shm")) || file.endsWith(QLatin1String("-wal"));
-        });
-    QCOMPARE(files, QStringList { QStringLiteral("loads.sqlite") });
+    // Nothing left beside it either, SQLite's companion files included.
+    QCOMPARE(
+        QDir(mDir->path()).entryList(QDir::Files), QStringList { QStringLiteral("loads.sqlite") });
+}
+
+void TestLoadBook::readOnlyFolderIsReadAndLeftAsItWas()
+{
+    // As on a read-only mount: neither the book nor its folder may be
+    // written, by a user other than root, who could write them anyway.
+    const QString folder = mDir->filePath(QStringLiteral("shared"));
+    const QString path = folder + QStringLiteral("/loads.sqlite");
+    LoadBook made(path);
+    for (const char *name : { "one", "two" })
+        QVERIFY(made.save(namedLoad(QString::fromLatin1(name)), LoadBook::IfNameTaken::Keep).ok());
+    const QByteArray before = readFile(path);
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QFile::Permissions readAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(folder, readAndEnter));
+    QVERIFY(QFile::setPermissions(mDir->path(), readAndEnter | QFile::WriteOwner));
+
+    QProcess reader;
+    reader.setChildProcessModifier([] {
+        if (::geteuid() == 0
+            && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(77);
+    });
+    reader.start(
+        QCoreApplication::applicationFilePath(), { QString::fromLatin1(kListNamesArgument), path });
+    QVERIFY(reader.waitForFinished(30000));
+    QVERIFY(QFile::setPermissions(folder, readAndEnter | QFile::WriteOwner));
+    if (reader.exitCode() == 77)
+        QSKIP("No user other than root to read as");
+    QCOMPARE(reader.readAllStandardError(), QByteArray());
+    QCOMPARE(reader.exitCode(), 0);
+    QCOMPARE(reader.readAllStandardOutput(), QByteArray("one\ntwo\n"));
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { QStringLiteral("loads.sqlite") });
+}
+
+// A book as the first format wrote it: read as it is, upgraded by the first
+// write, its loads kept with the point-mass settings' defaults.
+void TestLoadBook::firstFormatBookIsUpgradedWhenWritten()
+{
+    const QString path = bookPath();
+    execOn(path,
+        { QStringLiteral(R"(CREATE TABLE loads (
+    name TEXT NOT NULL PRIMARY KEY CHECK (length(name) BETWEEN 1 AND 80),
+    caliber REAL NOT NULL, weight REAL NOT NULL, muzzle_velocity REAL NOT NULL,
+    sight_height REAL NOT NULL, sight_distance REAL NOT NULL, cross_wind REAL NOT NULL,
+    altitude REAL NOT NULL, temperature REAL NOT NULL,
+    model TEXT NOT NULL DEFAULT 'classic', form_factor REAL NOT NULL DEFAULT 1,
+    notes TEXT NOT NULL DEFAULT '', saved TEXT NOT NULL))"),
+            QStringLiteral("INSERT INTO loads VALUES ('old', 0.5, 187.52019810416664, 1400, 1, "
+                           "50, 10, 0, 70, 'point-mass', 1.3, 'kept', '2025-01-02T03:04:05Z')"),
+            QStringLiteral("PRAGMA application_id=1447840834"),
+            QStringLiteral("PRAGMA user_version=1") });
+    const QByteArray before = readFile(path);
+    LoadBook book(path);
+    const Outcome<QList<Load>> read = book.loads();
+    QVERIFY2(read.ok(), qPrintable(read.reason()));
+    QCOMPARE(read.value().size(), 1);
+    const Load old = read.value().first();
+    QCOMPARE(old.formFactor, 1.3);
+    QCOMPARE(old.drag, QStringLiteral("sphere"));
+    QCOMPARE(old.ballisticCoefficient, 0.2);
+    QCOMPARE(old.shootingAngle, 0.0);
+    QCOMPARE(old.windDirection, 270.0);
+    QCOMPARE(readFile(path), before);
+
+    Shot bullet;
+    bullet.mModel = BallisticModel::PointMass;
+    bullet.mDragFunction = DragFunction::G1;
+    bullet.mBallisticCoefficient = 0.19;
+    bullet.mShootingAngle = 12.5;
+    bullet.mWindDirection = 90;
+    const Load fresh = loadFromShot(QStringLiteral("new"), bullet);
+    QVERIFY(book.save(fresh, LoadBook::IfNameTaken::Keep).ok());
+    const QList<Load> both = book.loads().value();
+    QCOMPARE(both.size(), 2);
+    compareLoads(both[0],
+        { fresh.name, fresh.values, fresh.model, fresh.formFactor, fresh.drag,
+            fresh.ballisticCoefficient, fresh.shootingAngle, fresh.windDirection, fresh.notes,
+            both[0].saved });
+    compareLoads(both[1], old);
+    Shot applied;
+    QVERIFY(applyLoad(applied, both[0]).ok());
+    QCOMPARE(applied.mDragFunction, DragFunction::G1);
+    QCOMPARE(applied.mShootingAngle, 12.5);
+    QCOMPARE(applied.mWindDirection, 90.0);
+}
+
+void TestLoadBook::firstVersionDocumentImports()
+{
+    const Outcome<QList<Load>> read = loadsFromJson(R"({"format": "vellaro-loads", "version": 1,
+        "loads": [{"name": "a", "caliber": 0.5, "weight": 187.5, "muzzleVelocity": 1400,
+        "sightHeight": 1, "sightDistance": 50, "crossWind": 0, "altitude": 0,
+        "temperature": 70, "model": "point-mass", "formFactor": 0.8}]})");
+    QVERIFY2(read.ok(), qPrintable(read.reason()));
+    const Load &load = read.value().first();
+    QCOMPARE(load.formFactor, 0.8);
+    QCOMPARE(load.drag, QStringLiteral("sphere"));
+    QCOMPARE(load.shootingAngle, 0.0);
+    QCOMPARE(load.windDirection, 270.0);
 }
 
 void TestLoadBook::exportThenImportKeepsEveryValue()
@@ -523,6 +668,10 @@ void TestLoadBook::exportThenImportKeepsEveryValue()
         QStringLiteral("two lines,\nquotes \" and a tab\t"));
     awkward.model = QStringLiteral("point-mass");
     awkward.formFactor = 10.0 / 7;
+    awkward.drag = QStringLiteral("g7");
+    awkward.ballisticCoefficient = 0.1 + 0.2;
+    awkward.shootingAngle = -100.0 / 3;
+    awkward.windDirection = 359.9;
     QVERIFY(book.save(awkward, LoadBook::IfNameTaken::Keep).ok());
     QVERIFY(book.save(namedLoad(QStringLiteral("plain")), LoadBook::IfNameTaken::Keep).ok());
     const QList<Load> saved = book.loads().value();
@@ -530,7 +679,7 @@ void TestLoadBook::exportThenImportKeepsEveryValue()
     const QByteArray json = loadsToJson(saved).value();
     const QJsonObject document = QJsonDocument::fromJson(json).object();
     QCOMPARE(document.value(QStringLiteral("format")).toString(), QStringLiteral("vellaro-loads"));
-    QCOMPARE(document.value(QStringLiteral("version")).toInt(), 1);
+    QCOMPARE(document.value(QStringLiteral("version")).toInt(), 2);
     QCOMPARE(document.value(QStringLiteral("loads")).toArray().size(), 2);
 
     const Outcome<QList<Load>> read = loadsFromJson(json);
@@ -561,6 +710,8 @@ void TestLoadBook::importWithAClashingName_data()
         << true << LoadBook::IfNameTaken::Keep
         << QStringList { QStringLiteral("a"), QStringLiteral("a (2)"), QStringLiteral("b") }
         << 1400.0;
+    QTest::newRow("refuse stores none of them")
+        << false << LoadBook::IfNameTaken::Refuse << QStringList { QStringLiteral("a") } << 1400.0;
 }
 
 void TestLoadBook::importWithAClashingName()
@@ -572,6 +723,9 @@ void TestLoadBook::importWithAClashingName()
     LoadBook book(bookPath());
     QVERIFY(book.save(namedLoad(QStringLiteral("a"), 1400), LoadBook::IfNameTaken::Keep).ok());
     QList<Load> incoming { namedLoad(QStringLiteral("a"), 1600), namedLoad(QStringLiteral("b")) };
+    // A document's load keeps the time it was saved.
+    const QDateTime savedBefore(QDate(2020, 1, 2), QTime(0, 0), Qt::UTC);
+    incoming[1].saved = savedBefore;
 
     QCOMPARE(book.clashes(incoming).value(), QStringList { QStringLiteral("a") });
     if (rename)
@@ -580,7 +734,9 @@ void TestLoadBook::importWithAClashingName()
     QVERIFY2(imported.ok(), qPrintable(imported.reason()));
     QCOMPARE(namesOf(book), names);
     QCOMPARE(book.find(QStringLiteral("a")).value()->value(Parameter::MuzzleVelocity), velocityOfA);
-    const bool skipped = !rename && ifTaken == LoadBook::IfNameTaken::Keep;
+    if (names.contains(QStringLiteral("b")))
+        QCOMPARE(book.find(QStringLiteral("b")).value()->saved, savedBefore);
+    const bool skipped = !rename && ifTaken != LoadBook::IfNameTaken::Replace;
     QCOMPARE(
         imported.value().skipped, skipped ? QStringList { QStringLiteral("a") } : QStringList());
 }
@@ -686,7 +842,7 @@ void TestLoadBook::editedLoadIsNeitherAppliedNorExported()
 void TestLoadBook::refusedDocuments_data()
 {
     QTest::addColumn<QByteArray>("json");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("reason"); // empty: the one row read as it should be
     const QByteArray load = R"({"name": "a", "caliber": 0.5, "weight": 187.5,
         "muzzleVelocity": 1400, "sightHeight": 1, "sightDistance": 50, "crossWind": 0,
         "altitude": 0, "temperature": 70})";
@@ -707,9 +863,9 @@ void TestLoadBook::refusedDocuments_data()
         << QStringLiteral("it is not a list of Vellaro loads (its \"format\" is not "
                           "\"vellaro-loads\")");
     QTest::newRow("a newer version")
-        << document(load, R"("format": "vellaro-loads", "version": 2)")
-        << QStringLiteral("it was written by a newer version of Vellaro (loads format 2; this "
-                          "version reads format 1)");
+        << document(load, R"("format": "vellaro-loads", "version": 3)")
+        << QStringLiteral("it was written by a newer version of Vellaro (loads format 3; this "
+                          "version reads format 2)");
     QTest::newRow("version as text")
         << document(load, R"("format": "vellaro-loads", "version": "1")")
         << QStringLiteral("its \"version\" is not a version of the loads format");
@@ -764,6 +920,30 @@ void TestLoadBook::refusedDocuments_data()
         << document(model)
         << QStringLiteral("the load 'a' has its form factor at 2.01, outside the accepted values, "
                           "0.5 to 2");
+    QByteArray halfCharacter = load;
+    halfCharacter.replace(R"("name": "a")", R"("name": "x\ud800y")");
+    QTest::newRow("a name with half of a character")
+        << document(halfCharacter)
+        << QStringLiteral("it is not JSON (half of a character, a lone surrogate, at byte 64)");
+    QByteArray lowHalf = load;
+    lowHalf.replace(R"("name": "a")", R"("name": "\\\udc00")");
+    QTest::newRow("a name with the second half of a character alone, after a backslash")
+        << document(lowHalf)
+        << QStringLiteral("it is not JSON (half of a character, a lone surrogate, at byte 65)");
+    QByteArray whole = load;
+    whole.replace(R"("name": "a")", R"("name": "\\ud800 \ud83e\udd8c")");
+    QTest::newRow("an escaped backslash before u, and a whole character of two halves")
+        << document(whole) << QString();
+    QByteArray lateSave = load;
+    lateSave.replace(R"("name": "a")", R"("name": "a", "saved": "9999-12-31T23:59:59-12:00")");
+    QTest::newRow("a saved time past the year 9999 in UTC")
+        << document(lateSave)
+        << QStringLiteral("the load 'a' has a saved time outside the years 1 to 9999 in UTC");
+    QByteArray longNotes = load;
+    longNotes.replace(
+        R"("name": "a")", R"("name": "a", "notes": ")" + QByteArray(10001, 'n') + '"');
+    QTest::newRow("notes of 10001 characters") << document(
+        longNotes) << QStringLiteral("the load 'a' has notes longer than 10000 characters");
 }
 
 void TestLoadBook::refusedDocuments()
@@ -771,6 +951,11 @@ void TestLoadBook::refusedDocuments()
     QFETCH(QByteArray, json);
     QFETCH(QString, reason);
     const Outcome<QList<Load>> loads = loadsFromJson(json);
+    if (reason.isEmpty()) {
+        QVERIFY2(loads.ok(), qPrintable(loads.reason()));
+        QCOMPARE(loads.value().front().name, QStringLiteral("\\ud800 \U0001F98C"));
+        return;
+    }
     QVERIFY(!loads.ok());
     QCOMPARE(loads.reason(), reason);
 }
@@ -781,6 +966,10 @@ int main(int argc, char **argv)
         QCoreApplication app(argc, argv);
         return saveLoads(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
             QByteArray(argv[4]).toInt());
+    }
+    if (argc == 3 && std::strcmp(argv[1], kListNamesArgument) == 0) {
+        QCoreApplication app(argc, argv);
+        return listNames(QString::fromLocal8Bit(argv[2]));
     }
     QCoreApplication app(argc, argv);
     TestLoadBook test;

@@ -428,15 +428,20 @@ void TestLoadsWindow::listFiltersAndDeletesAfterAsking()
 
     QStringList listed, filtered, afterCancel, afterDelete;
     QStringList squirrelRow;
+    QString openedAfterFilter; // the row Open acts on once the chosen one is hidden
     mAnswers->add([&](QWidget *dialog) {
         QTreeWidget *list = loadList(dialog);
         listed = shownNames(list);
         const QTreeWidgetItem *squirrel = list->findItems(QStringLiteral("Squirrel"), {}).first();
         for (int column = 0; column < list->columnCount(); ++column)
             squirrelRow << squirrel->text(column);
-        // By name or by notes, whatever the case.
+        // By name or by notes, whatever the case; the chosen Squirrel hidden,
+        // Open acts on the first load shown.
+        list->setCurrentItem(list->findItems(QStringLiteral("Squirrel"), {}).first());
         QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("mFilter")), "ELK");
         filtered = shownNames(list);
+        if (dialogButton(dialog, "mOpen")->isEnabled() && list->currentItem())
+            openedAfterFilter = list->currentItem()->text(0);
         list->setCurrentItem(list->findItems(QStringLiteral("Target"), {}).first());
         clickLater(dialogButton(dialog, "mDelete"));
     });
@@ -458,6 +463,7 @@ void TestLoadsWindow::listFiltersAndDeletesAfterAsking()
     // of lead at 0.4093 lb/in^3 and 7000 gr/lb, 69.991 gr; 1400 fps.
     QCOMPARE(squirrelRow, (QStringList { "Squirrel", "0.36", "70.0", "1400", "light charge" }));
     QCOMPARE(filtered, (QStringList { "Elk, .54", "Target" }));
+    QCOMPARE(openedAfterFilter, QStringLiteral("Elk, .54"));
     QCOMPARE(afterCancel, filtered);
     QCOMPARE(afterDelete, QStringList { "Elk, .54" });
     const Outcome<QStringList> names = book().names();
@@ -481,8 +487,8 @@ void TestLoadsWindow::refusedBookIsReportedAndLeftUnchanged_data()
                                     "it is corrupt (SQLite's check finds damaged pages)");
     QTest::newRow("newer format") << Damage::NewerFormat << false
                                   << QStringLiteral("it was written by a newer version of "
-                                                    "Vellaro (book format 2; this version "
-                                                    "reads format 1)");
+                                                    "Vellaro (book format 3; this version "
+                                                    "reads format 2)");
     QTest::newRow("read-only") << Damage::ReadOnly << true << QStringLiteral("it is read-only");
 }
 
@@ -510,7 +516,7 @@ void TestLoadsWindow::refusedBookIsReportedAndLeftUnchanged()
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "newer");
             db.setDatabaseName(mBookPath);
             QVERIFY(db.open());
-            QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=2")));
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=3")));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("newer"));
     } else if (damage == Damage::ReadOnly) {

@@ -236,6 +236,8 @@ void TestPointBlank::noUsableSightIn()
     QVERIFY(!result.best);
     QCOMPARE(result.energyRange, 3);
     QCOMPARE(result.effectiveRange, none);
+    // A floor equal to a sample's energy keeps that sample.
+    QCOMPARE(analysePointBlank(shot, 0, energyOf(1100, shot.mWeight)).energyRange, 3);
 }
 
 void TestPointBlank::equalsTryingEverySightIn()
@@ -331,7 +333,7 @@ void TestPointBlank::entryRules_data()
     QTest::newRow("energy at its upper bound") << false << "10000" << true << 10000.0 << QString();
     QTest::newRow("energy below its range")
         << false << "-1" << false << 0.0
-        << QString::fromUtf8("Minimum energy must be greater than 0 ft\u00b7lb.");
+        << QString::fromUtf8("Minimum energy must be 0 ft\u00b7lb (no floor) or more.");
     QTest::newRow("energy above its range")
         << false << "10001" << false << 0.0
         << QString::fromUtf8("Minimum energy must be less than 10000 ft\u00b7lb.");

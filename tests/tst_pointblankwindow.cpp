@@ -124,6 +124,20 @@ void TestPointBlankWindow::followsTheStoredParameters_data()
         << QStringLiteral("The ball does not fly a yard, so there is no sight-in to find. "
                           "Effective range: none.")
         << false;
+    // Figures from the independent script of the analysis' own tests.
+    QTest::newRow("a 1 in zone, sighted in on the aim at 50 yd")
+        << Typing { { "mEditZone", "1" } }
+        << QString::fromUtf8("Sight in at 50 yd: on the aim at 50 yd. The ball stays within "
+                             "\u00b10.5 in of the aim from 7 yd to 57 yd. It keeps 500 "
+                             "ft\u00b7lb to 41 yd. Effective range: 41 yd.")
+        << true;
+    QTest::newRow("energy kept to the last sample")
+        << Typing { { "mEditEnergy", "1" } }
+        << QString::fromUtf8("Sight in at 89 yd: 2.9 in high at 50 yd. The ball stays within "
+                             "\u00b13.0 in of the aim from the muzzle to 104 yd. It keeps 1 "
+                             "ft\u00b7lb to 412 yd, the end of its flight. Effective range: "
+                             "104 yd.")
+        << true;
     QTest::newRow("refused velocity leaves the shot as stored")
         << Typing { { "mEditVelocity", "5000" } } << kDefaultShot << true;
 }
@@ -191,7 +205,8 @@ void TestPointBlankWindow::fieldsTakeTheFormsEntryRules_data()
     QTest::newRow("energy below its range")
         << "mEditEnergy"
         << "-1"
-        << "500" << QString::fromUtf8("Error Minimum energy must be greater than 0 ft\u00b7lb.")
+        << "500"
+        << QString::fromUtf8("Error Minimum energy must be 0 ft\u00b7lb (no floor) or more.")
         << kDefaultShot;
 }
 

@@ -12,7 +12,18 @@ namespace {
 constexpr double kBallWeight = 187.52019810416664; // gr, a 0.5 in round ball
 
 // The shots the rows fly; every one with the point-mass model.
-enum class Flight { DefaultBall, DefaultBallInWind, Ball530, FastThinAir };
+enum class Flight {
+    DefaultBall,
+    DefaultBallInWind,
+    Ball530,
+    FastThinAir,
+    G1Bullet,
+    G7UphillWindFromRight,
+    DownhillHeadWind,
+    QuarteringWind,
+    TailWind,
+    LightWideBall,
+};
 
 Shot pointMassShot(Flight flight)
 {
@@ -36,6 +47,44 @@ Shot pointMassShot(Flight flight)
         shot.setAltitude(5000);
         shot.setTemperature(40);
         break;
+    case Flight::G1Bullet:
+        shot.mCaliber = 0.451;
+        shot.mWeight = 250;
+        shot.mMuzzleVelocity = 1800;
+        shot.mDragFunction = DragFunction::G1;
+        shot.mBallisticCoefficient = 0.190;
+        break;
+    case Flight::G7UphillWindFromRight:
+        shot.mCaliber = 0.308;
+        shot.mWeight = 168;
+        shot.mMuzzleVelocity = 2750;
+        shot.mDragFunction = DragFunction::G7;
+        shot.mBallisticCoefficient = 0.223;
+        shot.mShootingAngle = 20;
+        shot.mCrossWind = 5;
+        shot.mWindDirection = 90;
+        shot.mAimDistance = 100;
+        shot.mSightHeight = 2;
+        break;
+    case Flight::DownhillHeadWind:
+        shot.mShootingAngle = -30;
+        shot.mCrossWind = 10;
+        shot.mWindDirection = 0;
+        break;
+    case Flight::QuarteringWind:
+        shot.mCrossWind = 10;
+        shot.mWindDirection = 45;
+        shot.mFormFactor = 1.2;
+        break;
+    case Flight::TailWind:
+        shot.mCrossWind = 10;
+        shot.mWindDirection = 180;
+        break;
+    case Flight::LightWideBall:
+        shot.mCaliber = 1.5;
+        shot.mWeight = 1;
+        shot.mMuzzleVelocity = 4000;
+        break;
     }
     shot.computeTrajectory();
     return shot;
@@ -55,6 +104,9 @@ private slots:
     void samplesMatchAnIndependentRun();
     void agreesWithPublishedFigures_data();
     void agreesWithPublishedFigures();
+    void ballisticCoefficientTakesTheFormFactorsPlace_data();
+    void ballisticCoefficientTakesTheFormFactorsPlace();
+    void lightWideBallsStayBounded();
     void classicShotIgnoresTheFormFactor();
     void reportsNameTheModel();
 };
@@ -108,16 +160,41 @@ void TestPointMass::samplesMatchAnIndependentRun_data()
         12.713425987009, 0.0, 0.275);
     row("default ball, yard 300", Flight::DefaultBall, 408, defaultSlope, 300, 482.073978559317,
         215.44784215962545, 0.0, 1.22);
+    // The speed over the ground: a cross wind moves it by hundredths.
     row("10 mph wind, yard 100", Flight::DefaultBallInWind, 408, 0.07344577915248003, 100,
-        887.8506913912431, 12.713309087241063, 10.811457871850795, 0.275);
+        887.8181950343486, 12.713309087241063, 10.811457871850795, 0.275);
     row("10 mph wind, yard 200", Flight::DefaultBallInWind, 408, 0.07344577915248003, 200,
-        640.4941163326125, 70.63646642710395, 43.898525730370096, 0.677);
+        640.5084508068159, 70.63646642710395, 43.898525730370096, 0.677);
     row(".530 ball, yard 125", Flight::Ball530, 453, 0.052305271267818094, 125, 982.9952024782219,
         13.609343830558586, 0.0, 0.291);
     row("4000 ft/s at 5000 ft, sample 44", Flight::FastThinAir, 686, 0.029171710841613435, 44,
-        3283.4456660252426, 0.358880065356166, 0.52660356002288, 0.044);
+        3283.435365829083, 0.358880065356166, 0.52660356002288, 0.044);
     row("4000 ft/s at 5000 ft, sample 300", Flight::FastThinAir, 686, 0.029171710841613435, 300,
-        1266.609784041509, 24.4083354360836, 24.133980666475633, 0.42);
+        1266.6250425311819, 24.4083354360836, 24.133980666475633, 0.42);
+    row("G1 .451 250 gr, muzzle", Flight::G1Bullet, 681, 0.0485646492518668, 0, 1800.0, -0.0, 0.0,
+        0.0);
+    row("G1 .451 250 gr, yard 100", Flight::G1Bullet, 681, 0.0485646492518668, 100,
+        1456.270078789196, 6.199713775457781, 0.0, 0.185);
+    row("G1 .451 250 gr, yard 300", Flight::G1Bullet, 681, 0.0485646492518668, 300,
+        1031.8527101477275, 76.31111099957137, 0.0, 0.686);
+    // Sighted in level, flown 20 degrees up: the wind from the right drifts it left.
+    row("G7 uphill, wind from 3 o'clock, yard 100", Flight::G7UphillWindFromRight, 1090,
+        0.044253483818772414, 100, 2546.9780677291637, 2.279088919945579, -0.3752648446019079,
+        0.113);
+    row("G7 uphill, wind from 3 o'clock, yard 500", Flight::G7UphillWindFromRight, 1090,
+        0.044253483818772414, 500, 1817.3993729106887, 71.6951900565598, -11.022784727870713,
+        0.671);
+    row("30 degrees down, head wind, yard 50", Flight::DownhillHeadWind, 405, 0.07338113364304752,
+        50, 1082.9168436528084, 2.3112499532262567, 0.0, 0.122);
+    row("30 degrees down, head wind, yard 150", Flight::DownhillHeadWind, 405, 0.07338113364304752,
+        150, 735.659822267745, 29.753601577111596, 0.0, 0.464);
+    row("wind from 45 degrees, yard 100", Flight::QuarteringWind, 371, 0.07528906897948358, 100,
+        815.2846106974806, 13.8255743625399, -9.406597723579202, 0.29);
+    row("tail wind, yard 100", Flight::TailWind, 416, 0.07266805027413425, 100, 900.4531160873953,
+        12.55945066949609, 0.0, 0.273);
+    // The drag would more than stop it in the first step: it is stopped
+    // there, after its sample, instead of flying off to infinity.
+    row("light wide ball, stopped", Flight::LightWideBall, 1, 0.0, 0, 4000.0, -0.0, 0.0, 0.0);
 }
 
 void TestPointMass::samplesMatchAnIndependentRun()
@@ -206,6 +283,50 @@ void TestPointMass::agreesWithPublishedFigures()
     QVERIFY2(within(row.path, path, 0.2), qPrintable(QString::number(row.path)));
     QVERIFY2(within(row.speed, speed, 0), qPrintable(QString::number(row.speed)));
     QVERIFY2(within(row.drift, drift, 0.2), qPrintable(QString::number(row.drift)));
+}
+
+void TestPointMass::ballisticCoefficientTakesTheFormFactorsPlace_data()
+{
+    QTest::addColumn<double>("speed");
+    QTest::addColumn<double>("expected");
+    // .451 in, 250 gr, G1 0.190 in reference air, from an independent run.
+    QTest::newRow("1800 ft/s") << 1800.0 << 2.505075072555135;
+    QTest::newRow("1100 ft/s, transonic") << 1100.0 << 0.6421740750431226;
+}
+
+void TestPointMass::ballisticCoefficientTakesTheFormFactorsPlace()
+{
+    QFETCH(double, speed);
+    QFETCH(double, expected);
+    Shot shot;
+    shot.mModel = BallisticModel::PointMass;
+    shot.mCaliber = 0.451;
+    shot.mWeight = 250;
+    shot.mDragFunction = DragFunction::G1;
+    shot.mBallisticCoefficient = 0.190;
+    QCOMPARE(shot.dragForce(speed), expected);
+    // A standard projectile has no form factor.
+    shot.mFormFactor = 2;
+    QCOMPARE(shot.dragForce(speed), expected);
+}
+
+// Light, wide balls whose drag would take more than their speed away in one
+// step: every sample stays a finite speed no faster than the muzzle.
+void TestPointMass::lightWideBallsStayBounded()
+{
+    for (double weight = 1; weight <= 20; weight += 1) {
+        Shot shot;
+        shot.mModel = BallisticModel::PointMass;
+        shot.mCaliber = 1.5;
+        shot.mWeight = weight;
+        shot.mMuzzleVelocity = 4000;
+        shot.computeTrajectory();
+        for (int i = 0; i < shot.mVelocities.size(); ++i) {
+            const QString where = QStringLiteral("%1 gr, sample %2").arg(weight).arg(i);
+            QVERIFY2(shot.mVelocities[i] <= 4000, qPrintable(where));
+            QVERIFY2(std::isfinite(shot.mDrops[i]), qPrintable(where));
+        }
+    }
 }
 
 void TestPointMass::classicShotIgnoresTheFormFactor()

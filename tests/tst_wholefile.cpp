@@ -18,7 +18,9 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -38,6 +40,9 @@ constexpr qsizetype kReplacedSize = 1 << 20;
 // signal for the process to the main thread first.
 int keepReplacing(const QString &path)
 {
+    // SIGQUIT and SIGXCPU would dump a core.
+    const rlimit noCore {};
+    setrlimit(RLIMIT_CORE, &noCore);
     std::thread writer([&path] {
         // Made once, so that nearly all of the time goes to the writes.
         const QByteArray contents[]
@@ -95,6 +100,45 @@ QByteArray readWhileWriting(
     return bytes;
 }
 
+// The nobody user and group of Debian, for a user other than root.
+constexpr uid_t kOtherUser = 65534;
+constexpr gid_t kOtherGroup = 65534;
+
+// Writes as a user other than root: as this process if it is not root,
+// otherwise in a child that has given root up. The reason of a failure, or
+// an empty string.
+QString writeAsOtherThanRoot(const QString &path, const QByteArray &content)
+{
+    if (::geteuid() != 0) {
+        const Outcome<void> written = writeWholeFile(path, content);
+        return written ? QString() : written.reason();
+    }
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return QStringLiteral("(no pipe)");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherGroup) != 0 || ::setuid(kOtherUser) != 0)
+            ::_exit(2);
+        const Outcome<void> written = writeWholeFile(path, content);
+        const QByteArray reason = written ? QByteArray() : written.reason().toUtf8();
+        (void)!::write(pipeEnds[1], reason.constData(), size_t(reason.size()));
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    QByteArray reason;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        reason.append(buffer, got);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)
+        || WEXITSTATUS(status) != 0)
+        return QStringLiteral("(the child could not become another user)");
+    return QString::fromUtf8(reason);
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -110,6 +154,8 @@ private slots:
     void replacesAndReportsFailure();
     void failedWriteKeepsTheEarlierFile_data();
     void failedWriteKeepsTheEarlierFile();
+    void replacedFileKeepsModeAndOwner_data();
+    void replacedFileKeepsModeAndOwner();
     void symbolicLinkIsFollowed();
     void pipeIsWrittenInto_data();
     void pipeIsWrittenInto();
@@ -166,6 +212,54 @@ void TestWholeFile::failedWriteKeepsTheEarlierFile()
     QCOMPARE(failure->reason(), reason);
     QCOMPARE(readFile(path), earlier);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "out.csv" });
+}
+
+void TestWholeFile::replacedFileKeepsModeAndOwner_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("ownedByOther");   // by nobody:nogroup rather than the test's user
+    QTest::addColumn<bool>("writtenByOther"); // by a user other than root
+    QTest::addColumn<QString>("reason");      // empty: replaced
+    QTest::newRow("a 0600 file keeps its mode") << 0600 << false << false << QString();
+    QTest::newRow("another's 0640 file, replaced by root, keeps its owner and group")
+        << 0640 << true << false << QString();
+    QTest::newRow("a 0444 file is refused to a user other than root")
+        << 0444 << true << true << QStringLiteral("Permission denied");
+}
+
+void TestWholeFile::replacedFileKeepsModeAndOwner()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, ownedByOther);
+    QFETCH(bool, writtenByOther);
+    QFETCH(QString, reason);
+    if (ownedByOther && ::geteuid() != 0)
+        QSKIP("Only root may give a file to another user");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Open to the other user, as a shared folder is.
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    const QByteArray file = QFile::encodeName(path);
+    QVERIFY(writeWholeFile(path, "earlier\n").ok());
+    if (ownedByOther)
+        QCOMPARE(::chown(file.constData(), kOtherUser, kOtherGroup), 0);
+    QCOMPARE(::chmod(file.constData(), mode_t(mode)), 0);
+    struct stat before { };
+    QCOMPARE(::stat(file.constData(), &before), 0);
+
+    const QString failure = writtenByOther ? writeAsOtherThanRoot(path, "new\n") : [&] {
+        const Outcome<void> written = writeWholeFile(path, "new\n");
+        return written ? QString() : written.reason();
+    }();
+    QCOMPARE(failure, reason);
+    QCOMPARE(readFile(path), reason.isEmpty() ? QByteArray("new\n") : QByteArray("earlier\n"));
+    struct stat after { };
+    QCOMPARE(::stat(file.constData(), &after), 0);
+    QCOMPARE(after.st_mode & 07777, mode_t(mode));
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(filesIn(dir), QStringList { "out.csv" });
 }
 
 void TestWholeFile::symbolicLinkIsFollowed()
@@ -295,6 +389,12 @@ void TestWholeFile::interruptLeavesNoTemporary_data()
     QTest::addColumn<int>("signal");
     QTest::newRow("SIGINT") << SIGINT;
     QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::newRow("SIGQUIT") << SIGQUIT;
+    QTest::newRow("SIGUSR1") << SIGUSR1;
+    QTest::newRow("SIGXCPU") << SIGXCPU;
+    // Not held, but its end waits for the replace.
+    QTest::newRow("SIGPIPE") << SIGPIPE;
 }
 
 void TestWholeFile::interruptLeavesNoTemporary()

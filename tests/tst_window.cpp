@@ -66,14 +66,14 @@ void TestWindow::titleSizeAndMenu()
     QCOMPARE(menus.size(), 2); // "Data", then "Loads" beside it
     QCOMPARE(menus[0]->text(), QStringLiteral("Data"));
     const QList<QAction *> entries = menus[0]->menu()->actions();
-    // Then a separator and the two models, checked in tst_models, the units'
-    // choice after another, and the range card after a third, checked in
-    // tst_rangecardwindow.
-    QCOMPARE(entries.size(), 10);
-    QVERIFY(entries[6]->isSeparator());
-    QCOMPARE(entries[7]->text(), QStringLiteral("Metric Units"));
-    QCOMPARE(entries[7]->objectName(), QStringLiteral("mActMetricUnits"));
-    QVERIFY(entries[7]->isCheckable());
+    // Then a separator, the two models and the point-mass settings, checked in
+    // tst_models, the units' choice after another, and the range card after a
+    // third, checked in tst_rangecardwindow.
+    QCOMPARE(entries.size(), 11);
+    QVERIFY(entries[7]->isSeparator());
+    QCOMPARE(entries[8]->text(), QStringLiteral("Metric Units"));
+    QCOMPARE(entries[8]->objectName(), QStringLiteral("mActMetricUnits"));
+    QVERIFY(entries[8]->isCheckable());
     QCOMPARE(entries[0]->text(), QStringLiteral("Show Force Data"));
     QCOMPARE(entries[0]->objectName(), QStringLiteral("mActShowForce"));
     QCOMPARE(entries[0]->parent(), &window);

@@ -5,6 +5,7 @@
 
 #include "parameters.h"
 #include "pointblanksentences.h"
+#include "unitfield.h"
 #include "validatedfield.h"
 
 #include <QFormLayout>
@@ -32,9 +33,9 @@ PointBlankWindow::PointBlankWindow(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     auto *fields = new QFormLayout;
     column->addLayout(fields);
-    mEditZone = addField(fields, QStringLiteral("Vital Zone:"), QStringLiteral("in"),
+    mEditZone = addUnitField(this, fields, QStringLiteral("Vital Zone:"), QStringLiteral("in"),
         QStringLiteral("Height of the vital zone, in inches"), "mEditZone");
-    mEditEnergy = addField(fields, QStringLiteral("Minimum Energy:"), kFootPounds,
+    mEditEnergy = addUnitField(this, fields, QStringLiteral("Minimum Energy:"), kFootPounds,
         QStringLiteral("Least energy the ball must keep, in foot-pounds; 0 for none"),
         "mEditEnergy");
 
@@ -79,25 +80,6 @@ PointBlankWindow::PointBlankWindow(QWidget *parent)
     });
     showFields();
     analyse();
-}
-
-QLineEdit *PointBlankWindow::addField(QFormLayout *fields, const QString &label,
-    const QString &unit, const QString &tip, const char *name)
-{
-    // The entry and its unit after the label.
-    auto *row = new QWidget(this);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *edit = new QLineEdit(row);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setMaximumWidth(60);
-    edit->setStatusTip(tip);
-    edit->setAccessibleName(label.chopped(1));
-    layout->addWidget(edit);
-    layout->addWidget(new QLabel(unit, row));
-    layout->addStretch(1);
-    fields->addRow(label, row);
-    return edit;
 }
 
 PointBlankWindow::~PointBlankWindow()

@@ -7,7 +7,6 @@
 
 #include <optional>
 
-class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -43,8 +42,6 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    QLineEdit *addField(QFormLayout *fields, const QString &label, const QString &unit,
-        const QString &tip, const char *name);
     // Stores the field's value when the user edited it and it is valid, and
     // says why not when it is not; then shows both fields again.
     void fieldEdited(QLineEdit *edit, const AnalysisField &field, double &value);

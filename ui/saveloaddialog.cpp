@@ -54,13 +54,18 @@ QString SaveLoadDialog::notes() const
 
 void SaveLoadDialog::accept()
 {
-    if (const Outcome<void> checked = checkLoadName(name()); !checked) {
+    const Outcome<void> named = checkLoadName(name());
+    const Outcome<void> noted = checkLoadNotes(notes());
+    if (!named || !noted) {
         // The store words its reasons to follow a colon; here one starts the line.
-        QString sentence = checked.reason();
+        QString sentence = named ? noted.reason() : named.reason();
         sentence[0] = sentence[0].toUpper();
         mRefusal->setText(errorLine(sentence));
         mRefusal->show();
-        mEditName->setFocus();
+        if (named)
+            mEditNotes->setFocus();
+        else
+            mEditName->setFocus();
         return;
     }
     QDialog::accept();

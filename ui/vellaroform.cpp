@@ -124,9 +124,9 @@ void VellaroForm::setupForm(QMainWindow *window)
     mActPointMassModel->setObjectName(QStringLiteral("mActPointMassModel"));
     mActPointMassModel->setCheckable(true);
     mActPointMassModel->setActionGroup(mModelGroup);
-    mActMetricUnits = new QAction(window);
-    mActMetricUnits->setObjectName(QStringLiteral("mActMetricUnits"));
+    mActMetricUnits = newAction(window, "mActMetricUnits");
     mActMetricUnits->setCheckable(true);
+    mActShowPointMass = newAction(window, "mActShowPointMass");
     mActSaveLoad = newAction(window, "mActSaveLoad");
     mActOpenLoad = newAction(window, "mActOpenLoad");
     mActExportLoads = newAction(window, "mActExportLoads");
@@ -210,6 +210,7 @@ void VellaroForm::setupForm(QMainWindow *window)
     menuMake_Force_Table->addSeparator();
     menuMake_Force_Table->addAction(mActClassicModel);
     menuMake_Force_Table->addAction(mActPointMassModel);
+    menuMake_Force_Table->addAction(mActShowPointMass);
     menuMake_Force_Table->addSeparator();
     menuMake_Force_Table->addAction(mActMetricUnits);
     menuMake_Force_Table->addSeparator();
@@ -249,6 +250,9 @@ void VellaroForm::retranslateForm(QMainWindow *window)
     mActMetricUnits->setText(tr("Metric Units"));
     mActMetricUnits->setStatusTip(
         tr("Type and read millimetres, grams, metres, m/s, centimetres and degrees Celsius"));
+    mActShowPointMass->setText(tr("Point-Mass Settings\u2026"));
+    mActShowPointMass->setStatusTip(
+        tr("Drag table, ballistic coefficient, shooting angle and wind direction"));
     groupBox->setTitle(tr("Conditions"));
     label->setText(tr("Caliber:"));
     label_2->setText(tr("Weight:"));

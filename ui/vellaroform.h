@@ -34,6 +34,7 @@ struct VellaroForm {
     QAction *mActClassicModel = nullptr;
     QAction *mActPointMassModel = nullptr;
     QAction *mActMetricUnits = nullptr;
+    QAction *mActShowPointMass = nullptr;
     // The load book's commands, in the "Loads" menu.
     QAction *mActSaveLoad = nullptr;
     QAction *mActOpenLoad = nullptr;

@@ -1,0 +1,140 @@
+#include "pointmasssettings.h"
+
+#include "parameters.h"
+#include "shot.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kDefaultWindDirection = 270;
+
+// Whole values without decimals, others with the setting's one.
+QString degreesText(double value)
+{
+    const double magnitude = std::fabs(value);
+    const bool whole = magnitude == std::floor(magnitude);
+    return QStringLiteral("%1\u00b0").arg(magnitude, 0, 'f', whole ? 0 : kWindDirectionDecimals);
+}
+
+} // namespace
+
+const EntryRule &ballisticCoefficientRule()
+{
+    static constexpr EntryRule rule { 0.01, 2, "Ballistic coefficient is not a valid number",
+        "Ballistic coefficient must be greater than 0.01",
+        "Ballistic coefficient must be less than 2" };
+    return rule;
+}
+
+const EntryRule &shootingAngleRule()
+{
+    static constexpr EntryRule rule { -60, 60, "Shooting angle is not a valid number",
+        "Shooting angle must be greater than -60 deg.",
+        "Shooting angle must be less than 60 deg." };
+    return rule;
+}
+
+const EntryRule &windDirectionRule()
+{
+    static constexpr EntryRule rule { 0, 359.9, "Wind direction is not a valid number",
+        "Wind direction must be greater than 0 deg.",
+        "Wind direction must be less than 359.9 deg." };
+    return rule;
+}
+
+const PointMassSettingField &pointMassSettingField(PointMassSetting setting)
+{
+    // In the order of the enumeration.
+    static const PointMassSettingField fields[kPointMassSettingCount] = {
+        { PointMassSetting::BallisticCoefficient, "bc", &Shot::mBallisticCoefficient,
+            kBallisticCoefficientDecimals, ballisticCoefficientRule, "ballistic coefficient" },
+        { PointMassSetting::ShootingAngle, "angle", &Shot::mShootingAngle, kShootingAngleDecimals,
+            shootingAngleRule, "shooting angle" },
+        { PointMassSetting::WindDirection, "wind-from", &Shot::mWindDirection,
+            kWindDirectionDecimals, windDirectionRule, "wind direction" },
+    };
+    return fields[static_cast<int>(setting)];
+}
+
+QString dragFunctionName(DragFunction function)
+{
+    switch (function) {
+    case DragFunction::Sphere:
+        return QStringLiteral("sphere");
+    case DragFunction::G1:
+        return QStringLiteral("g1");
+    case DragFunction::G7:
+        return QStringLiteral("g7");
+    }
+    return QStringLiteral("sphere"); // not reached: every table has its case
+}
+
+std::optional<DragFunction> dragFunctionNamed(const QString &name)
+{
+    for (DragFunction function : { DragFunction::Sphere, DragFunction::G1, DragFunction::G7 })
+        if (name == dragFunctionName(function))
+            return function;
+    return std::nullopt;
+}
+
+bool hasOwnDrag(const Shot &shot)
+{
+    return shot.mDragFunction != DragFunction::Sphere || shot.mFormFactor != 1;
+}
+
+bool isSlopedShot(const Shot &shot)
+{
+    return shot.mShootingAngle != 0;
+}
+
+bool hasOwnWindDirection(const Shot &shot)
+{
+    return shot.mWindDirection != kDefaultWindDirection;
+}
+
+QString dragText(const Shot &shot)
+{
+    if (shot.mDragFunction != DragFunction::Sphere)
+        return QStringLiteral("%1, BC %2")
+            .arg(dragFunctionName(shot.mDragFunction).toUpper())
+            .arg(shot.mBallisticCoefficient, 0, 'f', kBallisticCoefficientDecimals);
+    if (shot.mFormFactor != 1)
+        return QStringLiteral("standard sphere, form factor %1")
+            .arg(shot.mFormFactor, 0, 'f', kFormFactorDecimals);
+    return QStringLiteral("standard sphere");
+}
+
+QString angleText(const Shot &shot)
+{
+    if (!isSlopedShot(shot))
+        return QStringLiteral("level");
+    return QStringLiteral("%1\u00b0 %2")
+        .arg(std::fabs(shot.mShootingAngle), 0, 'f', kShootingAngleDecimals)
+        .arg(shot.mShootingAngle > 0 ? QStringLiteral("uphill") : QStringLiteral("downhill"));
+}
+
+QString windFromText(const Shot &shot)
+{
+    return QStringLiteral("wind from %1").arg(degreesText(shot.mWindDirection));
+}
+
+QString pointMassDescription(const Shot &shot)
+{
+    QString text = QStringLiteral("(%1)").arg(dragText(shot));
+    if (isSlopedShot(shot))
+        text += QStringLiteral(", ") + angleText(shot);
+    if (hasOwnWindDirection(shot))
+        text += QStringLiteral(", ") + windFromText(shot);
+    return text;
+}
+
+QString clockPosition(double windDirection)
+{
+    // Each hour is 30 degrees; only whole hours have a name.
+    const double hours = windDirection / 30;
+    if (hours != std::floor(hours))
+        return {};
+    const int hour = int(hours) == 0 ? 12 : int(hours);
+    return QStringLiteral("%1 o'clock").arg(hour);
+}

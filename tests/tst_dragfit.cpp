@@ -1,0 +1,245 @@
+#include "dragfit.h"
+#include "shot.h"
+
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// The shots the rows fit; every one with the point-mass model.
+enum class Flight { DefaultBall, Ball530, Ball530ThinAirInWind, SlowBall, ConicalG1, SabotG7 };
+
+Shot pointMassShot(Flight flight)
+{
+    Shot shot;
+    shot.mModel = BallisticModel::PointMass;
+    switch (flight) {
+    case Flight::DefaultBall:
+        break;
+    case Flight::Ball530ThinAirInWind:
+        shot.mCrossWind = 10;
+        shot.setAltitude(5000);
+        shot.setTemperature(40);
+        [[fallthrough]];
+    case Flight::Ball530:
+        shot.mCaliber = 0.53;
+        shot.mWeight = 223.5;
+        shot.mMuzzleVelocity = 1800;
+        shot.mAimDistance = 100;
+        shot.mSightHeight = 0.8;
+        break;
+    case Flight::SlowBall:
+        shot.mMuzzleVelocity = 400;
+        break;
+    case Flight::ConicalG1:
+        shot.mWeight = 370;
+        shot.mMuzzleVelocity = 1450;
+        shot.mDragFunction = DragFunction::G1;
+        break;
+    case Flight::SabotG7:
+        shot.mWeight = 300;
+        shot.mMuzzleVelocity = 1600;
+        shot.mAimDistance = 100;
+        shot.mDragFunction = DragFunction::G7;
+        break;
+    }
+    return shot;
+}
+
+double flownValue(Shot shot, double knob, Measure measure, int distance)
+{
+    shot.*dragKnob(shot).member = knob;
+    shot.computeTrajectory();
+    return valueAt(shot, measure, distance);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Flight)
+Q_DECLARE_METATYPE(Measure)
+Q_DECLARE_METATYPE(BallisticModel)
+
+class TestDragFit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void matchesAnIndependentRun_data();
+    void matchesAnIndependentRun();
+    void refusals_data();
+    void refusals();
+};
+
+void TestDragFit::roundTrip_data()
+{
+    QTest::addColumn<Flight>("flight");
+    QTest::addColumn<double>("knob"); // the form factor, or G1's or G7's coefficient
+    QTest::addColumn<Measure>("measure");
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<double>("pathTolerance"); // in
+    const auto speed = Measure::Speed;
+    const auto path = Measure::Path;
+    QTest::newRow("speed, default ball, 50 yd")
+        << Flight::DefaultBall << 1.234 << speed << 50 << 0.1;
+    QTest::newRow("speed, default ball, 1 yd") << Flight::DefaultBall << 0.777 << speed << 1 << 0.1;
+    QTest::newRow("speed, the lower limit") << Flight::DefaultBall << 0.5 << speed << 100 << 0.1;
+    QTest::newRow("speed, the upper limit") << Flight::DefaultBall << 2.0 << speed << 25 << 0.1;
+    QTest::newRow("speed, .530 in, thin air, wind, 300 yd")
+        << Flight::Ball530ThinAirInWind << 0.871 << speed << 300 << 0.1;
+    QTest::newRow("speed, slow ball near the end of its flight")
+        << Flight::SlowBall << 1.5 << speed << 150 << 0.1;
+    QTest::newRow("speed, G1, 120 yd") << Flight::ConicalG1 << 0.19 << speed << 120 << 0.1;
+    QTest::newRow("speed, G1, the upper limit") << Flight::ConicalG1 << 2.0 << speed << 60 << 0.1;
+    QTest::newRow("speed, G7, the lower limit") << Flight::SabotG7 << 0.01 << speed << 30 << 0.1;
+    QTest::newRow("path, default ball, 100 yd")
+        << Flight::DefaultBall << 1.234 << path << 100 << 0.1;
+    QTest::newRow("path, default ball, 20 yd past the sight-in")
+        << Flight::DefaultBall << 0.9 << path << 70 << 0.1;
+    QTest::newRow("path, .530 in sighted at 100 yd, 250 yd")
+        << Flight::Ball530 << 0.65 << path << 250 << 0.1;
+    // Far out, a step more or less before the sight-in's own sample moves the
+    // sight line, and with it the path at 300 yd by about a quarter inch
+    // (from an independent run: -232.734 in at 1.90095, -232.508 at 1.901).
+    QTest::newRow("path, thin air and wind, 300 yd")
+        << Flight::Ball530ThinAirInWind << 1.9 << path << 300 << 0.25;
+    // A low coefficient: between 0.122 and 0.1225 the path at 200 yd jumps by
+    // 0.14 in (-19.168 in at 0.122, -19.029 at 0.1225), as the sight-in's row
+    // moves a step.
+    QTest::newRow("path, G7, 200 yd") << Flight::SabotG7 << 0.123 << path << 200 << 0.15;
+}
+
+// The model's own speed at a yard gives its knob back. A row is the first
+// step past its yard, so the path at a yard moves in small steps as the drag
+// changes (its own row's and the sight-in's): a path gives a knob whose path
+// there is within about a tenth of an inch, not necessarily the knob flown.
+void TestDragFit::roundTrip()
+{
+    QFETCH(Flight, flight);
+    QFETCH(double, knob);
+    QFETCH(Measure, measure);
+    QFETCH(int, distance);
+    QFETCH(double, pathTolerance);
+    const Shot shot = pointMassShot(flight);
+    const double measured = flownValue(shot, knob, measure, distance);
+    const Outcome<DragFit> fit = fitDrag(shot, { measure, distance, measured });
+    QVERIFY2(fit, qPrintable(fit.reason()));
+    QCOMPARE(fit.value().model, flownValue(shot, fit.value().knob, measure, distance));
+    if (measure == Measure::Speed)
+        QCOMPARE(std::lround(fit.value().knob * 1000), std::lround(knob * 1000));
+    else
+        QVERIFY2(std::abs(fit.value().model - measured) <= pathTolerance,
+            qPrintable(QStringLiteral("%1 in against %2 in, form factor %3")
+                           .arg(fit.value().model)
+                           .arg(measured)
+                           .arg(fit.value().knob)));
+}
+
+void TestDragFit::matchesAnIndependentRun_data()
+{
+    QTest::addColumn<Flight>("flight");
+    QTest::addColumn<Measure>("measure");
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<double>("measured");
+    QTest::addColumn<double>("knob");
+    QTest::addColumn<double>("model");
+    // From a throwaway script that flies the same formulas and bisects the
+    // same way, the fitted value rounded half up.
+    QTest::newRow("speed, default ball")
+        << Flight::DefaultBall << Measure::Speed << 50 << 1050.0 << 1.169 << 1050.0539389039263;
+    QTest::newRow("speed, thin air and wind") << Flight::Ball530ThinAirInWind << Measure::Speed
+                                              << 150 << 900.0 << 1.144 << 899.9029857878601;
+    QTest::newRow("speed, the most drag falls short")
+        << Flight::SlowBall << Measure::Speed << 200 << 300.0 << 0.543 << 300.0076891556826;
+    QTest::newRow("path, default ball")
+        << Flight::DefaultBall << Measure::Path << 100 << -10.0 << 1.923 << -9.946500334463186;
+    QTest::newRow("path, sighted at 100 yd")
+        << Flight::Ball530 << Measure::Path << 150 << -12.0 << 1.322 << -11.909579859299967;
+    QTest::newRow("speed, G1 coefficient")
+        << Flight::ConicalG1 << Measure::Speed << 100 << 1100.0 << 0.128 << 1100.1810014122814;
+    QTest::newRow("path, G7 coefficient")
+        << Flight::SabotG7 << Measure::Path << 150 << -8.0 << 0.079 << -7.934219614002483;
+}
+
+void TestDragFit::matchesAnIndependentRun()
+{
+    QFETCH(Flight, flight);
+    QFETCH(Measure, measure);
+    QFETCH(int, distance);
+    QFETCH(double, measured);
+    QFETCH(double, knob);
+    QFETCH(double, model);
+    const Outcome<DragFit> fit = fitDrag(pointMassShot(flight), { measure, distance, measured });
+    QVERIFY2(fit, qPrintable(fit.reason()));
+    QCOMPARE(fit.value().knob, knob);
+    QCOMPARE(fit.value().model, model);
+}
+
+void TestDragFit::refusals_data()
+{
+    QTest::addColumn<Flight>("flight");
+    QTest::addColumn<BallisticModel>("model");
+    QTest::addColumn<Measure>("measure");
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<double>("measured");
+    QTest::addColumn<QString>("sentence");
+    const auto pointMass = BallisticModel::PointMass;
+    // The limits' values from the same script: 1227.09 and 888.15 ft/s at
+    // 50 yd, -4.79 and -10.31 in at 100 yd.
+    QTest::newRow("faster than the least drag gives")
+        << Flight::DefaultBall << pointMass << Measure::Speed << 50 << 1227.5
+        << "No form factor from 0.500 to 2.000 gives 1228 ft/s at 50 yd; they give 888 to "
+           "1227 ft/s.";
+    QTest::newRow("slower than the most drag gives")
+        << Flight::DefaultBall << pointMass << Measure::Speed << 50 << 880.0
+        << "No form factor from 0.500 to 2.000 gives 880 ft/s at 50 yd; they give 888 to "
+           "1227 ft/s.";
+    QTest::newRow("a group higher than the least drag gives")
+        << Flight::DefaultBall << pointMass << Measure::Path << 100 << -4.7
+        << "No form factor from 0.500 to 2.000 gives -4.7 in at 100 yd; they give -10.3 to "
+           "-4.8 in.";
+    QTest::newRow("the most drag falls short")
+        << Flight::SlowBall << pointMass << Measure::Speed << 200 << 310.0
+        << "No form factor from 0.500 to 2.000 gives 310 ft/s at 200 yd; they give at most "
+           "307 ft/s.";
+    QTest::newRow("no knob reaches the distance")
+        << Flight::SlowBall << pointMass << Measure::Speed << 300 << 200.0
+        << "No form factor from 0.500 to 2.000 carries the ball to 300 yd.";
+    // 307.55 and 1421.34 ft/s at 100 yd for coefficients of 0.01 and 2.
+    QTest::newRow("a coefficient's range")
+        << Flight::ConicalG1 << pointMass << Measure::Speed << 100 << 1425.0
+        << "No ballistic coefficient from 0.010 to 2.000 gives 1425 ft/s at 100 yd; they give "
+           "308 to 1421 ft/s.";
+    QTest::newRow("a group at the sight-in")
+        << Flight::DefaultBall << pointMass << Measure::Path << 50 << -1.0
+        << "A group's height fits the drag only past the sight-in distance (50 yd).";
+    QTest::newRow("the classic model")
+        << Flight::DefaultBall << BallisticModel::Classic << Measure::Speed << 50 << 1050.0
+        << "The classic model has no drag to fit; choose the point-mass model.";
+    QTest::newRow("distance 0") << Flight::DefaultBall << pointMass << Measure::Speed << 0 << 1300.0
+                                << "Distance must be greater than 1 yd.";
+    QTest::newRow("distance 396") << Flight::DefaultBall << pointMass << Measure::Speed << 396
+                                  << 500.0 << "Distance must be less than 395 yd.";
+    QTest::newRow("speed 0") << Flight::DefaultBall << pointMass << Measure::Speed << 50 << 0.0
+                             << "Speed must be greater than 1 fps";
+}
+
+// Each refusal names what the knob can reach, and nothing is fitted.
+void TestDragFit::refusals()
+{
+    QFETCH(Flight, flight);
+    QFETCH(BallisticModel, model);
+    QFETCH(Measure, measure);
+    QFETCH(int, distance);
+    QFETCH(double, measured);
+    QFETCH(QString, sentence);
+    Shot shot = pointMassShot(flight);
+    shot.mModel = model;
+    const Outcome<DragFit> fit = fitDrag(shot, { measure, distance, measured });
+    QVERIFY(!fit);
+    QCOMPARE(fit.reason(), sentence);
+}
+
+QTEST_GUILESS_MAIN(TestDragFit)
+#include "tst_dragfit.moc"

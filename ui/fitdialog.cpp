@@ -1,0 +1,215 @@
+#include "fitdialog.h"
+
+#include "errorline.h"
+#include "fixedpoint.h"
+#include "parameters.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kKnobDecimals = 3;
+
+Measure measureOf(const QComboBox *box)
+{
+    return box->currentIndex() == 1 ? Measure::Path : Measure::Speed;
+}
+
+QString unitOf(Measure measure)
+{
+    return measure == Measure::Speed ? QStringLiteral("ft/s") : QStringLiteral("in");
+}
+
+// As the table shows the value: speed whole, path to a tenth.
+QString shown(Measure measure, double value)
+{
+    return QStringLiteral("%1 %2").arg(
+        fixedText(value, measure == Measure::Speed ? 0 : 1), unitOf(measure));
+}
+
+QLineEdit *addEntry(QWidget *parent, const char *name, const QString &tip)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setMaximumWidth(70);
+    edit->setStatusTip(tip);
+    edit->setToolTip(tip);
+    return edit;
+}
+
+// The entry and its unit after the label.
+QWidget *withUnit(QWidget *parent, QLineEdit *edit, QLabel *unit)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    edit->setParent(row);
+    unit->setParent(row);
+    layout->addWidget(edit);
+    layout->addWidget(unit);
+    layout->addStretch(1);
+    return row;
+}
+
+Outcome<Measurement> measurementTyped(
+    Measure measure, const QString &distance, const QString &value)
+{
+    const EntryRule &rule = fitDistanceRule();
+    const Outcome<double> yards = parseEntry(rule, distance);
+    if (!yards)
+        return Failure { yards.reason() };
+    if (yards.value() != std::floor(yards.value()))
+        return Failure { QString::fromUtf8(rule.notANumber) };
+    const Outcome<double> measured = parseEntry(measuredRule(measure), value);
+    if (!measured)
+        return Failure { measured.reason() };
+    return Measurement { measure, static_cast<int>(yards.value()), measured.value() };
+}
+
+} // namespace
+
+FitDialog::FitDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("fitDialog"));
+    setWindowTitle(QStringLiteral("Fit to a Measurement"));
+    setModal(false);
+
+    auto *column = new QVBoxLayout(this);
+    auto *intro = new QLabel(QStringLiteral("What you measured, at a whole distance:"), this);
+    column->addWidget(intro);
+    auto *fields = new QFormLayout;
+    column->addLayout(fields);
+
+    mMeasure = new QComboBox(this);
+    mMeasure->setObjectName(QStringLiteral("mMeasure"));
+    mMeasure->addItem(QStringLiteral("Speed (a chronograph's reading)"));
+    mMeasure->addItem(QStringLiteral("Group's height against the line of sight"));
+    mMeasure->setAccessibleName(QStringLiteral("Measurement"));
+    fields->addRow(QStringLiteral("&Measurement:"), mMeasure);
+
+    mEditDistance = addEntry(
+        this, "mEditDistance", QStringLiteral("Distance from the muzzle in whole yards, 1 to 395"));
+    mEditDistance->setAccessibleName(QStringLiteral("Distance"));
+    fields->addRow(QStringLiteral("&Distance:"),
+        withUnit(this, mEditDistance, new QLabel(QStringLiteral("yd"))));
+    mEditValue = addEntry(this, "mEditValue", QString());
+    mEditValue->setAccessibleName(QStringLiteral("Value"));
+    mValueUnit = new QLabel;
+    fields->addRow(QStringLiteral("&Value:"), withUnit(this, mEditValue, mValueUnit));
+
+    mRefusal = new QLabel(this);
+    mRefusal->setObjectName(QStringLiteral("mRefusal"));
+    mRefusal->setTextFormat(Qt::RichText);
+    mRefusal->setWordWrap(true);
+    column->addWidget(mRefusal);
+    mResult = new QLabel(this);
+    mResult->setObjectName(QStringLiteral("mResult"));
+    mResult->setTextFormat(Qt::PlainText);
+    mResult->setWordWrap(true);
+    mResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    mResult->setMinimumWidth(360);
+    column->addWidget(mResult, 1);
+
+    auto *buttons = new QDialogButtonBox(this);
+    mFit = buttons->addButton(QStringLiteral("&Fit"), QDialogButtonBox::ActionRole);
+    mFit->setObjectName(QStringLiteral("mFit"));
+    mFit->setDefault(true);
+    mUse = buttons->addButton(QStringLiteral("&Use"), QDialogButtonBox::ApplyRole);
+    mUse->setObjectName(QStringLiteral("mUse"));
+    buttons->addButton(QDialogButtonBox::Close);
+    column->addWidget(buttons);
+
+    connect(mMeasure, &QComboBox::currentIndexChanged, this, &FitDialog::measureChosen);
+    connect(mEditDistance, &QLineEdit::textEdited, this, &FitDialog::forget);
+    connect(mEditValue, &QLineEdit::textEdited, this, &FitDialog::forget);
+    connect(mFit, &QPushButton::clicked, this, &FitDialog::fit);
+    connect(mUse, &QPushButton::clicked, this, &FitDialog::use);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    measureChosen();
+}
+
+void FitDialog::setShot(const Shot &shot)
+{
+    mShot = shot;
+    forget();
+}
+
+void FitDialog::measureChosen()
+{
+    const Measure measure = measureOf(mMeasure);
+    mValueUnit->setText(unitOf(measure));
+    const QString tip = measure == Measure::Speed
+        ? QStringLiteral("The speed your chronograph read there, in feet per second")
+        : QStringLiteral("The height of the group's centre above the line of sight, in inches; "
+                         "negative below it. Past the sight-in distance.");
+    mEditValue->setStatusTip(tip);
+    mEditValue->setToolTip(tip);
+    forget();
+}
+
+void FitDialog::refuse(const QString &reason)
+{
+    mRefusal->setText(errorLine(reason));
+}
+
+// A fit belongs to the shot and the measurement it was made from.
+void FitDialog::forget()
+{
+    mFitted.reset();
+    mResult->clear();
+    mUse->setEnabled(false);
+}
+
+// Entering the value changes the settings, which makes the dialog forget the
+// fit; what was entered is said in its place.
+void FitDialog::use()
+{
+    if (!mFitted)
+        return;
+    const double value = *mFitted;
+    const QString entered = QStringLiteral("%1 %2 entered in the settings.")
+                                .arg(knobName(), fixedText(value, kKnobDecimals));
+    emit knobChosen(value);
+    mResult->setText(entered);
+}
+
+QString FitDialog::knobName() const
+{
+    QString name = QString::fromLatin1(dragKnob(mShot).name);
+    name[0] = name[0].toUpper();
+    return name;
+}
+
+void FitDialog::fit()
+{
+    forget();
+    const Outcome<Measurement> measurement
+        = measurementTyped(measureOf(mMeasure), mEditDistance->text(), mEditValue->text());
+    if (!measurement) {
+        refuse(measurement.reason());
+        return;
+    }
+    const Outcome<DragFit> fitted = fitDrag(mShot, measurement.value());
+    if (!fitted) {
+        refuse(fitted.reason());
+        return;
+    }
+    mRefusal->clear();
+    const Measurement &measured = measurement.value();
+    mResult->setText(QStringLiteral("%1 %2: the model gives %3 at %4 yd, against %5 measured.")
+                         .arg(knobName(), fixedText(fitted.value().knob, kKnobDecimals),
+                             shown(measured.measure, fitted.value().model))
+                         .arg(measured.distance)
+                         .arg(shown(measured.measure, measured.value)));
+    mFitted = fitted.value().knob;
+    mUse->setEnabled(true);
+}

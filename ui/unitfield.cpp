@@ -1,0 +1,27 @@
+#include "unitfield.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+QLineEdit *addUnitField(QWidget *owner, QFormLayout *fields, const QString &label,
+    const QString &unit, const QString &tip, const char *name)
+{
+    auto *row = new QWidget(owner);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *edit = new QLineEdit(row);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setMaximumWidth(60);
+    edit->setStatusTip(tip);
+    QString accessible = label;
+    accessible.remove(QLatin1Char('&'));
+    edit->setAccessibleName(accessible.chopped(1));
+    layout->addWidget(edit);
+    if (!unit.isEmpty())
+        layout->addWidget(new QLabel(unit, row));
+    layout->addStretch(1);
+    fields->addRow(label, row);
+    return edit;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QFormLayout;
+class QLineEdit;
+class QWidget;
+
+// A row of a form: the label, then a short entry and its unit (none where the
+// unit is empty). The entry is named for tests and tells its purpose in the
+// status bar and to assistive tools; the label's mnemonic marker is left out
+// of its accessible name.
+QLineEdit *addUnitField(QWidget *owner, QFormLayout *fields, const QString &label,
+    const QString &unit, const QString &tip, const char *name);
