@@ -30,6 +30,7 @@
 #include <QTextBrowser>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -274,8 +275,20 @@ void Vellaro::showPointBlankRange()
         // its shot when asked.
         connect(mPointBlankWindow, &PointBlankWindow::vitalZoneShown, chartWindow(),
             &ChartWindow::setVitalZone);
+        // The chart draws yards whatever the units: a metric shot goes as its
+        // imperial twin, to its last metre rounded up to ten yards.
         connect(mPointBlankWindow, &PointBlankWindow::chartAsked, chartWindow(),
-            &ChartWindow::showPointBlank);
+            [this](const Shot &flown, int last) {
+                if (flown.mUnits == UnitSystem::Imperial) {
+                    chartWindow()->showPointBlank(flown, last);
+                    return;
+                }
+                Shot charted = flown;
+                charted.setUnits(UnitSystem::Imperial);
+                charted.computeTrajectory();
+                chartWindow()->showPointBlank(
+                    charted, int(std::ceil(last / units::kMetresPerYard / 10)) * 10);
+            });
         connect(
             mPointBlankWindow, &PointBlankWindow::chartAsked, this, &Vellaro::showTrajectoryChart);
         parametersStored();
@@ -306,7 +319,7 @@ void Vellaro::parametersStored()
     if (mPointMassWindow)
         mPointMassWindow->setParameters(mShot);
     if (mPointBlankWindow)
-        mPointBlankWindow->setParameters(imperialShot());
+        mPointBlankWindow->setParameters(mShot);
     updateRangeCard();
 }
 
@@ -335,15 +348,12 @@ void Vellaro::updateRangeCard()
         mRangeCardDialog->setShot(imperialShot(), mLoads->openLoadName(), mLoads->openLoadNotes());
 }
 
-void Vellaro::useSightIn(int yards)
+void Vellaro::useSightIn(int distance)
 {
     // As if typed into the field and left with Tab: the same check, the same
     // rewrite of the fields, the same error line when refused. The window
-    // gives yards; the field takes them in its own units.
-    Shot sighted = imperialShot();
-    sighted.mAimDistance = yards;
-    sighted.setUnits(mShot.mUnits);
-    enterAsTyped(Parameter::AimDistance, sighted.mAimDistance);
+    // works in the shot's units, as the field does.
+    enterAsTyped(Parameter::AimDistance, distance);
 }
 
 void Vellaro::enterAsTyped(Parameter parameter, double value)

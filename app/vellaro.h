@@ -85,7 +85,7 @@ private slots:
     void modelChosen(QAction *choice);
     void showPointBlankRange();
     void showPointMassSettings();
-    void useSightIn(int yards);
+    void useSightIn(int distance);
     void showRangeCard();
     void saveLoad();
     void openLoad();

@@ -6,8 +6,9 @@ struct PointBlank;
 struct Shot;
 
 // The point-blank analysis said in sentences, as the point-blank window and
-// the range card show it: where to sight in and what that gives for a vital
-// zone in inches, how far the ball keeps a minimum energy in ft-lb (0: no
-// floor), and the effective range.
+// the range card show it, in the flown shot's units: where to sight in and
+// what that gives for a vital zone, how far the ball keeps a minimum energy
+// (0: no floor), and the effective range. The zone and the energy are as
+// typed in those units: inches and ft-lb, or centimetres and joules.
 QString pointBlankSentences(
     const Shot &flown, const PointBlank &result, double zone, double minimumEnergy);

@@ -1,9 +1,33 @@
+#include "loadbook.h"
 #include "refusalsentences.h"
 #include "windowdriver.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+using Typing = QList<QPair<QString, QString>>; // field's object name, text
+
+// Runs once the next modal dialog is up, to fill or read it and press a button.
+void whenDialogShows(const std::function<void(QDialog *)> &answer)
+{
+    QTimer::singleShot(0, qApp, [answer] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        answer(dialog);
+    });
+}
+
+} // namespace
 
 // The window's Metric Units choice: fields typed and shown in metric, the
 // same shot kept when switching, the choice remembered.
@@ -18,6 +42,8 @@ private slots:
     void choiceRemembered();
     void refusals_data();
     void refusals();
+    void loadsInTheChosenUnits_data();
+    void loadsInTheChosenUnits();
 };
 
 void TestMetricWindow::initTestCase()
@@ -105,6 +131,73 @@ void TestMetricWindow::refusals()
     driver.type(field.toLatin1().constData(), text);
     QVERIFY2(driver.paneText().endsWith(sentence), qPrintable(driver.paneText()));
     QCOMPARE(driver.shot().mCaliber, before.mCaliber);
+}
+
+void TestMetricWindow::loadsInTheChosenUnits_data()
+{
+    QTest::addColumn<Typing>("typing");       // in metric, each left with Return
+    QTest::addColumn<QStringList>("listed");  // calibre, weight and velocity in the Open Load list
+    QTest::addColumn<double>("bookVelocity"); // ft/s, worked by hand
+    QTest::newRow("defaults") << Typing {} << QStringList { "12.70", "12.15", "427" } << 1400.0;
+    // 400 m/s is 1312.3359580052493 ft/s; 100 m is 109.36 yd in the book.
+    QTest::newRow("typed in metric")
+        << Typing { { "mEditCaliber", "11.43" }, { "mEditWeight", "9.5" },
+               { "mEditVelocity", "400" }, { "mEditSight", "2.2" }, { "mEditAim", "100" },
+               { "mEditWind", "3.5" }, { "mEditTemp", "5" } }
+        << QStringList { "11.43", "9.50", "400" } << 1312.3359580052493;
+}
+
+void TestMetricWindow::loadsInTheChosenUnits()
+{
+    QFETCH(Typing, typing);
+    QFETCH(QStringList, listed);
+    QFETCH(double, bookVelocity);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString bookPath = dir.filePath(QStringLiteral("loads.sqlite"));
+
+    WindowDriver typed;
+    typed.window->setLoadBookPath(bookPath);
+    typed.widget<QAction>("mActMetricUnits")->trigger();
+    for (const auto &[field, text] : typing)
+        typed.type(field.toLatin1().constData(), text);
+    whenDialogShows([](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("mEditName"))->setText(QStringLiteral("M"));
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)->click();
+    });
+    typed.widget<QAction>("mActSaveLoad")->trigger();
+    const Outcome<std::optional<Load>> kept = LoadBook(bookPath).find(QStringLiteral("M"));
+    QVERIFY(kept.ok() && kept.value());
+    QCOMPARE(kept.value()->value(Parameter::MuzzleVelocity), bookVelocity);
+
+    // A window started since, in the remembered metric units, over other values.
+    WindowDriver opened;
+    opened.window->setLoadBookPath(bookPath);
+    opened.type("mEditVelocity", QStringLiteral("300"));
+    QStringList header;
+    QStringList row;
+    whenDialogShows([&header, &row](QDialog *dialog) {
+        auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("mLoadList"));
+        for (int column = 0; column < list->columnCount(); ++column) {
+            header << list->headerItem()->text(column);
+            row << list->topLevelItem(0)->text(column);
+        }
+        list->setCurrentItem(list->topLevelItem(0));
+        dialog->findChild<QPushButton *>(QStringLiteral("mOpen"))->click();
+    });
+    opened.widget<QAction>("mActOpenLoad")->trigger();
+    QCOMPARE(
+        header, (QStringList { "Name", "Caliber (mm)", "Weight (g)", "Velocity (m/s)", "Notes" }));
+    QCOMPARE(row, QStringList { "M" } + listed + QStringList { QString() });
+
+    // The same shot as the one typed: every field, and the table it fires.
+    for (const char *field : { "mEditCaliber", "mEditWeight", "mEditVelocity", "mEditSight",
+             "mEditAim", "mEditWind", "mEditTemp" })
+        QCOMPARE(opened.field(field)->text(), typed.field(field)->text());
+    QCOMPARE(opened.shot().mAimDistance, typed.shot().mAimDistance);
+    typed.fire();
+    opened.fire();
+    QCOMPARE(opened.paneText(), typed.paneText());
 }
 
 QTEST_MAIN(TestMetricWindow)

@@ -1,10 +1,13 @@
 #include "chartwindow.h"
 #include "pointblankwindow.h"
+#include "tablerun.h"
 #include "windowdriver.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextDocument>
 
@@ -15,6 +18,14 @@ const QString kDefaultShot = QString::fromUtf8(
     "Sight in at 89 yd: 2.9 in high at 50 yd. The ball stays within \u00b13.0 in of the aim from "
     "the muzzle to 104 yd. It keeps 500 ft\u00b7lb to 41 yd. Effective range: 41 yd.");
 
+// The same shot in metric: 15 cm and 680 J. Its best sight-in is the near
+// zero (7 m): its path tops out 7.2 cm high at 47 m, and any far zero that
+// keeps the ball as far (to 94 m) rises higher. Worked out by the same
+// independent script, sampling at whole metres.
+const QString kDefaultMetricShot = QString::fromUtf8(
+    "Sight in at 7 m: 7.2 cm high at 50 m. The ball stays within \u00b17.5 cm of the aim from "
+    "the muzzle to 94 m. It keeps 680 J to 37 m. Effective range: 37 m.");
+
 using Typing = QList<QPair<QString, QString>>; // field's object name, text
 
 } // namespace
@@ -23,6 +34,7 @@ class TestPointBlankWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void opensForTheStoredShotWithoutFire();
@@ -33,18 +45,34 @@ private slots:
     void useThisSightInEntersItAsTyped_data();
     void useThisSightInEntersItAsTyped();
     void chartShadesTheZoneWhileOpen();
+    void metricSentences_data();
+    void metricSentences();
+    void switchingUnitsConvertsTypedValues_data();
+    void switchingUnitsConvertsTypedValues();
+    void metricAgreesWithTheCommandLine_data();
+    void metricAgreesWithTheCommandLine();
+    void metricShotShownOnTheYardsChart();
 
 private:
     PointBlankWindow *open() const;
     QString sentences() const;
+    // The units shown after the zone and the energy.
+    QStringList fieldUnits() const;
     // Types into a field of the point-blank window and leaves it with Tab.
     void typeAndTab(const char *name, const QString &text) const;
 
     std::unique_ptr<WindowDriver> mDriver;
 };
 
+void TestPointBlankWindow::initTestCase()
+{
+    // The Metric Units choice goes to a test directory, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
 void TestPointBlankWindow::init()
 {
+    QSettings().remove(QLatin1String(Vellaro::kMetricUnitsKey));
     mDriver = std::make_unique<WindowDriver>();
 }
 
@@ -68,6 +96,14 @@ PointBlankWindow *TestPointBlankWindow::open() const
 QString TestPointBlankWindow::sentences() const
 {
     return mDriver->window->findChild<QLabel *>(QStringLiteral("mSentences"))->text();
+}
+
+QStringList TestPointBlankWindow::fieldUnits() const
+{
+    QStringList shown;
+    for (const char *field : { "mEditZone", "mEditEnergy" })
+        shown << mDriver->field(field)->parentWidget()->findChild<QLabel *>()->text();
+    return shown;
 }
 
 void TestPointBlankWindow::typeAndTab(const char *name, const QString &text) const
@@ -294,6 +330,226 @@ void TestPointBlankWindow::chartShadesTheZoneWhileOpen()
     window->close();
     QVERIFY(!chart->chart().band());
     QCOMPARE(chart->chart().vitalZone(), std::nullopt);
+}
+
+void TestPointBlankWindow::metricSentences_data()
+{
+    QTest::addColumn<Typing>("typing"); // the main window's fields, then this window's
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("aim"); // the sight-in field after Use This Sight-In, if usable
+    // Figures from the independent script, in metres, centimetres and joules.
+    QTest::newRow("defaults") << Typing {} << kDefaultMetricShot << QString() << "7";
+    QTest::newRow("20 cm, 1000 J")
+        << Typing { { "mEditZone", "20" }, { "mEditEnergy", "1000" } }
+        << QString::fromUtf8("Sight in at 90 m: 10.0 cm high at 50 m. The ball stays within "
+                             "\u00b110.0 cm of the aim from the muzzle to 105 m. It keeps 1000 J "
+                             "to 6 m. Effective range: 6 m.")
+        << QString() << "90";
+    QTest::newRow("floor above the muzzle's 1106 J")
+        << Typing { { "mEditEnergy", "1200" } }
+        << QString::fromUtf8("Sight in at 7 m: 7.2 cm high at 50 m. The ball stays within "
+                             "\u00b17.5 cm of the aim from the muzzle to 94 m. It leaves the "
+                             "muzzle with 1106 J, less than 1200 J. Effective range: none.")
+        << QString() << "7";
+    QTest::newRow("a 2.5 cm zone, no floor")
+        << Typing { { "mEditZone", "2.5" }, { "mEditEnergy", "0" } }
+        << QString::fromUtf8("Sight in at 46 m: 0.7 cm low at 50 m. The ball stays within "
+                             "\u00b11.3 cm of the aim from 7 m to 52 m. No minimum energy is "
+                             "asked for. Effective range: 52 m.")
+        << QString() << "46";
+    QTest::newRow("zone above its metric range")
+        << Typing { { "mEditZone", "122" } } << kDefaultMetricShot
+        << "Error Vital zone must be less than 121.9 cm."
+        << "7";
+    QTest::newRow("ball that flies no metre")
+        << Typing { { "mEditCaliber", "38.1" }, { "mEditWeight", "0.07" },
+               { "mEditVelocity", "30" } }
+        << QStringLiteral("The ball does not fly a metre, so there is no sight-in to find. "
+                          "Effective range: none.")
+        << QString() << QString();
+}
+
+void TestPointBlankWindow::metricSentences()
+{
+    QFETCH(Typing, typing);
+    QFETCH(QString, expected);
+    QFETCH(QString, refusal);
+    QFETCH(QString, aim);
+    mDriver->widget<QAction>("mActMetricUnits")->trigger();
+    open();
+    for (const auto &[field, text] : typing) {
+        if (field.startsWith(QLatin1String("mEditZone"))
+            || field.startsWith(QLatin1String("mEditEnergy")))
+            typeAndTab(field.toLatin1().constData(), text);
+        else
+            mDriver->type(field.toLatin1().constData(), text);
+    }
+    QCOMPARE(sentences(), expected);
+    QTextDocument document;
+    document.setHtml(mDriver->widget<QLabel>("mRefusal")->text());
+    QCOMPARE(document.toPlainText(), refusal);
+    auto *use = mDriver->widget<QPushButton>("mUseSightIn");
+    QCOMPARE(use->isEnabled(), !aim.isEmpty());
+    if (aim.isEmpty())
+        return;
+    // The sight-in is whole metres, entered as typed in the metric field.
+    QTest::mouseClick(use, Qt::LeftButton);
+    QApplication::processEvents();
+    QCOMPARE(mDriver->field("mEditAim")->text(), aim);
+    QCOMPARE(mDriver->shot().mAimDistance, aim.toDouble());
+    QVERIFY(mDriver->paneText().isEmpty());
+}
+
+void TestPointBlankWindow::switchingUnitsConvertsTypedValues_data()
+{
+    QTest::addColumn<Typing>("typing");      // into this window, in inches and ft-lb
+    QTest::addColumn<QStringList>("metric"); // zone, energy after the switch
+    QTest::addColumn<QString>("metricSentences");
+    QTest::addColumn<QStringList>("imperial"); // and after switching back
+    QTest::addColumn<QString>("imperialSentences");
+    // Never typed: each units' own default.
+    QTest::newRow("defaults") << Typing {} << QStringList { "15.0", "680" } << kDefaultMetricShot
+                              << QStringList { "6.0", "500" } << kDefaultShot;
+    // Typed: 6 in is 15.24 cm, 800 ft-lb 1084.65 J, kept as shown; back,
+    // 15.2 cm is 5.98 in and 1085 J 800.26 ft-lb. Sentences from the script.
+    QTest::newRow("typed, converted as shown")
+        << Typing { { "mEditZone", "6" }, { "mEditEnergy", "800" } }
+        << QStringList { "15.2", "1085" }
+        << QString::fromUtf8("Sight in at 80 m: 7.1 cm high at 50 m. The ball stays within "
+                             "\u00b17.6 cm of the aim from the muzzle to 94 m. It keeps 1085 J "
+                             "to 1 m. Effective range: 1 m.")
+        << QStringList { "6.0", "800" }
+        << QString::fromUtf8("Sight in at 89 yd: 2.9 in high at 50 yd. The ball stays within "
+                             "\u00b13.0 in of the aim from the muzzle to 104 yd. It keeps 800 "
+                             "ft\u00b7lb to 1 yd. Effective range: 1 yd.");
+    // The ends of the imperial rules fall within the metric ones, as shown.
+    QTest::newRow("largest values")
+        << Typing { { "mEditZone", "48" }, { "mEditEnergy", "10000" } }
+        << QStringList { "121.9", "13558" }
+        << QString::fromUtf8("Sight in at 175 m: 43.4 cm high at 50 m. The ball stays within "
+                             "\u00b161.0 cm of the aim from the muzzle to 202 m. It leaves the "
+                             "muzzle with 1106 J, less than 13558 J. Effective range: none.")
+        << QStringList { "48.0", "10000" }
+        << QString::fromUtf8("Sight in at 191 yd: 15.8 in high at 50 yd. The ball stays within "
+                             "\u00b124.0 in of the aim from the muzzle to 221 yd. It leaves the "
+                             "muzzle with 816 ft\u00b7lb, less than 10000 ft\u00b7lb. Effective "
+                             "range: none.");
+}
+
+void TestPointBlankWindow::switchingUnitsConvertsTypedValues()
+{
+    QFETCH(Typing, typing);
+    QFETCH(QStringList, metric);
+    QFETCH(QString, metricSentences);
+    QFETCH(QStringList, imperial);
+    QFETCH(QString, imperialSentences);
+    PointBlankWindow *window = open();
+    for (const auto &[field, text] : typing)
+        typeAndTab(field.toLatin1().constData(), text);
+    auto *chart = mDriver->window->findChild<ChartWindow *>();
+    QVERIFY(chart);
+
+    // Switched while the window is open: the fields, their units and the
+    // sentences follow, and the chart's band takes the zone in inches.
+    auto *units = mDriver->widget<QAction>("mActMetricUnits");
+    units->trigger();
+    QCOMPARE(mDriver->field("mEditZone")->text(), metric[0]);
+    QCOMPARE(mDriver->field("mEditEnergy")->text(), metric[1]);
+    QCOMPARE(sentences(), metricSentences);
+    QCOMPARE(chart->chart().vitalZone(), std::optional(metric[0].toDouble() / 2.54));
+    QCOMPARE(mDriver->field("mEditZone")->statusTip(),
+        QStringLiteral("Height of the vital zone, in centimetres"));
+    QCOMPARE(fieldUnits(), (QStringList { "cm", "J" }));
+
+    units->trigger();
+    QCOMPARE(mDriver->field("mEditZone")->text(), imperial[0]);
+    QCOMPARE(mDriver->field("mEditEnergy")->text(), imperial[1]);
+    QCOMPARE(sentences(), imperialSentences);
+    QCOMPARE(window->vitalZone(), imperial[0].toDouble());
+    QCOMPARE(fieldUnits(), (QStringList { "in", QString::fromUtf8("ft\u00b7lb") }));
+}
+
+void TestPointBlankWindow::metricAgreesWithTheCommandLine_data()
+{
+    QTest::addColumn<Typing>("typing"); // the main window's fields, in metric
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("energy");
+    QTest::newRow("defaults") << Typing {} << "15"
+                              << "680";
+    QTest::newRow("rifle bullet in cold air, sighted at 100 m")
+        << Typing { { "mEditCaliber", "7.82" }, { "mEditWeight", "9.72" },
+               { "mEditVelocity", "853" }, { "mEditSight", "3.8" }, { "mEditAim", "100" },
+               { "mEditTemp", "-5" } }
+        << "20"
+        << "1500";
+    QTest::newRow("round ball in a cross wind, odd decimals")
+        << Typing { { "mEditCaliber", "13.72" }, { "mEditVelocity", "520" },
+               { "mEditWind", "4.5" } }
+        << "12.74"
+        << "0";
+}
+
+void TestPointBlankWindow::metricAgreesWithTheCommandLine()
+{
+    QFETCH(Typing, typing);
+    QFETCH(QString, zone);
+    QFETCH(QString, energy);
+    mDriver->widget<QAction>("mActMetricUnits")->trigger();
+    PointBlankWindow *window = open();
+    QStringList options { "--units", "metric", "--point-blank", zone, "--min-energy", energy };
+    for (const auto &[field, text] : typing) {
+        mDriver->type(field.toLatin1().constData(), text);
+        const QString name = field.mid(5).toLower(); // mEditXxx
+        options << (name == QLatin1String("velocity") ? QStringLiteral("--velocity")
+                : name == QLatin1String("sight")      ? QStringLiteral("--sight-height")
+                : name == QLatin1String("aim")        ? QStringLiteral("--sight-distance")
+                : name == QLatin1String("temp")       ? QStringLiteral("--temperature")
+                                                      : QStringLiteral("--") + name)
+                << text;
+    }
+    typeAndTab("mEditZone", zone);
+    typeAndTab("mEditEnergy", energy);
+
+    const Run cli = run(options);
+    QCOMPARE(cli.status, 0);
+    const QList<QByteArray> lines = cli.out.split('\n');
+    const QList<QByteArray> names = lines[0].split('\t');
+    const QList<QByteArray> values = lines[1].split('\t');
+    const auto column
+        = [&](const char *name) { return QString::fromLatin1(values[names.indexOf(name)]); };
+    const PointBlank &found = window->result();
+    QVERIFY(found.best);
+    const PointBlankSightIn &best = *found.best;
+    const auto centimetres = [](double inches) { return QString::number(inches * 2.54, 'f', 1); };
+    const QStringList fromWindow { QString::number(best.sightIn), QString::number(best.nearLimit),
+        QString::number(best.farLimit), centimetres(best.highest), centimetres(*best.at50),
+        found.energyRange ? QString::number(*found.energyRange) : QString(),
+        found.effectiveRange ? QString::number(*found.effectiveRange) : QString() };
+    const QStringList fromCli { column("sight-in"), column("near-limit"), column("far-limit"),
+        column("highest"), column("at-50"), column("energy-range"), column("effective-range") };
+    QCOMPARE(fromWindow, fromCli);
+    // And the sentences say the same figures.
+    QVERIFY2(sentences().startsWith(QStringLiteral("Sight in at %1 m: ").arg(column("sight-in"))),
+        qPrintable(sentences()));
+    QVERIFY2(sentences().contains(QStringLiteral(" to %1 m.").arg(column("far-limit"))),
+        qPrintable(sentences()));
+}
+
+void TestPointBlankWindow::metricShotShownOnTheYardsChart()
+{
+    mDriver->widget<QAction>("mActMetricUnits")->trigger();
+    mDriver->fire();
+    PointBlankWindow *window = open();
+    QTest::mouseClick(
+        window->findChild<QPushButton *>(QStringLiteral("mShowOnChart")), Qt::LeftButton);
+    auto *chart = mDriver->window->findChild<ChartWindow *>();
+    QVERIFY(chart->isVisible());
+    // The fired shot is the one analysed, not added again; the far limit,
+    // 94 m, and a tenth and a half is 110 m, 120.3 yd: to 130 yd.
+    QCOMPARE(chart->chart().shots().size(), 1);
+    QCOMPARE(chart->chart().range(), std::optional<int>(130));
+    QCOMPARE(chart->chart().vitalZone(), std::optional<double>(15 / 2.54));
 }
 
 QTEST_MAIN(TestPointBlankWindow)

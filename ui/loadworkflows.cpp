@@ -5,6 +5,7 @@
 #include "loadprompts.h"
 #include "openloaddialog.h"
 #include "saveloaddialog.h"
+#include "shot.h"
 #include "wholefile.h"
 
 #include <QFile>
@@ -104,7 +105,7 @@ void LoadWorkflows::open()
     const std::optional<QList<Load>> loads = readLoads(book);
     if (!loads)
         return;
-    OpenLoadDialog dialog(book, *loads, mWindow.window);
+    OpenLoadDialog dialog(book, *loads, mWindow.shot().mUnits, mWindow.window);
     if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
         return;
     // A load edited outside the program may break a rule; it is listed, so

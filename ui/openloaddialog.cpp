@@ -3,6 +3,7 @@
 #include "fixedpoint.h"
 #include "loadprompts.h"
 #include "parameters.h"
+#include "unitfields.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -19,9 +20,11 @@ enum Column { Name, Caliber, Weight, Velocity, Notes, ColumnCount };
 // Where a row keeps the index of its load in mLoads.
 constexpr int kLoadIndexRole = Qt::UserRole;
 
-QString shown(const Load &load, Parameter parameter)
+// The book's imperial value as the form shows it in the units.
+QString shown(const Load &load, Parameter parameter, UnitSystem units)
 {
-    return fixedText(load.value(parameter), parameterField(parameter).decimals);
+    return fixedText(
+        shownValue(parameter, load.value(parameter), units), shownDecimals(parameter, units));
 }
 
 // The notes on one line: a list row has no room for more.
@@ -33,8 +36,9 @@ QString firstLine(const QString &notes)
 
 } // namespace
 
-OpenLoadDialog::OpenLoadDialog(const LoadBook &book, const QList<Load> &loads, QWidget *parent)
-    : QDialog(parent), mBook(book), mLoads(loads), mFilter(new QLineEdit(this)),
+OpenLoadDialog::OpenLoadDialog(
+    const LoadBook &book, const QList<Load> &loads, UnitSystem units, QWidget *parent)
+    : QDialog(parent), mBook(book), mLoads(loads), mUnits(units), mFilter(new QLineEdit(this)),
       mLoadList(new QTreeWidget(this)), mMessage(new QLabel(this)),
       mOpen(new QPushButton(tr("Open"), this)), mDelete(new QPushButton(tr("Delete"), this))
 {
@@ -45,8 +49,12 @@ OpenLoadDialog::OpenLoadDialog(const LoadBook &book, const QList<Load> &loads, Q
 
     mLoadList->setObjectName(QStringLiteral("mLoadList"));
     mLoadList->setColumnCount(ColumnCount);
-    mLoadList->setHeaderLabels(
-        { tr("Name"), tr("Caliber (in)"), tr("Weight (gr)"), tr("Velocity (fps)"), tr("Notes") });
+    if (units == UnitSystem::Metric)
+        mLoadList->setHeaderLabels({ tr("Name"), tr("Caliber (mm)"), tr("Weight (g)"),
+            tr("Velocity (m/s)"), tr("Notes") });
+    else
+        mLoadList->setHeaderLabels({ tr("Name"), tr("Caliber (in)"), tr("Weight (gr)"),
+            tr("Velocity (fps)"), tr("Notes") });
     mLoadList->setRootIsDecorated(false);
     mLoadList->setUniformRowHeights(true);
     mLoadList->setAllColumnsShowFocus(true);
@@ -97,9 +105,9 @@ void OpenLoadDialog::addRow(int index)
     const Load &load = mLoads.at(index);
     auto *row = new QTreeWidgetItem(mLoadList);
     row->setText(Name, load.name);
-    row->setText(Caliber, shown(load, Parameter::Caliber));
-    row->setText(Weight, shown(load, Parameter::Weight));
-    row->setText(Velocity, shown(load, Parameter::MuzzleVelocity));
+    row->setText(Caliber, shown(load, Parameter::Caliber, mUnits));
+    row->setText(Weight, shown(load, Parameter::Weight, mUnits));
+    row->setText(Velocity, shown(load, Parameter::MuzzleVelocity, mUnits));
     row->setText(Notes, firstLine(load.notes));
     row->setToolTip(Notes, load.notes);
     for (int column : { Caliber, Weight, Velocity })

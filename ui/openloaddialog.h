@@ -2,6 +2,7 @@
 
 #include "load.h"
 #include "loadbook.h"
+#include "units.h"
 
 #include <QDialog>
 #include <QList>
@@ -14,14 +15,15 @@ class QPushButton;
 class QTreeWidget;
 
 // The book's loads in a list to choose one from: name, calibre, weight,
-// velocity and notes, as the form shows them, narrowed by a filter on the name
+// velocity and notes, as the form shows them in its units, narrowed by a filter on the name
 // and notes as it is typed. Open accepts the dialog with the chosen load;
 // Delete removes one from the book after asking, and says here when it cannot.
 class OpenLoadDialog : public QDialog {
     Q_OBJECT
 
 public:
-    OpenLoadDialog(const LoadBook &book, const QList<Load> &loads, QWidget *parent = nullptr);
+    OpenLoadDialog(const LoadBook &book, const QList<Load> &loads, UnitSystem units,
+        QWidget *parent = nullptr);
 
     // The load Open was pressed for.
     const std::optional<Load> &chosen() const { return mChosen; }
@@ -39,6 +41,7 @@ private:
 
     LoadBook mBook;
     QList<Load> mLoads;
+    UnitSystem mUnits;
     std::optional<Load> mChosen;
     QLineEdit *mFilter;
     QTreeWidget *mLoadList;

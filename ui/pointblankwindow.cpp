@@ -6,6 +6,7 @@
 #include "parameters.h"
 #include "pointblanksentences.h"
 #include "unitfield.h"
+#include "unitfields.h"
 #include "validatedfield.h"
 
 #include <QFormLayout>
@@ -19,7 +20,12 @@
 
 namespace {
 
-const QString kFootPounds = QStringLiteral("ft\u00b7lb");
+// A converted value as its field shows it, so that the value analysed is the
+// one the user reads.
+double asShown(double value, int decimals)
+{
+    return fixedText(value, decimals).toDouble();
+}
 
 } // namespace
 
@@ -33,11 +39,11 @@ PointBlankWindow::PointBlankWindow(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     auto *fields = new QFormLayout;
     column->addLayout(fields);
-    mEditZone = addUnitField(this, fields, QStringLiteral("Vital Zone:"), QStringLiteral("in"),
-        QStringLiteral("Height of the vital zone, in inches"), "mEditZone");
-    mEditEnergy = addUnitField(this, fields, QStringLiteral("Minimum Energy:"), kFootPounds,
-        QStringLiteral("Least energy the ball must keep, in foot-pounds; 0 for none"),
-        "mEditEnergy");
+    // Their units and tips come with showUnits.
+    mEditZone = addUnitField(
+        this, fields, QStringLiteral("Vital Zone:"), QStringLiteral("in"), QString(), "mEditZone");
+    mEditEnergy = addUnitField(this, fields, QStringLiteral("Minimum Energy:"),
+        QStringLiteral("ft\u00b7lb"), QString(), "mEditEnergy");
 
     mRefusal = new QLabel(this);
     mRefusal->setObjectName(QStringLiteral("mRefusal"));
@@ -65,20 +71,22 @@ PointBlankWindow::PointBlankWindow(QWidget *parent)
     column->addLayout(buttons);
 
     connect(mEditZone, &QLineEdit::editingFinished, this,
-        [this] { fieldEdited(mEditZone, vitalZoneField(), mZone); });
-    connect(mEditEnergy, &QLineEdit::editingFinished, this,
-        [this] { fieldEdited(mEditEnergy, minimumEnergyField(), mMinimumEnergy); });
+        [this] { fieldEdited(mEditZone, vitalZoneField(mShot.mUnits), mZone, mZoneTyped); });
+    connect(mEditEnergy, &QLineEdit::editingFinished, this, [this] {
+        fieldEdited(mEditEnergy, minimumEnergyField(mShot.mUnits), mMinimumEnergy, mEnergyTyped);
+    });
     connect(mUseSightIn, &QPushButton::clicked, this, [this] {
         if (mResult.best)
             emit sightInChosen(mResult.best->sightIn);
     });
     connect(mShowOnChart, &QPushButton::clicked, this, [this] {
-        // A tenth and a half beyond the far limit, up to a round ten yards,
-        // so that the band ends inside the chart with the fall after it.
+        // A tenth and a half beyond the far limit, up to a round ten yards
+        // (metres), so that the band ends inside the chart with the fall
+        // after it.
         if (mResult.best)
             emit chartAsked(mShot, int(std::ceil(mResult.best->farLimit * 1.15 / 10)) * 10);
     });
-    showFields();
+    showUnits();
     analyse();
 }
 
@@ -93,21 +101,41 @@ PointBlankWindow::~PointBlankWindow()
 
 void PointBlankWindow::setParameters(const Shot &parameters)
 {
+    const UnitSystem before = mShot.mUnits;
     mShot = parameters;
     mShot.computeTrajectory();
+    if (mShot.mUnits != before) {
+        // A value the user typed is kept, converted; one never typed is the
+        // new units' own round default (15 cm for 6 in, 680 J for 500 ft-lb).
+        const AnalysisField &zone = vitalZoneField(mShot.mUnits);
+        const AnalysisField &energy = minimumEnergyField(mShot.mUnits);
+        mZone = mZoneTyped
+            ? asShown(shownHeight(storedZone(mZone, before), mShot.mUnits), zone.decimals)
+            : zone.initial;
+        mMinimumEnergy = mEnergyTyped
+            ? asShown(
+                shownEnergy(storedEnergy(mMinimumEnergy, before), mShot.mUnits), energy.decimals)
+            : energy.initial;
+        mRefusal->clear();
+        showUnits();
+    }
     analyse();
+    if (mShot.mUnits != before && isVisible())
+        emit vitalZoneShown(zoneInches());
 }
 
-void PointBlankWindow::fieldEdited(QLineEdit *edit, const AnalysisField &field, double &value)
+void PointBlankWindow::fieldEdited(
+    QLineEdit *edit, const AnalysisField &field, double &value, bool &typed)
 {
     const ValidatedField cycle {
         [&field](const QString &text) { return parseEntry(field.rule, text); },
-        [this, &value](double accepted) {
+        [this, &value, &typed](double accepted) {
             value = accepted;
+            typed = true;
             mRefusal->clear();
             analyse();
             if (isVisible())
-                emit vitalZoneShown(mZone);
+                emit vitalZoneShown(zoneInches());
         },
         [this](const QString &refusal) { mRefusal->setText(errorLine(refusal)); },
         [this] { showFields(); },
@@ -117,13 +145,31 @@ void PointBlankWindow::fieldEdited(QLineEdit *edit, const AnalysisField &field, 
 
 void PointBlankWindow::showFields()
 {
-    mEditZone->setText(fixedText(mZone, vitalZoneField().decimals));
-    mEditEnergy->setText(fixedText(mMinimumEnergy, minimumEnergyField().decimals));
+    mEditZone->setText(fixedText(mZone, vitalZoneField(mShot.mUnits).decimals));
+    mEditEnergy->setText(fixedText(mMinimumEnergy, minimumEnergyField(mShot.mUnits).decimals));
+}
+
+void PointBlankWindow::showUnits()
+{
+    const bool metric = mShot.mUnits == UnitSystem::Metric;
+    setFieldUnit(mEditZone, metric ? QStringLiteral("cm") : QStringLiteral("in"));
+    setFieldUnit(mEditEnergy, metric ? QStringLiteral("J") : QStringLiteral("ft\u00b7lb"));
+    mEditZone->setStatusTip(metric ? QStringLiteral("Height of the vital zone, in centimetres")
+                                   : QStringLiteral("Height of the vital zone, in inches"));
+    mEditEnergy->setStatusTip(metric
+            ? QStringLiteral("Least energy the ball must keep, in joules; 0 for none")
+            : QStringLiteral("Least energy the ball must keep, in foot-pounds; 0 for none"));
+    showFields();
+}
+
+double PointBlankWindow::zoneInches() const
+{
+    return storedZone(mZone, mShot.mUnits);
 }
 
 void PointBlankWindow::analyse()
 {
-    mResult = analysePointBlank(mShot, mZone, mMinimumEnergy);
+    mResult = analysePointBlank(mShot, zoneInches(), storedEnergy(mMinimumEnergy, mShot.mUnits));
     mSentences->setText(pointBlankSentences(mShot, mResult, mZone, mMinimumEnergy));
     mUseSightIn->setEnabled(mResult.best.has_value());
     mShowOnChart->setEnabled(mResult.best.has_value());
@@ -133,7 +179,7 @@ void PointBlankWindow::analyse()
 void PointBlankWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    emit vitalZoneShown(mZone);
+    emit vitalZoneShown(zoneInches());
 }
 
 void PointBlankWindow::hideEvent(QHideEvent *event)

@@ -14,9 +14,9 @@ struct AnalysisField;
 
 // Where to sight in for a vital zone, and how far to shoot, for the stored
 // parameters: the window flies the shot itself whenever they change or one of
-// its two fields does, and says the result in sentences. It does not block
-// the main window. "Use This Sight-In" hands the best sight-in to the main
-// window, which enters it as if it were typed.
+// its two fields does, and says the result in sentences, all in the shot's
+// units. It does not block the main window. "Use This Sight-In" hands the
+// best sight-in to the main window, which enters it as if it were typed.
 class PointBlankWindow : public QWidget {
     Q_OBJECT
 
@@ -24,18 +24,22 @@ public:
     explicit PointBlankWindow(QWidget *parent = nullptr);
     ~PointBlankWindow() override;
 
-    // The stored parameters: flies them and states the result again.
+    // The stored parameters: flies them and states the result again. In
+    // other units than before, the two fields take the new units too.
     void setParameters(const Shot &parameters);
     const PointBlank &result() const { return mResult; }
+    // As typed, in the shot's units.
     double vitalZone() const { return mZone; }
 
 signals:
     // Each time the window has flown its shot and stated the result again.
     void analysed();
-    void sightInChosen(int yards);
-    // The zone while the window is shown, none once it is hidden.
+    // The best sight-in, in the shot's units (yards or metres).
+    void sightInChosen(int distance);
+    // The zone in inches while the window is shown, none once it is hidden.
     void vitalZoneShown(std::optional<double> zone);
-    void chartAsked(const Shot &flown, int lastYard);
+    // The flown shot, to its last yard or metre.
+    void chartAsked(const Shot &flown, int last);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -44,13 +48,20 @@ protected:
 private:
     // Stores the field's value when the user edited it and it is valid, and
     // says why not when it is not; then shows both fields again.
-    void fieldEdited(QLineEdit *edit, const AnalysisField &field, double &value);
+    void fieldEdited(QLineEdit *edit, const AnalysisField &field, double &value, bool &typed);
     void showFields();
+    // The fields' units, tips and values in the shot's units.
+    void showUnits();
     void analyse();
+    double zoneInches() const;
 
     Shot mShot;
+    // As typed, in the shot's units; whether the user typed them, or they
+    // are the units' defaults still.
     double mZone;
     double mMinimumEnergy;
+    bool mZoneTyped = false;
+    bool mEnergyTyped = false;
     PointBlank mResult;
     QLineEdit *mEditZone = nullptr;
     QLineEdit *mEditEnergy = nullptr;

@@ -25,3 +25,10 @@ QLineEdit *addUnitField(QWidget *owner, QFormLayout *fields, const QString &labe
     fields->addRow(label, row);
     return edit;
 }
+
+void setFieldUnit(QLineEdit *field, const QString &unit)
+{
+    if (auto *label
+        = field->parentWidget()->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        label->setText(unit);
+}

@@ -12,3 +12,5 @@ class QWidget;
 // of its accessible name.
 QLineEdit *addUnitField(QWidget *owner, QFormLayout *fields, const QString &label,
     const QString &unit, const QString &tip, const char *name);
+// Shows another unit after a field made with one.
+void setFieldUnit(QLineEdit *field, const QString &unit);
