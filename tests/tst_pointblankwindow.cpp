@@ -457,6 +457,7 @@ void TestPointBlankWindow::switchingUnitsConvertsTypedValues()
     QCOMPARE(mDriver->field("mEditZone")->text(), metric[0]);
     QCOMPARE(mDriver->field("mEditEnergy")->text(), metric[1]);
     QCOMPARE(sentences(), metricSentences);
+    QCOMPARE(window->vitalZone(), metric[0].toDouble()); // analysed as shown
     QCOMPARE(chart->chart().vitalZone(), std::optional(metric[0].toDouble() / 2.54));
     QCOMPARE(mDriver->field("mEditZone")->statusTip(),
         QStringLiteral("Height of the vital zone, in centimetres"));
