@@ -126,9 +126,13 @@ void Vellaro::showUnits()
 
 void Vellaro::unitsChosen(bool metric)
 {
-    // The same shot shown in the other units; nothing is flown again.
+    // The same shot shown in the other units; nothing is fired again.
     mShot.setUnits(metric ? UnitSystem::Metric : UnitSystem::Imperial);
     QSettings().setValue(QLatin1String(kMetricUnitsKey), metric);
+    // The shots charted already are flown again in the new units: a chart is
+    // read in one unit system.
+    if (mChartWindow)
+        mChartWindow->setUnits(mShot.mUnits);
     showUnits();
     parametersStored();
 }
@@ -240,14 +244,7 @@ void Vellaro::fireClicked()
     printTable();
     if (mForm.mCreateFile->isChecked())
         writeDataFile();
-    // The chart draws yards, inches and ft/s whatever the units.
-    if (mShot.mUnits == UnitSystem::Imperial) {
-        chartWindow()->addShot(mShot);
-        return;
-    }
-    Shot charted = imperialShot();
-    charted.computeTrajectory();
-    chartWindow()->addShot(charted);
+    chartWindow()->addShot(mShot);
 }
 
 void Vellaro::showTrajectoryChart()
@@ -396,8 +393,10 @@ void Vellaro::importLoads()
 
 ChartWindow *Vellaro::chartWindow()
 {
-    if (!mChartWindow)
+    if (!mChartWindow) {
         mChartWindow = new ChartWindow(this);
+        mChartWindow->setUnits(mShot.mUnits);
+    }
     return mChartWindow;
 }
 
