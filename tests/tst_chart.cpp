@@ -764,7 +764,7 @@ void TestChart::metricChartOnTheMetricSeries()
             qPrintable(text));
 
     // A point every metre, the one at 100 m on the metric pane's -27.9 cm.
-    const QList<QPointF> &path = seriesLines(svg.drawing).first().points;
+    const QList<QPointF> path = seriesLines(svg.drawing).first().points;
     QCOMPARE(path.size(), samplesAboveZeroSpeed(shot));
     QVERIFY(std::abs(svg.yardAt(path.last().x()) - (path.size() - 1)) <= svg.yardTolerance());
     QVERIFY(std::abs(svg.yardAt(path[100].x()) - 100) <= svg.yardTolerance());
