@@ -127,9 +127,13 @@ void Vellaro::showUnits()
 
 void Vellaro::unitsChosen(bool metric)
 {
-    // The same shot shown in the other units; nothing is flown again.
+    // The same shot shown in the other units; nothing is fired again.
     mShot.setUnits(metric ? UnitSystem::Metric : UnitSystem::Imperial);
     QSettings().setValue(QLatin1String(kMetricUnitsKey), metric);
+    // The shots charted already are flown again in the new units: a chart is
+    // read in one unit system.
+    if (mChartWindow)
+        mChartWindow->setUnits(mShot.mUnits);
     showUnits();
     parametersStored();
 }
@@ -241,14 +245,7 @@ void Vellaro::fireClicked()
     printTable();
     if (mForm.mCreateFile->isChecked())
         writeDataFile();
-    // The chart draws yards, inches and ft/s whatever the units.
-    if (mShot.mUnits == UnitSystem::Imperial) {
-        chartWindow()->addShot(mShot);
-        return;
-    }
-    Shot charted = imperialShot();
-    charted.computeTrajectory();
-    chartWindow()->addShot(charted);
+    chartWindow()->addShot(mShot);
 }
 
 void Vellaro::showTrajectoryChart()
@@ -275,20 +272,8 @@ void Vellaro::showPointBlankRange()
         // its shot when asked.
         connect(mPointBlankWindow, &PointBlankWindow::vitalZoneShown, chartWindow(),
             &ChartWindow::setVitalZone);
-        // The chart draws yards whatever the units: a metric shot goes as its
-        // imperial twin, to its last metre rounded up to ten yards.
         connect(mPointBlankWindow, &PointBlankWindow::chartAsked, chartWindow(),
-            [this](const Shot &flown, int last) {
-                if (flown.mUnits == UnitSystem::Imperial) {
-                    chartWindow()->showPointBlank(flown, last);
-                    return;
-                }
-                Shot charted = flown;
-                charted.setUnits(UnitSystem::Imperial);
-                charted.computeTrajectory();
-                chartWindow()->showPointBlank(
-                    charted, int(std::ceil(last / units::kMetresPerYard / 10)) * 10);
-            });
+            &ChartWindow::showPointBlank);
         connect(
             mPointBlankWindow, &PointBlankWindow::chartAsked, this, &Vellaro::showTrajectoryChart);
         parametersStored();
@@ -406,8 +391,10 @@ void Vellaro::importLoads()
 
 ChartWindow *Vellaro::chartWindow()
 {
-    if (!mChartWindow)
+    if (!mChartWindow) {
         mChartWindow = new ChartWindow(this);
+        mChartWindow->setUnits(mShot.mUnits);
+    }
     return mChartWindow;
 }
 

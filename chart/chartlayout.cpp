@@ -8,16 +8,18 @@
 namespace {
 
 struct PanelDefinition {
-    const char *title;
+    const char *title; // %1 the unit's name
     double ChartSample::*value;
+    const char *ChartUnitNames::*unit;
     double share;     // of the height the panels get together
     bool includeZero; // keep 0 on the axis: the line of sight, no wind
 };
 
 constexpr PanelDefinition kPanelDefinitions[kChartPanels] = {
-    { "Path against the line of sight (in)", &ChartSample::path, 0.5, true },
-    { "Wind drift (in)", &ChartSample::drift, 0.25, true },
-    { "Speed (ft/s)", &ChartSample::speed, 0.25, false },
+    { "Path against the line of sight (%1)", &ChartSample::path, &ChartUnitNames::height, 0.5,
+        true },
+    { "Wind drift (%1)", &ChartSample::drift, &ChartUnitNames::height, 0.25, true },
+    { "Speed (%1)", &ChartSample::speed, &ChartUnitNames::speed, 0.25, false },
 };
 
 QFont emboldened(QFont font)
@@ -61,16 +63,16 @@ std::pair<double, double> valueRange(
 
 bool ChartBackdropKey::operator==(const ChartBackdropKey &other) const
 {
-    return area == other.area && empty == other.empty && lastYard == other.lastYard
-        && yardTicks == other.yardTicks && font == other.font && base == other.base
-        && text == other.text && plots == other.plots && ticks == other.ticks;
+    return area == other.area && empty == other.empty && units == other.units
+        && lastYard == other.lastYard && yardTicks == other.yardTicks && font == other.font
+        && base == other.base && text == other.text && plots == other.plots && ticks == other.ticks;
 }
 
 ChartLayout::ChartLayout(const TrajectoryChart &chart, const ChartLook &look, const QRectF &area,
     const QPaintDevice *device, double lastYard)
     // QFontMetricsF takes a non-const device, but only reads its resolution.
-    : mLook(look), mArea(area), mEmpty(chart.isEmpty()), mBoldFont(emboldened(look.font)),
-      mMetrics(look.font, const_cast<QPaintDevice *>(device)),
+    : mLook(look), mArea(area), mEmpty(chart.isEmpty()), mUnits(chart.units()),
+      mBoldFont(emboldened(look.font)), mMetrics(look.font, const_cast<QPaintDevice *>(device)),
       mBoldMetrics(mBoldFont, const_cast<QPaintDevice *>(device)), mLastYard(lastYard),
       mNames(chart.legendNames())
 {
@@ -112,7 +114,8 @@ ChartLayout::ChartLayout(const TrajectoryChart &chart, const ChartLook &look, co
     for (const PanelDefinition &definition : kPanelDefinitions) {
         const auto [low, high] = valueRange(chart, definition, mLastYard);
         Panel panel;
-        panel.title = QString::fromLatin1(definition.title);
+        panel.title = QString::fromLatin1(definition.title)
+                          .arg(QLatin1String(chartUnitNames(chart.units()).*definition.unit));
         panel.value = definition.value;
         // A little room above and below, so no line runs along a frame; the
         // path keeps two lines of room above for the near zeros' labels.
@@ -167,6 +170,7 @@ ChartBackdropKey ChartLayout::backdropKey() const
     ChartBackdropKey key;
     key.area = mArea;
     key.empty = mEmpty;
+    key.units = mUnits;
     key.lastYard = mLastYard;
     key.yardTicks = mYardTicks;
     key.font = mLook.font;

@@ -36,6 +36,7 @@ inline constexpr int kChartPanels = 3;
 struct ChartBackdropKey {
     QRectF area;
     bool empty = true;
+    UnitSystem units = UnitSystem::Imperial; // of the titles
     double lastYard = 1;
     Ticks yardTicks;
     QFont font;
@@ -50,7 +51,8 @@ struct ChartBackdropKey {
 
 // Where everything of a chart goes in an area of a paint device, in its
 // logical units: the legend, the panels one above the other over the yards
-// shown, their ticks, and the mapping between values and points.
+// shown (metres on a metric chart), their ticks, and the mapping between
+// values and points.
 class ChartLayout {
 public:
     // Where a panel plots, and the values at its bottom and top edges.
@@ -80,6 +82,7 @@ public:
     double lineHeight() const { return mLineHeight; }
     const QRectF &area() const { return mArea; }
     bool isEmpty() const { return mEmpty; }
+    UnitSystem units() const { return mUnits; }
 
     // The legend's items, one per shot, oldest first, then one for the band's
     // path when it is drawn, and their names.
@@ -106,6 +109,7 @@ private:
     ChartLook mLook;
     QRectF mArea;
     bool mEmpty;
+    UnitSystem mUnits;
     QFont mBoldFont;
     QFontMetricsF mMetrics;
     QFontMetricsF mBoldMetrics;

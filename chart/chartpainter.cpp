@@ -187,7 +187,8 @@ void ChartPainter::paintAxes(QPainter &painter) const
         drawText(painter, QPointF(mLayout.xFor(yard), bottom.bottom() + 0.3 * h),
             Qt::AlignHCenter | Qt::AlignTop, mLayout.yardTicks().label(yard));
     drawText(painter, QPointF(bottom.center().x(), bottom.bottom() + 1.5 * h),
-        Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Range (yd)"));
+        Qt::AlignHCenter | Qt::AlignTop,
+        QStringLiteral("Range (%1)").arg(QLatin1String(chartUnitNames(mLayout.units()).distance)));
 
     // The line of sight, which the path is measured from, named at the far
     // end, where the path has long dropped away from it.
@@ -271,7 +272,8 @@ void ChartPainter::paintBand(QPainter &painter) const
         line.add(QPointF(mLayout.xFor(double(yard)), ChartLayout::yFor(path, band->path[yard])));
     line.finish();
     // The zone at the band's far end, inside it when there is room.
-    const QString label = QStringLiteral("\u00b1%1").arg(inchesText(band->halfZone));
+    const QString label
+        = QStringLiteral("\u00b1%1").arg(heightText(band->halfZone, mLayout.units()));
     painter.setPen(textColour());
     const bool inside = bottom - top >= 1.4 * h;
     drawText(painter, QPointF(right - 0.3 * h, inside ? top + 0.2 * h : top - 0.1 * h),
@@ -325,7 +327,8 @@ void ChartPainter::paintZeros(QPainter &painter) const
         for (const auto &zero : zeros) {
             if (!zero.yard || *zero.yard > mLayout.lastYard())
                 continue;
-            const QString text = QString::fromLatin1(zero.text).arg(yardsText(*zero.yard));
+            const QString text
+                = QString::fromLatin1(zero.text).arg(distanceText(*zero.yard, mLayout.units()));
             if (said.contains(text))
                 continue;
             const double width = metrics.horizontalAdvance(text) + 0.4 * h;
@@ -375,7 +378,7 @@ void ChartPainter::paintReadout(QPainter &painter, QPointF point) const
 
     const QList<TrajectoryChart::ReadoutLine> shotLines
         = mChart.readoutLines(*yard, mLayout.names());
-    QStringList lines { yardsText(*yard) };
+    QStringList lines { distanceText(*yard, mLayout.units()) };
     painter.setPen(QPen(mLook.palette.color(QPalette::Base), 1));
     for (const TrajectoryChart::ReadoutLine &line : shotLines) {
         painter.setBrush(shotColour(*line.shot));

@@ -4,6 +4,7 @@
 #include "pointblank.h"
 #include "pointmasssettings.h"
 #include "report.h"
+#include "unitfields.h"
 #include "units.h"
 
 #include <algorithm>
@@ -17,15 +18,16 @@ constexpr Parameter kPlainNaming[]
 
 constexpr double kGravity = 32.174; // ft/s^2
 
-// Each parameter as the legend would name it, in the table's order, then the
-// model and the point-mass settings.
+// Each parameter as the legend would name it, in the table's order and the
+// shot's units, then the model and the point-mass settings.
 constexpr int kFirstPointMassText = kParameterCount + 1;
 QStringList namingTexts(const Shot &shot)
 {
     QStringList texts;
     for (const ParameterField &field : parameterFields())
-        texts.append(
-            QString::fromUtf8(field.legend).arg(shot.*field.member, 0, 'f', field.decimals));
+        texts.append(QString::fromUtf8(legendFormat(field.parameter, shot.mUnits))
+                         .arg(shownValue(shot, field.parameter), 0, 'f',
+                             shownDecimals(field.parameter, shot.mUnits)));
     texts.append(shot.mModel == BallisticModel::PointMass ? QStringLiteral("point-mass model")
                                                           : QStringLiteral("classic model"));
     // The classic model has none of the point-mass settings; it is compared
@@ -40,7 +42,7 @@ QStringList namingTexts(const Shot &shot)
 
 // Through the air, drag only slows the ball; gravity can speed it up by at
 // most g each second. A faster sample is the integration running away; the
-// relative margin only forgives rounding.
+// relative margin only forgives rounding. In imperial units, as g is.
 bool physicallyPossible(const RowValues &row, const RowValues &muzzle)
 {
     return std::isfinite(row.path) && std::isfinite(row.drift) && std::isfinite(row.speed)
@@ -63,21 +65,46 @@ double crossingYard(const ChartSample &before, const ChartSample &after)
     return before.yard + (after.yard - before.yard) * (before.path / (before.path - after.path));
 }
 
+// The shot as the chart draws it in the units: flown again when it was flown
+// in the others.
+Shot flownIn(const Shot &shot, UnitSystem units)
+{
+    if (shot.mUnits == units)
+        return shot;
+    Shot flown = shot;
+    flown.setUnits(units);
+    flown.computeTrajectory();
+    return flown;
+}
+
 } // namespace
 
-QString yardsText(double yards)
+const ChartUnitNames &chartUnitNames(UnitSystem units)
 {
-    return QStringLiteral("%1 yd").arg(yards, 0, 'f', 0);
+    static constexpr ChartUnitNames imperial { "yd", "in", "ft/s" };
+    static constexpr ChartUnitNames metric { "m", "cm", "m/s" };
+    return units == UnitSystem::Metric ? metric : imperial;
 }
 
-QString inchesText(double inches)
+QString distanceText(double distance, UnitSystem units)
 {
-    return QStringLiteral("%1 in").arg(inches, 0, 'f', 1);
+    return QStringLiteral("%1 %2")
+        .arg(distance, 0, 'f', 0)
+        .arg(QLatin1String(chartUnitNames(units).distance));
 }
 
-QString speedText(double feetPerSecond)
+QString heightText(double height, UnitSystem units)
 {
-    return QStringLiteral("%1 ft/s").arg(feetPerSecond, 0, 'f', 0);
+    return QStringLiteral("%1 %2")
+        .arg(height, 0, 'f', 1)
+        .arg(QLatin1String(chartUnitNames(units).height));
+}
+
+QString speedText(double speed, UnitSystem units)
+{
+    return QStringLiteral("%1 %2")
+        .arg(speed, 0, 'f', 0)
+        .arg(QLatin1String(chartUnitNames(units).speed));
 }
 
 const ChartSample *sampleAt(const ChartShot &shot, int yard)
@@ -110,7 +137,8 @@ ChartShot chartShot(const Shot &flown)
             shot.end = ChartShotEnd::Stalled;
             break;
         }
-        shot.samples.append({ yard, row.path, row.drift, row.speed });
+        shot.samples.append({ yard, shownHeight(row.path, flown.mUnits),
+            shownHeight(row.drift, flown.mUnits), shownSpeed(row.speed, flown.mUnits) });
         lastTime = row.time;
     }
     if (shot.end == ChartShotEnd::Flown && !shot.samples.isEmpty() && stoppedShort(lastTime))
@@ -151,10 +179,25 @@ void TrajectoryChart::addShot(const Shot &flown)
 {
     if (mShots.size() == mCapacity)
         mShots.removeFirst();
-    ChartShot shot = chartShot(flown);
+    mNewest = flownIn(flown, mUnits);
+    ChartShot shot = chartShot(mNewest);
     shot.style = mShotsAdded++ % mCapacity;
     mShots.append(std::move(shot));
-    mNewest = flown;
+    updateBand();
+}
+
+void TrajectoryChart::setUnits(UnitSystem units)
+{
+    if (units == mUnits)
+        return;
+    mUnits = units;
+    for (ChartShot &shot : mShots) {
+        const int style = shot.style;
+        shot = chartShot(flownIn(shot.parameters, units));
+        shot.style = style;
+    }
+    if (!mShots.isEmpty())
+        mNewest = flownIn(mNewest, units);
     updateBand();
 }
 
@@ -197,7 +240,9 @@ void TrajectoryChart::updateBand()
     QList<double> path;
     if (mNewest.mAimDistance != result.best->sightIn)
         path = pathSightedIn(mNewest, result.best->sightIn).mid(0, lastDrawn + 1);
-    mBand = ChartBand { *mZone / 2, result.best->nearLimit,
+    for (double &height : path)
+        height = shownHeight(height, mUnits);
+    mBand = ChartBand { shownHeight(*mZone / 2, mUnits), result.best->nearLimit,
         std::min(result.best->farLimit, lastDrawn), result.best->sightIn, std::move(path) };
 }
 
@@ -206,7 +251,7 @@ QString TrajectoryChart::bandName() const
     if (!mBand || mBand->path.isEmpty())
         return {};
     return QStringLiteral("sighted in at %1 for the shaded \u00b1%2")
-        .arg(yardsText(mBand->sightIn), inchesText(mBand->halfZone));
+        .arg(distanceText(mBand->sightIn, mUnits), heightText(mBand->halfZone, mUnits));
 }
 
 QStringList TrajectoryChart::legendNames() const
@@ -255,29 +300,32 @@ QString TrajectoryChart::description() const
         const ChartShot &shot = mShots[i];
         QStringList facts;
         if (shot.nearZero)
-            facts.append(QStringLiteral("near zero at %1").arg(yardsText(*shot.nearZero)));
+            facts.append(
+                QStringLiteral("near zero at %1").arg(distanceText(*shot.nearZero, mUnits)));
         if (shot.farZero)
-            facts.append(QStringLiteral("far zero at %1").arg(yardsText(*shot.farZero)));
+            facts.append(QStringLiteral("far zero at %1").arg(distanceText(*shot.farZero, mUnits)));
         if (!shot.nearZero && !shot.farZero)
             facts.append(QStringLiteral("does not cross the line of sight"));
         if (shot.highest)
             facts.append(QStringLiteral("highest %1 above the line of sight at %2")
-                             .arg(inchesText(shot.highest->path), yardsText(shot.highest->yard)));
+                             .arg(heightText(shot.highest->path, mUnits),
+                                 distanceText(shot.highest->yard, mUnits)));
         else
             facts.append(QStringLiteral("never above the line of sight"));
         if (shot.end != ChartShotEnd::Flown && !shot.samples.isEmpty())
-            facts.append(QStringLiteral("drawn to %1").arg(yardsText(shot.samples.last().yard)));
+            facts.append(
+                QStringLiteral("drawn to %1").arg(distanceText(shot.samples.last().yard, mUnits)));
         sentences.append(QStringLiteral("%1: %2.").arg(names[i], facts.join(QStringLiteral(", "))));
     }
     if (mBand)
         sentences.append(
             QStringLiteral("Shaded: within \u00b1%1 of the line of sight from %2 to %3%4.")
-                .arg(inchesText(mBand->halfZone), yardsText(mBand->nearLimit),
-                    yardsText(mBand->farLimit),
+                .arg(heightText(mBand->halfZone, mUnits), distanceText(mBand->nearLimit, mUnits),
+                    distanceText(mBand->farLimit, mUnits),
                     mBand->path.isEmpty()
                         ? QString()
                         : QStringLiteral(" when sighted in at %1 (the dashed path)")
-                              .arg(yardsText(mBand->sightIn))));
+                              .arg(distanceText(mBand->sightIn, mUnits))));
     return sentences.join(QLatin1Char(' '));
 }
 
@@ -299,15 +347,15 @@ QList<TrajectoryChart::ReadoutLine> TrajectoryChart::readoutLines(
         if (const ChartSample *sample = sampleAt(mShots[i], yard))
             lines.append({ &mShots[i], sample,
                 QStringLiteral("%1: path %2, drift %3, %4")
-                    .arg(names[i], inchesText(sample->path), inchesText(sample->drift),
-                        speedText(sample->speed)) });
+                    .arg(names[i], heightText(sample->path, mUnits),
+                        heightText(sample->drift, mUnits), speedText(sample->speed, mUnits)) });
     }
     return lines;
 }
 
 QStringList TrajectoryChart::readout(int yard) const
 {
-    QStringList lines { yardsText(yard) };
+    QStringList lines { distanceText(yard, mUnits) };
     for (const ReadoutLine &line : readoutLines(yard, legendNames()))
         lines.append(line.text);
     return lines;

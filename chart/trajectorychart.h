@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shot.h"
+#include "units.h"
 
 #include <QList>
 #include <QString>
@@ -8,12 +9,13 @@
 
 #include <optional>
 
-// One yard of a flown shot as the chart draws it.
+// One sample of a flown shot as the chart draws it, in the chart's units:
+// its yard is the sample's index, a whole metre on a metric chart.
 struct ChartSample {
     int yard;
-    double path;  // in, against the line of sight; positive above it
-    double drift; // in
-    double speed; // ft/s
+    double path;  // in (cm), against the line of sight; positive above it
+    double drift; // in (cm)
+    double speed; // ft/s (m/s)
 };
 
 // How a shot's line ends. A shot is drawn only as far as its values mean
@@ -55,28 +57,39 @@ bool sameParameters(const Shot &a, const Shot &b);
 // The sample at a yard, if the shot has one there.
 const ChartSample *sampleAt(const ChartShot &shot, int yard);
 
-// Values as the chart writes them, with their units: yards and feet per second
-// whole, inches to a tenth, as the results table rounds them.
-QString yardsText(double yards);
-QString inchesText(double inches);
-QString speedText(double feetPerSecond);
+// The names of the units a chart is drawn in.
+struct ChartUnitNames {
+    const char *distance; // yd or m
+    const char *height;   // in or cm, of the path and the drift
+    const char *speed;    // ft/s or m/s
+};
+const ChartUnitNames &chartUnitNames(UnitSystem units);
+
+// Values as the chart writes them, with their units: distances and speeds
+// whole, heights to a tenth, as the results table rounds them.
+QString distanceText(double distance, UnitSystem units);
+QString heightText(double height, UnitSystem units);
+QString speedText(double speed, UnitSystem units);
 
 // The shaded band of a point-blank range on the path panel: the newest
 // shot, sighted in at sightIn, stays within halfZone of the line of sight from
 // nearLimit to farLimit. Its path so sighted in is drawn with the band, from
 // the muzzle to the last yard the shot is drawn to, unless the shot is
 // sighted in there already (then path is empty).
+// In the chart's units, as its samples.
 struct ChartBand {
-    double halfZone;    // in
-    int nearLimit;      // yd
-    int farLimit;       // yd
-    int sightIn;        // yd
-    QList<double> path; // in, one per yard from 0
+    double halfZone;    // in (cm)
+    int nearLimit;      // yd (m)
+    int farLimit;       // yd (m)
+    int sightIn;        // yd (m)
+    QList<double> path; // in (cm), one per yard (metre) from 0
 };
 
 // The shots a chart shows, oldest first, up to its capacity: a shot added to
 // a full chart drops the oldest. With them, how far the chart shows and the
-// vital zone whose band it shades, if any; both outlast Clear.
+// vital zone whose band it shades, if any; both outlast Clear. The whole
+// chart is in one unit system: a shot flown in the other is flown again in
+// the chart's, so that its samples lie at the chart's whole yards or metres.
 class TrajectoryChart {
 public:
     // The most shots a chart can tell apart: six colours, plain then dashed.
@@ -86,6 +99,10 @@ public:
 
     void addShot(const Shot &flown);
     void clear();
+    // Flies every shot again in the units, each keeping its line's style.
+    // The range keeps its number, now of the new unit.
+    void setUnits(UnitSystem units);
+    UnitSystem units() const { return mUnits; }
     const QList<ChartShot> &shots() const { return mShots; }
     bool isEmpty() const { return mShots.isEmpty(); }
     int capacity() const { return mCapacity; }
@@ -106,7 +123,7 @@ public:
     double lastYardShown() const;
 
     // Shades the point-blank range of the newest shot for a vital zone in
-    // inches, or nothing.
+    // inches (whatever the units, as the shot stores values), or nothing.
     void setVitalZone(std::optional<double> zone);
     std::optional<double> vitalZone() const { return mZone; }
     // The band, where the newest shot has a usable sight-in and samples.
@@ -132,6 +149,7 @@ private:
     QList<ChartShot> mShots;
     int mCapacity;
     int mShotsAdded = 0;
+    UnitSystem mUnits = UnitSystem::Imperial;
     Shot mNewest; // as flown, for the band
     std::optional<int> mRange;
     std::optional<double> mZone;

@@ -34,6 +34,7 @@ Outcome<void> writeSweepChart(
     const QString &fileName, const Sweep &sweep, qsizetype first, qsizetype end)
 {
     TrajectoryChart chart;
+    chart.setUnits(sweep.units());
     for (qsizetype n = first; n < end; ++n) {
         Shot shot = sweep.shot(n);
         shot.computeTrajectory();

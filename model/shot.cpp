@@ -2,6 +2,7 @@
 
 #include "classicflight.h"
 #include "pointmass.h"
+#include "unitfields.h"
 #include "units.h"
 
 #include <cmath>
@@ -90,8 +91,7 @@ void Shot::setUnits(UnitSystem units)
 {
     if (units == mUnits)
         return;
-    const double converted = units == UnitSystem::Metric ? mAimDistance * kMetresPerYard
-                                                         : mAimDistance / kMetresPerYard;
+    const double converted = convertedDistance(mAimDistance, mUnits, units);
     // To a billionth, so that a distance switched there and back is the one
     // typed again (29 yd would come back as 28.999999999999996 and zero on
     // yard 28).
@@ -102,8 +102,7 @@ void Shot::setUnits(UnitSystem units)
 FlightInput Shot::flightInput() const
 {
     return { mMuzzleVelocity, mWeight, mCaliber, mCrossWind, mDensityRatio, mTemperature,
-        mFormFactor, mDragFunction, mBallisticCoefficient, mShootingAngle, mWindDirection,
-        mUnits };
+        mFormFactor, mDragFunction, mBallisticCoefficient, mShootingAngle, mWindDirection, mUnits };
 }
 
 bool Shot::isSloped() const

@@ -56,3 +56,12 @@ inline double shownHeight(double inches, UnitSystem units)
 {
     return units == UnitSystem::Metric ? inches * units::kCentimetresPerInch : inches;
 }
+
+// A distance along the range, in yards or metres, in the other units.
+inline double convertedDistance(double distance, UnitSystem from, UnitSystem to)
+{
+    if (from == to)
+        return distance;
+    return to == UnitSystem::Metric ? distance * units::kMetresPerYard
+                                    : distance / units::kMetresPerYard;
+}

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,6 +126,7 @@ WrittenSvg writeSvg(const Shot &shot, const QTemporaryDir &dir)
 
 Q_DECLARE_METATYPE(ShotSetup)
 Q_DECLARE_METATYPE(ChartShotEnd)
+Q_DECLARE_METATYPE(UnitSystem)
 
 class TestChart : public QObject {
     Q_OBJECT
@@ -155,6 +157,8 @@ private slots:
     void followsThePalette();
     void readoutAtTheTablesYards_data();
     void readoutAtTheTablesYards();
+    void metricChartOnTheMetricSeries();
+    void switchingUnitsFliesEveryShotAgain();
     void pngOfTheSizeAsked_data();
     void pngOfTheSizeAsked();
     void formatByExtension_data();
@@ -698,29 +702,114 @@ void TestChart::followsThePalette()
 
 void TestChart::readoutAtTheTablesYards_data()
 {
-    QTest::addColumn<int>("yard");
+    QTest::addColumn<UnitSystem>("units");
+    QTest::addColumn<int>("yard"); // a metre on a metric chart
     QTest::addColumn<QStringList>("lines");
     // The default shot's first and last rows in the results table.
     QTest::newRow("muzzle")
-        << 0
+        << UnitSystem::Imperial << 0
         << QStringList { QStringLiteral("0 yd"),
                QStringLiteral(
                    "0.50 in · 187.5 gr · 1400 ft/s: path -1.0 in, drift 0.0 in, 1400 ft/s") };
     QTest::newRow("395 yd")
-        << 395
+        << UnitSystem::Imperial << 395
         << QStringList { QStringLiteral("395 yd"),
                QStringLiteral(
                    "0.50 in · 187.5 gr · 1400 ft/s: path -627.8 in, drift 0.0 in, 358 ft/s") };
-    QTest::newRow("past the series") << 500 << QStringList { QStringLiteral("500 yd") };
+    QTest::newRow("past the series")
+        << UnitSystem::Imperial << 500 << QStringList { QStringLiteral("500 yd") };
+    // The same shot on a metric chart, at the metric pane's rows: 12.70 mm is
+    // 0.5 in, 12.15 g is 187.5 gr and 427 m/s 1400 ft/s, by hand.
+    QTest::newRow("metric muzzle")
+        << UnitSystem::Metric << 0
+        << QStringList { QStringLiteral("0 m"),
+               QStringLiteral(
+                   "12.70 mm · 12.15 g · 427 m/s: path -2.5 cm, drift 0.0 cm, 427 m/s") };
+    QTest::newRow("100 m")
+        << UnitSystem::Metric << 100
+        << QStringList { QStringLiteral("100 m"),
+               QStringLiteral(
+                   "12.70 mm · 12.15 g · 427 m/s: path -27.9 cm, drift 0.0 cm, 269 m/s") };
+    QTest::newRow("metric, past the series")
+        << UnitSystem::Metric << 500 << QStringList { QStringLiteral("500 m") };
 }
 
 void TestChart::readoutAtTheTablesYards()
 {
+    QFETCH(UnitSystem, units);
     QFETCH(int, yard);
     QFETCH(QStringList, lines);
     TrajectoryChart chart;
+    chart.setUnits(units);
+    // Flown in yards: a metric chart flies it again in metres.
     chart.addShot(flownAt(1400));
     QCOMPARE(chart.readout(yard), lines);
+}
+
+void TestChart::metricChartOnTheMetricSeries()
+{
+    Shot shot;
+    shot.setUnits(UnitSystem::Metric);
+    shot.computeTrajectory();
+    TrajectoryChart chart;
+    chart.setUnits(UnitSystem::Metric);
+    chart.addShot(shot);
+    QTemporaryDir dir;
+    const WrittenSvg svg = writeSvg(chart, dir);
+    for (const char *text : { "Path against the line of sight (cm)", "Wind drift (cm)",
+             "Speed (m/s)", "Range (m)", "12.70 mm · 12.15 g · 427 m/s" })
+        QVERIFY2(svg.drawing.texts.contains(QString::fromUtf8(text)), text);
+    for (const QString &text : svg.drawing.texts)
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("\\b(yd|in|ft/s|gr)\\b"))),
+            qPrintable(text));
+
+    // A point every metre, the one at 100 m on the metric pane's -27.9 cm.
+    const QList<QPointF> path = seriesLines(svg.drawing).first().points;
+    QCOMPARE(path.size(), samplesAboveZeroSpeed(shot));
+    QVERIFY(std::abs(svg.yardAt(path.last().x()) - (path.size() - 1)) <= svg.yardTolerance());
+    QVERIFY(std::abs(svg.yardAt(path[100].x()) - 100) <= svg.yardTolerance());
+    QVERIFY2(std::abs(svg.pathAt(path[100].y()) + 27.9) <= 0.05 + svg.pathTolerance(),
+        qPrintable(QString::number(svg.pathAt(path[100].y()))));
+}
+
+void TestChart::switchingUnitsFliesEveryShotAgain()
+{
+    TrajectoryChart chart;
+    chart.addShot(flownAt(1600));
+    chart.addShot(flownAt(1400));
+    chart.setRange(200);
+    chart.setVitalZone(6);
+    const QString imperialDescription = chart.description();
+    const QStringList imperialReadout = chart.readout(100);
+
+    // As if each shot had been fired in metric, in the same colours.
+    chart.setUnits(UnitSystem::Metric);
+    TrajectoryChart metric;
+    metric.setUnits(UnitSystem::Metric);
+    for (double velocity : { 1600, 1400 }) {
+        Shot shot = flownAt(velocity);
+        shot.setUnits(UnitSystem::Metric);
+        shot.computeTrajectory();
+        metric.addShot(shot);
+    }
+    QCOMPARE(chart.readout(100), metric.readout(100));
+    QCOMPARE(chart.readout(100).first(), QStringLiteral("100 m"));
+    QCOMPARE(chart.shots().first().style, 0);
+    QCOMPARE(chart.shots().last().style, 1);
+    QCOMPARE(chart.range(), std::optional<int>(200));
+    // The newest shot's band in metres and centimetres: the 6 in zone is
+    // ±7.62 cm, and the default shot's far limit, 104 yd (see above), is
+    // 95.1 m, give or take the metre or so the sight-ins' whole metres move it.
+    QVERIFY(chart.band());
+    QCOMPARE(chart.band()->halfZone, 7.62);
+    QVERIFY2(std::abs(chart.band()->farLimit - 95.1) <= 2, qPrintable(chart.description()));
+    QVERIFY2(chart.description().contains(QStringLiteral("Shaded: within ±7.6 cm")),
+        qPrintable(chart.description()));
+
+    // And back: the very chart of before.
+    chart.setUnits(UnitSystem::Imperial);
+    QCOMPARE(chart.description(), imperialDescription);
+    QCOMPARE(chart.readout(100), imperialReadout);
 }
 
 void TestChart::pngOfTheSizeAsked_data()

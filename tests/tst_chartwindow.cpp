@@ -57,6 +57,7 @@ private slots:
     void rangeChoiceSetsHowFarTheChartShows();
     void aWildShotHidesNoOther();
     void bandAndRangeFromThePointBlankWindow();
+    void pointBlankInYardsOnAMetricChart();
 
 private:
     std::unique_ptr<ChartWindow> mWindow;
@@ -274,6 +275,28 @@ void TestChartWindow::bandAndRangeFromThePointBlankWindow()
     QCOMPARE(velocitiesShown(*mWindow), (QList<double> { 1400, 1500 }));
     mWindow->setVitalZone(std::nullopt);
     QVERIFY(!mWindow->chart().band());
+}
+
+void TestChartWindow::pointBlankInYardsOnAMetricChart()
+{
+    auto *choice = mWindow->findChild<QComboBox *>(QStringLiteral("rangeChoice"));
+    mWindow->setUnits(UnitSystem::Metric);
+    QCOMPARE(choice->itemText(1), QStringLiteral("100 m"));
+    mWindow->setVitalZone(6);
+    // 120 yd is 109.728 m: the chart shows to 110 m, the shot flown in metres.
+    mWindow->showPointBlank(flownAt(1400), 120);
+    QCOMPARE(choice->currentText(), QStringLiteral("110 m"));
+    QCOMPARE(mWindow->chart().range(), std::optional<int>(110));
+    QCOMPARE(mWindow->chart().shots().last().parameters.mUnits, UnitSystem::Metric);
+    QVERIFY(mWindow->chart().band());
+    // The same shot again, in yards or in metres, is not added twice.
+    mWindow->showPointBlank(flownAt(1400), 120);
+    Shot metric = flownAt(1400);
+    metric.setUnits(UnitSystem::Metric);
+    metric.computeTrajectory();
+    mWindow->showPointBlank(metric, 110);
+    QCOMPARE(velocitiesShown(*mWindow), QList<double> { 1400 });
+    QCOMPARE(mWindow->chart().range(), std::optional<int>(110));
 }
 
 QTEST_MAIN(TestChartWindow)

@@ -741,30 +741,39 @@ void TestCli::writeFailureIsReported()
 void TestCli::chartOfEachShot_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QStringList>("names"); // each shot's in the legend
-    QTest::newRow("one shot") << QStringList {} << QStringList { "0.50 in · 187.5 gr · 1400 ft/s" };
-    QTest::newRow("a sweep of three velocities") << QStringList { "--velocity",
-        "1200:1600:200" } << QStringList { "1200 ft/s", "1400 ft/s", "1600 ft/s" };
+    QTest::addColumn<QStringList>("names");  // each shot's in the legend
+    QTest::addColumn<QStringList>("titles"); // of the range axis and the speed panel
+    const QStringList imperial { "Range (yd)", "Speed (ft/s)" };
+    QTest::newRow("one shot") << QStringList {} << QStringList { "0.50 in · 187.5 gr · 1400 ft/s" }
+                              << imperial;
+    QTest::newRow("a sweep of three velocities")
+        << QStringList { "--velocity", "1200:1600:200" }
+        << QStringList { "1200 ft/s", "1400 ft/s", "1600 ft/s" } << imperial;
     QStringList twelve;
     for (int velocity = 1200; velocity <= 1750; velocity += 50)
         twelve.append(QStringLiteral("%1 ft/s").arg(velocity));
     QTest::newRow("twelve shots, the most a chart takes")
-        << QStringList { "--velocity", "1200:1750:50" } << twelve;
+        << QStringList { "--velocity", "1200:1750:50" } << twelve << imperial;
     QStringList secondHalf;
     for (int velocity = 1500; velocity <= 1800; velocity += 50)
         secondHalf.append(QStringLiteral("%1 ft/s").arg(velocity));
     QTest::newRow("the shots of one shard of a longer sweep")
-        << QStringList { "--velocity", "1200:1800:50", "--shard", "2/2" } << secondHalf;
+        << QStringList { "--velocity", "1200:1800:50", "--shard", "2/2" } << secondHalf << imperial;
     QTest::newRow("two calibres in two winds")
         << QStringList { "--caliber", "0.4:0.5:0.1", "--wind", "0:10:10", "--data" }
         << QStringList { "0.40 in · 96.0 gr · wind 0 mph", "0.40 in · 96.0 gr · wind 10 mph",
-               "0.50 in · 187.5 gr · wind 0 mph", "0.50 in · 187.5 gr · wind 10 mph" };
+               "0.50 in · 187.5 gr · wind 0 mph", "0.50 in · 187.5 gr · wind 10 mph" }
+        << imperial;
+    QTest::newRow("metric units") << QStringList { "--units", "metric", "--velocity",
+        "400:500:100" } << QStringList { "400 m/s", "500 m/s" }
+                                  << QStringList { "Range (m)", "Speed (m/s)" };
 }
 
 void TestCli::chartOfEachShot()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, names);
+    QFETCH(QStringList, titles);
     InTemporaryDirectory dir;
     QVERIFY(dir.isValid());
     const Run charted = run(arguments + QStringList { "--chart", "chart.svg" });
@@ -782,8 +791,8 @@ void TestCli::chartOfEachShot()
     for (int n = 0; n < shots; ++n)
         styles.insert(series[n].stroke + QLatin1Char('/') + series[n].dashes);
     QCOMPARE(styles.size(), shots);
-    for (const QString &name : names)
-        QVERIFY2(drawing.texts.contains(name), qPrintable(name));
+    for (const QString &text : names + titles)
+        QVERIFY2(drawing.texts.contains(text), qPrintable(text));
 }
 
 void TestCli::chartFileNamedOrRefused()

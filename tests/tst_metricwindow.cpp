@@ -1,3 +1,4 @@
+#include "chartwindow.h"
 #include "loadbook.h"
 #include "refusalsentences.h"
 #include "windowdriver.h"
@@ -38,6 +39,7 @@ private slots:
     void initTestCase();
     void init();
     void switchingKeepsTheShot();
+    void chartFollowsTheUnits();
     void typedInMetric();
     void choiceRemembered();
     void refusals_data();
@@ -82,6 +84,41 @@ void TestMetricWindow::switchingKeepsTheShot()
     QCOMPARE(driver.shot().mAimDistance, 29.0);
     driver.fire();
     QCOMPARE(driver.paneText(), imperialPane);
+}
+
+void TestMetricWindow::chartFollowsTheUnits()
+{
+    WindowDriver driver;
+    QAction *metric = driver.widget<QAction>("mActMetricUnits");
+    driver.fire();
+    driver.widget<QAction>("mActShowChart")->trigger();
+    auto *window = driver.widget<ChartWindow>("chartWindow");
+    auto *range = window->findChild<QComboBox *>(QStringLiteral("rangeChoice"));
+    QCOMPARE(range->itemText(1), QStringLiteral("100 yd"));
+    const QStringList imperialReadout = window->chart().readout(100);
+
+    // The shot already drawn is drawn again in metres, as a shot fired now.
+    metric->trigger();
+    QCOMPARE(range->itemText(1), QStringLiteral("100 m"));
+    driver.fire();
+    const QList<ChartShot> &shots = window->chart().shots();
+    QCOMPARE(shots.size(), 2);
+    QCOMPARE(shots.first().samples.size(), shots.last().samples.size());
+    QCOMPARE(window->chart().readout(100),
+        QStringList({ QStringLiteral("100 m"),
+            QStringLiteral("12.70 mm · 12.15 g · 427 m/s: path -27.9 cm, drift 0.0 cm, 269 m/s"),
+            QStringLiteral(
+                "12.70 mm · 12.15 g · 427 m/s: path -27.9 cm, drift 0.0 cm, 269 m/s") }));
+
+    metric->trigger();
+    QCOMPARE(window->chart().readout(100).mid(0, 2), imperialReadout);
+
+    // A chart first opened in metric is metric.
+    metric->trigger();
+    WindowDriver reopened;
+    reopened.fire();
+    reopened.widget<QAction>("mActShowChart")->trigger();
+    QCOMPARE(reopened.widget<ChartWindow>("chartWindow")->chart().units(), UnitSystem::Metric);
 }
 
 void TestMetricWindow::typedInMetric()

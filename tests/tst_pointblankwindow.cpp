@@ -51,7 +51,7 @@ private slots:
     void switchingUnitsConvertsTypedValues();
     void metricAgreesWithTheCommandLine_data();
     void metricAgreesWithTheCommandLine();
-    void metricShotShownOnTheYardsChart();
+    void metricShotShownOnTheMetricChart();
 
 private:
     PointBlankWindow *open() const;
@@ -537,7 +537,7 @@ void TestPointBlankWindow::metricAgreesWithTheCommandLine()
         qPrintable(sentences()));
 }
 
-void TestPointBlankWindow::metricShotShownOnTheYardsChart()
+void TestPointBlankWindow::metricShotShownOnTheMetricChart()
 {
     mDriver->widget<QAction>("mActMetricUnits")->trigger();
     mDriver->fire();
@@ -547,9 +547,10 @@ void TestPointBlankWindow::metricShotShownOnTheYardsChart()
     auto *chart = mDriver->window->findChild<ChartWindow *>();
     QVERIFY(chart->isVisible());
     // The fired shot is the one analysed, not added again; the far limit,
-    // 94 m, and a tenth and a half is 110 m, 120.3 yd: to 130 yd.
+    // 94 m, and a tenth and a half is to 110 m on a chart in metres.
+    QCOMPARE(chart->chart().units(), UnitSystem::Metric);
     QCOMPARE(chart->chart().shots().size(), 1);
-    QCOMPARE(chart->chart().range(), std::optional<int>(130));
+    QCOMPARE(chart->chart().range(), std::optional<int>(110));
     QCOMPARE(chart->chart().vitalZone(), std::optional<double>(15 / 2.54));
 }
 

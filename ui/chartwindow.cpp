@@ -3,6 +3,7 @@
 #include "chartfile.h"
 #include "chartview.h"
 #include "errorline.h"
+#include "unitfields.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 ChartWindow::ChartWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -29,7 +32,7 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     mRange->setStatusTip(QStringLiteral("How far the chart shows; each panel fits what is shown"));
     mRange->addItem(QStringLiteral("Whole flight"), 0);
     for (int yards : { 100, 200, 400 })
-        mRange->addItem(QStringLiteral("%1 yd").arg(yards), yards);
+        mRange->addItem(rangeText(yards), yards);
     rangeLabel->setBuddy(mRange);
     row->addWidget(mRange);
     mStatus = new QLabel(this);
@@ -65,11 +68,24 @@ void ChartWindow::clear()
     chartChanged();
 }
 
+void ChartWindow::setUnits(UnitSystem units)
+{
+    mChart.setUnits(units);
+    for (int index = 1; index < mRange->count(); ++index)
+        mRange->setItemText(index, rangeText(mRange->itemData(index).toInt()));
+    chartChanged();
+}
+
+QString ChartWindow::rangeText(int lastYard) const
+{
+    return distanceText(lastYard, mChart.units());
+}
+
 void ChartWindow::setRange(std::optional<int> lastYard)
 {
     int index = mRange->findData(lastYard.value_or(0));
     if (index < 0) {
-        mRange->addItem(QStringLiteral("%1 yd").arg(*lastYard), *lastYard);
+        mRange->addItem(rangeText(*lastYard), *lastYard);
         index = mRange->count() - 1;
     }
     mRange->setCurrentIndex(index);
@@ -90,9 +106,12 @@ void ChartWindow::setVitalZone(std::optional<double> zone)
 
 void ChartWindow::showPointBlank(const Shot &flown, int lastYard)
 {
-    if (mChart.isEmpty() || !sameParameters(mChart.shots().last().parameters, flown))
+    Shot charted = flown;
+    charted.setUnits(mChart.units());
+    if (mChart.isEmpty() || !sameParameters(mChart.shots().last().parameters, charted))
         addShot(flown);
-    setRange(lastYard);
+    // Rounded up, so that the range still shows all that was asked.
+    setRange(int(std::ceil(convertedDistance(lastYard, flown.mUnits, mChart.units()))));
 }
 
 void ChartWindow::chartChanged()

@@ -15,7 +15,8 @@ class QPushButton;
 // a choice of how far it shows (100, 200 or 400 yd, or the whole flight),
 // "Clear" and "Save Image…". While the point-blank window is open, the path
 // panel shades its vital zone over the newest shot's point-blank range. It
-// does not block the main window.
+// does not block the main window. The whole chart is in yards, inches and
+// ft/s, or in metres, centimetres and m/s.
 class ChartWindow : public QWidget {
     Q_OBJECT
 
@@ -28,14 +29,18 @@ public:
     void addShot(const Shot &flown);
     void clear();
     const TrajectoryChart &chart() const { return mChart; }
+    // Draws every shot in the units, flown again in them; the range choices
+    // keep their numbers, now in the new unit.
+    void setUnits(UnitSystem units);
 
-    // Shows the chart to a yard (the range choice gets it if it has not got
-    // it), or the whole flight.
+    // Shows the chart to a yard, or a metre on a metric chart (the range
+    // choice gets it if it has not got it), or the whole flight.
     void setRange(std::optional<int> lastYard);
     // Shades the newest shot's point-blank range for the zone, or nothing.
     void setVitalZone(std::optional<double> zone);
-    // The point-blank window's shot to a yard: added unless it is the newest
-    // shot already, so that the band is of the shot the sentences are of.
+    // The point-blank window's shot to a yard (a metre when the shot is
+    // metric): added unless it is the newest shot already, so that the band
+    // is of the shot the sentences are of.
     void showPointBlank(const Shot &flown, int lastYard);
     // Writes the chart as shown into the file, as PNG, SVG or PDF by its
     // extension, and says in the status line how that went.
@@ -45,6 +50,7 @@ private:
     void chooseImageFile();
     void chartChanged();
     void rangeChosen(int index);
+    QString rangeText(int lastYard) const;
 
     TrajectoryChart mChart { kShotsKept };
     ChartView *mView = nullptr;
