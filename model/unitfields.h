@@ -56,3 +56,12 @@ inline double shownHeight(double inches, UnitSystem units)
 {
     return units == UnitSystem::Metric ? inches * units::kCentimetresPerInch : inches;
 }
+// A speed (m/s or ft/s) or height (cm or in) typed in the units as flown.
+inline double storedSpeed(double shown, UnitSystem units)
+{
+    return units == UnitSystem::Metric ? shown / units::kMetresPerFoot : shown;
+}
+inline double storedHeight(double shown, UnitSystem units)
+{
+    return units == UnitSystem::Metric ? shown / units::kCentimetresPerInch : shown;
+}

@@ -1,7 +1,9 @@
+#include "fitdialog.h"
 #include "refusalsentences.h"
 #include "windowdriver.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -18,6 +20,7 @@ private slots:
     void choiceRemembered();
     void refusals_data();
     void refusals();
+    void fitInMetric();
 };
 
 void TestMetricWindow::initTestCase()
@@ -105,6 +108,43 @@ void TestMetricWindow::refusals()
     driver.type(field.toLatin1().constData(), text);
     QVERIFY2(driver.paneText().endsWith(sentence), qPrintable(driver.paneText()));
     QCOMPARE(driver.shot().mCaliber, before.mCaliber);
+}
+
+// The drag fit opened from the point-mass settings takes and shows the
+// measurement in the window's units, and follows a switch.
+void TestMetricWindow::fitInMetric()
+{
+    WindowDriver driver;
+    QAction *metric = driver.widget<QAction>("mActMetricUnits");
+    metric->trigger();
+    driver.widget<QAction>("mActPointMassModel")->trigger();
+    driver.type("mEditAim", QStringLiteral("50"));
+    driver.widget<QAction>("mActShowPointMass")->trigger();
+    QTest::mouseClick(driver.widget<QPushButton>("mFitMeasurement"), Qt::LeftButton);
+    auto *dialog = driver.widget<FitDialog>("fitDialog");
+    QVERIFY(dialog->isVisible());
+    const auto label = [dialog](const char *name) {
+        return dialog->findChild<QLabel *>(QString::fromLatin1(name))->text();
+    };
+    QCOMPARE(label("mDistanceUnit"), QStringLiteral("m"));
+    QCOMPARE(label("mValueUnit"), QStringLiteral("m/s"));
+    for (const auto &[name, text] :
+        { std::pair { "mEditDistance", "50" }, { "mEditValue", "320" } }) {
+        auto *entry = dialog->findChild<QLineEdit *>(QString::fromLatin1(name));
+        entry->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(entry, QString::fromLatin1(text));
+    }
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("mFit")), Qt::LeftButton);
+    // From an independent run: 320 m/s at 50 m is a form factor of 1.067.
+    QCOMPARE(label("mResult"),
+        QStringLiteral("Form factor 1.067: the model gives 320 m/s at 50 m, against 320 m/s "
+                       "measured."));
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("mUse")), Qt::LeftButton);
+    QCOMPARE(driver.shot().mFormFactor, 1.067);
+
+    metric->trigger();
+    QCOMPARE(label("mDistanceUnit"), QStringLiteral("yd"));
+    QCOMPARE(label("mValueUnit"), QStringLiteral("ft/s"));
 }
 
 QTEST_MAIN(TestMetricWindow)
