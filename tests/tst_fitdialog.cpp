@@ -231,7 +231,8 @@ void TestFitDialog::followsASwitchOfUnits()
     QCOMPARE(mDialog->findChild<QLineEdit *>(QStringLiteral("mEditDistance"))->text(), QString());
     QCOMPARE(mDialog->findChild<QLineEdit *>(QStringLiteral("mEditValue"))->text(), QString());
     QCOMPARE(labelText(mDialog, "mResult"),
-        QStringLiteral("The units changed: type the measurement in metres and m/s or cm."));
+        QStringLiteral(
+            "The units are now metric: distances in metres, speeds in m/s, heights in cm."));
     mDialog->findChild<QComboBox *>(QStringLiteral("mMeasure"))->setCurrentIndex(1);
     QCOMPARE(labelText(mDialog, "mValueUnit"), QStringLiteral("cm"));
     fitTyped(0, QStringLiteral("50"), QStringLiteral("320"));

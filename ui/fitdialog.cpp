@@ -143,10 +143,11 @@ void FitDialog::setShot(const Shot &shot)
     mRefusal->clear();
     showUnits();
     if (typed)
-        mResult->setText(
-            QStringLiteral("The units changed: type the measurement in %1.")
-                .arg(mShot.mUnits == UnitSystem::Metric ? QStringLiteral("metres and m/s or cm")
-                                                        : QStringLiteral("yards and ft/s or in")));
+        mResult->setText(mShot.mUnits == UnitSystem::Metric
+                ? QStringLiteral("The units are now metric: distances in metres, speeds in m/s, "
+                                 "heights in cm.")
+                : QStringLiteral("The units are now imperial: distances in yards, speeds in "
+                                 "ft/s, heights in inches."));
 }
 
 void FitDialog::showUnits()
