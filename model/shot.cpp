@@ -102,8 +102,7 @@ void Shot::setUnits(UnitSystem units)
 FlightInput Shot::flightInput() const
 {
     return { mMuzzleVelocity, mWeight, mCaliber, mCrossWind, mDensityRatio, mTemperature,
-        mFormFactor, mDragFunction, mBallisticCoefficient, mShootingAngle, mWindDirection,
-        mUnits };
+        mFormFactor, mDragFunction, mBallisticCoefficient, mShootingAngle, mWindDirection, mUnits };
 }
 
 bool Shot::isSloped() const
