@@ -12,8 +12,6 @@
 #include <QIODevice>
 #include <QStringList>
 
-#include <cmath>
-
 namespace {
 
 constexpr int kKnobDecimals = 3;
@@ -25,24 +23,26 @@ int tableDecimals(Measure measure)
 
 } // namespace
 
-Outcome<Measurement> parseMeasurement(Measure measure, const QString &text)
+Outcome<Measurement> parseMeasurement(Measure measure, const QString &text, UnitSystem units)
 {
     const QStringList parts = text.split(QLatin1Char('@'));
-    if (parts.size() != 2)
-        return Failure { QStringLiteral("give the value and the distance in yards as "
-                                        "VALUE@DISTANCE, e.g. %1.")
-                             .arg(measure == Measure::Speed ? QStringLiteral("1050@50")
-                                                            : QStringLiteral("-6.5@100")) };
-    const Outcome<double> value = parseEntry(measuredRule(measure), parts[0]);
+    if (parts.size() != 2) {
+        // A chronograph's reading at 50, a group's height at 100.
+        const bool metric = units == UnitSystem::Metric;
+        const char *example = measure == Measure::Speed ? (metric ? "320@50" : "1050@50")
+                                                        : (metric ? "-16.5@100" : "-6.5@100");
+        return Failure { QStringLiteral("give the value and the distance in %1 as "
+                                        "VALUE@DISTANCE, e.g. %2.")
+                             .arg(QLatin1String(metric ? "metres" : "yards"),
+                                 QLatin1String(example)) };
+    }
+    const Outcome<double> value = parseMeasured(measure, parts[0], units);
     if (!value)
         return Failure { value.reason() };
-    const EntryRule &rule = fitDistanceRule();
-    const Outcome<double> distance = parseEntry(rule, parts[1]);
+    const Outcome<int> distance = parseFitDistance(parts[1], units);
     if (!distance)
         return Failure { distance.reason() };
-    if (distance.value() != std::floor(distance.value()))
-        return Failure { QString::fromUtf8(rule.notANumber) };
-    return Measurement { measure, static_cast<int>(distance.value()), value.value() };
+    return Measurement { measure, distance.value(), value.value() };
 }
 
 QByteArray fitLines(const DragKnob &knob, const Measurement &measurement, const DragFit &fit)

@@ -12,8 +12,9 @@ struct Request;
 // vellaro-table's --fit-speed and --fit-path: the drag's knob fitted to a
 // value measured at a distance, VALUE@DISTANCE.
 
-// The measurement an option's text gives, or the sentence that refuses it.
-Outcome<Measurement> parseMeasurement(Measure measure, const QString &text);
+// The measurement an option's text gives in the units, or the sentence that
+// refuses it.
+Outcome<Measurement> parseMeasurement(Measure measure, const QString &text, UnitSystem units);
 
 // The header line and the fit's line: knob, fitted value, distance, the
 // measured value and the model's, as the table shows them.

@@ -77,8 +77,9 @@ Outcome<void> readFit(
         !one)
         return one;
     request.fitOption = option.names().first();
-    const Outcome<Measurement> measurement = parseMeasurement(
-        &option == &options.fitPath ? Measure::Path : Measure::Speed, parser.value(option));
+    const Outcome<Measurement> measurement
+        = parseMeasurement(&option == &options.fitPath ? Measure::Path : Measure::Speed,
+            parser.value(option), request.sweep.units());
     if (!measurement)
         return Failure { QStringLiteral("--%1: %2").arg(request.fitOption, measurement.reason()) };
     request.fit = measurement.value();

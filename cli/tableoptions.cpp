@@ -172,7 +172,8 @@ TableOptions addTableOptions(QCommandLineParser &parser)
             QStringLiteral("The units values are given and printed in: imperial (the default) or "
                            "metric. In metric units each row is a whole metre, speeds are in m/s, "
                            "energies in joules, heights in cm, and the values are %1; "
-                           "--point-blank takes cm (%2 to %3) and --min-energy joules (%4 to %5). "
+                           "--point-blank takes cm (%2 to %3) and --min-energy joules (%4 to %5); "
+                           "--fit-speed takes m/s and --fit-path cm, at whole metres. "
                            "Loads are saved in imperial units either way.")
                 .arg(metricValues())
                 .arg(vitalZoneField(UnitSystem::Metric).rule.lower)

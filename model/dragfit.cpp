@@ -4,6 +4,7 @@
 #include "parameters.h"
 #include "pointmasssettings.h"
 #include "shot.h"
+#include "unitfields.h"
 
 #include <cmath>
 #include <limits>
@@ -11,11 +12,6 @@
 namespace {
 
 constexpr int kHalvings = 60;
-
-const char *unitOf(Measure measure)
-{
-    return measure == Measure::Speed ? "ft/s" : "in";
-}
 
 // As the table shows the value: speed whole, path to a tenth.
 QString shown(Measure measure, double value)
@@ -40,12 +36,13 @@ Outcome<void> checkMeasurement(const Shot &shot, const Measurement &measurement)
     if (shot.mModel == BallisticModel::Classic)
         return Failure { QStringLiteral(
             "The classic model has no drag to fit; choose the point-mass model.") };
-    const EntryRule &distance = fitDistanceRule();
+    const UnitSystem units = shot.mUnits;
+    const EntryRule &distance = fitDistanceRule(units);
     if (!(measurement.distance >= distance.lower))
         return Failure { QString::fromUtf8(distance.belowLower) };
     if (!(measurement.distance <= distance.upper))
         return Failure { QString::fromUtf8(distance.aboveUpper) };
-    const EntryRule &value = measuredRule(measurement.measure);
+    const EntryRule &value = measuredRule(measurement.measure, units);
     if (!std::isfinite(measurement.value))
         return Failure { QString::fromUtf8(value.notANumber) };
     if (measurement.value < value.lower)
@@ -55,8 +52,9 @@ Outcome<void> checkMeasurement(const Shot &shot, const Measurement &measurement)
     // Near the muzzle the path is the sight's geometry and barely feels the drag.
     if (measurement.measure == Measure::Path && !(measurement.distance > shot.mAimDistance))
         return Failure { QStringLiteral("A group's height fits the drag only past the sight-in "
-                                        "distance (%1 yd).")
-                             .arg(shot.mAimDistance, 0, 'f', 0) };
+                                        "distance (%1 %2).")
+                             .arg(shot.mAimDistance, 0, 'f', 0)
+                             .arg(QLatin1String(distanceUnit(units))) };
     return {};
 }
 
@@ -79,20 +77,59 @@ const DragKnob &dragKnob(const Shot &shot)
     return formFactor;
 }
 
-const EntryRule &fitDistanceRule()
+const EntryRule &fitDistanceRule(UnitSystem units)
 {
-    static constexpr EntryRule rule { 1, 395, "Distance is not a whole number of yards",
+    static constexpr EntryRule yards { 1, 395, "Distance is not a whole number of yards",
         "Distance must be greater than 1 yd.", "Distance must be less than 395 yd." };
-    return rule;
+    // The metric table's rows run to 395 m as the imperial table's to 395 yd.
+    static constexpr EntryRule metres { 1, 395, "Distance is not a whole number of metres",
+        "Distance must be greater than 1 m.", "Distance must be less than 395 m." };
+    return units == UnitSystem::Metric ? metres : yards;
 }
 
-const EntryRule &measuredRule(Measure measure)
+const EntryRule &measuredRule(Measure measure, UnitSystem units)
 {
     static constexpr EntryRule speed { 1, 4000, "Speed is not a valid number",
         "Speed must be greater than 1 fps", "Speed must be less than 4000 fps" };
     static constexpr EntryRule path { -10000, 10000, "Path is not a valid number",
         "Path must be greater than -10000 in.", "Path must be less than 10000 in." };
+    // Up to the muzzle velocity's metric limit, so a speed is within the
+    // imperial rule once converted; the path's limits are the inches' exactly.
+    static constexpr EntryRule metricSpeed { 1, 1219, "Speed is not a valid number",
+        "Speed must be greater than 1 m/s", "Speed must be less than 1219 m/s" };
+    static constexpr EntryRule metricPath { -25400, 25400, "Path is not a valid number",
+        "Path must be greater than -25400 cm.", "Path must be less than 25400 cm." };
+    if (units == UnitSystem::Metric)
+        return measure == Measure::Speed ? metricSpeed : metricPath;
     return measure == Measure::Speed ? speed : path;
+}
+
+const char *distanceUnit(UnitSystem units)
+{
+    return units == UnitSystem::Metric ? "m" : "yd";
+}
+
+const char *measuredUnit(Measure measure, UnitSystem units)
+{
+    if (units == UnitSystem::Metric)
+        return measure == Measure::Speed ? "m/s" : "cm";
+    return measure == Measure::Speed ? "ft/s" : "in";
+}
+
+Outcome<int> parseFitDistance(const QString &text, UnitSystem units)
+{
+    const EntryRule &rule = fitDistanceRule(units);
+    const Outcome<double> distance = parseEntry(rule, text);
+    if (!distance)
+        return Failure { distance.reason() };
+    if (distance.value() != std::floor(distance.value()))
+        return Failure { QString::fromUtf8(rule.notANumber) };
+    return static_cast<int>(distance.value());
+}
+
+Outcome<double> parseMeasured(Measure measure, const QString &text, UnitSystem units)
+{
+    return parseEntry(measuredRule(measure, units), text);
 }
 
 double valueAt(const Shot &flown, Measure measure, int distance)
@@ -109,7 +146,16 @@ Outcome<DragFit> fitDrag(const Shot &shot, const Measurement &measurement)
     if (const Outcome<void> checked = checkMeasurement(shot, measurement); !checked)
         return Failure { checked.reason() };
     const DragKnob &knob = dragKnob(shot);
-    const double target = measurement.value;
+    const UnitSystem units = shot.mUnits;
+    // The shot flies in ft/s and inches; a metric value is converted as typed
+    // into a field, and the flown values shown in the units.
+    const double target = measurement.measure == Measure::Speed
+        ? storedSpeed(measurement.value, units)
+        : storedHeight(measurement.value, units);
+    const auto shownIn = [&](double flown) {
+        return measurement.measure == Measure::Speed ? shownSpeed(flown, units)
+                                                     : shownHeight(flown, units);
+    };
     Shot trial = shot;
     const auto flownWith = [&](double value) {
         trial.*knob.member = value;
@@ -125,20 +171,20 @@ Outcome<DragFit> fitDrag(const Shot &shot, const Measurement &measurement)
     const double atUpper = reached(flownWith(knob.rule.upper));
     const double least = std::min(atLower, atUpper);
     const double most = std::max(atLower, atUpper);
-    const QString unit = QLatin1String(unitOf(measurement.measure));
+    const QString unit = QLatin1String(measuredUnit(measurement.measure, units));
+    const QString distance
+        = QStringLiteral("%1 %2").arg(measurement.distance).arg(QLatin1String(distanceUnit(units)));
     if (most == lowest)
-        return Failure { QStringLiteral("%1 carries the ball to %2 yd.")
-                             .arg(noKnob(knob))
-                             .arg(measurement.distance) };
+        return Failure { QStringLiteral("%1 carries the ball to %2.").arg(noKnob(knob), distance) };
     if (!(target >= least && target <= most)) {
         const QString range = least == lowest
-            ? QStringLiteral("at most %1 %2").arg(shown(measurement.measure, most), unit)
+            ? QStringLiteral("at most %1 %2").arg(shown(measurement.measure, shownIn(most)), unit)
             : QStringLiteral("%1 to %2 %3")
-                  .arg(shown(measurement.measure, least), shown(measurement.measure, most), unit);
-        return Failure { QStringLiteral("%1 gives %2 %3 at %4 yd; they give %5.")
-                             .arg(noKnob(knob), shown(measurement.measure, target), unit)
-                             .arg(measurement.distance)
-                             .arg(range) };
+                  .arg(shown(measurement.measure, shownIn(least)),
+                      shown(measurement.measure, shownIn(most)), unit);
+        return Failure { QStringLiteral("%1 gives %2 %3 at %4; they give %5.")
+                             .arg(noKnob(knob), shown(measurement.measure, measurement.value), unit,
+                                 distance, range) };
     }
 
     double lo = knob.rule.lower;
@@ -152,5 +198,5 @@ Outcome<DragFit> fitDrag(const Shot &shot, const Measurement &measurement)
             hi = mid;
     }
     const double fitted = std::round(((lo + hi) / 2) * 1000) / 1000;
-    return DragFit { fitted, flownWith(fitted) };
+    return DragFit { fitted, shownIn(flownWith(fitted)) };
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "outcome.h"
+#include "units.h"
+
+#include <QString>
 
 struct EntryRule;
 struct Shot;
@@ -9,10 +12,12 @@ struct Shot;
 // centre of a group against the line of sight with the shot's own sight-in.
 enum class Measure { Speed, Path };
 
+// In the shot's units: a metric shot's measurement is taken at whole metres,
+// in m/s or cm.
 struct Measurement {
     Measure measure;
-    int distance; // yd, the sample the value is compared with
-    double value; // ft/s, or in above the line of sight
+    int distance; // yd or m, the sample the value is compared with
+    double value; // ft/s or m/s, or in or cm above the line of sight
 };
 
 // The knob of the drag a fit turns: the one the shot's drag table offers, the
@@ -27,18 +32,26 @@ struct DragKnob {
 
 const DragKnob &dragKnob(const Shot &shot);
 
-// The whole distances a measurement may be taken at, the table's yards.
-const EntryRule &fitDistanceRule();
+// The whole distances a measurement may be taken at, the table's yards or
+// metres.
+const EntryRule &fitDistanceRule(UnitSystem units);
 // The values a measurement may have, before they are flown.
-const EntryRule &measuredRule(Measure measure);
+const EntryRule &measuredRule(Measure measure, UnitSystem units);
+// "yd" or "m"; "ft/s", "m/s", "in" or "cm".
+const char *distanceUnit(UnitSystem units);
+const char *measuredUnit(Measure measure, UnitSystem units);
 
-// The flown shot's speed or path at the distance; NaN when the flight did not
-// reach it.
+// Typed text by those rules: a whole distance, and a value.
+Outcome<int> parseFitDistance(const QString &text, UnitSystem units);
+Outcome<double> parseMeasured(Measure measure, const QString &text, UnitSystem units);
+
+// The flown shot's speed or path at the distance, in ft/s or in whatever the
+// units; NaN when the flight did not reach it.
 double valueAt(const Shot &flown, Measure measure, int distance);
 
 struct DragFit {
     double knob;  // rounded to three decimals
-    double model; // the shot's value at the distance, flown with that knob
+    double model; // the shot's value at the distance flown with that knob, in its units
 };
 
 // Fits the shot's drag knob to the measurement by bisection between the knob's

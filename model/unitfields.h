@@ -65,3 +65,13 @@ inline double convertedDistance(double distance, UnitSystem from, UnitSystem to)
     return to == UnitSystem::Metric ? distance * units::kMetresPerYard
                                     : distance / units::kMetresPerYard;
 }
+
+// A speed (m/s or ft/s) or height (cm or in) typed in the units as flown.
+inline double storedSpeed(double shown, UnitSystem units)
+{
+    return units == UnitSystem::Metric ? shown / units::kMetresPerFoot : shown;
+}
+inline double storedHeight(double shown, UnitSystem units)
+{
+    return units == UnitSystem::Metric ? shown / units::kCentimetresPerInch : shown;
+}

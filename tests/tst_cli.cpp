@@ -576,6 +576,29 @@ void TestCli::refusals_data()
     QTest::newRow("fit out of reach") << pointMass + QStringList { "--fit-speed", "1300@50" }
                                       << "--fit-speed: No form factor from 0.500 to 2.000 gives "
                                          "1300 ft/s at 50 yd; they give 888 to 1227 ft/s.";
+    // In metric, at whole metres in m/s or cm: 369.48 and 261.58 m/s at 50 m
+    // from an independent run.
+    const QStringList metricPointMass = pointMass + QStringList { "--units", "metric" };
+    QTest::newRow("metric fit out of reach")
+        << metricPointMass + QStringList { "--fit-speed", "370@50" }
+        << "--fit-speed: No form factor from 0.500 to 2.000 gives 370 m/s at 50 m; they give "
+           "262 to 369 m/s.";
+    QTest::newRow("metric fit without a distance")
+        << metricPointMass + QStringList { "--fit-path", "-16.5" }
+        << "--fit-path: give the value and the distance in metres as VALUE@DISTANCE, e.g. "
+           "-16.5@100.";
+    QTest::newRow("metric fit at part of a metre")
+        << metricPointMass + QStringList { "--fit-speed", "320@45.72" }
+        << "--fit-speed: Distance is not a whole number of metres";
+    QTest::newRow("metric fit past the table")
+        << metricPointMass + QStringList { "--fit-speed", "100@396" }
+        << "--fit-speed: Distance must be less than 395 m.";
+    QTest::newRow("metric fit faster than a muzzle velocity may be")
+        << metricPointMass + QStringList { "--fit-speed", "1220@50" }
+        << "--fit-speed: Speed must be less than 1219 m/s";
+    QTest::newRow("metric fit a group at the sight-in")
+        << metricPointMass + QStringList { "--sight-distance", "60", "--fit-path", "-5@60" }
+        << "--fit-path: A group's height fits the drag only past the sight-in distance (60 m).";
     QTest::newRow("notes of 10001 characters") << QStringList { "--save-load", "x", "--notes",
         QString(10001, QLatin1Char('n')) } << "--notes: notes longer than 10000 characters.";
 }
@@ -1502,6 +1525,12 @@ void TestCli::fits_data()
     QTest::newRow("a G7 coefficient, --bc only a start") << QStringList { "--drag", "g7", "--bc",
         "0.5", "--weight", "300", "--velocity", "1600", "--sight-distance", "100", "--fit-path",
         "-8@150" } << QByteArray("bc\t0.079\t150\t-8.0\t-7.9\n");
+    // Metric: typed in m/s or cm at whole metres, printed so.
+    QTest::newRow("a chronograph reading in m/s") << QStringList { "--units", "metric",
+        "--fit-speed", "320@50" } << QByteArray("form-factor\t1.067\t50\t320\t320\n");
+    QTest::newRow("a group's height in cm")
+        << QStringList { "--units", "metric", "--sight-distance", "50", "--fit-path", "-25@100" }
+        << QByteArray("form-factor\t1.336\t100\t-25.0\t-24.9\n");
 }
 
 void TestCli::fits()

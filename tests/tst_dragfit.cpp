@@ -8,7 +8,18 @@
 namespace {
 
 // The shots the rows fit; every one with the point-mass model.
-enum class Flight { DefaultBall, Ball530, Ball530ThinAirInWind, SlowBall, ConicalG1, SabotG7 };
+// The metric ones are sampled at whole metres and sighted in at 50 m.
+enum class Flight {
+    DefaultBall,
+    Ball530,
+    Ball530ThinAirInWind,
+    SlowBall,
+    ConicalG1,
+    SabotG7,
+    MetricBall,
+    MetricSlowBall,
+    MetricConicalG1
+};
 
 Shot pointMassShot(Flight flight)
 {
@@ -43,15 +54,34 @@ Shot pointMassShot(Flight flight)
         shot.mAimDistance = 100;
         shot.mDragFunction = DragFunction::G7;
         break;
+    case Flight::MetricConicalG1:
+        shot.mWeight = 370;
+        shot.mMuzzleVelocity = 1450;
+        shot.mDragFunction = DragFunction::G1;
+        shot.setUnits(UnitSystem::Metric);
+        shot.mAimDistance = 50;
+        break;
+    case Flight::MetricSlowBall:
+        shot.mMuzzleVelocity = 400;
+        [[fallthrough]];
+    case Flight::MetricBall:
+        shot.setUnits(UnitSystem::Metric);
+        shot.mAimDistance = 50;
+        break;
     }
     return shot;
 }
 
+// The speed or path at the distance as the shot's table shows it: m/s and cm
+// by the units' definitions in metric.
 double flownValue(Shot shot, double knob, Measure measure, int distance)
 {
     shot.*dragKnob(shot).member = knob;
     shot.computeTrajectory();
-    return valueAt(shot, measure, distance);
+    const double flown = valueAt(shot, measure, distance);
+    if (shot.mUnits == UnitSystem::Imperial)
+        return flown;
+    return measure == Measure::Speed ? flown * 0.3048 : flown * 2.54;
 }
 
 } // namespace
@@ -78,7 +108,7 @@ void TestDragFit::roundTrip_data()
     QTest::addColumn<double>("knob"); // the form factor, or G1's or G7's coefficient
     QTest::addColumn<Measure>("measure");
     QTest::addColumn<int>("distance");
-    QTest::addColumn<double>("pathTolerance"); // in
+    QTest::addColumn<double>("pathTolerance"); // in, or cm in metric
     const auto speed = Measure::Speed;
     const auto path = Measure::Path;
     QTest::newRow("speed, default ball, 50 yd")
@@ -108,6 +138,19 @@ void TestDragFit::roundTrip_data()
     // 0.14 in (-19.168 in at 0.122, -19.029 at 0.1225), as the sight-in's row
     // moves a step.
     QTest::newRow("path, G7, 200 yd") << Flight::SabotG7 << 0.123 << path << 200 << 0.15;
+    // Metric: the measurement in m/s or cm at a whole metre.
+    QTest::newRow("metric speed, default ball, 50 m")
+        << Flight::MetricBall << 1.234 << speed << 50 << 0.254;
+    QTest::newRow("metric speed, default ball, 1 m")
+        << Flight::MetricBall << 0.777 << speed << 1 << 0.254;
+    QTest::newRow("metric speed, slow ball, 200 m")
+        << Flight::MetricSlowBall << 0.6 << speed << 200 << 0.254;
+    QTest::newRow("metric speed, G1, 120 m")
+        << Flight::MetricConicalG1 << 0.19 << speed << 120 << 0.254;
+    QTest::newRow("metric path, default ball, 100 m")
+        << Flight::MetricBall << 1.234 << path << 100 << 0.254;
+    QTest::newRow("metric path, G1, 150 m")
+        << Flight::MetricConicalG1 << 0.15 << path << 150 << 0.254;
 }
 
 // The model's own speed at a yard gives its knob back. A row is the first
@@ -130,7 +173,7 @@ void TestDragFit::roundTrip()
         QCOMPARE(std::lround(fit.value().knob * 1000), std::lround(knob * 1000));
     else
         QVERIFY2(std::abs(fit.value().model - measured) <= pathTolerance,
-            qPrintable(QStringLiteral("%1 in against %2 in, form factor %3")
+            qPrintable(QStringLiteral("%1 against %2, knob %3")
                            .arg(fit.value().model)
                            .arg(measured)
                            .arg(fit.value().knob)));
@@ -160,6 +203,14 @@ void TestDragFit::matchesAnIndependentRun_data()
         << Flight::ConicalG1 << Measure::Speed << 100 << 1100.0 << 0.128 << 1100.1810014122814;
     QTest::newRow("path, G7 coefficient")
         << Flight::SabotG7 << Measure::Path << 150 << -8.0 << 0.079 << -7.934219614002483;
+    // Metric: the target is the typed value over 0.3048 or 2.54, the model's
+    // value the flown one times it.
+    QTest::newRow("metric speed, default ball")
+        << Flight::MetricBall << Measure::Speed << 50 << 320.0 << 1.067 << 320.0010065611962;
+    QTest::newRow("metric path, default ball")
+        << Flight::MetricBall << Measure::Path << 100 << -25.0 << 1.336 << -24.919894347849535;
+    QTest::newRow("metric speed, G1 coefficient")
+        << Flight::MetricConicalG1 << Measure::Speed << 100 << 335.0 << 0.139 << 334.7744800401974;
 }
 
 void TestDragFit::matchesAnIndependentRun()
@@ -223,6 +274,37 @@ void TestDragFit::refusals_data()
                                   << 500.0 << "Distance must be less than 395 yd.";
     QTest::newRow("speed 0") << Flight::DefaultBall << pointMass << Measure::Speed << 50 << 0.0
                              << "Speed must be greater than 1 fps";
+    // Metric, from the same script: 369.48 and 261.58 m/s at 50 m, -15.36 and
+    // -34.68 cm at 100 m; the slow ball reaches 207 m at the least drag, 149 m
+    // at the most; 82.26 and 432.40 m/s at 100 m for G1's limits.
+    QTest::newRow("metric, faster than the least drag gives")
+        << Flight::MetricBall << pointMass << Measure::Speed << 50 << 370.0
+        << "No form factor from 0.500 to 2.000 gives 370 m/s at 50 m; they give 262 to 369 m/s.";
+    QTest::newRow("metric, a group higher than the least drag gives")
+        << Flight::MetricBall << pointMass << Measure::Path << 100 << -15.0
+        << "No form factor from 0.500 to 2.000 gives -15.0 cm at 100 m; they give -34.7 to "
+           "-15.4 cm.";
+    QTest::newRow("metric, the most drag falls short")
+        << Flight::MetricSlowBall << pointMass << Measure::Speed << 180 << 95.0
+        << "No form factor from 0.500 to 2.000 gives 95 m/s at 180 m; they give at most 94 m/s.";
+    QTest::newRow("metric, no knob reaches the distance")
+        << Flight::MetricSlowBall << pointMass << Measure::Speed << 300 << 50.0
+        << "No form factor from 0.500 to 2.000 carries the ball to 300 m.";
+    QTest::newRow("metric, a coefficient's range")
+        << Flight::MetricConicalG1 << pointMass << Measure::Speed << 100 << 435.0
+        << "No ballistic coefficient from 0.010 to 2.000 gives 435 m/s at 100 m; they give "
+           "82 to 432 m/s.";
+    QTest::newRow("metric, a group at the sight-in")
+        << Flight::MetricBall << pointMass << Measure::Path << 50 << -1.0
+        << "A group's height fits the drag only past the sight-in distance (50 m).";
+    QTest::newRow("metric, distance 396") << Flight::MetricBall << pointMass << Measure::Speed
+                                          << 396 << 100.0 << "Distance must be less than 395 m.";
+    QTest::newRow("metric, speed past the muzzle velocity's limit")
+        << Flight::MetricBall << pointMass << Measure::Speed << 50 << 1220.0
+        << "Speed must be less than 1219 m/s";
+    QTest::newRow("metric, path below its limit")
+        << Flight::MetricBall << pointMass << Measure::Path << 100 << -25401.0
+        << "Path must be greater than -25400 cm.";
 }
 
 // Each refusal names what the knob can reach, and nothing is fitted.

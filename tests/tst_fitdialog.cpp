@@ -9,7 +9,8 @@
 
 namespace {
 
-Shot pointMassShot(DragFunction drag)
+// In metric, sampled at whole metres and sighted in at 50 m.
+Shot pointMassShot(DragFunction drag, UnitSystem units = UnitSystem::Imperial)
 {
     Shot shot;
     shot.mModel = BallisticModel::PointMass;
@@ -18,7 +19,14 @@ Shot pointMassShot(DragFunction drag)
         shot.mWeight = 370;
         shot.mMuzzleVelocity = 1450;
     }
+    shot.setUnits(units);
+    shot.mAimDistance = 50;
     return shot;
+}
+
+QString labelText(const QWidget *dialog, const char *name)
+{
+    return dialog->findChild<QLabel *>(QString::fromLatin1(name))->text();
 }
 
 // Types into a field as a user does, replacing what it holds.
@@ -32,6 +40,7 @@ void typeInto(QLineEdit *edit, const QString &text)
 } // namespace
 
 Q_DECLARE_METATYPE(DragFunction)
+Q_DECLARE_METATYPE(UnitSystem)
 
 class TestFitDialog : public QObject {
     Q_OBJECT
@@ -44,6 +53,7 @@ private slots:
     void refusals_data();
     void refusals();
     void aChangedShotForgetsTheFit();
+    void followsASwitchOfUnits();
 
 private:
     void fitTyped(int measure, const QString &distance, const QString &value);
@@ -75,35 +85,51 @@ void TestFitDialog::fitTyped(int measure, const QString &distance, const QString
 void TestFitDialog::fitAndUse_data()
 {
     QTest::addColumn<DragFunction>("drag");
+    QTest::addColumn<UnitSystem>("units");
     QTest::addColumn<int>("measure"); // the list's row: 0 speed, 1 path
     QTest::addColumn<QString>("distance");
     QTest::addColumn<QString>("value");
     QTest::addColumn<double>("knob");
     QTest::addColumn<QString>("result");
+    const auto imperial = UnitSystem::Imperial;
+    const auto metric = UnitSystem::Metric;
     // The values of the fit's own tests, from an independent run.
     QTest::newRow("a chronograph reading")
-        << DragFunction::Sphere << 0 << "50"
+        << DragFunction::Sphere << imperial << 0 << "50"
         << "1050" << 1.169
         << "Form factor 1.169: the model gives 1050 ft/s at 50 yd, against 1050 ft/s measured.";
     QTest::newRow("a group's height")
-        << DragFunction::Sphere << 1 << " 100 "
+        << DragFunction::Sphere << imperial << 1 << " 100 "
         << "-10" << 1.923
         << "Form factor 1.923: the model gives -9.9 in at 100 yd, against -10.0 in measured.";
-    QTest::newRow("a coefficient") << DragFunction::G1 << 0 << "100"
+    QTest::newRow("a coefficient") << DragFunction::G1 << imperial << 0 << "100"
                                    << "1100" << 0.128
                                    << "Ballistic coefficient 0.128: the model gives 1100 ft/s at "
                                       "100 yd, against 1100 ft/s measured.";
+    QTest::newRow("a chronograph reading in m/s")
+        << DragFunction::Sphere << metric << 0 << "50"
+        << "320" << 1.067
+        << "Form factor 1.067: the model gives 320 m/s at 50 m, against 320 m/s measured.";
+    QTest::newRow("a group's height in cm")
+        << DragFunction::Sphere << metric << 1 << "100"
+        << "-25" << 1.336
+        << "Form factor 1.336: the model gives -24.9 cm at 100 m, against -25.0 cm measured.";
+    QTest::newRow("a coefficient in m/s") << DragFunction::G1 << metric << 0 << "100"
+                                          << "335" << 0.139
+                                          << "Ballistic coefficient 0.139: the model gives 335 "
+                                             "m/s at 100 m, against 335 m/s measured.";
 }
 
 void TestFitDialog::fitAndUse()
 {
     QFETCH(DragFunction, drag);
+    QFETCH(UnitSystem, units);
     QFETCH(int, measure);
     QFETCH(QString, distance);
     QFETCH(QString, value);
     QFETCH(double, knob);
     QFETCH(QString, result);
-    mDialog->setShot(pointMassShot(drag));
+    mDialog->setShot(pointMassShot(drag, units));
     QSignalSpy chosen(mDialog, &FitDialog::knobChosen);
     auto *use = mDialog->findChild<QPushButton *>(QStringLiteral("mUse"));
     QVERIFY(!use->isEnabled());
@@ -118,37 +144,51 @@ void TestFitDialog::fitAndUse()
 
 void TestFitDialog::refusals_data()
 {
+    QTest::addColumn<UnitSystem>("units");
     QTest::addColumn<int>("measure");
     QTest::addColumn<QString>("distance");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("out of reach") << 0 << "50"
+    QTest::newRow("out of reach") << UnitSystem::Imperial << 0 << "50"
                                   << "1300"
                                   << "No form factor from 0.500 to 2.000 gives 1300 ft/s at 50 "
                                      "yd; they give 888 to 1227 ft/s.";
-    QTest::newRow("part of a yard") << 0 << "50.5"
+    QTest::newRow("part of a yard") << UnitSystem::Imperial << 0 << "50.5"
                                     << "1050"
                                     << "Distance is not a whole number of yards";
-    QTest::newRow("no distance") << 0 << ""
+    QTest::newRow("no distance") << UnitSystem::Imperial << 0 << ""
                                  << "1050"
                                  << "Distance is not a whole number of yards";
-    QTest::newRow("speed in words") << 0 << "50"
+    QTest::newRow("speed in words") << UnitSystem::Imperial << 0 << "50"
                                     << "fast"
                                     << "Speed is not a valid number";
     QTest::newRow("a group at the sight-in")
-        << 1 << "50"
+        << UnitSystem::Imperial << 1 << "50"
         << "0"
         << "A group's height fits the drag only past the sight-in distance (50 yd).";
+    // 369.48 and 261.58 m/s at 50 m from an independent run.
+    QTest::newRow("out of reach in m/s")
+        << UnitSystem::Metric << 0 << "50"
+        << "370"
+        << "No form factor from 0.500 to 2.000 gives 370 m/s at 50 m; they give 262 to 369 m/s.";
+    QTest::newRow("part of a metre") << UnitSystem::Metric << 0 << "45.72"
+                                     << "320"
+                                     << "Distance is not a whole number of metres";
+    QTest::newRow("a group at the sight-in in metres")
+        << UnitSystem::Metric << 1 << "50"
+        << "0"
+        << "A group's height fits the drag only past the sight-in distance (50 m).";
 }
 
 // A refused measurement says why, and leaves nothing to use.
 void TestFitDialog::refusals()
 {
+    QFETCH(UnitSystem, units);
     QFETCH(int, measure);
     QFETCH(QString, distance);
     QFETCH(QString, value);
     QFETCH(QString, refusal);
-    mDialog->setShot(pointMassShot(DragFunction::Sphere));
+    mDialog->setShot(pointMassShot(DragFunction::Sphere, units));
     fitTyped(measure, distance, value);
     QCOMPARE(mDialog->findChild<QLabel *>(QStringLiteral("mRefusal"))->text(),
         "<b>Error</b> " + refusal.toHtmlEscaped());
@@ -172,6 +212,35 @@ void TestFitDialog::aChangedShotForgetsTheFit()
     QVERIFY(use->isEnabled());
     QTest::keyClicks(mDialog->findChild<QLineEdit *>(QStringLiteral("mEditValue")), "1");
     QVERIFY(!use->isEnabled());
+}
+
+// Switched units relabel the entries, and what was typed in the others is
+// not taken for a measurement in these.
+void TestFitDialog::followsASwitchOfUnits()
+{
+    mDialog->setShot(pointMassShot(DragFunction::Sphere));
+    QCOMPARE(labelText(mDialog, "mDistanceUnit"), QStringLiteral("yd"));
+    QCOMPARE(labelText(mDialog, "mValueUnit"), QStringLiteral("ft/s"));
+    fitTyped(0, QStringLiteral("50"), QStringLiteral("1050"));
+    QVERIFY(mDialog->fitted());
+
+    mDialog->setShot(pointMassShot(DragFunction::Sphere, UnitSystem::Metric));
+    QVERIFY(!mDialog->fitted());
+    QCOMPARE(labelText(mDialog, "mDistanceUnit"), QStringLiteral("m"));
+    QCOMPARE(labelText(mDialog, "mValueUnit"), QStringLiteral("m/s"));
+    QCOMPARE(mDialog->findChild<QLineEdit *>(QStringLiteral("mEditDistance"))->text(), QString());
+    QCOMPARE(mDialog->findChild<QLineEdit *>(QStringLiteral("mEditValue"))->text(), QString());
+    QCOMPARE(labelText(mDialog, "mResult"),
+        QStringLiteral(
+            "The units are now metric: distances in metres, speeds in m/s, heights in cm."));
+    mDialog->findChild<QComboBox *>(QStringLiteral("mMeasure"))->setCurrentIndex(1);
+    QCOMPARE(labelText(mDialog, "mValueUnit"), QStringLiteral("cm"));
+    fitTyped(0, QStringLiteral("50"), QStringLiteral("320"));
+    QCOMPARE(mDialog->fitted(), 1.067);
+
+    mDialog->setShot(pointMassShot(DragFunction::Sphere));
+    QCOMPARE(labelText(mDialog, "mDistanceUnit"), QStringLiteral("yd"));
+    QCOMPARE(labelText(mDialog, "mValueUnit"), QStringLiteral("ft/s"));
 }
 
 QTEST_MAIN(TestFitDialog)

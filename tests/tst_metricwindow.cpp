@@ -1,4 +1,5 @@
 #include "chartwindow.h"
+#include "fitdialog.h"
 #include "loadbook.h"
 #include "refusalsentences.h"
 #include "windowdriver.h"
@@ -6,6 +7,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -46,6 +48,7 @@ private slots:
     void refusals();
     void loadsInTheChosenUnits_data();
     void loadsInTheChosenUnits();
+    void fitInMetric();
 };
 
 void TestMetricWindow::initTestCase()
@@ -235,6 +238,43 @@ void TestMetricWindow::loadsInTheChosenUnits()
     typed.fire();
     opened.fire();
     QCOMPARE(opened.paneText(), typed.paneText());
+}
+
+// The drag fit opened from the point-mass settings takes and shows the
+// measurement in the window's units, and follows a switch.
+void TestMetricWindow::fitInMetric()
+{
+    WindowDriver driver;
+    QAction *metric = driver.widget<QAction>("mActMetricUnits");
+    metric->trigger();
+    driver.widget<QAction>("mActPointMassModel")->trigger();
+    driver.type("mEditAim", QStringLiteral("50"));
+    driver.widget<QAction>("mActShowPointMass")->trigger();
+    QTest::mouseClick(driver.widget<QPushButton>("mFitMeasurement"), Qt::LeftButton);
+    auto *dialog = driver.widget<FitDialog>("fitDialog");
+    QVERIFY(dialog->isVisible());
+    const auto label = [dialog](const char *name) {
+        return dialog->findChild<QLabel *>(QString::fromLatin1(name))->text();
+    };
+    QCOMPARE(label("mDistanceUnit"), QStringLiteral("m"));
+    QCOMPARE(label("mValueUnit"), QStringLiteral("m/s"));
+    for (const auto &[name, text] :
+        { std::pair { "mEditDistance", "50" }, { "mEditValue", "320" } }) {
+        auto *entry = dialog->findChild<QLineEdit *>(QString::fromLatin1(name));
+        entry->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(entry, QString::fromLatin1(text));
+    }
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("mFit")), Qt::LeftButton);
+    // From an independent run: 320 m/s at 50 m is a form factor of 1.067.
+    QCOMPARE(label("mResult"),
+        QStringLiteral("Form factor 1.067: the model gives 320 m/s at 50 m, against 320 m/s "
+                       "measured."));
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("mUse")), Qt::LeftButton);
+    QCOMPARE(driver.shot().mFormFactor, 1.067);
+
+    metric->trigger();
+    QCOMPARE(label("mDistanceUnit"), QStringLiteral("yd"));
+    QCOMPARE(label("mValueUnit"), QStringLiteral("ft/s"));
 }
 
 QTEST_MAIN(TestMetricWindow)

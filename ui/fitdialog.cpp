@@ -13,8 +13,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace {
 
 constexpr int kKnobDecimals = 3;
@@ -24,16 +22,11 @@ Measure measureOf(const QComboBox *box)
     return box->currentIndex() == 1 ? Measure::Path : Measure::Speed;
 }
 
-QString unitOf(Measure measure)
-{
-    return measure == Measure::Speed ? QStringLiteral("ft/s") : QStringLiteral("in");
-}
-
 // As the table shows the value: speed whole, path to a tenth.
-QString shown(Measure measure, double value)
+QString shown(Measure measure, double value, UnitSystem units)
 {
-    return QStringLiteral("%1 %2").arg(
-        fixedText(value, measure == Measure::Speed ? 0 : 1), unitOf(measure));
+    return QStringLiteral("%1 %2").arg(fixedText(value, measure == Measure::Speed ? 0 : 1),
+        QLatin1String(measuredUnit(measure, units)));
 }
 
 QLineEdit *addEntry(QWidget *parent, const char *name, const QString &tip)
@@ -61,18 +54,15 @@ QWidget *withUnit(QWidget *parent, QLineEdit *edit, QLabel *unit)
 }
 
 Outcome<Measurement> measurementTyped(
-    Measure measure, const QString &distance, const QString &value)
+    Measure measure, const QString &distance, const QString &value, UnitSystem units)
 {
-    const EntryRule &rule = fitDistanceRule();
-    const Outcome<double> yards = parseEntry(rule, distance);
-    if (!yards)
-        return Failure { yards.reason() };
-    if (yards.value() != std::floor(yards.value()))
-        return Failure { QString::fromUtf8(rule.notANumber) };
-    const Outcome<double> measured = parseEntry(measuredRule(measure), value);
+    const Outcome<int> whole = parseFitDistance(distance, units);
+    if (!whole)
+        return Failure { whole.reason() };
+    const Outcome<double> measured = parseMeasured(measure, value, units);
     if (!measured)
         return Failure { measured.reason() };
-    return Measurement { measure, static_cast<int>(yards.value()), measured.value() };
+    return Measurement { measure, whole.value(), measured.value() };
 }
 
 } // namespace
@@ -96,14 +86,15 @@ FitDialog::FitDialog(QWidget *parent) : QDialog(parent)
     mMeasure->setAccessibleName(QStringLiteral("Measurement"));
     fields->addRow(QStringLiteral("&Measurement:"), mMeasure);
 
-    mEditDistance = addEntry(
-        this, "mEditDistance", QStringLiteral("Distance from the muzzle in whole yards, 1 to 395"));
+    mEditDistance = addEntry(this, "mEditDistance", QString());
     mEditDistance->setAccessibleName(QStringLiteral("Distance"));
-    fields->addRow(QStringLiteral("&Distance:"),
-        withUnit(this, mEditDistance, new QLabel(QStringLiteral("yd"))));
+    mDistanceUnit = new QLabel;
+    mDistanceUnit->setObjectName(QStringLiteral("mDistanceUnit"));
+    fields->addRow(QStringLiteral("&Distance:"), withUnit(this, mEditDistance, mDistanceUnit));
     mEditValue = addEntry(this, "mEditValue", QString());
     mEditValue->setAccessibleName(QStringLiteral("Value"));
     mValueUnit = new QLabel;
+    mValueUnit->setObjectName(QStringLiteral("mValueUnit"));
     fields->addRow(QStringLiteral("&Value:"), withUnit(this, mEditValue, mValueUnit));
 
     mRefusal = new QLabel(this);
@@ -134,23 +125,56 @@ FitDialog::FitDialog(QWidget *parent) : QDialog(parent)
     connect(mFit, &QPushButton::clicked, this, &FitDialog::fit);
     connect(mUse, &QPushButton::clicked, this, &FitDialog::use);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
-    measureChosen();
+    showUnits();
 }
 
 void FitDialog::setShot(const Shot &shot)
 {
+    const bool unitsSwitched = shot.mUnits != mShot.mUnits;
     mShot = shot;
     forget();
+    if (!unitsSwitched)
+        return;
+    // A distance of whole yards is no whole number of metres, so what was
+    // typed is not carried over into the other units.
+    const bool typed = !mEditDistance->text().isEmpty() || !mEditValue->text().isEmpty();
+    mEditDistance->clear();
+    mEditValue->clear();
+    mRefusal->clear();
+    showUnits();
+    if (typed)
+        mResult->setText(mShot.mUnits == UnitSystem::Metric
+                ? QStringLiteral("The units are now metric: distances in metres, speeds in m/s, "
+                                 "heights in cm.")
+                : QStringLiteral("The units are now imperial: distances in yards, speeds in "
+                                 "ft/s, heights in inches."));
+}
+
+void FitDialog::showUnits()
+{
+    const bool metric = mShot.mUnits == UnitSystem::Metric;
+    mDistanceUnit->setText(QLatin1String(distanceUnit(mShot.mUnits)));
+    const EntryRule &rule = fitDistanceRule(mShot.mUnits);
+    const QString tip = QStringLiteral("Distance from the muzzle in whole %1, %2 to %3")
+                            .arg(metric ? QStringLiteral("metres") : QStringLiteral("yards"))
+                            .arg(rule.lower)
+                            .arg(rule.upper);
+    mEditDistance->setStatusTip(tip);
+    mEditDistance->setToolTip(tip);
+    measureChosen();
 }
 
 void FitDialog::measureChosen()
 {
     const Measure measure = measureOf(mMeasure);
-    mValueUnit->setText(unitOf(measure));
+    const bool metric = mShot.mUnits == UnitSystem::Metric;
+    mValueUnit->setText(QLatin1String(measuredUnit(measure, mShot.mUnits)));
     const QString tip = measure == Measure::Speed
-        ? QStringLiteral("The speed your chronograph read there, in feet per second")
-        : QStringLiteral("The height of the group's centre above the line of sight, in inches; "
-                         "negative below it. Past the sight-in distance.");
+        ? QStringLiteral("The speed your chronograph read there, in %1")
+              .arg(metric ? QStringLiteral("metres per second") : QStringLiteral("feet per second"))
+        : QStringLiteral("The height of the group's centre above the line of sight, in %1; "
+                         "negative below it. Past the sight-in distance.")
+              .arg(metric ? QStringLiteral("centimetres") : QStringLiteral("inches"));
     mEditValue->setStatusTip(tip);
     mEditValue->setToolTip(tip);
     forget();
@@ -192,8 +216,9 @@ QString FitDialog::knobName() const
 void FitDialog::fit()
 {
     forget();
+    const UnitSystem units = mShot.mUnits;
     const Outcome<Measurement> measurement
-        = measurementTyped(measureOf(mMeasure), mEditDistance->text(), mEditValue->text());
+        = measurementTyped(measureOf(mMeasure), mEditDistance->text(), mEditValue->text(), units);
     if (!measurement) {
         refuse(measurement.reason());
         return;
@@ -205,11 +230,12 @@ void FitDialog::fit()
     }
     mRefusal->clear();
     const Measurement &measured = measurement.value();
-    mResult->setText(QStringLiteral("%1 %2: the model gives %3 at %4 yd, against %5 measured.")
+    mResult->setText(QStringLiteral("%1 %2: the model gives %3 at %4 %5, against %6 measured.")
                          .arg(knobName(), fixedText(fitted.value().knob, kKnobDecimals),
-                             shown(measured.measure, fitted.value().model))
+                             shown(measured.measure, fitted.value().model, units))
                          .arg(measured.distance)
-                         .arg(shown(measured.measure, measured.value)));
+                         .arg(QLatin1String(distanceUnit(units)),
+                             shown(measured.measure, measured.value, units)));
     mFitted = fitted.value().knob;
     mUse->setEnabled(true);
 }
