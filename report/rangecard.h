@@ -41,6 +41,11 @@ struct CardUnits {
 
 // Yards and inches, the table's units.
 const CardUnits &imperialCardUnits();
+// Metres and centimetres, the metric table's units.
+const CardUnits &metricCardUnits();
+// The card's units for a shot in the units: its samples are whole yards or
+// whole metres.
+const CardUnits &cardUnits(UnitSystem units);
 
 // The distances of a card: first to last by step, in the units' distance.
 struct CardDistances {
@@ -116,7 +121,8 @@ struct CardSettings {
     CardDistances distances;
     std::optional<Click> click;
     // The point-blank summary's vital zone in inches and energy floor in ft-lb
-    // (0 for none), the point-blank window's first values.
+    // (0 for none), the point-blank window's first values; in metric units
+    // its first values in cm and J, converted.
     double zone = vitalZoneField().initial;
     double minimumEnergy = minimumEnergyField().initial;
     QString loadName; // the load the shot came from, if it came from the book
@@ -137,4 +143,6 @@ struct RangeCard {
     const CardUnits *units = nullptr;
 };
 
+// The shot's values and sentences are in its own units, which are the
+// card's.
 RangeCard makeRangeCard(const Shot &flown, const CardSettings &settings, const CardUnits &units);
