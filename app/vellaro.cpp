@@ -328,9 +328,8 @@ void Vellaro::showRangeCard()
 
 void Vellaro::updateRangeCard()
 {
-    // The card is in yards and inches whatever the units.
     if (mRangeCardDialog)
-        mRangeCardDialog->setShot(imperialShot(), mLoads->openLoadName(), mLoads->openLoadNotes());
+        mRangeCardDialog->setShot(mShot, mLoads->openLoadName(), mLoads->openLoadNotes());
 }
 
 void Vellaro::useSightIn(int distance)

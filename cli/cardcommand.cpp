@@ -19,7 +19,7 @@ int writeRangeCard(const Request &request, QIODevice &err)
 {
     Shot shot = request.sweep.shot(request.first);
     shot.computeTrajectory();
-    const RangeCard card = makeRangeCard(shot, request.card, imperialCardUnits());
+    const RangeCard card = makeRangeCard(shot, request.card, cardUnits(shot.mUnits));
     // A TSV is written without a GUI application, which has the fonts.
     const QFont base = drawsRangeCard(request) ? QGuiApplication::font() : QFont();
     const Outcome<void> written

@@ -5,6 +5,7 @@
 #include "rangecardfile.h"
 #include "request.h"
 #include "tableoptions.h"
+#include "unitfields.h"
 
 #include <QCommandLineParser>
 
@@ -25,12 +26,15 @@ Outcome<void> readRangeCard(
         if (parser.isSet(*other))
             return Failure { chooseOne(options.rangeCard, *other) };
     }
-    // --point-blank and --min-energy, read as for their own lines, set the
-    // card's summary; the floor stays the window's unless given.
-    if (parser.isSet(options.pointBlank))
-        request.card.zone = request.zone;
-    if (parser.isSet(options.minimumEnergy))
-        request.card.minimumEnergy = request.minimumEnergy;
+    // --point-blank and --min-energy, read as for their own lines in the
+    // run's units, set the card's summary; the floor stays the window's
+    // unless given.
+    const UnitSystem units = request.sweep.units();
+    request.card.zone
+        = parser.isSet(options.pointBlank) ? request.zone : vitalZoneField(units).initial;
+    request.card.minimumEnergy = parser.isSet(options.minimumEnergy)
+        ? request.minimumEnergy
+        : minimumEnergyField(units).initial;
     if (request.count > 1)
         return Failure { QStringLiteral("--range-card: give one shot, not a sweep.") };
     request.rangeCardFile = parser.value(options.rangeCard);
@@ -40,7 +44,7 @@ Outcome<void> readRangeCard(
                              .arg(request.rangeCardFile) };
     if (parser.isSet(options.cardRange)) {
         const Outcome<CardDistances> distances
-            = parseCardDistances(parser.value(options.cardRange), imperialCardUnits());
+            = parseCardDistances(parser.value(options.cardRange), cardUnits(units));
         if (!distances)
             return Failure { QStringLiteral("--card-range: %1").arg(distances.reason()) };
         request.card.distances = distances.value();

@@ -287,10 +287,6 @@ Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOption
     // The book is read last, once the rest is known to be accepted.
     if (const Outcome<void> card = readRangeCard(parser, options, request); !card)
         return Failure { card.reason() };
-    // The card's rows are yards and inches for now.
-    if (!request.rangeCardFile.isEmpty() && request.sweep.units() == UnitSystem::Metric)
-        return Failure { QStringLiteral("--range-card: the card is in yards and inches; give it "
-                                        "without --units metric.") };
     const Outcome<Shot> base
         = readBase(parser, options, request.sweep.units(), readLoad, status, request);
     if (!base)

@@ -186,13 +186,18 @@ TableOptions addTableOptions(QCommandLineParser &parser)
                            "into <file>, one page by its extension: PDF, SVG, PNG, or the rows "
                            "alone as TSV. Each row gives the path, the elevation and windage to "
                            "dial in MOA and mils, the drift, speed, energy and time. Above them, "
-                           "where to sight in for --point-blank's zone (default 6) and how far "
-                           "the ball keeps --min-energy (default 500). US Letter in a US or "
-                           "Canadian locale, A4 elsewhere."),
+                           "where to sight in for --point-blank's zone (default %1, or %2 cm "
+                           "with --units metric) and how far the ball keeps --min-energy "
+                           "(default %3, or %4 J). US Letter in a US or Canadian locale, A4 "
+                           "elsewhere.")
+                .arg(vitalZoneField().initial)
+                .arg(vitalZoneField(UnitSystem::Metric).initial)
+                .arg(minimumEnergyField().initial)
+                .arg(minimumEnergyField(UnitSystem::Metric).initial),
             QStringLiteral("file") },
         { QStringLiteral("card-range"),
-            QStringLiteral("The range card's distances in yards, FROM:TO:STEP (default 25:300:25; "
-                           "at most %1 rows).")
+            QStringLiteral("The range card's distances in yards, or metres with --units metric, "
+                           "FROM:TO:STEP (default 25:300:25; at most %1 rows).")
                 .arg(kCardMaxRows),
             QStringLiteral("FROM:TO:STEP") },
         { QStringLiteral("click"),

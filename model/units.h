@@ -21,6 +21,7 @@ inline constexpr double kMetresPerFoot = 0.3048;
 inline constexpr double kMetresPerYard = 0.9144;
 inline constexpr double kMillimetresPerInch = 25.4;
 inline constexpr double kCentimetresPerInch = 2.54;
+inline constexpr double kMetresPerInch = 0.0254;
 inline constexpr double kGramsPerGrain = 0.06479891;
 inline constexpr double kMetresPerSecondPerMph = 0.44704;
 inline constexpr double kJoulesPerFootPound = 1.3558179483314004;

@@ -5,6 +5,7 @@
 #include "pointblank.h"
 #include "pointblanksentences.h"
 #include "shot.h"
+#include "unitfields.h"
 
 #include <QRegularExpression>
 
@@ -12,11 +13,12 @@
 
 namespace {
 
-std::optional<RowValues> imperialSample(const Shot &flown, int yard)
+// The sample at a whole yard or metre, as the shot's units take them.
+std::optional<RowValues> sampleAt(const Shot &flown, int distance)
 {
-    if (yard >= flown.mVelocities.size() || !hasTableRow(flown, yard))
+    if (distance >= flown.mVelocities.size() || !hasTableRow(flown, distance))
         return std::nullopt;
-    return rowValues(flown, yard);
+    return rowValues(flown, distance);
 }
 
 double yardInches(int yard)
@@ -24,9 +26,19 @@ double yardInches(int yard)
     return yard * 36;
 }
 
+double metreInches(int metres)
+{
+    return metres / units::kMetresPerInch;
+}
+
 RowValues asSampled(const RowValues &sample)
 {
     return sample;
+}
+
+RowValues inMetric(const RowValues &sample)
+{
+    return shownRowValues(sample, UnitSystem::Metric);
 }
 
 // Decimals of the card's columns.
@@ -46,8 +58,20 @@ double inClickUnit(const Click &click, double moa, double mils)
 const CardUnits &imperialCardUnits()
 {
     static const CardUnits units { "yd", "in", "ft/s", "ft\u00b7lb", "s", "yards", "in", "fps",
-        "ftlb", imperialSample, yardInches, asSampled };
+        "ftlb", sampleAt, yardInches, asSampled };
     return units;
+}
+
+const CardUnits &metricCardUnits()
+{
+    static const CardUnits units { "m", "cm", "m/s", "J", "s", "metres", "cm", "mps", "joules",
+        sampleAt, metreInches, inMetric };
+    return units;
+}
+
+const CardUnits &cardUnits(UnitSystem units)
+{
+    return units == UnitSystem::Metric ? metricCardUnits() : imperialCardUnits();
 }
 
 Outcome<void> checkCardDistances(const CardDistances &distances, const CardUnits &units)
@@ -205,11 +229,15 @@ RangeCard makeRangeCard(const Shot &flown, const CardSettings &settings, const C
     card.units = &units;
     card.title = settings.loadName.isEmpty() ? QStringLiteral("Range Card") : settings.loadName;
     card.date = settings.date.toString(Qt::ISODate);
+    // Each value as its field shows it in the shot's units.
+    const auto shown = [&flown](Parameter parameter) {
+        return fixedText(shownValue(flown, parameter), shownDecimals(parameter, flown.mUnits));
+    };
     QStringList values;
     for (const ParameterField &field : parameterFields()) {
         if (field.parameter != Parameter::AimDistance && field.parameter != Parameter::SightHeight)
-            values << QString::fromUtf8(field.legend)
-                          .arg(fixedText(flown.*field.member, field.decimals));
+            values << QString::fromUtf8(legendFormat(field.parameter, flown.mUnits))
+                          .arg(shown(field.parameter));
     }
     card.facts << values.join(QStringLiteral(", "));
     card.facts << (flown.mModel == BallisticModel::PointMass
@@ -217,17 +245,14 @@ RangeCard makeRangeCard(const Shot &flown, const CardSettings &settings, const C
                   .arg(fixedText(flown.mFormFactor, 2))
             : QStringLiteral("Classic model"));
     card.facts << QStringLiteral("Sighted in at %1 %2, the sight %3 %4 above the bore")
-                      .arg(fixedText(
-                               flown.mAimDistance, parameterField(Parameter::AimDistance).decimals),
-                          QString::fromUtf8(units.distance),
-                          fixedText(
-                              flown.mSightHeight, parameterField(Parameter::SightHeight).decimals),
-                          QString::fromUtf8(units.length));
+                      .arg(shown(Parameter::AimDistance), QString::fromUtf8(units.distance),
+                          shown(Parameter::SightHeight), QString::fromUtf8(units.length));
     if (settings.click)
         card.facts << QStringLiteral("Clicks of %1").arg(clickText(*settings.click));
     card.pointBlank = pointBlankSentences(flown,
-        analysePointBlank(flown, settings.zone, settings.minimumEnergy), settings.zone,
-        settings.minimumEnergy);
+        analysePointBlank(flown, storedZone(settings.zone, flown.mUnits),
+            storedEnergy(settings.minimumEnergy, flown.mUnits)),
+        settings.zone, settings.minimumEnergy);
     card.corrections = QStringLiteral("Elevation: + dial up, \u2212 dial down. Windage: + dial "
                                       "right, \u2212 dial left; the drift is downwind.");
     if (!settings.notes.isEmpty())

@@ -41,6 +41,11 @@ struct CardUnits {
 
 // Yards and inches, the table's units.
 const CardUnits &imperialCardUnits();
+// Metres and centimetres, the metric table's units.
+const CardUnits &metricCardUnits();
+// The card's units for a shot in the units: its samples are whole yards or
+// whole metres.
+const CardUnits &cardUnits(UnitSystem units);
 
 // The distances of a card: first to last by step, in the units' distance.
 struct CardDistances {
@@ -115,8 +120,9 @@ QByteArray rangeCardTsv(const QList<CardRow> &rows, bool clicks, const CardUnits
 struct CardSettings {
     CardDistances distances;
     std::optional<Click> click;
-    // The point-blank summary's vital zone in inches and energy floor in ft-lb
-    // (0 for none), the point-blank window's first values.
+    // The point-blank summary's vital zone and energy floor (0 for none) as
+    // typed in the card's units: inches and ft-lb, or cm and J; at first the
+    // point-blank window's first values.
     double zone = vitalZoneField().initial;
     double minimumEnergy = minimumEnergyField().initial;
     QString loadName; // the load the shot came from, if it came from the book
@@ -137,4 +143,6 @@ struct RangeCard {
     const CardUnits *units = nullptr;
 };
 
+// The shot's values and sentences are in its own units, which are the
+// card's.
 RangeCard makeRangeCard(const Shot &flown, const CardSettings &settings, const CardUnits &units);

@@ -51,8 +51,11 @@ RowValues rowValues(const Shot &shot, int yard)
 
 RowValues shownRowValues(const Shot &shot, int index)
 {
-    const RowValues row = rowValues(shot, index);
-    const UnitSystem units = shot.mUnits;
+    return shownRowValues(rowValues(shot, index), shot.mUnits);
+}
+
+RowValues shownRowValues(const RowValues &row, UnitSystem units)
+{
     return { shownSpeed(row.speed, units), shownEnergy(row.energy, units),
         shownHeight(row.path, units), shownHeight(row.drift, units), row.time };
 }

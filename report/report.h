@@ -21,6 +21,8 @@ struct RowValues {
 RowValues rowValues(const Shot &shot, int yard);
 // In the shot's units, as the tables show them.
 RowValues shownRowValues(const Shot &shot, int index);
+// Imperial values in the units, as the tables show them.
+RowValues shownRowValues(const RowValues &row, UnitSystem units);
 
 // The yards both the pane and the data file visit: every yard below 50, every
 // second below 100 and every fifth below 400, never at or past n.

@@ -539,6 +539,22 @@ void TestCli::refusals_data()
         "0.25" } << "--click: give a click and its unit, such as 0.25moa or 0.1mil.";
     QTest::newRow("click too coarse") << QStringList { "--range-card", "c.pdf", "--click", "12mil" }
                                       << "--click: Click must be less than 10";
+    const QStringList metricCard { "--units", "metric", "--range-card", "c.pdf" };
+    QTest::newRow("metric card distances from the muzzle")
+        << metricCard + QStringList { "--card-range", "0:300:25" }
+        << "--card-range: distances are whole m from 1 to 3000.";
+    QTest::newRow("metric card distances in tenths")
+        << metricCard + QStringList { "--card-range", "22.86:91.44:22.86" }
+        << "--card-range: give FROM:TO:STEP in whole m, such as 25:300:25.";
+    QTest::newRow("metric card distances too many")
+        << metricCard + QStringList { "--card-range", "10:320:10" }
+        << "--card-range: a card holds at most 30 rows; these distances give 32.";
+    QTest::newRow("metric card's zone above its range")
+        << metricCard + QStringList { "--point-blank", "122" }
+        << "--point-blank: Vital zone must be less than 121.9 cm.";
+    QTest::newRow("metric card's floor above its range")
+        << metricCard + QStringList { "--point-blank", "15", "--min-energy", "13559" }
+        << "--min-energy: Minimum energy must be less than 13558 J.";
     QTest::newRow("fitting both") << pointMass
             + QStringList { "--fit-speed", "1050@50", "--fit-path", "-10@100" }
                                   << "choose one of --fit-speed and --fit-path.";

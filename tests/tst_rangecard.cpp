@@ -34,9 +34,10 @@ Shot handMadeFlight()
     return shot;
 }
 
-Shot flownDefault()
+Shot flownDefault(UnitSystem units = UnitSystem::Imperial)
 {
     Shot shot;
+    shot.setUnits(units);
     shot.updateDensityRatio();
     shot.computeTrajectory();
     return shot;
@@ -54,12 +55,15 @@ QString pdfText(const QString &pdf)
 
 } // namespace
 
+Q_DECLARE_METATYPE(UnitSystem)
+
 class TestRangeCard : public QObject {
     Q_OBJECT
 
 private slots:
     void corrections_data();
     void corrections();
+    void rowsFollowTheTable_data();
     void rowsFollowTheTable();
     void rowsEndWithTheFlight();
     void tsvColumns_data();
@@ -73,6 +77,7 @@ private slots:
     void pdfHoldsEveryRow();
     void commandLineWritesTheCard_data();
     void commandLineWritesTheCard();
+    void metricCardFollowsTheMetricTable();
     void failedWriteKeepsTheEarlierCard();
     void summaryFromOptions_data();
     void summaryFromOptions();
@@ -88,31 +93,70 @@ void TestRangeCard::corrections_data()
     QTest::addColumn<double>("drift");
     QTest::addColumn<QString>("click");
     QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<UnitSystem>("units");
     QTest::newRow("1 MOA at 100 yd") << 100 << 1.047 << 0.0 << "0.25moa"
                                      << QStringList { "100", "-1.0", "1.00", "0.29", "4", "0.0",
-                                            "0.00", "0.00", "0", "1000", "222", "0.300" };
+                                            "0.00", "0.00", "0", "1000", "222", "0.300" }
+                                     << UnitSystem::Imperial;
     QTest::newRow("1 mil at 100 yd") << 100 << 3.6 << 0.0 << "0.1mil"
                                      << QStringList { "100", "-3.6", "3.44", "1.00", "10", "0.0",
-                                            "0.00", "0.00", "0", "1000", "222", "0.300" };
+                                            "0.00", "0.00", "0", "1000", "222", "0.300" }
+                                     << UnitSystem::Imperial;
     QTest::newRow("1 mil of drift at 100 yd, dial left")
         << 100 << 0.0 << 3.6 << "0.1mil"
         << QStringList { "100", "0.0", "0.00", "0.00", "0", "3.6", "-3.44", "-1.00", "-10", "1000",
-               "222", "0.300" };
+               "222", "0.300" }
+        << UnitSystem::Imperial;
     QTest::newRow("high at 50 yd, dial down")
         << 50 << -2.0 << 0.0 << "0.25moa"
         << QStringList { "50", "2.0", "-3.82", "-1.11", "-15", "0.0", "0.00", "0.00", "0", "1000",
-               "222", "0.150" };
+               "222", "0.150" }
+        << UnitSystem::Imperial;
     QTest::newRow("1 MOA at 200 yd, half a MOA of drift")
         << 200 << 2.094 << 1.047 << "0.5moa"
         << QStringList { "200", "-2.1", "1.00", "0.29", "2", "1.0", "-0.50", "-0.15", "-1", "1000",
-               "222", "0.600" };
+               "222", "0.600" }
+        << UnitSystem::Imperial;
     QTest::newRow("a far hold") << 300 << 40.0 << 5.0 << "0.1mil"
                                 << QStringList { "300", "-40.0", "12.73", "3.70", "37", "5.0",
-                                       "-1.59", "-0.46", "-5", "1000", "222", "0.900" };
+                                       "-1.59", "-0.46", "-5", "1000", "222", "0.900" }
+                                << UnitSystem::Imperial;
     QTest::newRow("no click, no clicks columns")
         << 300 << 40.0 << 5.0 << QString()
         << QStringList { "300", "-40.0", "12.73", "3.70", "5.0", "-1.59", "-0.46", "1000", "222",
-               "0.900" };
+               "0.900" }
+        << UnitSystem::Imperial;
+    // The same hand-made flight sampled at whole metres, worked out by a
+    // separate script: the path and drift in cm are inches x 2.54, the
+    // angles over metres / 0.0254 inches; 1 mil is 10 cm at 100 m, 1 MOA
+    // 2.909 cm; 1000 ft/s is 304.8 m/s and 222.0 ft-lb 301.0 J.
+    QTest::newRow("1 mil at 100 m") << 100 << 10 / 2.54 << 0.0 << "0.1mil"
+                                    << QStringList { "100", "-10.0", "3.44", "1.00", "10", "0.0",
+                                           "0.00", "0.00", "0", "305", "301", "0.300" }
+                                    << UnitSystem::Metric;
+    QTest::newRow("1 MOA at 100 m") << 100 << 1.145 << 0.0 << "0.25moa"
+                                    << QStringList { "100", "-2.9", "1.00", "0.29", "4", "0.0",
+                                           "0.00", "0.00", "0", "305", "301", "0.300" }
+                                    << UnitSystem::Metric;
+    QTest::newRow("1 mil of drift at 300 m, dial left")
+        << 300 << 0.0 << 30 / 2.54 << "0.1mil"
+        << QStringList { "300", "0.0", "0.00", "0.00", "0", "30.0", "-3.44", "-1.00", "-10", "305",
+               "301", "0.900" }
+        << UnitSystem::Metric;
+    QTest::newRow("high at 25 m, dial down")
+        << 25 << -1.0 << 0.0 << "0.25moa"
+        << QStringList { "25", "2.5", "-3.49", "-1.02", "-14", "0.0", "0.00", "0.00", "0", "305",
+               "301", "0.075" }
+        << UnitSystem::Metric;
+    QTest::newRow("a far hold in metres")
+        << 300 << 60.0 << 8.0 << "0.25moa"
+        << QStringList { "300", "-152.4", "17.46", "5.08", "70", "20.3", "-2.33", "-0.68", "-9",
+               "305", "301", "0.900" }
+        << UnitSystem::Metric;
+    QTest::newRow("no click in metres") << 300 << 60.0 << 8.0 << QString()
+                                        << QStringList { "300", "-152.4", "17.46", "5.08", "20.3",
+                                               "-2.33", "-0.68", "305", "301", "0.900" }
+                                        << UnitSystem::Metric;
 }
 
 void TestRangeCard::corrections()
@@ -122,26 +166,37 @@ void TestRangeCard::corrections()
     QFETCH(double, drift);
     QFETCH(QString, click);
     QFETCH(QStringList, texts);
+    QFETCH(UnitSystem, units);
     Shot shot = handMadeFlight();
-    shot.mWeight = 100; // 1000 ft/s: 222 ft-lb
+    shot.mUnits = units; // the samples are whole metres in metric units
+    shot.mWeight = 100;  // 1000 ft/s: 222 ft-lb
     shot.mDrops[distance] = drop;
     shot.mDrifts[distance] = drift;
     std::optional<Click> given;
     if (!click.isEmpty())
         given = parseClick(click).value();
     const QList<CardRow> rows
-        = rangeCardRows(shot, { distance, distance, 1 }, given, imperialCardUnits());
+        = rangeCardRows(shot, { distance, distance, 1 }, given, cardUnits(units));
     QCOMPARE(rows.size(), 1);
     QCOMPARE(cardRowTexts(rows[0]), texts);
 }
 
+void TestRangeCard::rowsFollowTheTable_data()
+{
+    QTest::addColumn<UnitSystem>("units");
+    QTest::newRow("yards") << UnitSystem::Imperial;
+    QTest::newRow("metres") << UnitSystem::Metric;
+}
+
 void TestRangeCard::rowsFollowTheTable()
 {
-    // Each row is the table's sample at its yard: the pane's path, drift,
-    // speed, energy and time at 10, 20, ... 300, all yards the pane lists.
-    const Shot shot = flownDefault();
+    // Each row is the table's sample at its distance: the pane's path, drift,
+    // speed, energy and time at 10, 20, ... 300, all distances the pane lists,
+    // in the pane's units.
+    QFETCH(UnitSystem, units);
+    const Shot shot = flownDefault(units);
     const QList<CardRow> rows
-        = rangeCardRows(shot, { 10, 300, 10 }, std::nullopt, imperialCardUnits());
+        = rangeCardRows(shot, { 10, 300, 10 }, std::nullopt, cardUnits(units));
     QCOMPARE(rows.size(), 30);
     QMap<QString, QStringList> pane;
     for (const QString &line : tableLines(shot))
@@ -175,27 +230,34 @@ void TestRangeCard::rowsEndWithTheFlight()
 
 void TestRangeCard::tsvColumns_data()
 {
+    QTest::addColumn<UnitSystem>("units");
     QTest::addColumn<bool>("clicks");
     QTest::addColumn<QByteArray>("header");
     QTest::newRow("without a click")
-        << false
+        << UnitSystem::Imperial << false
         << QByteArray("yards\tpath-in\televation-moa\televation-mil\tdrift-in\twindage-moa\t"
                       "windage-mil\tvelocity-fps\tenergy-ftlb\ttime-s\n");
     QTest::newRow("with a click")
-        << true
+        << UnitSystem::Imperial << true
         << QByteArray("yards\tpath-in\televation-moa\televation-mil\televation-clicks\tdrift-in\t"
                       "windage-moa\twindage-mil\twindage-clicks\tvelocity-fps\tenergy-ftlb\t"
+                      "time-s\n");
+    QTest::newRow("metric, with a click")
+        << UnitSystem::Metric << true
+        << QByteArray("metres\tpath-cm\televation-moa\televation-mil\televation-clicks\tdrift-cm\t"
+                      "windage-moa\twindage-mil\twindage-clicks\tvelocity-mps\tenergy-joules\t"
                       "time-s\n");
 }
 
 void TestRangeCard::tsvColumns()
 {
+    QFETCH(UnitSystem, units);
     QFETCH(bool, clicks);
     QFETCH(QByteArray, header);
     const std::optional<Click> click = clicks ? std::optional(Click()) : std::nullopt;
     const QList<CardRow> rows
-        = rangeCardRows(flownDefault(), { 25, 100, 25 }, click, imperialCardUnits());
-    const QList<QByteArray> lines = rangeCardTsv(rows, clicks, imperialCardUnits()).split('\n');
+        = rangeCardRows(flownDefault(units), { 25, 100, 25 }, click, cardUnits(units));
+    const QList<QByteArray> lines = rangeCardTsv(rows, clicks, cardUnits(units)).split('\n');
     QCOMPARE(lines.size(), 6); // the header, four rows, and nothing after the last line feed
     QCOMPARE(lines[0] + '\n', header);
     for (int n = 1; n <= 4; ++n)
@@ -353,6 +415,42 @@ void TestRangeCard::commandLineWritesTheCard()
     }
 }
 
+void TestRangeCard::metricCardFollowsTheMetricTable()
+{
+    // The metric card's rows are the metric table's rows at those metres,
+    // and its mils the path over the distance: 1 mil is 10 cm at 100 m, to
+    // within the table's rounding of the path to 0.05 cm.
+    InTemporaryDirectory dir;
+    QVERIFY(dir.isValid());
+    const QStringList shot { "--units", "metric", "--velocity", "550", "--wind", "4" };
+    const Run written = run(shot
+        + QStringList {
+            "--range-card", "card.tsv", "--card-range", "20:120:20", "--click", "0.1mil" });
+    QCOMPARE(written.err, QByteArray());
+    QCOMPARE(written.status, kTableDone);
+    QMap<QByteArray, QByteArrayList> table;
+    for (const QByteArray &line : run(shot).out.split('\n'))
+        table.insert(line.simplified().split(' ').value(0), line.simplified().split(' '));
+    const QByteArrayList lines = readFile(QStringLiteral("card.tsv")).split('\n');
+    QCOMPARE(lines.size(), 8); // the header, six rows, nothing after the last line feed
+    for (int n = 1; n <= 6; ++n) {
+        const QByteArrayList cells = lines[n].split('\t');
+        QCOMPARE(cells.size(), 12);
+        const QByteArrayList row = table.value(cells[0]);
+        QCOMPARE(row.size(), 6);
+        QCOMPARE(cells[1], row[3]);  // path, cm
+        QCOMPARE(cells[5], row[4]);  // drift, cm
+        QCOMPARE(cells[9], row[1]);  // m/s
+        QCOMPARE(cells[10], row[2]); // J
+        QCOMPARE(cells[11], row[5]); // s
+        const double metres = cells[0].toDouble();
+        const double slack = 0.05 * 10 / metres + 0.005;
+        QVERIFY(std::abs(cells[3].toDouble() - -row[3].toDouble() * 10 / metres) <= slack);
+        QVERIFY(std::abs(cells[7].toDouble() - -row[4].toDouble() * 10 / metres) <= slack);
+        QVERIFY(std::abs(cells[4].toDouble() - cells[3].toDouble() * 10) <= 0.55); // clicks
+    }
+}
+
 void TestRangeCard::failedWriteKeepsTheEarlierCard()
 {
     InTemporaryDirectory dir;
@@ -385,6 +483,16 @@ void TestRangeCard::summaryFromOptions_data()
         "300" } << QStringList { "within \u00b15.0 in", "It keeps 300 ft\u00b7lb" };
     QTest::newRow("no floor") << QStringList { "--point-blank", "6", "--min-energy", "0" }
                               << QStringList { "No minimum energy is asked for." };
+    // In metric units: the values as the metric fields show them, the
+    // point-blank window's metric first values, 15 cm and 680 J.
+    QTest::newRow("metric, the window's zone and floor")
+        << QStringList { "--units", "metric" }
+        << QStringList { "12.70 mm, 12.15 g, 427 m/s, wind 0.0 m/s, 0 m, 21.1 \u00b0C",
+               "Sighted in at 46 m, the sight 2.5 cm above the bore", "within \u00b17.5 cm",
+               "It keeps 680 J" };
+    QTest::newRow("metric, a zone and a floor") << QStringList {
+        "--units", "metric", "--sight-distance", "100", "--point-blank", "20", "--min-energy", "400"
+    } << QStringList { "Sighted in at 100 m", "within \u00b110.0 cm", "It keeps 400 J" };
 }
 
 void TestRangeCard::summaryFromOptions()

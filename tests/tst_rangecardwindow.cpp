@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -56,6 +58,7 @@ class TestRangeCardWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void dataMenuOpensThePreview();
@@ -66,14 +69,22 @@ private slots:
     void saveTakesTheChosenType();
     void printOpensThePrintDialog();
     void closingWhileTypingRunsNoHandler();
+    void followsASwitchOfUnits();
 
 private:
     RangeCardDialog *openCard() const;
     std::unique_ptr<WindowDriver> mDriver;
 };
 
+void TestRangeCardWindow::initTestCase()
+{
+    // The units' choice goes to a test directory, not the user's settings.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
 void TestRangeCardWindow::init()
 {
+    QSettings().remove(QLatin1String(Vellaro::kMetricUnitsKey));
     mDriver = std::make_unique<WindowDriver>();
 }
 
@@ -222,6 +233,53 @@ void TestRangeCardWindow::closingWhileTypingRunsNoHandler()
     to->selectAll();
     QTest::keyClicks(to, QStringLiteral("15"));
     mDriver.reset();
+}
+
+void TestRangeCardWindow::followsASwitchOfUnits()
+{
+    RangeCardDialog *dialog = openCard();
+    auto *to = dialog->findChild<QSpinBox *>(QStringLiteral("mTo"));
+    auto *zone = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("mZone"));
+    auto *energy = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("mEnergy"));
+    typeInto(energy, QStringLiteral("300"));
+    QAction *metric = mDriver->widget<QAction>("mActMetricUnits");
+    metric->trigger();
+    // The distances keep their numbers in metres; a first value takes the
+    // metric first value, a value of the user's own is converted: 300 ft-lb
+    // is 406.7 J.
+    QCOMPARE(to->suffix(), QStringLiteral(" m"));
+    QCOMPARE(to->value(), 300);
+    QCOMPARE(zone->suffix(), QStringLiteral(" cm"));
+    QCOMPARE(zone->value(), 15.0);
+    QCOMPARE(energy->suffix(), QStringLiteral(" J"));
+    QCOMPARE(energy->value(), 407.0);
+    const RangeCard &card = dialog->card();
+    QCOMPARE(card.units, &metricCardUnits());
+    QCOMPARE(
+        card.facts.value(2), QStringLiteral("Sighted in at 46 m, the sight 2.5 cm above the bore"));
+    QVERIFY2(card.pointBlank.contains(QStringLiteral("\u00b17.5 cm")), qPrintable(card.pointBlank));
+    QVERIFY2(
+        card.pointBlank.contains(QStringLiteral("It keeps 407 J")), qPrintable(card.pointBlank));
+    // Its rows are the metric pane's.
+    mDriver->fire();
+    const QStringList pane = mDriver->paneText().split(QLatin1Char('\n'));
+    const auto at100 = std::find_if(pane.cbegin(), pane.cend(),
+        [](const QString &line) { return line.startsWith(QStringLiteral("       100 ")); });
+    QVERIFY(at100 != pane.cend());
+    const QStringList row = at100->split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList texts = cardRowTexts(card.rows[3]);
+    QCOMPARE(texts[0], QStringLiteral("100"));
+    QCOMPARE(
+        QStringList({ texts[1], texts[7], texts[8] }), QStringList({ row[3], row[1], row[2] }));
+
+    // And back: yards, inches and ft-lb, the floor the user's 300 again.
+    metric->trigger();
+    QCOMPARE(to->suffix(), QStringLiteral(" yd"));
+    QCOMPARE(zone->value(), 6.0);
+    QCOMPARE(energy->value(), 300.0);
+    QCOMPARE(dialog->card().units, &imperialCardUnits());
+    QVERIFY(dialog->card().pointBlank.contains(QStringLiteral("\u00b13.0 in")));
+    QVERIFY(dialog->card().pointBlank.contains(QStringLiteral("It keeps 300 ft\u00b7lb")));
 }
 
 QTEST_MAIN(TestRangeCardWindow)

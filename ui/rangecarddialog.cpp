@@ -3,6 +3,7 @@
 #include "parameters.h"
 #include "rangecardfile.h"
 #include "rangecardpainter.h"
+#include "unitfields.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -30,19 +31,36 @@ constexpr int kPointsPerInch = 72;
 const QString kFileFilters = QStringLiteral(
     "PDF (*.pdf);;SVG image (*.svg);;PNG image (*.png);;Rows, tab-separated (*.tsv)");
 
-// A field of the point-blank summary, by the analysis' own rule.
+// Shows a field of the point-blank summary by the analysis' rule in the
+// units, with the value, silently.
+void showAnalysisField(
+    QDoubleSpinBox *box, const AnalysisField &field, const char *unit, double value)
+{
+    const QSignalBlocker quiet(box);
+    box->setDecimals(field.decimals);
+    box->setRange(field.rule.lower, field.rule.upper);
+    box->setValue(value);
+    box->setSuffix(QStringLiteral(" ") + QString::fromUtf8(unit));
+}
+
 QDoubleSpinBox *analysisBox(
-    QWidget *parent, const AnalysisField &field, const QString &unit, const char *name)
+    QWidget *parent, const AnalysisField &field, const char *unit, const char *name)
 {
     auto *box = new QDoubleSpinBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setLocale(QLocale::c());
-    box->setDecimals(field.decimals);
-    box->setRange(field.rule.lower, field.rule.upper);
-    box->setValue(field.initial);
-    box->setSuffix(QStringLiteral(" ") + unit);
+    showAnalysisField(box, field, unit, field.initial);
     box->setKeyboardTracking(false);
     return box;
+}
+
+// The value of a summary's field in other units: its first value if it
+// still has the first value of its units, else the same height or energy.
+template <typename Convert>
+double inOtherUnits(
+    double shown, const AnalysisField &was, const AnalysisField &is, Convert converted)
+{
+    return shown == was.initial ? is.initial : converted(shown);
 }
 
 QSpinBox *distanceBox(QWidget *parent, int value, const char *name)
@@ -51,7 +69,6 @@ QSpinBox *distanceBox(QWidget *parent, int value, const char *name)
     box->setObjectName(QString::fromLatin1(name));
     box->setRange(1, kCardMaxDistance);
     box->setValue(value);
-    box->setSuffix(QStringLiteral(" ") + QString::fromUtf8(imperialCardUnits().distance));
     box->setLocale(QLocale::c());
     box->setKeyboardTracking(false);
     return box;
@@ -104,9 +121,9 @@ RangeCardDialog::RangeCardDialog(QWidget *parent) : QDialog(parent), mPaper(card
     static_cast<QLabel *>(distances->labelForField(click))->setBuddy(mClickValue);
     auto *summary = new QFormLayout;
     settings->addLayout(summary);
-    mZone = analysisBox(this, vitalZoneField(), QStringLiteral("in"), "mZone");
+    mZone = analysisBox(this, vitalZoneField(), imperialCardUnits().length, "mZone");
     summary->addRow(QStringLiteral("&Vital zone:"), mZone);
-    mEnergy = analysisBox(this, minimumEnergyField(), QStringLiteral("ft\u00b7lb"), "mEnergy");
+    mEnergy = analysisBox(this, minimumEnergyField(), imperialCardUnits().energy, "mEnergy");
     summary->addRow(QStringLiteral("Minimum &energy:"), mEnergy);
     settings->addStretch(1);
 
@@ -148,6 +165,7 @@ RangeCardDialog::RangeCardDialog(QWidget *parent) : QDialog(parent), mPaper(card
     connect(mPrint, &QPushButton::clicked, this, &RangeCardDialog::print);
     connect(mSave, &QPushButton::clicked, this, &RangeCardDialog::save);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    showUnits(mUnits);
     settingsChanged();
 }
 
@@ -164,16 +182,38 @@ RangeCardDialog::~RangeCardDialog()
 void RangeCardDialog::setShot(const Shot &parameters, const QString &loadName, const QString &notes)
 {
     mShot = parameters;
+    if (mShot.mUnits != mUnits)
+        showUnits(mShot.mUnits);
     mShot.computeTrajectory();
     mSettings.loadName = loadName;
     mSettings.notes = notes;
     redraw();
 }
 
+void RangeCardDialog::showUnits(UnitSystem units)
+{
+    // The distances keep their numbers, which are round in either unit.
+    const CardUnits &names = cardUnits(units);
+    for (QSpinBox *box : { mFrom, mTo, mStep })
+        box->setSuffix(QStringLiteral(" ") + QString::fromUtf8(names.distance));
+    const UnitSystem was = mUnits;
+    const auto height
+        = [was, units](double shown) { return shownHeight(storedZone(shown, was), units); };
+    const auto energy
+        = [was, units](double shown) { return shownEnergy(storedEnergy(shown, was), units); };
+    showAnalysisField(mZone, vitalZoneField(units), names.length,
+        inOtherUnits(mZone->value(), vitalZoneField(was), vitalZoneField(units), height));
+    showAnalysisField(mEnergy, minimumEnergyField(units), names.energy,
+        inOtherUnits(mEnergy->value(), minimumEnergyField(was), minimumEnergyField(units), energy));
+    mUnits = units;
+    mSettings.zone = mZone->value();
+    mSettings.minimumEnergy = mEnergy->value();
+}
+
 void RangeCardDialog::settingsChanged()
 {
     const CardDistances distances { mFrom->value(), mTo->value(), mStep->value() };
-    const Outcome<void> checked = checkCardDistances(distances, imperialCardUnits());
+    const Outcome<void> checked = checkCardDistances(distances, cardUnits(mUnits));
     mPrint->setEnabled(bool(checked));
     mSave->setEnabled(bool(checked));
     if (!checked) {
@@ -197,7 +237,7 @@ void RangeCardDialog::settingsChanged()
 void RangeCardDialog::redraw()
 {
     mSettings.date = QDate::currentDate();
-    mCard = makeRangeCard(mShot, mSettings, imperialCardUnits());
+    mCard = makeRangeCard(mShot, mSettings, cardUnits(mShot.mUnits));
     const QSizeF page = rangeCardPage(mCard, mPaper, font());
     const double ratio = devicePixelRatioF();
     QImage image((page * ratio).toSize(), QImage::Format_RGB32);

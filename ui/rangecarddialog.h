@@ -18,7 +18,8 @@ class QSpinBox;
 // print dialog and saves as PDF, SVG, PNG or the rows as TSV. The point-blank
 // summary's zone and energy floor are its own, first the point-blank
 // window's first values. It does not
-// block the main window, which hands it every stored change.
+// block the main window, which hands it every stored change. The card is in
+// the units of the shot it is handed, and follows a switch of units.
 class RangeCardDialog : public QDialog {
     Q_OBJECT
 
@@ -35,12 +36,14 @@ public:
     Outcome<void> saveTo(const QString &fileName) const;
 
 private:
+    void showUnits(UnitSystem units);
     void settingsChanged();
     void redraw();
     void print();
     void save();
 
     Shot mShot;
+    UnitSystem mUnits = UnitSystem::Imperial; // the boxes'
     CardSettings mSettings;
     RangeCard mCard;
     QPageSize mPaper;
