@@ -4,6 +4,7 @@
 #include "parameters.h"
 #include "pointblank.h"
 #include "pointblanksentences.h"
+#include "pointmasssettings.h"
 #include "shot.h"
 #include "unitfields.h"
 
@@ -51,6 +52,24 @@ constexpr int kTimeDecimals = 3;
 double inClickUnit(const Click &click, double moa, double mils)
 {
     return click.unit == ClickUnit::Moa ? moa : mils;
+}
+
+// The sphere's line as cards have always said it; a standard projectile's
+// table and coefficient, and a slope or a wind direction, as the pane names
+// them.
+QString modelFact(const Shot &flown)
+{
+    if (flown.mModel != BallisticModel::PointMass)
+        return QStringLiteral("Classic model");
+    QString fact = flown.mDragFunction == DragFunction::Sphere
+        ? QStringLiteral("Point-mass model (standard sphere), form factor %1")
+              .arg(fixedText(flown.mFormFactor, 2))
+        : QStringLiteral("Point-mass model (%1)").arg(dragText(flown));
+    if (isSlopedShot(flown))
+        fact += QStringLiteral(", ") + angleText(flown);
+    if (hasOwnWindDirection(flown))
+        fact += QStringLiteral(", ") + windFromText(flown);
+    return fact;
 }
 
 } // namespace
@@ -240,10 +259,7 @@ RangeCard makeRangeCard(const Shot &flown, const CardSettings &settings, const C
                           .arg(shown(field.parameter));
     }
     card.facts << values.join(QStringLiteral(", "));
-    card.facts << (flown.mModel == BallisticModel::PointMass
-            ? QStringLiteral("Point-mass model (standard sphere), form factor %1")
-                  .arg(fixedText(flown.mFormFactor, 2))
-            : QStringLiteral("Classic model"));
+    card.facts << modelFact(flown);
     card.facts << QStringLiteral("Sighted in at %1 %2, the sight %3 %4 above the bore")
                       .arg(shown(Parameter::AimDistance), QString::fromUtf8(units.distance),
                           shown(Parameter::SightHeight), QString::fromUtf8(units.length));

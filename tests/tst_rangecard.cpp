@@ -493,6 +493,14 @@ void TestRangeCard::summaryFromOptions_data()
     QTest::newRow("metric, a zone and a floor") << QStringList {
         "--units", "metric", "--sight-distance", "100", "--point-blank", "20", "--min-energy", "400"
     } << QStringList { "Sighted in at 100 m", "within \u00b110.0 cm", "It keeps 400 J" };
+    // The model as the shot flies it, not the sphere's form factor alone.
+    QTest::newRow("the sphere's form factor")
+        << QStringList { "--model", "point-mass", "--form-factor", "1.3" }
+        << QStringList { "Point-mass model (standard sphere), form factor 1.30" };
+    QTest::newRow("a G1 bullet uphill, the wind from the right")
+        << QStringList { "--model", "point-mass", "--drag", "g1", "--bc", "0.19", "--angle", "20",
+               "--wind-from", "90" }
+        << QStringList { "Point-mass model (G1, BC 0.190), 20.0\u00b0 uphill, wind from 90\u00b0" };
 }
 
 void TestRangeCard::summaryFromOptions()
