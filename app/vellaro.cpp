@@ -308,13 +308,6 @@ void Vellaro::parametersStored()
     updateRangeCard();
 }
 
-Shot Vellaro::imperialShot() const
-{
-    Shot imperial = mShot;
-    imperial.setUnits(UnitSystem::Imperial);
-    return imperial;
-}
-
 void Vellaro::showRangeCard()
 {
     if (!mRangeCardDialog) {

@@ -104,8 +104,6 @@ private:
     static const FieldEdit &fieldEdit(Parameter parameter);
 
     void showParameters();
-    // The stored shot in imperial units, for the windows that show only them.
-    Shot imperialShot() const;
     // The fields, the altitude list and the tips in the shot's units.
     void showUnits();
     void showMessage(const QString &text);
