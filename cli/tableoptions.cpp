@@ -39,13 +39,14 @@ const char kDescription[] = "Prints the trajectory table of a shot, as the simul
 QString metricValues()
 {
     QStringList values;
-    for (const ParameterField &field : parameterFields())
+    for (const ParameterField &field : parameterFields()) {
+        // The unit follows the value in a legend ("sight %1 cm").
+        const QString legend = QString::fromUtf8(legendFormat(field.parameter, UnitSystem::Metric));
+        const QString unit = legend.mid(legend.indexOf(QStringLiteral("%1")) + 2).trimmed();
         values.append(QStringLiteral("--%1 %2 (%3)")
-                          .arg(QLatin1String(field.option),
-                              QString::fromUtf8(legendFormat(field.parameter, UnitSystem::Metric))
-                                  .arg(QString())
-                                  .trimmed(),
+                          .arg(QLatin1String(field.option), unit,
                               acceptedValues(field.parameter, UnitSystem::Metric)));
+    }
     return values.join(QStringLiteral(", "));
 }
 // The point-mass settings' help, in their order; %1 and %2 take the range.
@@ -53,7 +54,8 @@ const char *const kSettingHelp[kPointMassSettingCount] = {
     "The G1 or G7 ballistic coefficient in lb/in\u00b2 the bullet's maker publishes, %1 to %2; "
     "needed with --drag g1 or g7.",
     "The point-mass model's shooting angle in degrees, %1 to %2, positive uphill (default 0). "
-    "The sight-in stays on level ground; rows are yards along the line of sight.",
+    "The sight-in stays on level ground; rows are yards (metres with --units metric) along "
+    "the line of sight.",
     "Where the point-mass model's wind blows from in degrees, clockwise from the target, %1 "
     "to %2: 0 a head wind, 90 from the right, 180 from behind, 270 from the left (the "
     "default, the cross wind of --wind).",
