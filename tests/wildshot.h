@@ -2,7 +2,7 @@
 
 #include "shot.h"
 
-// The ball of issue 20: far too light for its calibre in a strong wind, so
+// A ball far too light for its calibre in a strong wind, so
 // that the integration runs away after the muzzle (1302 ft/s, then 3.3e120).
 inline Shot wildShot()
 {
