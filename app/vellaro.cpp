@@ -30,7 +30,6 @@
 #include <QTextBrowser>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <utility>
 

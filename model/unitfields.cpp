@@ -178,7 +178,7 @@ const AnalysisField &minimumEnergyField(UnitSystem units)
 
 double storedZone(double typed, UnitSystem units)
 {
-    return units == UnitSystem::Metric ? typed / kCentimetresPerInch : typed;
+    return storedHeight(typed, units);
 }
 
 double storedEnergy(double typed, UnitSystem units)

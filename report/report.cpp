@@ -186,10 +186,7 @@ QByteArray forceFileContent(const Shot &shot)
     const bool metric = shot.mUnits == UnitSystem::Metric;
     // Every step of 50 is exact in binary, so the loop ends on 3000.
     for (double v = 100; v <= 3000; v += 50) {
-        if (metric)
-            appendFixed(out, v * units::kMetresPerFoot, 1);
-        else
-            appendFixed(out, v, 0);
+        appendFixed(out, shownSpeed(v, shot.mUnits), metric ? 1 : 0);
         out += '\t';
         const double force = shot.dragForce(v);
         appendFixed(out, metric ? force * units::kNewtonsPerPound : force, 2);
