@@ -176,16 +176,28 @@ Outcome<DragFit> fitDrag(const Shot &shot, const Measurement &measurement)
         = QStringLiteral("%1 %2").arg(measurement.distance).arg(QLatin1String(distanceUnit(units)));
     if (most == lowest)
         return Failure { QStringLiteral("%1 carries the ball to %2.").arg(noKnob(knob), distance) };
-    if (!(target >= least && target <= most)) {
-        const QString range = least == lowest
-            ? QStringLiteral("at most %1 %2").arg(shown(measurement.measure, shownIn(most)), unit)
+    // The value and the range are compared as the sentence shows them, so
+    // that no value is refused that it shows inside the range; one just
+    // outside it is fitted to the nearer end.
+    const auto shownNumber
+        = [&](double value) { return shown(measurement.measure, value).toDouble(); };
+    const double typed = shownNumber(measurement.value);
+    const auto outOfRange = [&](double from, double to) -> Outcome<DragFit> {
+        const QString range = from == lowest
+            ? QStringLiteral("at most %1 %2").arg(shown(measurement.measure, shownIn(to)), unit)
             : QStringLiteral("%1 to %2 %3")
-                  .arg(shown(measurement.measure, shownIn(least)),
-                      shown(measurement.measure, shownIn(most)), unit);
+                  .arg(shown(measurement.measure, shownIn(from)),
+                      shown(measurement.measure, shownIn(to)), unit);
         return Failure { QStringLiteral("%1 gives %2 %3 at %4; they give %5.")
                              .arg(noKnob(knob), shown(measurement.measure, measurement.value), unit,
                                  distance, range) };
-    }
+    };
+    const auto inside = [&](double from, double to) {
+        return (from == lowest || typed >= shownNumber(shownIn(from)))
+            && typed <= shownNumber(shownIn(to));
+    };
+    if (!inside(least, most))
+        return outOfRange(least, most);
 
     double lo = knob.rule.lower;
     double hi = knob.rule.upper;
@@ -197,6 +209,31 @@ Outcome<DragFit> fitDrag(const Shot &shot, const Measurement &measurement)
         else
             hi = mid;
     }
-    const double fitted = std::round(((lo + hi) / 2) * 1000) / 1000;
-    return DragFit { fitted, shownIn(flownWith(fitted)) };
+    double fitted = std::round(((lo + hi) / 2) * 1000) / 1000;
+    double model = flownWith(fitted);
+    if (std::isnan(model)) {
+        // Rounded past the edge of the reach: the thousandth on the side of
+        // less drag.
+        fitted
+            = knob.largerMeansMoreDrag ? std::floor(lo * 1000) / 1000 : std::ceil(hi * 1000) / 1000;
+        model = flownWith(fitted);
+    }
+    // A bracket with an end that falls short has closed on the edge of the
+    // reach, not on the value: the knobs that carry the ball to the distance
+    // give what the limits, the bracket's end and the fitted knob give.
+    const double atLo = flownWith(lo);
+    const double atHi = flownWith(hi);
+    if (std::isnan(atLo) || std::isnan(atHi) || std::isnan(model)) {
+        double from = most;
+        double to = most;
+        for (const double value : { least, atLo, atHi, model }) {
+            if (std::isnan(value) || value == lowest)
+                continue;
+            from = std::min(from, value);
+            to = std::max(to, value);
+        }
+        if (!inside(from, to) || std::isnan(model))
+            return outOfRange(from, to);
+    }
+    return DragFit { fitted, shownIn(model) };
 }

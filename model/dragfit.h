@@ -56,5 +56,7 @@ struct DragFit {
 
 // Fits the shot's drag knob to the measurement by bisection between the knob's
 // limits, sixty halvings, after flying both limits; refused, with the range
-// the limits give, when neither reaches it. The shot's own knob is not used.
+// the limits give, when the value as shown lies outside it, and with the range
+// the knobs that carry the ball to the distance give when the bisection closes
+// on the edge of that reach. The shot's own knob is not used.
 Outcome<DragFit> fitDrag(const Shot &shot, const Measurement &measurement);

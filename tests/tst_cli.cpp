@@ -592,6 +592,12 @@ void TestCli::refusals_data()
     QTest::newRow("fit out of reach") << pointMass + QStringList { "--fit-speed", "1300@50" }
                                       << "--fit-speed: No form factor from 0.500 to 2.000 gives "
                                          "1300 ft/s at 50 yd; they give 888 to 1227 ft/s.";
+    // No flight that still reaches 300 yd within its two seconds is slower
+    // there than 224 ft/s (the table at a form factor of 1.93522).
+    QTest::newRow("fit slower than the flights reaching the distance")
+        << pointMass + QStringList { "--fit-speed", "200@300" }
+        << "--fit-speed: No form factor from 0.500 to 2.000 gives 200 ft/s at 300 yd; they give "
+           "224 to 747 ft/s.";
     // In metric, at whole metres in m/s or cm: 369.48 and 261.58 m/s at 50 m
     // from an independent run.
     const QStringList metricPointMass = pointMass + QStringList { "--units", "metric" };
@@ -1586,6 +1592,12 @@ void TestCli::fitSavedWithTheLoad()
         run(inBook + shot + QStringList { "--fit-speed", "2000@60", "--save-load", "fast" }).status,
         kTableRefused);
     QCOMPARE(run(inBook + QStringList { "--load", "fast" }).status, kTableRefused);
+    // So is a value only a flight stopping short of the distance would give.
+    const Run beyondReach = run(inBook
+        + QStringList { "--model", "point-mass", "--fit-speed", "100@395", "--save-load", "far" });
+    QCOMPARE(beyondReach.status, kTableRefused);
+    QCOMPARE(beyondReach.out, QByteArray());
+    QCOMPARE(run(inBook + QStringList { "--load", "far" }).status, kTableRefused);
 }
 
 void TestCli::loadBookRoundTrip()

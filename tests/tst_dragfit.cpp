@@ -98,6 +98,8 @@ private slots:
     void roundTrip();
     void matchesAnIndependentRun_data();
     void matchesAnIndependentRun();
+    void valueShownInsideTheRangeIsFitted_data();
+    void valueShownInsideTheRangeIsFitted();
     void refusals_data();
     void refusals();
 };
@@ -227,6 +229,55 @@ void TestDragFit::matchesAnIndependentRun()
     QCOMPARE(fit.value().model, model);
 }
 
+void TestDragFit::valueShownInsideTheRangeIsFitted_data()
+{
+    QTest::addColumn<Flight>("flight");
+    QTest::addColumn<Measure>("measure");
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<double>("measured");
+    QTest::addColumn<double>("knob");
+    QTest::addColumn<QString>("model"); // as the table shows it
+    // Just outside the range the knobs give, shown as its end: the limits
+    // give 1227.09 and 888.15 ft/s at 50 yd, -4.79 and -10.31 in at 100 yd,
+    // 369.48 m/s at 50 m (the script of the refusals).
+    QTest::newRow("faster, shown as the least drag's speed")
+        << Flight::DefaultBall << Measure::Speed << 50 << 1227.4 << 0.5 << "1227";
+    QTest::newRow("slower, shown as the most drag's speed")
+        << Flight::DefaultBall << Measure::Speed << 50 << 888.1 << 2.0 << "888";
+    QTest::newRow("a group shown as the least drag's")
+        << Flight::DefaultBall << Measure::Path << 100 << -4.76 << 0.5 << "-4.8";
+    QTest::newRow("a group shown as the most drag's")
+        << Flight::DefaultBall << Measure::Path << 100 << -10.34 << 2.0 << "-10.3";
+    QTest::newRow("metric, faster, shown as the least drag's speed")
+        << Flight::MetricBall << Measure::Speed << 50 << 369.49 << 0.5 << "369";
+    // Shown as the speed at the edge of the reach (224, 343 and 117 ft/s, as
+    // the refusals' rows), and fitted to the nearest thousandth that still
+    // reaches: the table gives 224 ft/s at 300 yd at 1.935, 343 at 395 yd at
+    // 1.074 (1.075 falls short), 120 at 200 yd with a coefficient of 0.012.
+    QTest::newRow("shown as the speed at the edge of the reach")
+        << Flight::DefaultBall << Measure::Speed << 300 << 223.5 << 1.935 << "224";
+    QTest::newRow("the edge of the reach nearer the thousandth past it")
+        << Flight::DefaultBall << Measure::Speed << 395 << 342.5 << 1.074 << "343";
+    QTest::newRow("a coefficient at the edge of the reach")
+        << Flight::ConicalG1 << Measure::Speed << 200 << 116.5 << 0.012 << "120";
+}
+
+// A value the refusal would show inside the range it gives is fitted, to the
+// knob nearest to it whose flight reaches the distance.
+void TestDragFit::valueShownInsideTheRangeIsFitted()
+{
+    QFETCH(Flight, flight);
+    QFETCH(Measure, measure);
+    QFETCH(int, distance);
+    QFETCH(double, measured);
+    QFETCH(double, knob);
+    QFETCH(QString, model);
+    const Outcome<DragFit> fit = fitDrag(pointMassShot(flight), { measure, distance, measured });
+    QVERIFY2(fit, qPrintable(fit.reason()));
+    QCOMPARE(fit.value().knob, knob);
+    QCOMPARE(QString::number(fit.value().model, 'f', measure == Measure::Speed ? 0 : 1), model);
+}
+
 void TestDragFit::refusals_data()
 {
     QTest::addColumn<Flight>("flight");
@@ -262,6 +313,29 @@ void TestDragFit::refusals_data()
         << Flight::ConicalG1 << pointMass << Measure::Speed << 100 << 1425.0
         << "No ballistic coefficient from 0.010 to 2.000 gives 1425 ft/s at 100 yd; they give "
            "308 to 1421 ft/s.";
+    // Slower than the flights that still reach the distance within their
+    // two seconds: the bisection closes on the edge of the reach. From the
+    // table flown at knobs close to the edge: at 300 yd 224 ft/s and -474.6 in
+    // at a form factor of 1.93522, nothing at 1.93525, 747 ft/s and -115.8 in
+    // at 0.5; at 395 yd 343 ft/s at 1.0746, nothing at 1.0748, 646 ft/s at
+    // 0.5; the G1 bullet 117 ft/s at 200 yd with 0.011865, nothing at
+    // 0.01186, 1393 ft/s at 2.
+    QTest::newRow("slower than the flights that reach the distance give")
+        << Flight::DefaultBall << pointMass << Measure::Speed << 300 << 200.0
+        << "No form factor from 0.500 to 2.000 gives 200 ft/s at 300 yd; they give 224 to "
+           "747 ft/s.";
+    QTest::newRow("slower than any flight gives at the table's last yard")
+        << Flight::DefaultBall << pointMass << Measure::Speed << 395 << 100.0
+        << "No form factor from 0.500 to 2.000 gives 100 ft/s at 395 yd; they give 343 to "
+           "646 ft/s.";
+    QTest::newRow("a group lower than the flights that reach the distance give")
+        << Flight::DefaultBall << pointMass << Measure::Path << 300 << -1000.0
+        << "No form factor from 0.500 to 2.000 gives -1000.0 in at 300 yd; they give -474.6 to "
+           "-115.8 in.";
+    QTest::newRow("a coefficient too low to reach the distance")
+        << Flight::ConicalG1 << pointMass << Measure::Speed << 200 << 100.0
+        << "No ballistic coefficient from 0.010 to 2.000 gives 100 ft/s at 200 yd; they give "
+           "117 to 1393 ft/s.";
     QTest::newRow("a group at the sight-in")
         << Flight::DefaultBall << pointMass << Measure::Path << 50 << -1.0
         << "A group's height fits the drag only past the sight-in distance (50 yd).";
@@ -290,6 +364,10 @@ void TestDragFit::refusals_data()
     QTest::newRow("metric, no knob reaches the distance")
         << Flight::MetricSlowBall << pointMass << Measure::Speed << 300 << 50.0
         << "No form factor from 0.500 to 2.000 carries the ball to 300 m.";
+    // 70 m/s at 180 m at a form factor of 1.064, nothing at 1.066 (the table).
+    QTest::newRow("metric, slower than the flights that reach the distance give")
+        << Flight::MetricSlowBall << pointMass << Measure::Speed << 180 << 50.0
+        << "No form factor from 0.500 to 2.000 gives 50 m/s at 180 m; they give 70 to 94 m/s.";
     QTest::newRow("metric, a coefficient's range")
         << Flight::MetricConicalG1 << pointMass << Measure::Speed << 100 << 435.0
         << "No ballistic coefficient from 0.010 to 2.000 gives 435 m/s at 100 m; they give "

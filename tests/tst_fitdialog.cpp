@@ -153,6 +153,13 @@ void TestFitDialog::refusals_data()
                                   << "1300"
                                   << "No form factor from 0.500 to 2.000 gives 1300 ft/s at 50 "
                                      "yd; they give 888 to 1227 ft/s.";
+    // Below what the flights reaching 300 yd give (the table: 224 ft/s at a
+    // form factor of 1.93522, 747 at 0.5).
+    QTest::newRow("slower than the flights reaching the distance")
+        << UnitSystem::Imperial << 0 << "300"
+        << "200"
+        << "No form factor from 0.500 to 2.000 gives 200 ft/s at 300 yd; they give 224 to 747 "
+           "ft/s.";
     QTest::newRow("part of a yard") << UnitSystem::Imperial << 0 << "50.5"
                                     << "1050"
                                     << "Distance is not a whole number of yards";
