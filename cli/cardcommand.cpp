@@ -19,7 +19,18 @@ int writeRangeCard(const Request &request, QIODevice &err)
 {
     Shot shot = request.sweep.shot(request.first);
     shot.computeTrajectory();
-    const RangeCard card = makeRangeCard(shot, request.card, cardUnits(shot.mUnits));
+    const CardUnits &units = cardUnits(shot.mUnits);
+    const RangeCard card = makeRangeCard(shot, request.card, units);
+    // A card of no row would be a page of headings only.
+    if (card.rows.isEmpty()) {
+        const QString unit = QString::fromUtf8(units.distance);
+        err.write(refusalLine(QStringLiteral("--range-card: the flight ends at %1 %2, before the "
+                                             "card's first distance (%3 %2).")
+                                  .arg(lastRowDistance(shot, units))
+                                  .arg(unit)
+                                  .arg(request.card.distances.from)));
+        return kTableRefused;
+    }
     // A TSV is written without a GUI application, which has the fonts.
     const QFont base = drawsRangeCard(request) ? QGuiApplication::font() : QFont();
     const Outcome<void> written

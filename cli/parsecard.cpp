@@ -21,8 +21,9 @@ Outcome<void> readRangeCard(
         }
         return {};
     }
-    for (const QCommandLineOption *other : { &options.data, &options.forces, &options.write,
-             &options.chart, &options.saveLoad, &options.shard }) {
+    for (const QCommandLineOption *other :
+        { &options.data, &options.forces, &options.write, &options.chart, &options.saveLoad,
+            &options.shard, &options.fitSpeed, &options.fitPath }) {
         if (parser.isSet(*other))
             return Failure { chooseOne(options.rangeCard, *other) };
     }

@@ -172,6 +172,14 @@ QString clickText(const Click &click)
     return QStringLiteral("%1 %2").arg(value, clickUnitLabel(click.unit));
 }
 
+int lastRowDistance(const Shot &flown, const CardUnits &units)
+{
+    int last = 0;
+    while (units.sampleAt(flown, last + 1))
+        ++last;
+    return last;
+}
+
 QList<CardRow> rangeCardRows(const Shot &flown, const CardDistances &distances,
     const std::optional<Click> &click, const CardUnits &units)
 {

@@ -103,6 +103,9 @@ struct CardRow {
 inline constexpr double kMoaPerRadian = 3437.746770784939;
 inline constexpr double kMilsPerRadian = 1000;
 
+// The farthest distance the flown shot has a row for, where its rows end.
+int lastRowDistance(const Shot &flown, const CardUnits &units);
+
 // The rows of the flown shot at the distances, leaving out those past its
 // last sample.
 QList<CardRow> rangeCardRows(const Shot &flown, const CardDistances &distances,

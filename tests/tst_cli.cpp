@@ -516,6 +516,11 @@ void TestCli::refusals_data()
         QTest::addRow("range card with %s", other)
             << QStringList { "--range-card", "c.pdf", other }
             << QStringLiteral("choose one of --range-card and %1.").arg(QLatin1String(other));
+    for (const auto &[fit, measured] :
+        { std::pair { "--fit-speed", "1050@50" }, std::pair { "--fit-path", "-10@100" } })
+        QTest::addRow("range card with %s", fit)
+            << QStringList { "--model", "point-mass", "--range-card", "c.pdf", fit, measured }
+            << QStringLiteral("choose one of --range-card and %1.").arg(QLatin1String(fit));
     QTest::newRow("range card with a chart") << QStringList { "--range-card", "c.pdf", "--chart",
         "c.png" } << "choose one of --range-card and --chart.";
     QTest::newRow("range card's zone above its range") << QStringList { "--range-card", "c.pdf",

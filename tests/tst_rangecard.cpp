@@ -79,6 +79,8 @@ private slots:
     void commandLineWritesTheCard();
     void metricCardFollowsTheMetricTable();
     void failedWriteKeepsTheEarlierCard();
+    void cardOfNoDistanceReachedRefused_data();
+    void cardOfNoDistanceReachedRefused();
     void summaryFromOptions_data();
     void summaryFromOptions();
 };
@@ -385,6 +387,9 @@ void TestRangeCard::commandLineWritesTheCard_data()
     QTest::newRow("TSV, default distances") << "card.tsv" << QStringList() << 13;
     QTest::newRow("TSV with clicks and distances")
         << "card.TSV" << QStringList { "--card-range", "50:200:50", "--click", "0.25moa" } << 5;
+    // The default flight's last sample, 412 yd: a card of one row.
+    QTest::newRow("TSV, the flight's last yard")
+        << "card.tsv" << QStringList { "--card-range", "412:3000:100" } << 2;
     QTest::newRow("PDF") << "card.pdf" << QStringList() << 0;
     QTest::newRow("SVG") << "card.svg" << QStringList() << 0;
     QTest::newRow("PNG") << "card.png" << QStringList() << 0;
@@ -469,6 +474,47 @@ void TestRangeCard::failedWriteKeepsTheEarlierCard()
     QCOMPARE(failed.err, QByteArray("vellaro-table: could not write 'card.pdf': File too large\n"));
     QCOMPARE(readFile(QStringLiteral("card.pdf")), QByteArray("earlier"));
     QCOMPARE(dir.files(), QStringList { "card.pdf" });
+}
+
+void TestRangeCard::cardOfNoDistanceReachedRefused_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("refusal");
+    // The default ball's last samples in its two seconds are 412 yd at
+    // 1.995 s and 377 m at 1.997 s, a step short of the next at some 9 ms a
+    // yard; a ball of 1 gr and 1.5 in at 100 ft/s stops before its first yard.
+    QTest::newRow("distances past the flight")
+        << QStringList { "--range-card", "card.tsv", "--card-range", "3000:3000:1" }
+        << QByteArray("--range-card: the flight ends at 412 yd, before the card's first "
+                      "distance (3000 yd).");
+    QTest::newRow("a page past the flight")
+        << QStringList { "--range-card", "card.pdf", "--card-range", "413:3000:100" }
+        << QByteArray("--range-card: the flight ends at 412 yd, before the card's first "
+                      "distance (413 yd).");
+    QTest::newRow("metres past the flight")
+        << QStringList { "--units", "metric", "--range-card", "card.png", "--card-range",
+               "378:1000:100" }
+        << QByteArray("--range-card: the flight ends at 377 m, before the card's first "
+                      "distance (378 m).");
+    QTest::newRow("the default distances, a ball that stops at once")
+        << QStringList { "--range-card", "card.svg", "--caliber", "1.5", "--weight", "1",
+               "--velocity", "100" }
+        << QByteArray("--range-card: the flight ends at 0 yd, before the card's first "
+                      "distance (25 yd).");
+}
+
+// A card without a row is refused as arguments are, and nothing is written.
+void TestRangeCard::cardOfNoDistanceReachedRefused()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, refusal);
+    InTemporaryDirectory dir;
+    QVERIFY(dir.isValid());
+    const Run refused = run(options);
+    QCOMPARE(refused.err, "vellaro-table: " + refusal + '\n');
+    QCOMPARE(refused.out, QByteArray());
+    QCOMPARE(refused.status, kTableRefused);
+    QCOMPARE(dir.files(), QStringList());
 }
 
 void TestRangeCard::summaryFromOptions_data()
