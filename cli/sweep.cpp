@@ -25,15 +25,27 @@ int decimalsFor(double value, int decimals)
     return decimals;
 }
 
-// The list's entries from FROM to TO that lie a whole number of steps from FROM.
-QList<double> altitudesBetween(double from, double to, double step, UnitSystem units)
+// FROM, FROM + STEP, ... up to TO, each of which must be one of the list's
+// entries: a value off the list refuses the sweep rather than being left out
+// unseen. Each value finds its entry within a rounding error of the step.
+Outcome<QList<double>> altitudesBetween(
+    double from, double to, double step, UnitSystem units, int decimals)
 {
+    const QList<double> choices = altitudeChoices(units);
+    // Each step finds an entry of its own, so a sweep that stays on the list
+    // ends within the list's length, and a tiny step at its second value.
+    const double count = std::floor((to - from) / step + kStepTolerance) + 1;
     QList<double> values;
-    for (double altitude : altitudeChoices(units)) {
-        const double steps = (altitude - from) / step;
-        if (altitude >= from && altitude <= to
-            && std::abs(steps - std::round(steps)) < kStepTolerance)
-            values.append(altitude);
+    for (double k = 0; k < count; ++k) {
+        const auto entry = std::find_if(choices.cbegin(), choices.cend(), [&](double altitude) {
+            return std::abs((altitude - from) / step - k) < kStepTolerance;
+        });
+        if (entry == choices.cend())
+            return Failure { QStringLiteral("the sweep steps to %1 %2, which is not one of %3 %2.")
+                                 .arg(fixedText(from + k * step, decimals),
+                                     QLatin1String(units == UnitSystem::Metric ? "m" : "ft"),
+                                     acceptedValues(Parameter::Altitude, units)) };
+        values.append(*entry);
     }
     return values;
 }
@@ -116,7 +128,11 @@ Outcome<void> Sweep::setAxis(int index, const QString &text,
     axis.given = true;
     axis.decimals = decimalsFor(step, decimalsFor(from.value(), fieldDecimals));
     if (listed) {
-        axis.listed = altitudesBetween(from.value(), to.value(), step, mUnits);
+        const Outcome<QList<double>> altitudes
+            = altitudesBetween(from.value(), to.value(), step, mUnits, axis.decimals);
+        if (!altitudes)
+            return Failure { altitudes.reason() };
+        axis.listed = altitudes.value();
         axis.count = axis.listed.size();
         return {};
     }

@@ -355,6 +355,14 @@ void TestCli::refusals_data()
         << QStringList { "--altitude", "1500" } << altitudes;
     QTest::newRow("altitude by the list's label")
         << QStringList { "--altitude", "Sea Level" } << altitudes;
+    QTest::newRow("altitude sweep stepping off the list")
+        << QStringList { "--altitude", "8000:12000:1000" }
+        << "--altitude: the sweep steps to 11000 ft, which is not one of 0, 1000, 2000, 3000, "
+           "4000, 5000, 6000, 7000, 8000, 9000, 10000, 12000, 14000, 16000 ft.";
+    QTest::newRow("metric altitude sweep stepping off the list")
+        << QStringList { "--units", "metric", "--altitude", "0:4877:305" }
+        << "--altitude: the sweep steps to 915 m, which is not one of 0, 305, 610, 914, 1219, "
+           "1524, 1829, 2134, 2438, 2743, 3048, 3658, 4267, 4877 m.";
     QTest::newRow("unknown option") << QStringList { "--speed", "1200" }
                                     << "unknown option 'speed'; see 'vellaro-table --help'.";
     QTest::newRow("unknown short option")
@@ -699,14 +707,12 @@ void TestCli::sweeps_data()
                    { "temperature", "66" } }),
                sweepLabel({}), sweepLabel({ { "altitude", "1000" }, { "temperature", "66" } }) };
 
-    QTest::newRow("altitude sweep skips values off the list")
-        << QStringList { "--altitude", "8000:12000:1000", "--temperature", "40" }
+    QTest::newRow("altitude sweep along the list's wide steps")
+        << QStringList { "--altitude", "8000:12000:2000", "--temperature", "40" }
         << QList<QStringList> { { "--altitude", "8000", "--temperature", "40" },
-               { "--altitude", "9000", "--temperature", "40" },
                { "--altitude", "10000", "--temperature", "40" },
                { "--altitude", "12000", "--temperature", "40" } }
         << QList<QByteArray> { sweepLabel({ { "altitude", "8000" }, { "temperature", "40" } }),
-               sweepLabel({ { "altitude", "9000" }, { "temperature", "40" } }),
                sweepLabel({ { "altitude", "10000" }, { "temperature", "40" } }),
                sweepLabel({ { "altitude", "12000" }, { "temperature", "40" } }) };
 

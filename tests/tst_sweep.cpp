@@ -7,6 +7,7 @@
 #include <utility>
 
 Q_DECLARE_METATYPE(Parameter)
+Q_DECLARE_METATYPE(UnitSystem)
 
 namespace {
 
@@ -22,6 +23,8 @@ private slots:
     void shots();
     void refusals_data();
     void refusals();
+    void altitudeSweepWalksTheList_data();
+    void altitudeSweepWalksTheList();
     void count_data();
     void count();
 };
@@ -61,12 +64,11 @@ void TestSweep::shots_data()
                sweepLabel({ { "caliber", "0.40" }, { "weight", "150.0" }, { "altitude", "5000" },
                    { "temperature", "40" } }),
            };
-    QTest::newRow("altitude sweep skips values off the list")
-        << Settings { { P::Altitude, "8000:12000:1000" }, { P::Temperature, "40" } }
+    QTest::newRow("altitude sweep along the list")
+        << Settings { { P::Altitude, "8000:10000:1000" }, { P::Temperature, "40" } }
         << QList<QByteArray> { sweepLabel({ { "altitude", "8000" }, { "temperature", "40" } }),
                sweepLabel({ { "altitude", "9000" }, { "temperature", "40" } }),
-               sweepLabel({ { "altitude", "10000" }, { "temperature", "40" } }),
-               sweepLabel({ { "altitude", "12000" }, { "temperature", "40" } }) };
+               sweepLabel({ { "altitude", "10000" }, { "temperature", "40" } }) };
     QTest::newRow("a later value replaces a sweep")
         << Settings { { P::MuzzleVelocity, "1200:1800:50" }, { P::MuzzleVelocity, "1250.5" } }
         << QList<QByteArray> { sweepLabel({ { "velocity", "1250.5" } }) };
@@ -132,6 +134,70 @@ void TestSweep::refusals()
     QCOMPARE(set.reason(), sentence);
 }
 
+void TestSweep::altitudeSweepWalksTheList_data()
+{
+    QTest::addColumn<UnitSystem>("units");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<double>>("feet"); // the shots' altitudes, stored in feet
+    QTest::addColumn<QString>("refusal");    // empty when accepted
+    const auto imperial = UnitSystem::Imperial;
+    const auto metric = UnitSystem::Metric;
+    const QString feetList = QStringLiteral(
+        "0, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 12000, 14000, 16000 ft.");
+    const QString metreList = QStringLiteral(
+        "0, 305, 610, 914, 1219, 1524, 1829, 2134, 2438, 2743, 3048, 3658, 4267, 4877 m.");
+    QTest::newRow("every other thousand feet, the list's wide steps too")
+        << imperial << "0:16000:2000"
+        << QList<double> { 0, 2000, 4000, 6000, 8000, 10000, 12000, 14000, 16000 } << QString();
+    QTest::newRow("the list's wide steps")
+        << imperial << "10000:16000:2000" << QList<double> { 10000, 12000, 14000, 16000 }
+        << QString();
+    QTest::newRow("a last step short of TO")
+        << imperial << "0:10000:3000" << QList<double> { 0, 3000, 6000, 9000 } << QString();
+    QTest::newRow("a step between the list's wide steps")
+        << imperial << "8000:12000:1000" << QList<double>()
+        << "the sweep steps to 11000 ft, which is not one of " + feetList;
+    QTest::newRow("a step to the middle of a thousand")
+        << imperial << "0:1000:500" << QList<double>()
+        << "the sweep steps to 500 ft, which is not one of " + feetList;
+    QTest::newRow("a step past the list's wide steps")
+        << imperial << "0:16000:3000" << QList<double>()
+        << "the sweep steps to 15000 ft, which is not one of " + feetList;
+    // The metric entries are the feet's, rounded to whole metres: 3000 ft is
+    // 914.4 m, shown 914, and three steps of 305 m are 915.
+    QTest::newRow("metres, the first thousands of feet")
+        << metric << "0:610:305" << QList<double> { 0, 1000, 2000 } << QString();
+    QTest::newRow("metres, one entry")
+        << metric << "914:914:1" << QList<double> { 3000 } << QString();
+    QTest::newRow("metres, steps of 305 past 610")
+        << metric << "0:4877:305" << QList<double>()
+        << "the sweep steps to 915 m, which is not one of " + metreList;
+    QTest::newRow("metres, steps of a thousand feet exactly")
+        << metric << "0:4877:304.8" << QList<double>()
+        << "the sweep steps to 304.8 m, which is not one of " + metreList;
+}
+
+// Every value FROM + k * STEP up to TO is flown, or the sweep is refused at
+// the first that is not on the list: none is left out unseen.
+void TestSweep::altitudeSweepWalksTheList()
+{
+    QFETCH(UnitSystem, units);
+    QFETCH(QString, text);
+    QFETCH(QList<double>, feet);
+    QFETCH(QString, refusal);
+    Sweep sweep;
+    sweep.setUnits(units);
+    const Outcome<void> set = sweep.setParameter(Parameter::Altitude, text);
+    QCOMPARE(set ? QString() : set.reason(), refusal);
+    if (!set)
+        return;
+    QCOMPARE(sweep.count(), std::optional<qsizetype>(feet.size()));
+    QList<double> flown;
+    for (qsizetype n = 0; n < feet.size(); ++n)
+        flown.append(sweep.shot(n).mAltitude);
+    QCOMPARE(flown, feet);
+}
+
 void TestSweep::count_data()
 {
     // The shots of all sweeps together, counted by hand.
@@ -143,8 +209,8 @@ void TestSweep::count_data()
         << std::optional<qsizetype>(1000000);
     QTest::newRow("two sweeps too long together") << Settings { { P::MuzzleVelocity, "100:4000:1" },
         { P::Temperature, "-10:120:0.1" } } << std::optional<qsizetype>();
-    QTest::newRow("an altitude sweep counts only the list's entries")
-        << Settings { { P::MuzzleVelocity, "1200:1300:50" }, { P::Altitude, "0:16000:3000" } }
+    QTest::newRow("an altitude sweep counts the list's entries it steps on")
+        << Settings { { P::MuzzleVelocity, "1200:1300:50" }, { P::Altitude, "0:12000:3000" } }
         << std::optional<qsizetype>(15);
 }
 
