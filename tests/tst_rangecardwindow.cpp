@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "rangecard.h"
 #include "rangecarddialog.h"
 #include "readfile.h"
@@ -67,6 +68,7 @@ private slots:
     void refusedDistancesKeepTheLastCard();
     void summaryTakesItsZoneAndFloor();
     void saveTakesTheChosenType();
+    void failedSaveNamesTheFile();
     void printOpensThePrintDialog();
     void closingWhileTypingRunsNoHandler();
     void followsASwitchOfUnits();
@@ -208,6 +210,30 @@ void TestRangeCardWindow::saveTakesTheChosenType()
     QCOMPARE(tsv, rangeCardTsv(dialog->card().rows, false, imperialCardUnits()));
     QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("mMessage"))->text(),
         QStringLiteral("Saved ") + dir.filePath(QStringLiteral("card.tsv")));
+}
+
+// As the pane says it, the name in quotes.
+void TestRangeCardWindow::failedSaveNamesTheFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    RangeCardDialog *dialog = openCard();
+    const QString name = dir.filePath(QStringLiteral("card.tsv"));
+    whenModal([&name](QWidget *modal) {
+        auto *files = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(files);
+        files->selectNameFilter(QStringLiteral("Rows, tab-separated (*.tsv)"));
+        files->selectFile(name);
+        QTimer::singleShot(0, files, &QDialog::accept);
+    });
+    {
+        // Less than the rows' header line.
+        const FileSizeLimit limit(50);
+        QTest::mouseClick(
+            dialog->findChild<QPushButton *>(QStringLiteral("mSave")), Qt::LeftButton);
+    }
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("mMessage"))->text(),
+        "<b>Error</b> Could not write '" + name + "': File too large");
 }
 
 void TestRangeCardWindow::printOpensThePrintDialog()

@@ -1,5 +1,6 @@
 #include "rangecarddialog.h"
 
+#include "errorline.h"
 #include "parameters.h"
 #include "rangecardfile.h"
 #include "rangecardpainter.h"
@@ -283,8 +284,7 @@ void RangeCardDialog::save()
     if (!cardFormatFor(fileName))
         fileName += filter.section(QLatin1Char('*'), 1).chopped(1);
     if (const Outcome<void> saved = saveTo(fileName); !saved)
-        mMessage->setText(QStringLiteral("<b>Error</b> Could not write %1: %2")
-                              .arg(fileName.toHtmlEscaped(), saved.reason().toHtmlEscaped()));
+        mMessage->setText(fileWriteFailure(fileName, saved.reason()));
     else
         mMessage->setText(QStringLiteral("Saved %1").arg(fileName.toHtmlEscaped()));
 }
