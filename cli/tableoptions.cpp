@@ -206,8 +206,8 @@ TableOptions addTableOptions(QCommandLineParser &parser)
         { QStringLiteral("click"),
             QStringLiteral("The sight's click, such as 0.25moa or 0.1mil (%1 to %2): the range "
                            "card gives the corrections in clicks too.")
-                .arg(clickRule().lower)
-                .arg(clickRule().upper),
+                .arg(clickRule(ClickUnit::Moa).lower)
+                .arg(clickRule(ClickUnit::Moa).upper),
             QStringLiteral("value") },
     };
     parser.addOptions({ options.data, options.forces, options.write, options.jobs, options.shard,

@@ -90,7 +90,7 @@ const EntryRule &fitDistanceRule(UnitSystem units)
 const EntryRule &measuredRule(Measure measure, UnitSystem units)
 {
     static constexpr EntryRule speed { 1, 4000, "Speed is not a valid number",
-        "Speed must be greater than 1 fps", "Speed must be less than 4000 fps" };
+        "Speed must be greater than 1 ft/s", "Speed must be less than 4000 ft/s" };
     static constexpr EntryRule path { -10000, 10000, "Path is not a valid number",
         "Path must be greater than -10000 in.", "Path must be less than 10000 in." };
     // Up to the muzzle velocity's metric limit, so a speed is within the

@@ -128,11 +128,13 @@ Outcome<CardDistances> parseCardDistances(const QString &text, const CardUnits &
     return distances;
 }
 
-const EntryRule &clickRule()
+const EntryRule &clickRule(ClickUnit unit)
 {
-    static constexpr EntryRule rule { 0.01, 10, "Click is not a valid number",
-        "Click must be greater than 0.01", "Click must be less than 10" };
-    return rule;
+    static constexpr EntryRule moa { 0.01, 10, "Click is not a valid number",
+        "Click must be greater than 0.01 MOA", "Click must be less than 10 MOA" };
+    static constexpr EntryRule mil { 0.01, 10, "Click is not a valid number",
+        "Click must be greater than 0.01 mil", "Click must be less than 10 mil" };
+    return unit == ClickUnit::Moa ? moa : mil;
 }
 
 QString clickUnitName(ClickUnit unit)
@@ -152,12 +154,12 @@ Outcome<Click> parseClick(const QString &text)
     const QRegularExpressionMatch match = form.match(text.trimmed());
     if (!match.hasMatch())
         return Failure { QStringLiteral("give a click and its unit, such as 0.25moa or 0.1mil.") };
-    const Outcome<double> value = parseEntry(clickRule(), match.captured(1));
-    if (!value)
-        return Failure { value.reason() };
     const ClickUnit unit = match.captured(2).toLower() == clickUnitName(ClickUnit::Moa)
         ? ClickUnit::Moa
         : ClickUnit::Mil;
+    const Outcome<double> value = parseEntry(clickRule(unit), match.captured(1));
+    if (!value)
+        return Failure { value.reason() };
     return Click { value.value(), unit };
 }
 

@@ -76,8 +76,9 @@ struct Click {
     ClickUnit unit = ClickUnit::Moa;
 };
 
-// The click's range and refusals, as a field's.
-const EntryRule &clickRule();
+// The click's range and refusals, as a field's: the same range in either
+// unit, the sentences naming the unit.
+const EntryRule &clickRule(ClickUnit unit);
 // "moa" or "mil", as a click is typed; "MOA" or "mil" as it is shown.
 QString clickUnitName(ClickUnit unit);
 QString clickUnitLabel(ClickUnit unit);

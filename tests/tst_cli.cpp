@@ -551,7 +551,7 @@ void TestCli::refusals_data()
     QTest::newRow("click without a unit") << QStringList { "--range-card", "c.pdf", "--click",
         "0.25" } << "--click: give a click and its unit, such as 0.25moa or 0.1mil.";
     QTest::newRow("click too coarse") << QStringList { "--range-card", "c.pdf", "--click", "12mil" }
-                                      << "--click: Click must be less than 10";
+                                      << "--click: Click must be less than 10 mil";
     const QStringList metricCard { "--units", "metric", "--range-card", "c.pdf" };
     QTest::newRow("metric card distances from the muzzle")
         << metricCard + QStringList { "--card-range", "0:300:25" }

@@ -347,7 +347,9 @@ void TestDragFit::refusals_data()
     QTest::newRow("distance 396") << Flight::DefaultBall << pointMass << Measure::Speed << 396
                                   << 500.0 << "Distance must be less than 395 yd.";
     QTest::newRow("speed 0") << Flight::DefaultBall << pointMass << Measure::Speed << 50 << 0.0
-                             << "Speed must be greater than 1 fps";
+                             << "Speed must be greater than 1 ft/s";
+    QTest::newRow("speed 4001") << Flight::DefaultBall << pointMass << Measure::Speed << 50
+                                << 4001.0 << "Speed must be less than 4000 ft/s";
     // Metric, from the same script: 369.48 and 261.58 m/s at 50 m, -15.36 and
     // -34.68 cm at 100 m; the slow ball reaches 207 m at the least drag, 149 m
     // at the most; 82.26 and 432.40 m/s at 100 m for G1's limits.

@@ -314,10 +314,15 @@ void TestRangeCard::clicks_data()
     QTest::newRow("no value") << "moa"
                               << "Click is not a valid number";
     QTest::newRow("another unit") << "0.5in" << form;
+    // In the unit the click is typed in, of which it is a fraction.
     QTest::newRow("too fine") << "0.001mil"
-                              << "Click must be greater than 0.01";
+                              << "Click must be greater than 0.01 mil";
+    QTest::newRow("too fine in MOA") << "0.005 MOA"
+                                     << "Click must be greater than 0.01 MOA";
     QTest::newRow("too coarse") << "11moa"
-                                << "Click must be less than 10";
+                                << "Click must be less than 10 MOA";
+    QTest::newRow("too coarse in mils") << "10.5mil"
+                                        << "Click must be less than 10 mil";
 }
 
 void TestRangeCard::clicks()

@@ -110,7 +110,7 @@ RangeCardDialog::RangeCardDialog(QWidget *parent) : QDialog(parent), mPaper(card
     mClickValue->setObjectName(QStringLiteral("mClickValue"));
     mClickValue->setLocale(QLocale::c());
     mClickValue->setDecimals(3);
-    mClickValue->setRange(clickRule().lower, clickRule().upper);
+    mClickValue->setRange(clickRule(Click().unit).lower, clickRule(Click().unit).upper);
     mClickValue->setSingleStep(0.05);
     mClickValue->setValue(Click().value);
     mClickValue->setKeyboardTracking(false);
