@@ -183,6 +183,8 @@ private slots:
     void fitSavedWithTheLoad();
     void loadBookRoundTrip();
     void exportImportRoundTrip();
+    void malformedImportRefusedUntouched_data();
+    void malformedImportRefusedUntouched();
     void brokenBookRefusedUntouched_data();
     void brokenBookRefusedUntouched();
     void editedLoadRefusedUntouched_data();
@@ -1714,6 +1716,45 @@ void TestCli::exportImportRoundTrip()
     QCOMPARE(run({ "--book", to, "--export-loads" }).out, exported.out);
     QCOMPARE(run({ "--book", to, "--load", "b" }).out,
         run({ "--model", "point-mass", "--form-factor", "0.8" }).out);
+}
+
+void TestCli::malformedImportRefusedUntouched_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not JSON") << QByteArray("name,caliber\nHawken,0.53\n")
+                              << "it is not JSON (illegal value at byte 1)";
+    QTest::newRow("a foreign format")
+        << QByteArray(R"({"format": "other-loads", "version": 1, "loads": []})")
+        << "it is not a list of Vellaro loads (its \"format\" is not \"vellaro-loads\")";
+    QTest::newRow("a load missing a number")
+        << QByteArray(R"({"format": "vellaro-loads", "version": 1, "loads": [{"name": "x",
+            "caliber": 0.5, "weight": 187.5, "sightHeight": 1, "sightDistance": 50,
+            "crossWind": 0, "altitude": 0, "temperature": 70}]})")
+        << "the load 'x' has no number for \"muzzleVelocity\"";
+}
+
+// Refused as an argument is, before the book is opened: the book keeps every
+// byte, and nothing else is made beside it.
+void TestCli::malformedImportRefusedUntouched()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QString, reason);
+    QTemporaryDir bookDir;
+    QTemporaryDir documentDir;
+    QVERIFY(bookDir.isValid() && documentDir.isValid());
+    const QString book = bookDir.filePath(QStringLiteral("loads.sqlite"));
+    const QString json = documentDir.filePath(QStringLiteral("loads.json"));
+    QCOMPARE(run({ "--book", book, "--save-load", "a" }).status, kTableDone);
+    QVERIFY(writeFile(json, document));
+    const QByteArray before = readFile(book);
+    const Run refused = run({ "--book", book, "--import-loads", json });
+    QCOMPARE(refused.status, kTableRefused);
+    QCOMPARE(refused.out, QByteArray());
+    QCOMPARE(refused.err,
+        QStringLiteral("vellaro-table: --import-loads: '%1': %2.\n").arg(json, reason).toUtf8());
+    QCOMPARE(readFile(book), before);
+    QCOMPARE(QDir(bookDir.path()).entryList(QDir::Files), QStringList { "loads.sqlite" });
 }
 
 void TestCli::brokenBookRefusedUntouched_data()

@@ -123,6 +123,14 @@ void TestRangeCard::corrections_data()
                                 << QStringList { "300", "-40.0", "12.73", "3.70", "37", "5.0",
                                        "-1.59", "-0.46", "-5", "1000", "222", "0.900" }
                                 << UnitSystem::Imperial;
+    // Exactly half a click below zero, both ways: a path of +3600 in at
+    // 100 yd is 45 degrees, -2700 MOA, -337.5 clicks of 8 MOA, and so is a
+    // drift of 3600 in; halves round away from zero, to -338.
+    QTest::newRow("half a click below zero")
+        << 100 << -3600.0 << 3600.0 << "8moa"
+        << QStringList { "100", "3600.0", "-2700.00", "-785.40", "-338", "3600.0", "-2700.00",
+               "-785.40", "-338", "1000", "222", "0.300" }
+        << UnitSystem::Imperial;
     QTest::newRow("no click, no clicks columns")
         << 300 << 40.0 << 5.0 << QString()
         << QStringList { "300", "-40.0", "12.73", "3.70", "5.0", "-1.59", "-0.46", "1000", "222",
