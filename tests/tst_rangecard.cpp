@@ -5,6 +5,7 @@
 #include "readfile.h"
 #include "report.h"
 #include "shot.h"
+#include "svgdrawing.h"
 #include "tablerun.h"
 #include "temporarydirectory.h"
 
@@ -75,6 +76,8 @@ private slots:
     void paperByLocale_data();
     void paperByLocale();
     void pdfHoldsEveryRow();
+    void longNotesLeaveEveryRow_data();
+    void longNotesLeaveEveryRow();
     void commandLineWritesTheCard_data();
     void commandLineWritesTheCard();
     void metricCardFollowsTheMetricTable();
@@ -375,6 +378,92 @@ void TestRangeCard::pdfHoldsEveryRow()
     for (const char *passage : { "Hawken .530", "2026-12-17", "Notes: 90 gr FFg, patched",
              "Clicks of 0.1 mil", "Classic model", "Sighted in at 50 yd", "Sight in at" })
         QVERIFY2(flat.contains(QLatin1String(passage)), passage);
+}
+
+// Notes of a load's kind, as long as asked: words, or short lines.
+QString longNotes(int characters)
+{
+    const QString words = QStringLiteral("Patch 0.015 pillow ticking, lubed with mink oil; ");
+    return words.repeated(characters / words.size() + 1).left(characters);
+}
+
+QString shortLines(int lines)
+{
+    QStringList each;
+    for (int n = 1; n <= lines; ++n)
+        each << QStringLiteral("line %1").arg(n);
+    return each.join(QLatin1Char('\n'));
+}
+
+void TestRangeCard::longNotesLeaveEveryRow_data()
+{
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<int>("step"); // from the step to 300
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<bool>("shortened");
+    QTest::newRow("3,000 characters, twelve rows")
+        << longNotes(3000) << 25 << int(QPageSize::A4) << true;
+    QTest::newRow("5,000 characters, twelve rows")
+        << longNotes(5000) << 25 << int(QPageSize::A4) << true;
+    QTest::newRow("300 short lines, twelve rows")
+        << shortLines(300) << 25 << int(QPageSize::A4) << true;
+    QTest::newRow("5,000 characters, thirty rows on Letter")
+        << longNotes(5000) << 10 << int(QPageSize::Letter) << true;
+    QTest::newRow("10,000 characters, thirty rows")
+        << longNotes(10000) << 10 << int(QPageSize::A4) << true;
+    // Notes that leave the rows room are the card's as they were.
+    QTest::newRow("a paragraph that leaves the rows room")
+        << longNotes(600) << 25 << int(QPageSize::A4) << false;
+    QTest::newRow("twelve short lines") << shortLines(12) << 25 << int(QPageSize::A4) << false;
+}
+
+void TestRangeCard::longNotesLeaveEveryRow()
+{
+    QFETCH(QString, notes);
+    QFETCH(int, step);
+    QFETCH(int, paper);
+    QFETCH(bool, shortened);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    CardSettings settings;
+    settings.distances = { step, 300, step };
+    settings.loadName = QStringLiteral("Hawken .530");
+    settings.notes = notes;
+    settings.date = QDate(2026, 12, 17);
+    const RangeCard card = makeRangeCard(flownDefault(), settings, imperialCardUnits());
+    QCOMPARE(card.rows.size(), 300 / step);
+    const QString pdf = dir.filePath(QStringLiteral("card.pdf"));
+    QVERIFY(writeRangeCardFile(
+        pdf, card, QPageSize(QPageSize::PageSizeId(paper)), QGuiApplication::font()));
+    const QString text = pdfText(pdf);
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(text.count(QLatin1Char('\f')), 1); // one page
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const CardRow &row : card.rows) {
+        const QStringList cells = cardRowTexts(row);
+        const bool found = std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) {
+            return line.split(QLatin1Char(' '), Qt::SkipEmptyParts) == cells;
+        });
+        QVERIFY2(found, qPrintable(cells.join(QLatin1Char(' '))));
+    }
+    const QString flat = text.simplified();
+    QVERIFY(flat.contains(QStringLiteral("Notes: ") + notes.left(20).simplified()));
+    QCOMPARE(flat.contains(notes.simplified()), !shortened);
+    QCOMPARE(flat.contains(QStringLiteral("shortened")), shortened);
+
+    // The SVG's page, one as the PNG's: every text on it, each row's cells in turn.
+    const QString svg = dir.filePath(QStringLiteral("card.svg"));
+    QVERIFY(writeRangeCardFile(
+        svg, card, QPageSize(QPageSize::PageSizeId(paper)), QGuiApplication::font()));
+    const SvgDrawing drawing = readSvg(svg);
+    QVERIFY(!drawing.viewBox.isEmpty());
+    for (qsizetype n = 0; n < drawing.texts.size(); ++n)
+        QVERIFY2(drawing.viewBox.contains(drawing.textOrigins[n]), qPrintable(drawing.texts[n]));
+    const QString drawn = drawing.texts.join(QLatin1Char('|'));
+    for (const CardRow &row : card.rows) {
+        const QString cells = cardRowTexts(row).join(QLatin1Char('|'));
+        QVERIFY2(drawn.contains(cells), qPrintable(cells));
+    }
 }
 
 void TestRangeCard::commandLineWritesTheCard_data()
