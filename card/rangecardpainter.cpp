@@ -264,11 +264,11 @@ QString shownNotes(const RangeCard &card, QSizeF page, const QFont &base)
 {
     if (card.notes.isEmpty() || rowsBelow(card, card.notes, page, base).fits)
         return card.notes;
-    const QString said = QStringLiteral("(The notes are shortened to leave room for the rows.)");
+    QString said = QStringLiteral("(The notes are shortened to leave room for the rows.)");
     const QFont text = sized(base, kTextSize);
     const double width = page.width() - 2 * kMargin;
     for (int lines = kMostShortenedNotesLines; lines > 0; --lines) {
-        const QString notes = cutToLines(card.notes, lines, text, width) + QLatin1Char('\n') + said;
+        QString notes = cutToLines(card.notes, lines, text, width) + QLatin1Char('\n') + said;
         if (rowsBelow(card, notes, page, base).fits)
             return notes;
     }
