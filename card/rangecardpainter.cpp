@@ -152,11 +152,17 @@ RowsLayout layOutRows(const QFont &base, const QList<QStringList> &heads,
     }
 }
 
+// The rows' texts, a row sampled past its distance starred as the line
+// above the rows explains.
 QList<QStringList> rowCells(const RangeCard &card)
 {
     QList<QStringList> cells;
-    for (const CardRow &row : card.rows)
-        cells.append(cardRowTexts(row));
+    for (const CardRow &row : card.rows) {
+        QStringList texts = cardRowTexts(row);
+        if (sampledPastItsDistance(row))
+            texts[0] += QLatin1Char('*');
+        cells.append(texts);
+    }
     return cells;
 }
 
@@ -218,6 +224,8 @@ double paintHead(
     if (!notes.isEmpty())
         y += paragraph(painter, notes, text, y, left, width) + kGap;
     y += paragraph(painter, card.corrections, text, y, left, width) + kGap;
+    if (!card.sampledPast.isEmpty())
+        y += paragraph(painter, card.sampledPast, text, y, left, width) + kGap;
     return y;
 }
 
