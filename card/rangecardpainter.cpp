@@ -17,6 +17,8 @@ constexpr double kTextSize = 12;
 constexpr double kLargestRowSize = 18;
 constexpr double kSmallestRowSize = 7;
 constexpr double kGap = 8;
+// Notes that would push the rows off the page keep at most this many lines.
+constexpr int kMostShortenedNotesLines = 6;
 // Around each cell's text, and between the lines of the rows.
 constexpr double kCellPadding = 4;
 constexpr double kRowSpacing = 1.45;
@@ -85,6 +87,7 @@ struct RowsLayout {
     QList<double> widths;
     double rowHeight = 0;
     double headHeight = 0;
+    bool fits = false; // false when even the smallest type overflows the room
 };
 
 // The rows' columns, row height and header height in type of a size.
@@ -140,6 +143,7 @@ RowsLayout layOutRows(const QFont &base, const QList<QStringList> &heads,
         const double total = totalWidth(layout);
         const bool fits = total <= width && totalHeight(layout, cells.size()) <= height;
         if (fits || size <= kSmallestRowSize) {
+            layout.fits = fits;
             // The room left over is shared out, so the table spans the page.
             for (double &w : layout.widths)
                 w += std::max(0.0, width - total) / double(layout.widths.size());
@@ -148,11 +152,17 @@ RowsLayout layOutRows(const QFont &base, const QList<QStringList> &heads,
     }
 }
 
+// The rows' texts, a row sampled past its distance starred as the line
+// above the rows explains.
 QList<QStringList> rowCells(const RangeCard &card)
 {
     QList<QStringList> cells;
-    for (const CardRow &row : card.rows)
-        cells.append(cardRowTexts(row));
+    for (const CardRow &row : card.rows) {
+        QStringList texts = cardRowTexts(row);
+        if (sampledPastItsDistance(row))
+            texts[0] += QLatin1Char('*');
+        cells.append(texts);
+    }
     return cells;
 }
 
@@ -189,9 +199,10 @@ void paintRows(QPainter &painter, const RangeCard &card, const QFont &base, cons
     painter.drawLine(QPointF(room.left(), y), QPointF(room.right(), y));
 }
 
-// The text above the rows, drawn when there is a painter; returns where the
-// rows begin.
-double paintHead(QPainter *painter, const RangeCard &card, QSizeF page, const QFont &base)
+// The text above the rows, with the notes as given, drawn when there is a
+// painter; returns where the rows begin.
+double paintHead(
+    QPainter *painter, const RangeCard &card, const QString &notes, QSizeF page, const QFont &base)
 {
     const double left = kMargin;
     const double width = page.width() - 2 * kMargin;
@@ -210,23 +221,71 @@ double paintHead(QPainter *painter, const RangeCard &card, QSizeF page, const QF
         y += paragraph(painter, fact, text, y, left, width);
     y += kGap;
     y += paragraph(painter, card.pointBlank, text, y, left, width) + kGap;
-    if (!card.notes.isEmpty())
-        y += paragraph(painter, card.notes, text, y, left, width) + kGap;
+    if (!notes.isEmpty())
+        y += paragraph(painter, notes, text, y, left, width) + kGap;
     y += paragraph(painter, card.corrections, text, y, left, width) + kGap;
+    if (!card.sampledPast.isEmpty())
+        y += paragraph(painter, card.sampledPast, text, y, left, width) + kGap;
     return y;
 }
 
-QRectF rowsRoom(const RangeCard &card, QSizeF page, const QFont &base)
+QRectF rowsRoom(const RangeCard &card, const QString &notes, QSizeF page, const QFont &base)
 {
-    const double top = paintHead(nullptr, card, page, base);
+    const double top = paintHead(nullptr, card, notes, page, base);
     return QRectF(kMargin, top, page.width() - 2 * kMargin, page.height() - kMargin - top);
+}
+
+RowsLayout rowsBelow(const RangeCard &card, const QString &notes, QSizeF page, const QFont &base)
+{
+    const QRectF room = rowsRoom(card, notes, page, base);
+    return layOutRows(base, columnHeads(card), rowCells(card), room.width(), room.height());
+}
+
+// The longest start of the text that, ended with an ellipsis, wraps to no
+// more than the lines; a pair of surrogates is never cut.
+QString cutToLines(const QString &text, int lines, const QFont &font, double width)
+{
+    const double most = paragraphHeight(
+        QStringLiteral("x\n").repeated(lines - 1) + QLatin1Char('x'), font, width);
+    const auto cut = [&text](qsizetype length) {
+        if (length > 0 && length < text.size() && text[length - 1].isHighSurrogate())
+            --length;
+        return text.left(length).trimmed() + QChar(0x2026);
+    };
+    // The height only grows with the length: bisect for the longest that fits.
+    qsizetype fits = 0;
+    for (qsizetype tooLong = text.size(); tooLong - fits > 1;) {
+        const qsizetype length = fits + (tooLong - fits) / 2;
+        if (paragraphHeight(cut(length), font, width) <= most)
+            fits = length;
+        else
+            tooLong = length;
+    }
+    return cut(fits);
+}
+
+// The notes as the page shows them: whole while the rows still fit the page
+// with them, in the smallest type if need be; otherwise their start, in as
+// many lines as leave the rows room (up to kMostShortenedNotesLines), and a
+// line that says so. The load book keeps them whole.
+QString shownNotes(const RangeCard &card, QSizeF page, const QFont &base)
+{
+    if (card.notes.isEmpty() || rowsBelow(card, card.notes, page, base).fits)
+        return card.notes;
+    QString said = QStringLiteral("(The notes are shortened to leave room for the rows.)");
+    const QFont text = sized(base, kTextSize);
+    const double width = page.width() - 2 * kMargin;
+    for (int lines = kMostShortenedNotesLines; lines > 0; --lines) {
+        QString notes = cutToLines(card.notes, lines, text, width) + QLatin1Char('\n') + said;
+        if (rowsBelow(card, notes, page, base).fits)
+            return notes;
+    }
+    return said;
 }
 
 double rowTypeSize(const RangeCard &card, QSizeF page, const QFont &base)
 {
-    const QRectF room = rowsRoom(card, page, base);
-    return layOutRows(base, columnHeads(card), rowCells(card), room.width(), room.height())
-        .font.pixelSize();
+    return rowsBelow(card, shownNotes(card, page, base), page, base).font.pixelSize();
 }
 
 } // namespace
@@ -236,8 +295,9 @@ void paintRangeCard(QPainter &painter, const RangeCard &card, QSizeF page, const
     painter.save();
     painter.fillRect(QRectF(QPointF(0, 0), page), Qt::white);
     painter.setPen(Qt::black);
-    paintHead(&painter, card, page, base);
-    paintRows(painter, card, base, rowsRoom(card, page, base));
+    const QString notes = shownNotes(card, page, base);
+    paintHead(&painter, card, notes, page, base);
+    paintRows(painter, card, base, rowsRoom(card, notes, page, base));
     painter.restore();
 }
 

@@ -122,6 +122,7 @@ ChartShot chartShot(const Shot &flown)
     shot.parameters.mDrops = {};
     shot.parameters.mDrifts = {};
     shot.parameters.mTimes = {};
+    shot.parameters.mDistances = {};
 
     const int n = int(flown.mVelocities.size());
     shot.samples.reserve(n);

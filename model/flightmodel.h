@@ -32,19 +32,21 @@ inline bool takesSample(int i, double x, UnitSystem samples)
     return i < x / units::kFeetPerYard;
 }
 
-// Where a model writes its flight: the shot's four series, emptied beforehand.
+// Where a model writes its flight: the shot's five series, emptied beforehand.
 struct FlightSeries {
     QList<double> &velocities; // ft/s, speed over the ground
     QList<double> &drops;      // in, below the bore line
     QList<double> &drifts;     // in, downwind
     QList<double> &times;      // s
+    QList<double> &distances;  // ft from the muzzle, the x that takesSample was given
 
-    void append(double velocity, double drop, double drift, double time)
+    void append(double velocity, double drop, double drift, double time, double distance)
     {
         velocities.append(velocity);
         drops.append(drop);
         drifts.append(drift);
         times.append(time);
+        distances.append(distance);
     }
 };
 

@@ -36,6 +36,7 @@ Shot withinSightIns(const Shot &flown, qsizetype sightDrops)
     trimmed.mDrops.resize(count);
     trimmed.mDrifts.resize(count);
     trimmed.mTimes.resize(count);
+    trimmed.mDistances.resize(count);
     return trimmed;
 }
 

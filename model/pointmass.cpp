@@ -109,7 +109,7 @@ void PointMassFlight::fly(const FlightInput &input, FlightSeries series) const
 
         // Sampled exactly as the classic model samples: at most once a step.
         if (takesSample(i, x, input.samples)) {
-            series.append(ground, -y * kInchesPerFoot, z * kInchesPerFoot, t);
+            series.append(ground, -y * kInchesPerFoot, z * kInchesPerFoot, t, x);
             ++i;
         }
         if (stop)

@@ -116,15 +116,17 @@ void Shot::computeTrajectory()
     mDrops.clear();
     mDrifts.clear();
     mTimes.clear();
+    mDistances.clear();
     mVelocities.reserve(kSteps);
     mDrops.reserve(kSteps);
     mDrifts.reserve(kSteps);
     mTimes.reserve(kSteps);
+    mDistances.reserve(kSteps);
     const FlightModel &model = flightModel(mModel);
     FlightInput input = flightInput();
     if (isSloped())
         input.shootingAngle = 0;
-    model.fly(input, { mVelocities, mDrops, mDrifts, mTimes });
+    model.fly(input, { mVelocities, mDrops, mDrifts, mTimes, mDistances });
 
     mSightSlope = 0;
     // When the ball never reached the sight-in distance there is no drop to
@@ -139,6 +141,7 @@ void Shot::computeTrajectory()
         mDrops.clear();
         mDrifts.clear();
         mTimes.clear();
-        model.fly(flightInput(), { mVelocities, mDrops, mDrifts, mTimes });
+        mDistances.clear();
+        model.fly(flightInput(), { mVelocities, mDrops, mDrifts, mTimes, mDistances });
     }
 }

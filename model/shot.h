@@ -26,6 +26,9 @@ struct Shot {
                                // (measured across the bore of a sloped shot)
     QList<double> mDrifts;     // in, sideways displacement downwind
     QList<double> mTimes;      // s, time of flight
+    // ft from the muzzle where each sample was taken: past its yard (metre),
+    // by more than one when the ball outran the samples.
+    QList<double> mDistances;
 
     double mCaliber = 0.5;               // in
     double mWeight = 187.52019810416664; // gr, the weight of a 0.5 in round ball
@@ -75,7 +78,7 @@ struct Shot {
     static double roundBallWeight(double caliber);
 
     // Flies the shot by its model for 2000 steps of one millisecond, refilling
-    // the four series and mSightSlope. The sight-in is made on level ground: a
+    // the five series and mSightSlope. The sight-in is made on level ground: a
     // sloped point-mass shot is flown level first for the sight slope, then
     // along its slope for the series.
     void computeTrajectory();

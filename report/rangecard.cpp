@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,6 +31,17 @@ double yardInches(int yard)
 double metreInches(int metres)
 {
     return metres / units::kMetresPerInch;
+}
+
+// As takesSample places the samples.
+double feetInYards(double feet)
+{
+    return feet / units::kFeetPerYard;
+}
+
+double feetInMetres(double feet)
+{
+    return feet * units::kMetresPerFoot;
 }
 
 RowValues asSampled(const RowValues &sample)
@@ -72,19 +84,40 @@ QString modelFact(const Shot &flown)
     return fact;
 }
 
+// Why the card marks some rows, and how far past their distances they were
+// taken; empty when no row is marked.
+QString sampledPastLine(const QList<CardRow> &rows, const CardUnits &units)
+{
+    QList<double> past;
+    for (const CardRow &row : rows) {
+        if (sampledPastItsDistance(row))
+            past.append(row.sampledAt - row.distance);
+    }
+    if (past.isEmpty())
+        return {};
+    const auto [least, most] = std::minmax_element(past.cbegin(), past.cend());
+    const QString unit = QString::fromUtf8(units.distance);
+    QString span = fixedText(*least, kLengthDecimals);
+    if (const QString far = fixedText(*most, kLengthDecimals); far != span)
+        span += QStringLiteral(" to ") + far;
+    return QStringLiteral("* Sampled %1 %2 past its distance: the flight takes at most one "
+                          "sample a 1 ms step, and the ball was covering more than 1 %2 a step.")
+        .arg(span, unit);
+}
+
 } // namespace
 
 const CardUnits &imperialCardUnits()
 {
     static const CardUnits units { "yd", "in", "ft/s", "ft\u00b7lb", "s", "yards", "in", "fps",
-        "ftlb", sampleAt, yardInches, asSampled };
+        "ftlb", sampleAt, yardInches, feetInYards, asSampled };
     return units;
 }
 
 const CardUnits &metricCardUnits()
 {
     static const CardUnits units { "m", "cm", "m/s", "J", "s", "metres", "cm", "mps", "joules",
-        sampleAt, metreInches, inMetric };
+        sampleAt, metreInches, feetInMetres, inMetric };
     return units;
 }
 
@@ -193,9 +226,12 @@ QList<CardRow> rangeCardRows(const Shot &flown, const CardDistances &distances,
         const double distanceInches = units.distanceInches(d);
         const double elevation = std::atan2(-sample->path, distanceInches);
         const double windage = std::atan2(-sample->drift, distanceInches);
+        // A flight made without its distances is taken at them.
+        const double sampledAt
+            = d < flown.mDistances.size() ? units.fromFeet(flown.mDistances[d]) : d;
         CardRow row { d, units.shown(*sample), elevation * kMoaPerRadian,
             elevation * kMilsPerRadian, windage * kMoaPerRadian, windage * kMilsPerRadian,
-            std::nullopt, std::nullopt };
+            std::nullopt, std::nullopt, sampledAt };
         if (click) {
             row.elevationClicks = std::round(
                 inClickUnit(*click, row.elevationMoa, row.elevationMils) / click->value);
@@ -205,6 +241,11 @@ QList<CardRow> rangeCardRows(const Shot &flown, const CardDistances &distances,
         rows.append(row);
     }
     return rows;
+}
+
+bool sampledPastItsDistance(const CardRow &row)
+{
+    return row.sampledAt - row.distance >= 1;
 }
 
 QStringList cardRowTexts(const CardRow &row)
@@ -243,10 +284,20 @@ QStringList cardColumnNames(bool clicks, const CardUnits &units)
 
 QByteArray rangeCardTsv(const QList<CardRow> &rows, bool clicks, const CardUnits &units)
 {
+    // The column comes last, and only when needed, so that the others stay
+    // where a reader of earlier cards finds them.
+    const bool marked = std::any_of(rows.cbegin(), rows.cend(), sampledPastItsDistance);
     QByteArray out = cardColumnNames(clicks, units).join(QLatin1Char('\t')).toUtf8();
+    if (marked)
+        out += "\tsampled-" + QByteArray(units.distanceColumn);
     out += '\n';
     for (const CardRow &row : rows) {
         out += cardRowTexts(row).join(QLatin1Char('\t')).toUtf8();
+        if (marked) {
+            out += '\t';
+            if (sampledPastItsDistance(row))
+                out += fixedText(row.sampledAt, kLengthDecimals).toUtf8();
+        }
         out += '\n';
     }
     return out;
@@ -285,5 +336,6 @@ RangeCard makeRangeCard(const Shot &flown, const CardSettings &settings, const C
         card.notes = QStringLiteral("Notes: %1").arg(settings.notes);
     card.clicks = settings.click.has_value();
     card.rows = rangeCardRows(flown, settings.distances, settings.click, units);
+    card.sampledPast = sampledPastLine(card.rows, units);
     return card;
 }

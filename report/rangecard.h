@@ -35,6 +35,9 @@ struct CardUnits {
     std::optional<RowValues> (*sampleAt)(const Shot &flown, int distance);
     // The distance in inches, for the angles.
     double (*distanceInches)(int distance);
+    // A distance in feet from the muzzle in this system's distance, as a
+    // sample is placed.
+    double (*fromFeet)(double feet);
     // A sample's values in this system's units, as the table shows them.
     RowValues (*shown)(const RowValues &sample);
 };
@@ -99,7 +102,14 @@ struct CardRow {
     // With a click: the corrections in whole clicks.
     std::optional<double> elevationClicks;
     std::optional<double> windageClicks;
+    // Where the row's values were taken, in the units' distance: the first
+    // 1 ms step past its distance, or later when the ball outran the samples.
+    double sampledAt;
 };
+
+// Whether the row's values were taken a whole yard (metre) or more past its
+// distance; the card marks such a row.
+bool sampledPastItsDistance(const CardRow &row);
 
 inline constexpr double kMoaPerRadian = 3437.746770784939;
 inline constexpr double kMilsPerRadian = 1000;
@@ -116,7 +126,8 @@ QList<CardRow> rangeCardRows(const Shot &flown, const CardDistances &distances,
 // clicks only when the rows have them.
 QStringList cardRowTexts(const CardRow &row);
 // The TSV's header names, and its whole content: a header line, then one line
-// per row.
+// per row. When a row is sampled past its distance, a last column
+// ("sampled-yards") gives where each such row was taken, empty for the others.
 QStringList cardColumnNames(bool clicks, const CardUnits &units);
 QByteArray rangeCardTsv(const QList<CardRow> &rows, bool clicks, const CardUnits &units);
 
@@ -142,6 +153,7 @@ struct RangeCard {
     QString pointBlank;  // the point-blank summary's sentences
     QString corrections; // which way the corrections turn the sight
     QString notes;       // "Notes: ...", empty without notes
+    QString sampledPast; // why some rows are marked, empty when none is
     bool clicks = false; // whether the rows have clicks
     QList<CardRow> rows;
     const CardUnits *units = nullptr;

@@ -17,7 +17,9 @@ namespace {
 // or a batch system sends (a closed terminal, Ctrl+\\, a CPU-time limit, a
 // timer), each with whether a hold holds it off. SIGPIPE is not held: it
 // comes to the thread that wrote into a closed pipe, which is to end at once
-// rather than see the write fail; its end still waits for the holds.
+// rather than see the write fail; its end still waits for the holds. A
+// thread in a hold writes into no pipe, so a SIGPIPE that comes to it was
+// sent, and is held as the others are.
 struct Terminating {
     int signal;
     bool held;
@@ -41,16 +43,27 @@ static_assert(std::atomic<FatalSignalAction>::is_always_lock_free
 std::array<Slot, 8> gSlots;
 std::atomic<int> gHolds { 0 };
 std::atomic<unsigned> gPending { 0 }; // bit i: kSignals[i] came during a hold
+// This thread's holds: counted here before gHolds counts them and after it
+// no longer does, so that a handler on this thread never waits for them.
+// Initial-exec makes the handler's reading of it a plain load, with no call
+// that could allocate.
+thread_local std::atomic<int> tHolds __attribute__((tls_model("initial-exec"))) { 0 };
 // Set by the first to begin ending the process; it ends from then on.
 std::atomic<bool> gEnding { false };
 
-// Held signals' bits; 0 for one that is not held.
-unsigned heldBit(int signal)
+// The signal's bit in gPending, and whether a hold holds it off wherever it
+// comes.
+struct Held {
+    unsigned bit;
+    bool everywhere;
+};
+
+Held heldAs(int signal)
 {
     for (size_t i = 0; i < kSignals.size(); ++i)
         if (kSignals[i].signal == signal)
-            return kSignals[i].held ? 1u << i : 0;
-    return 0;
+            return { 1u << i, kSignals[i].held };
+    return { 0, false };
 }
 
 // Hands each pending signal to the handler again: the first ends the process,
@@ -71,7 +84,8 @@ void deliver(unsigned pending)
             pause();
     }
     // A hold that began before the end was decided finishes its replace
-    // first, so that its temporary file goes too; no new one begins.
+    // first, so that its temporary file goes too; no new one begins. None of
+    // them is this thread's (see onTerminatingSignal).
     while (gHolds.load() > 0)
         poll(nullptr, 0, 1);
     for (Slot &slot : gSlots) {
@@ -94,8 +108,11 @@ void deliver(unsigned pending)
 extern "C" void onTerminatingSignal(int signal)
 {
     const int savedErrno = errno;
-    if (const unsigned bit = heldBit(signal); bit != 0 && gHolds.load() > 0) {
-        gPending.fetch_or(bit);
+    // A thread in a hold notes any signal, since ending here would wait for
+    // its own hold, which it cannot finish meanwhile.
+    if (const Held held = heldAs(signal);
+        (held.everywhere || tHolds.load() > 0) && gHolds.load() > 0) {
+        gPending.fetch_or(held.bit);
         // The last hold may have ended meanwhile, in another thread, after it
         // had looked for pending signals: then they are delivered here.
         if (gHolds.load() > 0) {
@@ -149,11 +166,14 @@ void failWritesBeyondTheSizeLimit()
 InterruptHold::InterruptHold()
 {
     takeTerminatingSignals();
+    const bool nested = tHolds.fetch_add(1) > 0;
     gHolds.fetch_add(1);
-    if (gEnding.load()) {
-        // Too late to begin: the process is ending, and its end waits for
-        // the holds that began before it.
+    // Too late to begin: the process is ending, and its end waits for the
+    // holds that began before it. A hold nested in one of them goes on, as
+    // the end waits for the outer one anyway.
+    if (gEnding.load() && !nested) {
         gHolds.fetch_sub(1);
+        tHolds.fetch_sub(1);
         for (;;)
             pause();
     }
@@ -161,7 +181,9 @@ InterruptHold::InterruptHold()
 
 InterruptHold::~InterruptHold()
 {
-    if (gHolds.fetch_sub(1) == 1)
+    const bool last = gHolds.fetch_sub(1) == 1;
+    tHolds.fetch_sub(1);
+    if (last)
         deliver(gPending.exchange(0));
 }
 
@@ -174,8 +196,9 @@ FatalSignalCleanup::FatalSignalCleanup(FatalSignalAction action, const void *dat
         Slot &slot = gSlots[size_t(n)];
         if (slot.action.load() == nullptr) {
             // A slot freed while a handler was ending the process could
-            // still be read by that handler: leave it alone then.
-            while (gEnding.load())
+            // still be read by that handler: leave it alone then. In a hold
+            // of this thread's, the handler waits for it before reading any.
+            while (gEnding.load() && tHolds.load() == 0)
                 pause();
             // The data first: a handler that sees the action sees its data.
             slot.data.store(data);
@@ -192,7 +215,9 @@ FatalSignalCleanup::~FatalSignalCleanup()
         return;
     gSlots[size_t(mSlot)].action.store(nullptr);
     // A handler that started before the store may still be running the
-    // action with its data; it ends the process, so wait for that.
-    while (gEnding.load())
+    // action with its data; it ends the process, so wait for that. In a hold
+    // of this thread's, the handler has not yet come to the actions, and
+    // waits for the hold.
+    while (gEnding.load() && tHolds.load() == 0)
         std::this_thread::yield();
 }

@@ -3,10 +3,11 @@
 // The signals that end the program (SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM,
 // SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF and SIGPIPE) have one handler,
 // owned here, installed the first time a hold or a cleanup is made. It holds
-// them off while a hold lives (SIGPIPE excepted: its end waits for the hold),
-// and otherwise runs the registered cleanups and ends the program by the
-// signal, as it would have ended without a handler (status 130 for Ctrl+C in a
-// shell). So a cleanup runs whichever came first.
+// them off while a hold lives (a SIGPIPE to a thread outside the holds
+// excepted: that thread stops, and the end waits for the holds), and
+// otherwise runs the registered cleanups and ends the program by the signal,
+// as it would have ended without a handler (status 130 for Ctrl+C in a shell).
+// So a cleanup runs whichever came first.
 //
 // A signal that was ignored at that moment (nohup, a background job) stays
 // ignored, and one that already had a handler keeps it: the program then
@@ -24,7 +25,8 @@
 // does not block it (the command line flies shots on several). So the handler
 // only notes a signal that comes during a hold. Holds may overlap and nest,
 // from any threads. Once a signal has begun to end the program, a new hold
-// waits for the end.
+// waits for the end, unless it is nested in a hold of its thread. A thread
+// never waits for its own holds, whichever signal comes to it.
 class InterruptHold {
 public:
     InterruptHold();

@@ -36,7 +36,9 @@ struct SvgDrawing {
     QList<SvgCircle> circles;
     QList<SvgRect> rects;
     QStringList texts;
-    QString background; // the fill of the first rectangle
+    QList<QPointF> textOrigins; // where each of the texts begins, on its baseline
+    QString background;         // the fill of the first rectangle
+    QRectF viewBox;
 };
 
 inline QList<QPointF> svgPoints(QStringView text)
@@ -65,7 +67,13 @@ inline SvgDrawing readSvg(const QString &fileName)
         if (!xml.isStartElement())
             continue;
         const QXmlStreamAttributes attributes = xml.attributes();
-        if (xml.name() == QLatin1String("g")) {
+        if (xml.name() == QLatin1String("svg")) {
+            const QList<QStringView> box = attributes.value(QLatin1String("viewBox"))
+                                               .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (box.size() == 4)
+                drawing.viewBox = QRectF(
+                    box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble());
+        } else if (xml.name() == QLatin1String("g")) {
             groups.append(attributes);
         } else if (xml.name() == QLatin1String("polyline")) {
             const QXmlStreamAttributes &group = groups.last();
@@ -87,6 +95,8 @@ inline SvgDrawing readSvg(const QString &fileName)
                                          attributes.value(QLatin1String("cy")).toDouble()),
                 groups.last().value(QLatin1String("fill")).toString() });
         } else if (xml.name() == QLatin1String("text")) {
+            drawing.textOrigins.append(QPointF(attributes.value(QLatin1String("x")).toDouble(),
+                attributes.value(QLatin1String("y")).toDouble()));
             drawing.texts.append(xml.readElementText());
         } else if (xml.name() == QLatin1String("rect")) {
             const QString fill = groups.last().value(QLatin1String("fill")).toString();

@@ -49,6 +49,8 @@ private slots:
     void metricSentences();
     void switchingUnitsConvertsTypedValues_data();
     void switchingUnitsConvertsTypedValues();
+    void typedValueComesBackAfterTwoSwitches_data();
+    void typedValueComesBackAfterTwoSwitches();
     void metricAgreesWithTheCommandLine_data();
     void metricAgreesWithTheCommandLine();
     void metricShotShownOnTheMetricChart();
@@ -469,6 +471,39 @@ void TestPointBlankWindow::switchingUnitsConvertsTypedValues()
     QCOMPARE(sentences(), imperialSentences);
     QCOMPARE(window->vitalZone(), imperial[0].toDouble());
     QCOMPARE(fieldUnits(), (QStringList { "in", QString::fromUtf8("ft\u00b7lb") }));
+}
+
+void TestPointBlankWindow::typedValueComesBackAfterTwoSwitches_data()
+{
+    // Typed in metric units, shown converted in imperial ones, and back as
+    // typed: 15.1 cm is 5.94 in, shown 5.9, which would come back as 14.99,
+    // shown 15.0; 1000 J is 737.56 ft-lb, shown 738, which would come back
+    // as 1000.59, shown 1001.
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("imperial");
+    QTest::newRow("a zone of 15.1 cm") << "mEditZone"
+                                       << "15.1"
+                                       << "5.9";
+    QTest::newRow("a floor of 1000 J") << "mEditEnergy"
+                                       << "1000"
+                                       << "738";
+}
+
+void TestPointBlankWindow::typedValueComesBackAfterTwoSwitches()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, imperial);
+    open();
+    auto *units = mDriver->widget<QAction>("mActMetricUnits");
+    units->trigger();
+    const QByteArray name = field.toLatin1();
+    typeAndTab(name.constData(), typed);
+    units->trigger();
+    QCOMPARE(mDriver->field(name.constData())->text(), imperial);
+    units->trigger();
+    QCOMPARE(mDriver->field(name.constData())->text(), typed);
 }
 
 void TestPointBlankWindow::metricAgreesWithTheCommandLine_data()

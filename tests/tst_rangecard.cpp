@@ -5,6 +5,7 @@
 #include "readfile.h"
 #include "report.h"
 #include "shot.h"
+#include "svgdrawing.h"
 #include "tablerun.h"
 #include "temporarydirectory.h"
 
@@ -75,6 +76,10 @@ private slots:
     void paperByLocale_data();
     void paperByLocale();
     void pdfHoldsEveryRow();
+    void longNotesLeaveEveryRow_data();
+    void longNotesLeaveEveryRow();
+    void rowsSampledPastTheirDistance_data();
+    void rowsSampledPastTheirDistance();
     void commandLineWritesTheCard_data();
     void commandLineWritesTheCard();
     void metricCardFollowsTheMetricTable();
@@ -390,6 +395,178 @@ void TestRangeCard::pdfHoldsEveryRow()
     for (const char *passage : { "Hawken .530", "2026-12-17", "Notes: 90 gr FFg, patched",
              "Clicks of 0.1 mil", "Classic model", "Sighted in at 50 yd", "Sight in at" })
         QVERIFY2(flat.contains(QLatin1String(passage)), passage);
+}
+
+// Notes of a load's kind, as long as asked: words, or short lines.
+QString longNotes(int characters)
+{
+    const QString words = QStringLiteral("Patch 0.015 pillow ticking, lubed with mink oil; ");
+    return words.repeated(characters / words.size() + 1).left(characters);
+}
+
+QString shortLines(int lines)
+{
+    QStringList each;
+    for (int n = 1; n <= lines; ++n)
+        each << QStringLiteral("line %1").arg(n);
+    return each.join(QLatin1Char('\n'));
+}
+
+void TestRangeCard::longNotesLeaveEveryRow_data()
+{
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<int>("step"); // from the step to 300
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<bool>("shortened");
+    QTest::newRow("3,000 characters, twelve rows")
+        << longNotes(3000) << 25 << int(QPageSize::A4) << true;
+    QTest::newRow("5,000 characters, twelve rows")
+        << longNotes(5000) << 25 << int(QPageSize::A4) << true;
+    QTest::newRow("300 short lines, twelve rows")
+        << shortLines(300) << 25 << int(QPageSize::A4) << true;
+    QTest::newRow("5,000 characters, thirty rows on Letter")
+        << longNotes(5000) << 10 << int(QPageSize::Letter) << true;
+    QTest::newRow("10,000 characters, thirty rows")
+        << longNotes(10000) << 10 << int(QPageSize::A4) << true;
+    // Notes that leave the rows room are the card's as they were.
+    QTest::newRow("a paragraph that leaves the rows room")
+        << longNotes(600) << 25 << int(QPageSize::A4) << false;
+    QTest::newRow("twelve short lines") << shortLines(12) << 25 << int(QPageSize::A4) << false;
+}
+
+void TestRangeCard::longNotesLeaveEveryRow()
+{
+    QFETCH(QString, notes);
+    QFETCH(int, step);
+    QFETCH(int, paper);
+    QFETCH(bool, shortened);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    CardSettings settings;
+    settings.distances = { step, 300, step };
+    settings.loadName = QStringLiteral("Hawken .530");
+    settings.notes = notes;
+    settings.date = QDate(2026, 12, 17);
+    const RangeCard card = makeRangeCard(flownDefault(), settings, imperialCardUnits());
+    QCOMPARE(card.rows.size(), 300 / step);
+    const QString pdf = dir.filePath(QStringLiteral("card.pdf"));
+    QVERIFY(writeRangeCardFile(
+        pdf, card, QPageSize(QPageSize::PageSizeId(paper)), QGuiApplication::font()));
+    const QString text = pdfText(pdf);
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(text.count(QLatin1Char('\f')), 1); // one page
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const CardRow &row : card.rows) {
+        const QStringList cells = cardRowTexts(row);
+        const bool found = std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) {
+            return line.split(QLatin1Char(' '), Qt::SkipEmptyParts) == cells;
+        });
+        QVERIFY2(found, qPrintable(cells.join(QLatin1Char(' '))));
+    }
+    const QString flat = text.simplified();
+    QVERIFY(flat.contains(QStringLiteral("Notes: ") + notes.left(20).simplified()));
+    QCOMPARE(flat.contains(notes.simplified()), !shortened);
+    QCOMPARE(flat.contains(QStringLiteral("shortened")), shortened);
+
+    // The SVG's page, one as the PNG's: every text on it, each row's cells in turn.
+    const QString svg = dir.filePath(QStringLiteral("card.svg"));
+    QVERIFY(writeRangeCardFile(
+        svg, card, QPageSize(QPageSize::PageSizeId(paper)), QGuiApplication::font()));
+    const SvgDrawing drawing = readSvg(svg);
+    QVERIFY(!drawing.viewBox.isEmpty());
+    for (qsizetype n = 0; n < drawing.texts.size(); ++n)
+        QVERIFY2(drawing.viewBox.contains(drawing.textOrigins[n]), qPrintable(drawing.texts[n]));
+    const QString drawn = drawing.texts.join(QLatin1Char('|'));
+    for (const CardRow &row : card.rows) {
+        const QString cells = cardRowTexts(row).join(QLatin1Char('|'));
+        QVERIFY2(drawn.contains(cells), qPrintable(cells));
+    }
+}
+
+void TestRangeCard::rowsSampledPastTheirDistance_data()
+{
+    // The classic model's 0.50 in round ball at 4000 ft/s, flown by a
+    // separate script from the written formulas: above a yard (a metre) a
+    // 1 ms step, one sample a step falls behind; the rows at 25, 50 and 75 yd
+    // are taken at 31.86, 57.89 and 80.44 yd, the one at 100 yd at 100.19.
+    // In metres: 25 and 50 m at 29.13 and 52.94 m, 75 m at 75.08.
+    QTest::addColumn<UnitSystem>("units");
+    QTest::addColumn<double>("velocity");
+    QTest::addColumn<QStringList>("sampled"); // the TSV's last column, row by row
+    QTest::addColumn<QString>("why");         // the card's line, empty for none
+    QTest::newRow("4000 ft/s in yards")
+        << UnitSystem::Imperial << 4000.0 << QStringList { "31.9", "57.9", "80.4", "", "", "" }
+        << QStringLiteral(
+               "* Sampled 5.4 to 7.9 yd past its distance: the flight takes at most "
+               "one sample a 1 ms step, and the ball was covering more than 1 yd a step.");
+    QTest::newRow("4000 ft/s in metres")
+        << UnitSystem::Metric << 4000.0 << QStringList { "29.1", "52.9", "", "", "", "" }
+        << QStringLiteral(
+               "* Sampled 2.9 to 4.1 m past its distance: the flight takes at most "
+               "one sample a 1 ms step, and the ball was covering more than 1 m a step.");
+    QTest::newRow("1400 ft/s, every row at its distance")
+        << UnitSystem::Imperial << 1400.0 << QStringList() << QString();
+}
+
+void TestRangeCard::rowsSampledPastTheirDistance()
+{
+    QFETCH(UnitSystem, units);
+    QFETCH(double, velocity);
+    QFETCH(QStringList, sampled);
+    QFETCH(QString, why);
+    Shot shot;
+    shot.setUnits(units);
+    shot.mMuzzleVelocity = velocity;
+    shot.updateDensityRatio();
+    shot.computeTrajectory();
+    CardSettings settings;
+    settings.distances = { 25, 150, 25 };
+    settings.date = QDate(2026, 12, 17);
+    const RangeCard card = makeRangeCard(shot, settings, cardUnits(units));
+    QCOMPARE(card.rows.size(), 6);
+
+    // The TSV: a last column, only when a row is marked, with where each
+    // marked row was taken; the other columns as ever.
+    const QString column = units == UnitSystem::Metric ? QStringLiteral("\tsampled-metres")
+                                                       : QStringLiteral("\tsampled-yards");
+    const QStringList lines
+        = QString::fromUtf8(rangeCardFileContent(CardFormat::Tsv, card, QPageSize(QPageSize::A4),
+                                QGuiApplication::font()))
+              .split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 8);
+    QCOMPARE(lines[0],
+        cardColumnNames(false, cardUnits(units)).join(QLatin1Char('\t'))
+            + (sampled.isEmpty() ? QString() : column));
+    for (int n = 0; n < 6; ++n) {
+        QStringList cells = lines[n + 1].split(QLatin1Char('\t'));
+        if (!sampled.isEmpty())
+            QCOMPARE(cells.takeLast(), sampled[n]);
+        QCOMPARE(cells, cardRowTexts(card.rows[n]));
+    }
+
+    // The painted card: each marked row's distance with a star, and the line.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("card.pdf"));
+    QVERIFY(writeRangeCardFile(pdf, card, QPageSize(QPageSize::A4), QGuiApplication::font()));
+    const QString text = pdfText(pdf);
+    const QStringList pdfLines = text.split(QLatin1Char('\n'));
+    for (int n = 0; n < 6; ++n) {
+        QStringList cells = cardRowTexts(card.rows[n]);
+        if (!sampled.isEmpty() && !sampled[n].isEmpty())
+            cells[0] += QLatin1Char('*');
+        const bool found
+            = std::any_of(pdfLines.cbegin(), pdfLines.cend(), [&](const QString &line) {
+                  return line.split(QLatin1Char(' '), Qt::SkipEmptyParts) == cells;
+              });
+        QVERIFY2(found, qPrintable(cells.join(QLatin1Char(' '))));
+    }
+    // pdftotext gives the type's ligatures as such ("\ufb02ight").
+    const QString flat = text.normalized(QString::NormalizationForm_KC).simplified();
+    if (why.isEmpty())
+        QVERIFY(!flat.contains(QStringLiteral("Sampled")));
+    else
+        QVERIFY2(flat.contains(why), qPrintable(flat));
 }
 
 void TestRangeCard::commandLineWritesTheCard_data()

@@ -65,13 +65,15 @@ private slots:
     void dataMenuOpensThePreview();
     void previewFollowsTheStoredShot();
     void distancesAndClicksRedrawTheCard();
-    void refusedDistancesKeepTheLastCard();
+    void refusedDistancesClearThePreview();
     void summaryTakesItsZoneAndFloor();
     void saveTakesTheChosenType();
     void failedSaveNamesTheFile();
     void printOpensThePrintDialog();
     void closingWhileTypingRunsNoHandler();
     void followsASwitchOfUnits();
+    void typedValueComesBackAfterTwoSwitches_data();
+    void typedValueComesBackAfterTwoSwitches();
 
 private:
     RangeCardDialog *openCard() const;
@@ -165,19 +167,31 @@ void TestRangeCardWindow::distancesAndClicksRedrawTheCard()
     QVERIFY(std::abs(*dialog->card().rows.last().elevationClicks) < std::abs(tenths));
 }
 
-void TestRangeCardWindow::refusedDistancesKeepTheLastCard()
+void TestRangeCardWindow::refusedDistancesClearThePreview()
 {
+    // A refusal leaves no card of other distances in view, not even when the
+    // shot changes meanwhile.
     RangeCardDialog *dialog = openCard();
+    const auto *preview = dialog->findChild<QLabel *>(QStringLiteral("mPreview"));
+    QVERIFY(!preview->pixmap().isNull());
     typeInto(dialog->findChild<QSpinBox *>(QStringLiteral("mStep")), QStringLiteral("5"));
     const auto *message = dialog->findChild<QLabel *>(QStringLiteral("mMessage"));
     QCOMPARE(message->text(),
         QStringLiteral("<b>Error</b> A card holds at most 30 rows; these distances give 56."));
     QVERIFY(!dialog->findChild<QPushButton *>(QStringLiteral("mPrint"))->isEnabled());
     QVERIFY(!dialog->findChild<QPushButton *>(QStringLiteral("mSave"))->isEnabled());
-    QCOMPARE(dialog->card().rows.size(), 12);
+    QVERIFY(preview->pixmap().isNull());
+    QVERIFY(dialog->card().rows.isEmpty());
+    mDriver->type("mEditVelocity", QStringLiteral("1500"));
+    QVERIFY(preview->pixmap().isNull());
+    QVERIFY(dialog->card().rows.isEmpty());
+    QCOMPARE(message->text(),
+        QStringLiteral("<b>Error</b> A card holds at most 30 rows; these distances give 56."));
     typeInto(dialog->findChild<QSpinBox *>(QStringLiteral("mFrom")), QStringLiteral("160"));
     QCOMPARE(message->text(), QString());
+    QVERIFY(!preview->pixmap().isNull());
     QCOMPARE(dialog->card().rows.size(), 29);
+    QVERIFY(dialog->card().facts.value(0).contains(QStringLiteral("1500 ft/s")));
     QVERIFY(dialog->findChild<QPushButton *>(QStringLiteral("mSave"))->isEnabled());
 }
 
@@ -306,6 +320,43 @@ void TestRangeCardWindow::followsASwitchOfUnits()
     QCOMPARE(dialog->card().units, &imperialCardUnits());
     QVERIFY(dialog->card().pointBlank.contains(QStringLiteral("\u00b13.0 in")));
     QVERIFY(dialog->card().pointBlank.contains(QStringLiteral("It keeps 300 ft\u00b7lb")));
+}
+
+void TestRangeCardWindow::typedValueComesBackAfterTwoSwitches_data()
+{
+    // Typed in metric units, shown converted in imperial ones, and back as
+    // typed: 15.1 cm is 5.94 in, shown 5.9, which would come back as 14.99,
+    // shown 15.0; 1000 J is 737.56 ft-lb, shown 738, which would come back
+    // as 1000.59, shown 1001.
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("metric");
+    QTest::addColumn<double>("imperial");
+    QTest::newRow("a zone of 15.1 cm") << "mZone"
+                                       << "15.1" << 15.1 << 5.9;
+    QTest::newRow("a floor of 1000 J") << "mEnergy"
+                                       << "1000" << 1000.0 << 738.0;
+}
+
+void TestRangeCardWindow::typedValueComesBackAfterTwoSwitches()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(double, metric);
+    QFETCH(double, imperial);
+    RangeCardDialog *dialog = openCard();
+    auto *units = mDriver->widget<QAction>("mActMetricUnits");
+    units->trigger();
+    auto *field = dialog->findChild<QDoubleSpinBox *>(box);
+    typeInto(field, typed);
+    QCOMPARE(field->value(), metric);
+    units->trigger();
+    QCOMPARE(field->value(), imperial);
+    units->trigger();
+    QCOMPARE(field->value(), metric);
+    QCOMPARE(field->text(),
+        QStringLiteral("%1 %2").arg(
+            typed, box == QLatin1String("mZone") ? QStringLiteral("cm") : QStringLiteral("J")));
 }
 
 QTEST_MAIN(TestRangeCardWindow)

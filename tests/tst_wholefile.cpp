@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <thread>
@@ -33,6 +34,7 @@ Q_DECLARE_METATYPE(ReplaceSteps)
 namespace {
 
 constexpr char kKeepReplacingArgument[] = "--keep-replacing";
+constexpr char kReplaceRaisingArgument[] = "--replace-raising";
 constexpr qsizetype kReplacedSize = 1 << 20;
 
 // The child process of interruptLeavesNoTemporary: replaces the file again and
@@ -145,6 +147,48 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
+// The signal the sync step of replaceRaising raises.
+int gSignalDuringSync = 0;
+
+int raiseThenSync(int descriptor)
+{
+    raise(gSignalDuringSync);
+    return ::fdatasync(descriptor);
+}
+
+// The child process of signalOnTheWritingThread: replaces the file, the
+// signal coming to its own thread while the disk is synced.
+int replaceRaising(int signal, const QString &path)
+{
+    gSignalDuringSync = signal;
+    (void)writeWholeFile(path, "new\n", ReplaceSteps { raiseThenSync, ::rename });
+    return 0;
+}
+
+// Far longer than a child of these tests takes: only one that waits for ever
+// reaches it, and is then killed.
+constexpr auto kHungAfter = std::chrono::seconds(10);
+
+// The child's status as waitpid gives it, or none when it was still running
+// after kHungAfter and had to be killed.
+std::optional<int> waitBounded(pid_t child)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kHungAfter;
+    for (int status = 0;;) {
+        const pid_t ended = ::waitpid(child, &status, WNOHANG);
+        if (ended == child)
+            return status;
+        if (ended < 0)
+            return std::nullopt;
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 } // namespace
 
 class TestWholeFile : public QObject {
@@ -165,6 +209,8 @@ private slots:
     void failedLastStepKeepsTheEarlierFile();
     void interruptLeavesNoTemporary_data();
     void interruptLeavesNoTemporary();
+    void signalOnTheWritingThread_data();
+    void signalOnTheWritingThread();
 };
 
 void TestWholeFile::replacesAndReportsFailure()
@@ -433,10 +479,51 @@ void TestWholeFile::interruptLeavesNoTemporary()
     }
 }
 
+void TestWholeFile::signalOnTheWritingThread_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGPIPE") << SIGPIPE;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+void TestWholeFile::signalOnTheWritingThread()
+{
+    // The signal comes to the very thread that replaces the file, while the
+    // disk is being synced, as a signal sent to the process usually does when
+    // the main thread writes: it ends the program once the file is complete.
+    QFETCH(int, signal);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("out.csv"));
+    QFile earlier(path);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    QCOMPARE(earlier.write("earlier\n"), 8);
+    earlier.close();
+    // A process of its own, free of Qt Test's handlers and of this one's.
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const QByteArray signalArgument = QByteArray::number(signal);
+    const QByteArray pathArgument = QFile::encodeName(path);
+    char *arguments[] = { const_cast<char *>(program.constData()),
+        const_cast<char *>(kReplaceRaisingArgument), const_cast<char *>(signalArgument.constData()),
+        const_cast<char *>(pathArgument.constData()), nullptr };
+    pid_t child = 0;
+    QCOMPARE(::posix_spawn(&child, program.constData(), nullptr, nullptr, arguments, environ), 0);
+    const std::optional<int> status = waitBounded(child);
+    QVERIFY2(status, "the child still ran, and was killed");
+    QVERIFY(WIFSIGNALED(*status));
+    QCOMPARE(WTERMSIG(*status), signal);
+    QCOMPARE(readFile(path), QByteArray("new\n"));
+    QCOMPARE(filesIn(dir), QStringList { "out.csv" });
+}
+
 int main(int argc, char **argv)
 {
     if (argc == 3 && std::strcmp(argv[1], kKeepReplacingArgument) == 0)
         return keepReplacing(QFile::decodeName(argv[2]));
+    if (argc == 4 && std::strcmp(argv[1], kReplaceRaisingArgument) == 0)
+        return replaceRaising(std::atoi(argv[2]), QFile::decodeName(argv[3]));
     QCoreApplication app(argc, argv);
     TestWholeFile test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -105,17 +105,22 @@ void PointBlankWindow::setParameters(const Shot &parameters)
     mShot = parameters;
     mShot.computeTrajectory();
     if (mShot.mUnits != before) {
-        // A value the user typed is kept, converted; one never typed is the
-        // new units' own round default (15 cm for 6 in, 680 J for 500 ft-lb).
-        const AnalysisField &zone = vitalZoneField(mShot.mUnits);
-        const AnalysisField &energy = minimumEnergyField(mShot.mUnits);
-        mZone = mZoneTyped
-            ? asShown(shownHeight(storedZone(mZone, before), mShot.mUnits), zone.decimals)
-            : zone.initial;
-        mMinimumEnergy = mEnergyTyped
-            ? asShown(
-                shownEnergy(storedEnergy(mMinimumEnergy, before), mShot.mUnits), energy.decimals)
-            : energy.initial;
+        // A value the user typed is kept, converted, or as typed in its own
+        // units; one never typed is the new units' own round default (15 cm
+        // for 6 in, 680 J for 500 ft-lb).
+        const UnitSystem units = mShot.mUnits;
+        const AnalysisField &zone = vitalZoneField(units);
+        const AnalysisField &energy = minimumEnergyField(units);
+        mZone = !mZoneTyped ? zone.initial
+            : mZoneTyped->units == units
+            ? mZoneTyped->value
+            : asShown(shownHeight(storedZone(mZoneTyped->value, mZoneTyped->units), units),
+                zone.decimals);
+        mMinimumEnergy = !mEnergyTyped ? energy.initial
+            : mEnergyTyped->units == units
+            ? mEnergyTyped->value
+            : asShown(shownEnergy(storedEnergy(mEnergyTyped->value, mEnergyTyped->units), units),
+                energy.decimals);
         mRefusal->clear();
         showUnits();
     }
@@ -125,13 +130,13 @@ void PointBlankWindow::setParameters(const Shot &parameters)
 }
 
 void PointBlankWindow::fieldEdited(
-    QLineEdit *edit, const AnalysisField &field, double &value, bool &typed)
+    QLineEdit *edit, const AnalysisField &field, double &value, std::optional<TypedValue> &typed)
 {
     const ValidatedField cycle {
         [&field](const QString &text) { return parseEntry(field.rule, text); },
         [this, &value, &typed](double accepted) {
             value = accepted;
-            typed = true;
+            typed = TypedValue { accepted, mShot.mUnits };
             mRefusal->clear();
             analyse();
             if (isVisible())

@@ -2,6 +2,7 @@
 
 #include "pointblank.h"
 #include "shot.h"
+#include "typedvalue.h"
 
 #include <QWidget>
 
@@ -48,7 +49,8 @@ protected:
 private:
     // Stores the field's value when the user edited it and it is valid, and
     // says why not when it is not; then shows both fields again.
-    void fieldEdited(QLineEdit *edit, const AnalysisField &field, double &value, bool &typed);
+    void fieldEdited(QLineEdit *edit, const AnalysisField &field, double &value,
+        std::optional<TypedValue> &typed);
     void showFields();
     // The fields' units, tips and values in the shot's units.
     void showUnits();
@@ -56,12 +58,12 @@ private:
     double zoneInches() const;
 
     Shot mShot;
-    // As typed, in the shot's units; whether the user typed them, or they
-    // are the units' defaults still.
+    // In the shot's units, as typed or converted from what was typed; what
+    // the user typed, none while they are the units' defaults still.
     double mZone;
     double mMinimumEnergy;
-    bool mZoneTyped = false;
-    bool mEnergyTyped = false;
+    std::optional<TypedValue> mZoneTyped;
+    std::optional<TypedValue> mEnergyTyped;
     PointBlank mResult;
     QLineEdit *mEditZone = nullptr;
     QLineEdit *mEditEnergy = nullptr;

@@ -55,12 +55,15 @@ QDoubleSpinBox *analysisBox(
     return box;
 }
 
-// The value of a summary's field in other units: its first value if it
-// still has the first value of its units, else the same height or energy.
+// The value of a summary's field in other units: as the user typed it in
+// those units, else its first value if it still has the first value of its
+// units, else the same height or energy.
 template <typename Convert>
-double inOtherUnits(
-    double shown, const AnalysisField &was, const AnalysisField &is, Convert converted)
+double inOtherUnits(double shown, const std::optional<TypedValue> &typed, UnitSystem units,
+    const AnalysisField &was, const AnalysisField &is, Convert converted)
 {
+    if (typed && typed->units == units)
+        return typed->value;
     return shown == was.initial ? is.initial : converted(shown);
 }
 
@@ -153,6 +156,13 @@ RangeCardDialog::RangeCardDialog(QWidget *parent) : QDialog(parent), mPaper(card
         connect(box, &QSpinBox::valueChanged, this, &RangeCardDialog::settingsChanged);
     for (QDoubleSpinBox *box : { mClickValue, mZone, mEnergy })
         connect(box, &QDoubleSpinBox::valueChanged, this, &RangeCardDialog::settingsChanged);
+    // Only the user changes them with their signals on.
+    connect(mZone, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+        mZoneTyped = TypedValue { value, mUnits };
+    });
+    connect(mEnergy, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+        mEnergyTyped = TypedValue { value, mUnits };
+    });
     connect(mClickUnit, &QComboBox::currentIndexChanged, this, [this] {
         // A new unit starts from its usual click.
         const QVariant unit = mClickUnit->currentData();
@@ -188,7 +198,14 @@ void RangeCardDialog::setShot(const Shot &parameters, const QString &loadName, c
     mShot.computeTrajectory();
     mSettings.loadName = loadName;
     mSettings.notes = notes;
-    redraw();
+    // Refused distances stay refused, with no card in view.
+    if (checkCardDistances(typedDistances(), cardUnits(mUnits)))
+        redraw();
+}
+
+CardDistances RangeCardDialog::typedDistances() const
+{
+    return { mFrom->value(), mTo->value(), mStep->value() };
 }
 
 void RangeCardDialog::showUnits(UnitSystem units)
@@ -203,9 +220,11 @@ void RangeCardDialog::showUnits(UnitSystem units)
     const auto energy
         = [was, units](double shown) { return shownEnergy(storedEnergy(shown, was), units); };
     showAnalysisField(mZone, vitalZoneField(units), names.length,
-        inOtherUnits(mZone->value(), vitalZoneField(was), vitalZoneField(units), height));
+        inOtherUnits(
+            mZone->value(), mZoneTyped, units, vitalZoneField(was), vitalZoneField(units), height));
     showAnalysisField(mEnergy, minimumEnergyField(units), names.energy,
-        inOtherUnits(mEnergy->value(), minimumEnergyField(was), minimumEnergyField(units), energy));
+        inOtherUnits(mEnergy->value(), mEnergyTyped, units, minimumEnergyField(was),
+            minimumEnergyField(units), energy));
     mUnits = units;
     mSettings.zone = mZone->value();
     mSettings.minimumEnergy = mEnergy->value();
@@ -213,15 +232,18 @@ void RangeCardDialog::showUnits(UnitSystem units)
 
 void RangeCardDialog::settingsChanged()
 {
-    const CardDistances distances { mFrom->value(), mTo->value(), mStep->value() };
+    const CardDistances distances = typedDistances();
     const Outcome<void> checked = checkCardDistances(distances, cardUnits(mUnits));
     mPrint->setEnabled(bool(checked));
     mSave->setEnabled(bool(checked));
     if (!checked) {
-        // The last card stays in view, and can be neither printed nor saved.
+        // No card is in view: one of other distances would pass for these.
         QString reason = checked.reason();
         reason[0] = reason[0].toUpper();
         mMessage->setText(QStringLiteral("<b>Error</b> ") + reason.toHtmlEscaped());
+        mCard = RangeCard {};
+        mCard.units = &cardUnits(mUnits);
+        mPreview->clear();
         return;
     }
     mMessage->clear();

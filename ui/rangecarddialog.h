@@ -3,9 +3,12 @@
 #include "outcome.h"
 #include "rangecard.h"
 #include "shot.h"
+#include "typedvalue.h"
 
 #include <QDialog>
 #include <QPageSize>
+
+#include <optional>
 
 class QComboBox;
 class QDoubleSpinBox;
@@ -30,6 +33,7 @@ public:
     // The stored parameters and the load they came from, if any: flies them
     // and draws the card again.
     void setShot(const Shot &parameters, const QString &loadName, const QString &notes);
+    // The card in view; one without rows while the distances are refused.
     const RangeCard &card() const { return mCard; }
     const QPageSize &paper() const { return mPaper; }
     // Writes the card into the file in the format its extension names.
@@ -37,6 +41,7 @@ public:
 
 private:
     void showUnits(UnitSystem units);
+    CardDistances typedDistances() const;
     void settingsChanged();
     void redraw();
     void print();
@@ -44,6 +49,9 @@ private:
 
     Shot mShot;
     UnitSystem mUnits = UnitSystem::Imperial; // the boxes'
+    // The summary's values as the user typed them, none while untouched.
+    std::optional<TypedValue> mZoneTyped;
+    std::optional<TypedValue> mEnergyTyped;
     CardSettings mSettings;
     RangeCard mCard;
     QPageSize mPaper;
