@@ -35,6 +35,23 @@ constexpr ValueKey kValueKeys[] = {
 };
 static_assert(std::size(kValueKeys) == kParameterCount);
 
+// The keys a version-2 document gives every load besides its name and the
+// eight values; a version-1 document may leave out any of them, which then
+// reads as its default.
+struct SecondVersionKey {
+    const char *key;
+    bool number; // else text
+};
+constexpr SecondVersionKey kSecondVersionKeys[] = {
+    { "model", false },
+    { "formFactor", true },
+    { "drag", false },
+    { "ballisticCoefficient", true },
+    { "shootingAngle", true },
+    { "windDirection", true },
+    { "notes", false },
+};
+
 QString key(const char *name)
 {
     return QString::fromLatin1(name);
@@ -58,7 +75,7 @@ QJsonObject loadToJson(const Load &load)
     return object;
 }
 
-Outcome<Load> loadFromJson(const QJsonValue &value, int index)
+Outcome<Load> loadFromJson(const QJsonValue &value, int index, qint64 version)
 {
     if (!value.isObject())
         return Failure {
@@ -77,7 +94,17 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index)
                                  .arg(load.name, key(entry.key)) };
         load.setValue(entry.parameter, number.toDouble());
     }
-    // Optional, with the defaults of a classic load.
+    if (version >= 2) {
+        for (const SecondVersionKey &given : kSecondVersionKeys) {
+            if (object.value(key(given.key)).isUndefined())
+                return Failure { QStringLiteral("the load '%1' has no %2 for \"%3\"")
+                                     .arg(load.name,
+                                         given.number ? QStringLiteral("number")
+                                                      : QStringLiteral("text"),
+                                         key(given.key)) };
+        }
+    }
+    // Optional in a version-1 document, with the defaults of a classic load.
     const QJsonValue model = object.value(key("model"));
     const QJsonValue formFactor = object.value(key("formFactor"));
     const QJsonValue notes = object.value(key("notes"));
@@ -93,7 +120,7 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index)
     if (model.isString())
         load.model = model.toString();
     load.formFactor = formFactor.toDouble(1);
-    // The point-mass settings, optional too, with their defaults.
+    // The point-mass settings, optional too in version 1, with their defaults.
     const QJsonValue drag = object.value(key("drag"));
     if (!drag.isUndefined() && !drag.isString())
         return Failure {
@@ -227,7 +254,7 @@ Outcome<QList<Load>> loadsFromJson(const QByteArray &json)
     QSet<QString> names;
     const QJsonArray array = list.toArray();
     for (int i = 0; i < array.size(); ++i) {
-        Outcome<Load> load = loadFromJson(array.at(i), i);
+        Outcome<Load> load = loadFromJson(array.at(i), i, version);
         if (!load)
             return Failure { load.reason() };
         if (names.contains(load.value().name))

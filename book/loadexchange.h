@@ -15,6 +15,8 @@
 Outcome<QByteArray> loadsToJson(const QList<Load> &loads);
 
 // The loads of such a document, each checked as a save checks it; a document
-// of another format or a newer version, a load that lacks a value, or a name
-// given twice refuses the whole document with a sentence.
+// of another format or a newer version, a load that lacks a value (a
+// version-1 load may lack its model, form factor, point-mass settings and
+// notes, which read as their defaults), or a name given twice refuses the
+// whole document with a sentence.
 Outcome<QList<Load>> loadsFromJson(const QByteArray &json);

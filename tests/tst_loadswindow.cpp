@@ -190,6 +190,7 @@ private slots:
     void openKeepsTheSavedWeight();
     void savingOverANameAsksFirst_data();
     void savingOverANameAsksFirst();
+    void cancelledReplaceLeavesAFirstFormatBook();
     void listFiltersAndDeletesAfterAsking();
     void refusedBookIsReportedAndLeftUnchanged_data();
     void refusedBookIsReportedAndLeftUnchanged();
@@ -413,6 +414,22 @@ void TestLoadsWindow::savingOverANameAsksFirst()
     QVERIFY(found.ok() && found.value());
     QCOMPARE(found.value()->value(Parameter::MuzzleVelocity), velocity);
     QCOMPARE(found.value()->notes, notes);
+}
+
+// Save Load under a name the book holds, then Cancel at the question: the
+// book, of the first format, is not upgraded either.
+void TestLoadsWindow::cancelledReplaceLeavesAFirstFormatBook()
+{
+    makeFirstFormatBook(mBookPath, QStringLiteral("wal"));
+    const QByteArray before = readFile(mBookPath);
+    mAnswers->add(saveAs(QStringLiteral("old"), QStringLiteral("new notes")));
+    mAnswers->add(answer(QMessageBox::Cancel));
+    trigger("mActSaveLoad");
+    QVERIFY(mAnswers->allUsed());
+    QVERIFY(mDriver->paneText().isEmpty());
+    QVERIFY(openLoadLabel().isEmpty());
+    QCOMPARE(readFile(mBookPath), before);
+    QCOMPARE(QDir(mDir->path()).entryList(QDir::Files), QStringList { "loads.sqlite" });
 }
 
 void TestLoadsWindow::listFiltersAndDeletesAfterAsking()
