@@ -219,7 +219,7 @@ Outcome<QByteArray> loadsToJson(const QList<Load> &loads)
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
 
-Outcome<QList<Load>> loadsFromJson(const QByteArray &json)
+Outcome<QList<Load>> loadsFromJson(QByteArray json)
 {
     QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
@@ -232,6 +232,8 @@ Outcome<QList<Load>> loadsFromJson(const QByteArray &json)
         return Failure { QStringLiteral("it is not JSON (half of a character, a lone surrogate, "
                                         "at byte %1)")
                              .arg(half + 1) };
+    // Read once; a long document is not held twice while its texts are taken.
+    json = QByteArray();
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(key("format")).toString() != key(kFormat))
         return Failure { QStringLiteral("it is not a list of Vellaro loads (its \"format\" is "

@@ -18,5 +18,5 @@ Outcome<QByteArray> loadsToJson(const QList<Load> &loads);
 // of another format or a newer version, a load that lacks a value (a
 // version-1 load may lack its model, form factor, point-mass settings and
 // notes, which read as their defaults), or a name given twice refuses the
-// whole document with a sentence.
-Outcome<QList<Load>> loadsFromJson(const QByteArray &json);
+// whole document with a sentence. The bytes are let go once read.
+Outcome<QList<Load>> loadsFromJson(QByteArray json);
