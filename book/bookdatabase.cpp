@@ -407,6 +407,18 @@ Outcome<bool> BookDatabase::runInTransaction(const std::function<Outcome<void>()
     return after.value() != before.value();
 }
 
+Outcome<void> BookDatabase::read(const std::function<Outcome<void>()> &work)
+{
+    if (Outcome<void> begun = exec(QStringLiteral("BEGIN")); !begun)
+        return begun;
+    Outcome<void> done = work();
+    if (done)
+        done = exec(QStringLiteral("COMMIT"));
+    if (!done)
+        (void)exec(QStringLiteral("ROLLBACK"));
+    return done;
+}
+
 Outcome<qint64> BookDatabase::changeCount() const
 {
     QSqlQuery q = query();

@@ -56,6 +56,10 @@ public:
     // process killed before the commit leaves the book as it was before.
     Outcome<void> write(const std::function<Outcome<void>()> &work);
 
+    // Runs the work in one read transaction: each query it makes sees the
+    // book as the first one did, whatever another program writes meanwhile.
+    Outcome<void> read(const std::function<Outcome<void>()> &work);
+
     // What an SQLite error means for the user, as a sentence about the file.
     static QString reason(const QSqlError &error);
 

@@ -159,6 +159,8 @@ private slots:
     void notesLimitCountsCharacters_data();
     void notesLimitCountsCharacters();
     void listIsOrderedByName();
+    void listingGivesTheOrderPageByPage_data();
+    void listingGivesTheOrderPageByPage();
     void twoProcessesSaveAtOnce();
     void killedWhileSavingKeepsEverySavedLoad();
     void refusedFileStaysUnchanged_data();
@@ -413,6 +415,71 @@ void TestLoadBook::listIsOrderedByName()
     const QStringList expected { QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("b"),
         QStringLiteral("B2"), QStringLiteral("C"), QStringLiteral("ä") };
     QCOMPARE(namesOf(book), expected);
+}
+
+void TestLoadBook::listingGivesTheOrderPageByPage_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("expected");
+    // SQLite's NOCASE folds A to Z alone and compares UTF-8 bytes; names
+    // equal but for case go by their bytes: '_' (5F) before the letters, A
+    // before a, and then Ä (C3 84), Ö (C3 96), ä (C3 A4), ö (C3 B6) and the
+    // Kelvin sign (E2 84 AA).
+    const QString kelvin = QStringLiteral("\u212Aelvin");
+    QTest::newRow("no filter") << QString()
+                               << QStringList { "_under", "Apple", "apple", "APPLE pie", "banana",
+                                      "Zebra", "zebra", "Ärmel", "Ölmühle", "ärger", "ölfarbe",
+                                      kelvin };
+    QTest::newRow("letters of either case")
+        << QStringLiteral("APPLE") << QStringList { "Apple", "apple", "APPLE pie" };
+    // Unicode's case folding, as the list's filter always had it: Ä is ä,
+    // Ö is ö, and the Kelvin sign is k.
+    QTest::newRow("a letter beyond ASCII") << QStringLiteral("ärm") << QStringList { "Ärmel" };
+    QTest::newRow("beyond ASCII, the other case")
+        << QStringLiteral("ÖL") << QStringList { "Ölmühle", "ölfarbe" };
+    QTest::newRow("the Kelvin sign") << QStringLiteral("kel") << QStringList { kelvin };
+    QTest::newRow("in the notes") << QStringLiteral("elk match") << QStringList { "banana" };
+    QTest::newRow("a quote and a percent sign, as text")
+        << QStringLiteral("'%") << QStringList { "Zebra" };
+    QTest::newRow("nothing") << QStringLiteral("zzz") << QStringList();
+}
+
+void TestLoadBook::listingGivesTheOrderPageByPage()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, expected);
+    QList<Load> loads;
+    for (const char *name : { "zebra", "ölfarbe", "Zebra", "apple", "\u212Aelvin", "_under",
+             "Ölmühle", "APPLE pie", "ärger", "banana", "Ärmel", "Apple" })
+        loads.append(namedLoad(QString::fromUtf8(name)));
+    loads[9].notes = QStringLiteral("for the club's ELK MATCH");
+    loads[2].notes = QStringLiteral("100% o'clock: '%");
+    LoadBook book(bookPath());
+    QVERIFY(book.import(loads, LoadBook::IfNameTaken::Refuse).ok());
+
+    for (const int page : { 1, 2, 5, 100 }) {
+        const Outcome<std::unique_ptr<LoadBook::Listing>> opened = book.listing();
+        QVERIFY2(opened.ok(), qPrintable(opened.reason()));
+        LoadBook::Listing &listing = *opened.value();
+        // Twice, to show that setting the filter starts again.
+        for (int round = 0; round < 2; ++round) {
+            listing.setFilter(filter);
+            QStringList names;
+            while (!listing.atEnd()) {
+                const Outcome<QList<Load>> next = listing.next(page);
+                QVERIFY2(next.ok(), qPrintable(next.reason()));
+                QVERIFY(next.value().size() <= page);
+                for (const Load &load : next.value())
+                    names.append(load.name);
+            }
+            QCOMPARE(names, expected);
+        }
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(listing.countBefore(expected[i]).value(), qint64(i));
+    }
+    // The same order as every other reading.
+    if (filter.isEmpty())
+        QCOMPARE(namesOf(book), expected);
 }
 
 void TestLoadBook::twoProcessesSaveAtOnce()
