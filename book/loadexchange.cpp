@@ -206,17 +206,44 @@ qsizetype loneSurrogateAt(const QByteArray &json)
 
 Outcome<QByteArray> loadsToJson(const QList<Load> &loads)
 {
-    QJsonArray list;
+    LoadsJsonWriter writer;
+    QByteArray json = writer.head();
     for (const Load &load : loads) {
-        if (Outcome<void> checked = checkLoad(load); !checked)
-            return Failure { checked.reason() };
-        list.append(loadToJson(load));
+        const Outcome<QByteArray> piece = writer.piece(load);
+        if (!piece)
+            return Failure { piece.reason() };
+        json += piece.value();
     }
-    QJsonObject document;
-    document.insert(key("format"), key(kFormat));
-    document.insert(key("version"), kVersion);
-    document.insert(key("loads"), list);
-    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+    return json + writer.tail();
+}
+
+// The document as Qt's writer lays it out, indented by four spaces a level,
+// its keys in order: "format", then "loads" (a list of objects at the second
+// level), then "version".
+QByteArray LoadsJsonWriter::head() const
+{
+    return QByteArray("{\n    \"format\": \"") + kFormat + "\",\n    \"loads\": [\n";
+}
+
+Outcome<QByteArray> LoadsJsonWriter::piece(const Load &load)
+{
+    if (Outcome<void> checked = checkLoad(load); !checked)
+        return Failure { checked.reason() };
+    // Laid out alone, the object is at the first level; each of its lines
+    // moves two levels in (a text's line breaks are escaped, so each line
+    // is one key), and its last line break goes.
+    const QByteArray alone = QJsonDocument(loadToJson(load)).toJson(QJsonDocument::Indented);
+    const QByteArray indent(8, ' ');
+    QByteArray piece = mPieces++ ? QByteArray(",\n") : QByteArray();
+    piece += indent;
+    piece += alone.chopped(1).replace('\n', "\n" + indent);
+    return piece;
+}
+
+QByteArray LoadsJsonWriter::tail() const
+{
+    return QByteArray(mPieces ? "\n" : "")
+        + "    ],\n    \"version\": " + QByteArray::number(kVersion) + "\n}\n";
 }
 
 Outcome<QList<Load>> loadsFromJson(QByteArray json)

@@ -173,6 +173,8 @@ private slots:
     void readOnlyBookListsSavesStillInItsLog_data();
     void readOnlyBookListsSavesStillInItsLog();
     void exportThenImportKeepsEveryValue();
+    void documentIsLaidOutAsQtLaysItOut_data();
+    void documentIsLaidOutAsQtLaysItOut();
     void importWithAClashingName_data();
     void importWithAClashingName();
     void unusedNameAvoidsTakenOnes_data();
@@ -942,6 +944,54 @@ void TestLoadBook::exportThenImportKeepsEveryValue()
     QCOMPARE(received.size(), saved.size());
     for (int i = 0; i < saved.size(); ++i)
         compareLoads(received[i], saved[i]);
+}
+
+void TestLoadBook::documentIsLaidOutAsQtLaysItOut_data()
+{
+    QTest::addColumn<QList<Load>>("loads");
+    Load awkward = namedLoad(QStringLiteral("Ölpapier \"0.45\"; 火薬 \U0001F98C"));
+    awkward.notes = QStringLiteral("two lines,\nquotes \" and a tab\t, a backslash \\");
+    awkward.model = QStringLiteral("point-mass");
+    awkward.formFactor = 10.0 / 7;
+    awkward.drag = QStringLiteral("g7");
+    awkward.ballisticCoefficient = 0.1 + 0.2;
+    awkward.shootingAngle = -100.0 / 3;
+    awkward.windDirection = 359.9;
+    awkward.saved = QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    Load unsaved = namedLoad(QStringLiteral("plain"));
+    QTest::newRow("none") << QList<Load>();
+    QTest::newRow("one") << QList<Load> { awkward };
+    QTest::newRow("three, one never saved") << QList<Load> { awkward, unsaved, awkward };
+}
+
+// The document's bytes, written a piece at a time, are those of Qt's own
+// writer for the same document, keys listed here by hand.
+void TestLoadBook::documentIsLaidOutAsQtLaysItOut()
+{
+    QFETCH(QList<Load>, loads);
+    QJsonArray list;
+    for (const Load &load : loads) {
+        QJsonObject object { { "name", load.name }, { "caliber", load.value(Parameter::Caliber) },
+            { "weight", load.value(Parameter::Weight) },
+            { "muzzleVelocity", load.value(Parameter::MuzzleVelocity) },
+            { "sightHeight", load.value(Parameter::SightHeight) },
+            { "sightDistance", load.value(Parameter::AimDistance) },
+            { "crossWind", load.value(Parameter::CrossWind) },
+            { "altitude", load.value(Parameter::Altitude) },
+            { "temperature", load.value(Parameter::Temperature) }, { "model", load.model },
+            { "formFactor", load.formFactor }, { "drag", load.drag },
+            { "ballisticCoefficient", load.ballisticCoefficient },
+            { "shootingAngle", load.shootingAngle }, { "windDirection", load.windDirection },
+            { "notes", load.notes } };
+        if (load.saved.isValid())
+            object.insert("saved", load.saved.toString(Qt::ISODate));
+        list.append(object);
+    }
+    const QJsonObject document { { "format", "vellaro-loads" }, { "version", 2 },
+        { "loads", list } };
+    const Outcome<QByteArray> written = loadsToJson(loads);
+    QVERIFY2(written.ok(), qPrintable(written.reason()));
+    QCOMPARE(written.value(), QJsonDocument(document).toJson(QJsonDocument::Indented));
 }
 
 void TestLoadBook::importWithAClashingName_data()
