@@ -98,7 +98,7 @@ struct Printout {
 // load and a block are held, however many loads the book has.
 int printEachLoad(const Request &request, const Printout &printout, QIODevice &out, QIODevice &err)
 {
-    constexpr qsizetype kBlock = 64 * 1024;
+    constexpr qsizetype kBlock = 65536;
     QByteArray block = printout.head;
     int status = kTableDone;
     const auto printPiece = [&](const Load &load) -> Outcome<void> {

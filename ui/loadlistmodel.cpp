@@ -143,9 +143,9 @@ Outcome<void> LoadListModel::setFilter(const QString &text)
     beginResetModel();
     mLoads.clear();
     mListing->setFilter(text);
-    Outcome<QList<Load>> page = mListing->next(int(kFirstPage));
+    const Outcome<QList<Load>> page = mListing->next(int(kFirstPage));
     if (page)
-        mLoads = std::move(page).value();
+        mLoads = page.value();
     endResetModel();
     if (!page)
         return Failure { page.reason() };
