@@ -3,8 +3,11 @@
 #include "loadbook.h"
 #include "openloaddialog.h"
 #include "shot.h"
+#include "tablecommand.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -19,14 +22,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char **environ;
 
 namespace {
 
@@ -255,38 +250,45 @@ void runProbes(int count, RatioSummary &summary)
     summary.addNote(note);
 }
 
-// Runs the built vellaro-table on a book, its output thrown away, and returns
-// its peak resident set in bytes, or 0 when it did not finish well.
-double peakResidentOfRun(const QString &book, const char *command)
+// One of vellaro-table's printing commands on the book, run in this fresh
+// process with its output thrown away: prints the peak resident set the
+// process reached. Its own figure, read from the process: the rusage its
+// parent would get counts the parent's own peak too, which a spawned child
+// takes over at its start.
+int tableProbe(int argc, char **argv, const std::string &book, const std::string &command)
 {
-    std::vector<std::string> arguments { VELLARO_TABLE_EXECUTABLE, "--book", book.toStdString(),
-        command };
-    std::vector<char *> argv;
-    for (std::string &argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned
-        = posix_spawn(&child, VELLARO_TABLE_EXECUTABLE, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
+    QCoreApplication application(argc, argv);
+    QFile out(QStringLiteral("/dev/null"));
+    QBuffer err;
+    if (!out.open(QIODevice::WriteOnly) || !err.open(QIODevice::WriteOnly))
+        return 1;
+    const int status = runTable({ QStringLiteral("vellaro-table"), QStringLiteral("--book"),
+                                    QString::fromStdString(book), QString::fromStdString(command) },
+        out, err);
+    std::printf("peak %.0f\n", peakResidentBytes());
+    return status;
+}
+
+// The peak resident set of the command on the book, in bytes, or 0 when the
+// probe failed.
+double peakResidentOfCommand(const QString &book, const char *command)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--table-probe=") + book,
+            QStringLiteral("--command=") + QLatin1String(command) });
+    if (!process.waitForFinished(600000) || process.exitCode() != 0)
         return 0;
-    int status = 0;
-    rusage usage {};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return 0;
-    return double(usage.ru_maxrss) * 1024; // in kB
+    const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
+    return fields.size() == 2 && fields[0] == "peak" ? fields[1].toDouble() : 0;
 }
 
 // Peak memory does not depend on timing: one run of each is enough.
 void measureMemory(RatioSummary &summary)
 {
     for (const char *command : { "--export-loads", "--list-loads" }) {
-        const double small = peakResidentOfRun(bookPath(books().dir, kSmallBook), command);
-        const double large = peakResidentOfRun(bookPath(books().dir, kLargeBook), command);
+        const double small = peakResidentOfCommand(bookPath(books().dir, kSmallBook), command);
+        const double large = peakResidentOfCommand(bookPath(books().dir, kLargeBook), command);
         if (small <= 0 || large <= 0) {
             summary.addNote(std::string("a memory probe of ") + command + " failed");
             continue;
@@ -295,8 +297,8 @@ void measureMemory(RatioSummary &summary)
             small, 0, Quantity::Memory });
         char note[200];
         std::snprintf(note, sizeof note,
-            "peak resident (ru_maxrss) of vellaro-table %s to /dev/null: 1,000,000 loads "
-            "%.2f MiB over 1000 loads' (goal: within 5 MiB, %s)",
+            "peak resident (VmHWM) of a fresh process running %s to /dev/null: 1,000,000 "
+            "loads %.2f MiB over 1000 loads' (goal: within 5 MiB, %s)",
             command, (large - small) / (1024.0 * 1024.0),
             large - small <= 5 * 1024.0 * 1024.0 ? "met" : "MISSED");
         summary.addNote(note);
@@ -308,6 +310,10 @@ void measureMemory(RatioSummary &summary)
 int main(int argc, char **argv)
 {
     const std::string probePath = takeOption(&argc, argv, "probe", "");
+    const std::string tableProbePath = takeOption(&argc, argv, "table-probe", "");
+    const std::string command = takeOption(&argc, argv, "command", "");
+    if (!tableProbePath.empty())
+        return tableProbe(argc, argv, tableProbePath, command);
     setUpGuiBenchmark();
     if (!probePath.empty())
         return probe(argc, argv, probePath);

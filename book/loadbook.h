@@ -14,10 +14,11 @@
 class BookDatabase;
 
 // The user's named loads, kept in one SQLite file. Every call opens the file,
-// does its work and closes it again, so two windows and a command saving at
-// the same moment each see the others' loads; nothing is read before the first
-// call. Failures are sentences about the file ("it is read-only"), for the
-// caller to show as "load book 'PATH': REASON".
+// does its work and closes it again (a listing holds it while it lives), so
+// two windows and a command saving at the same moment each see the others'
+// loads; nothing is read before the first call. Failures are sentences about
+// the file ("it is read-only"), for the caller to show as
+// "load book 'PATH': REASON".
 class LoadBook {
 public:
     // The book at the default place when no path is given.
@@ -74,6 +75,7 @@ public:
     // The book opened for a listing; a book that does not exist yet lists
     // nothing and stays uncreated.
     Outcome<std::unique_ptr<Listing>> listing() const;
+
     // The load of that exact name, or none.
     Outcome<std::optional<Load>> find(const QString &name) const;
 
