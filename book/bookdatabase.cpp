@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QThread>
 #include <QUrl>
 #include <QVariant>
@@ -56,13 +57,35 @@ const char kCreateTable[] = R"(CREATE TABLE loads (
     wind_direction REAL NOT NULL DEFAULT 270
 ))";
 
+// The columns a book of the first format has.
+const char *const kFirstFormatColumns[]
+    = { "name", "caliber", "weight", "muzzle_velocity", "sight_height", "sight_distance",
+          "cross_wind", "altitude", "temperature", "model", "form_factor", "notes", "saved" };
+
 // From format 1 to 2: the point-mass settings, each at its default.
-const char *const kUpgradeToSecondFormat[] = {
-    "ALTER TABLE loads ADD COLUMN drag TEXT NOT NULL DEFAULT 'sphere'",
-    "ALTER TABLE loads ADD COLUMN ballistic_coefficient REAL NOT NULL DEFAULT 0.2",
-    "ALTER TABLE loads ADD COLUMN shooting_angle REAL NOT NULL DEFAULT 0",
-    "ALTER TABLE loads ADD COLUMN wind_direction REAL NOT NULL DEFAULT 270",
+struct AddedColumn {
+    const char *name;
+    const char *definition;
 };
+const AddedColumn kSecondFormatColumns[] = {
+    { "drag", "TEXT NOT NULL DEFAULT 'sphere'" },
+    { "ballistic_coefficient", "REAL NOT NULL DEFAULT 0.2" },
+    { "shooting_angle", "REAL NOT NULL DEFAULT 0" },
+    { "wind_direction", "REAL NOT NULL DEFAULT 270" },
+};
+
+// The columns a book of the format must have; it may have more.
+QStringList requiredColumns(int format)
+{
+    QStringList columns;
+    for (const char *column : kFirstFormatColumns)
+        columns.append(QString::fromLatin1(column));
+    if (format >= 2) {
+        for (const AddedColumn &column : kSecondFormatColumns)
+            columns.append(QString::fromLatin1(column.name));
+    }
+    return columns;
+}
 
 QString newConnectionName()
 {
@@ -168,10 +191,26 @@ Outcome<std::unique_ptr<BookDatabase>> BookDatabase::open(const QString &name, A
     if (Outcome<void> writable = book->exec(QStringLiteral("PRAGMA query_only=OFF")); !writable)
         return Failure { writable.reason() };
     // WAL lets readers go on while another process writes; it is kept in the
-    // file, so setting it again is cheap.
+    // file. Turning it on rewrites the file's header, so a book that lacks it
+    // gets it only once a write has changed the book (see write()).
+    if (exists) {
+        const Outcome<bool> wal = book->inWriteAheadLogMode();
+        if (!wal)
+            return Failure { wal.reason() };
+        book->mWriteAheadLogToCome = !wal.value();
+        return book;
+    }
     if (Outcome<void> journal = book->useWriteAheadLog(); !journal)
         return Failure { journal.reason() };
     return book;
+}
+
+Outcome<bool> BookDatabase::inWriteAheadLogMode() const
+{
+    QSqlQuery q = query();
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode")) || !q.next())
+        return Failure { reason(q.lastError()) };
+    return q.value(0).toString() == QLatin1String("wal");
 }
 
 Outcome<void> BookDatabase::useWriteAheadLog() const
@@ -265,11 +304,31 @@ Outcome<void> BookDatabase::checkContents()
                                         "format %1; this version reads format %2)")
                              .arg(version)
                              .arg(kFormat) };
-    } else if (version < 1 || tables != 1) {
+    } else if (version < 1) {
+        return Failure { QStringLiteral("it is a load book of an unknown format (book format "
+                                        "%1, which no version of Vellaro writes)")
+                             .arg(version) };
+    } else if (tables != 1) {
         return Failure { QStringLiteral("it is corrupt (a load book without its table of loads)") };
     } else {
         mHasLoads = true;
         mFormat = int(version);
+    }
+
+    if (mHasLoads) {
+        // Every statement names the columns it reads or writes; a book that
+        // lacks one is refused here, before any statement fails on it or a
+        // delete, which names none of them, writes to it.
+        if (!q.exec(QStringLiteral("SELECT name FROM pragma_table_info('loads')")))
+            return Failure { reason(q.lastError()) };
+        QStringList missing = requiredColumns(mFormat);
+        while (q.next())
+            missing.removeOne(q.value(0).toString());
+        if (!missing.isEmpty())
+            return Failure { QStringLiteral("it is corrupt (its table of loads lacks the %1 '%2')")
+                                 .arg(missing.size() == 1 ? QStringLiteral("column")
+                                                          : QStringLiteral("columns"),
+                                     missing.join(QStringLiteral("', '"))) };
     }
 
     if (!q.exec(QStringLiteral("PRAGMA quick_check(1)")) || !q.next())
@@ -286,40 +345,86 @@ Outcome<void> BookDatabase::write(const std::function<Outcome<void>()> &work)
     // other through the busy timeout instead of one failing at its first write.
     if (Outcome<void> begun = exec(QStringLiteral("BEGIN IMMEDIATE")); !begun)
         return begun;
-    Outcome<void> done = checkContents();
-    if (done && !mHasLoads) {
-        done = exec(QString::fromLatin1(kCreateTable));
-        if (done)
-            done = exec(QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId));
-        if (done)
-            done = exec(QStringLiteral("PRAGMA user_version=%1").arg(kFormat));
-        mHasLoads = done.ok();
-        mFormat = kFormat;
-    }
-    // An older book is upgraded in the same transaction as the work: a failure
-    // rolls both back and leaves the file as it was.
-    if (done && mFormat < 2) {
-        for (const char *statement : kUpgradeToSecondFormat) {
-            done = exec(QString::fromLatin1(statement));
-            if (!done)
-                break;
-        }
-        if (done)
-            done = exec(QStringLiteral("PRAGMA user_version=%1").arg(kFormat));
-        if (done)
-            mFormat = kFormat;
-    }
-    if (done)
-        done = work();
-    if (done)
+    const Outcome<bool> changed = runInTransaction(work);
+    Outcome<void> done;
+    if (!changed)
+        done = Failure { changed.reason() };
+    else if (changed.value())
         done = exec(QStringLiteral("COMMIT"));
-    if (!done) {
+    // Work that stores and removes nothing (a name already taken, one not
+    // there) is not a write: the new table or the upgrade it came with goes
+    // too, and the file stays byte for byte as it was.
+    if (!done || !changed.value()) {
         (void)exec(QStringLiteral("ROLLBACK"));
         // What the file holds again, for a later attempt on this connection.
         (void)checkContents();
         return done;
     }
+    if (mWriteAheadLogToCome) {
+        // The save is in the book; a book left in its old journal mode (another
+        // program reading it just then) is only asked again at the next write.
+        mWriteAheadLogToCome = !useWriteAheadLog().ok();
+    }
     return {};
+}
+
+Outcome<bool> BookDatabase::runInTransaction(const std::function<Outcome<void>()> &work)
+{
+    if (Outcome<void> checked = checkContents(); !checked)
+        return Failure { checked.reason() };
+    if (!mHasLoads) {
+        for (const QString &statement : { QString::fromLatin1(kCreateTable),
+                 QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId),
+                 QStringLiteral("PRAGMA user_version=%1").arg(kFormat) }) {
+            if (Outcome<void> done = exec(statement); !done)
+                return Failure { done.reason() };
+        }
+        mHasLoads = true;
+        mFormat = kFormat;
+    }
+    // An older book is upgraded in the same transaction as the work: a failure
+    // rolls both back and leaves the file as it was.
+    if (mFormat < 2) {
+        for (const AddedColumn &column : kSecondFormatColumns) {
+            if (Outcome<void> done
+                = exec(QStringLiteral("ALTER TABLE loads ADD COLUMN %1 %2")
+                           .arg(QLatin1String(column.name), QLatin1String(column.definition)));
+                !done)
+                return Failure { done.reason() };
+        }
+        if (Outcome<void> done = exec(QStringLiteral("PRAGMA user_version=%1").arg(kFormat)); !done)
+            return Failure { done.reason() };
+        mFormat = kFormat;
+    }
+    const Outcome<qint64> before = changeCount();
+    if (!before)
+        return Failure { before.reason() };
+    if (Outcome<void> done = work(); !done)
+        return Failure { done.reason() };
+    const Outcome<qint64> after = changeCount();
+    if (!after)
+        return Failure { after.reason() };
+    return after.value() != before.value();
+}
+
+Outcome<void> BookDatabase::read(const std::function<Outcome<void>()> &work)
+{
+    if (Outcome<void> begun = exec(QStringLiteral("BEGIN")); !begun)
+        return begun;
+    Outcome<void> done = work();
+    if (done)
+        done = exec(QStringLiteral("COMMIT"));
+    if (!done)
+        (void)exec(QStringLiteral("ROLLBACK"));
+    return done;
+}
+
+Outcome<qint64> BookDatabase::changeCount() const
+{
+    QSqlQuery q = query();
+    if (!q.exec(QStringLiteral("SELECT total_changes()")) || !q.next())
+        return Failure { reason(q.lastError()) };
+    return q.value(0).toLongLong();
 }
 
 QString BookDatabase::reason(const QSqlError &error)

@@ -50,10 +50,15 @@ public:
 
     // Runs the work in one write transaction, after making sure the file is
     // still a book of this format (creating the table in an empty one,
-    // upgrading one of an older format), and
-    // commits it only when the work succeeds. A process killed before the
-    // commit leaves the book as it was before.
+    // upgrading one of an older format), and commits it only when the work
+    // succeeds and has added, replaced or deleted a load: work that changes
+    // no load leaves the file as it was, unmade table and format included. A
+    // process killed before the commit leaves the book as it was before.
     Outcome<void> write(const std::function<Outcome<void>()> &work);
+
+    // Runs the work in one read transaction: each query it makes sees the
+    // book as the first one did, whatever another program writes meanwhile.
+    Outcome<void> read(const std::function<Outcome<void>()> &work);
 
     // What an SQLite error means for the user, as a sentence about the file.
     static QString reason(const QSqlError &error);
@@ -70,9 +75,17 @@ private:
     // Turns on the write-ahead log, waiting out other processes as a busy
     // statement would.
     Outcome<void> useWriteAheadLog() const;
+    Outcome<bool> inWriteAheadLogMode() const;
+    // write()'s steps inside its transaction: the checks, the table or the
+    // upgrade, and the work; whether the work changed any load.
+    Outcome<bool> runInTransaction(const std::function<Outcome<void>()> &work);
+    // The rows this connection has inserted, updated or deleted so far.
+    Outcome<qint64> changeCount() const;
 
     QString mConnectionName;
     QSqlDatabase mDatabase;
     bool mHasLoads = false;
     int mFormat = kFormat;
+    // An existing book not yet in WAL mode, to be switched after its next write.
+    bool mWriteAheadLogToCome = false;
 };

@@ -5,23 +5,45 @@
 
 #include <QLocale>
 
-#include <algorithm>
 #include <optional>
 
 namespace {
 
-// Characters as a user counts them: a letter outside the Basic Multilingual
-// Plane is one, not the two UTF-16 units QString holds for it.
-qsizetype characterCount(const QString &text)
+// The UTF-16 units of the first count characters (all, when it has fewer),
+// and how many characters those are. A letter outside the Basic Multilingual
+// Plane is one character, not the two units QString holds for it, and half
+// of one alone is one too. Counted in place: a text refused for its length
+// may be long, and a copy of it four times its size.
+struct Span {
+    qsizetype units;
+    qsizetype characters;
+};
+Span firstCharactersSpan(QStringView text, qsizetype count)
 {
-    return text.toUcs4().size();
+    Span span { 0, 0 };
+    while (span.units < text.size() && span.characters < count) {
+        const bool pair = text[span.units].isHighSurrogate() && span.units + 1 < text.size()
+            && text[span.units + 1].isLowSurrogate();
+        span.units += pair ? 2 : 1;
+        ++span.characters;
+    }
+    return span;
+}
+
+// Whether the text has more than that many characters.
+bool longerThan(QStringView text, qsizetype count)
+{
+    return firstCharactersSpan(text, count).units < text.size();
+}
+
+qsizetype characterCount(QStringView text)
+{
+    return firstCharactersSpan(text, text.size()).characters;
 }
 
 QString firstCharacters(const QString &text, qsizetype count)
 {
-    const QList<uint> codePoints = text.toUcs4();
-    return QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints.constData()),
-        std::min(count, codePoints.size()));
+    return text.left(firstCharactersSpan(text, count).units);
 }
 
 QString parameterName(Parameter parameter)
@@ -103,7 +125,7 @@ Outcome<void> checkLoadName(const QString &name)
 {
     if (name.isEmpty())
         return Failure { QStringLiteral("a load needs a name") };
-    if (characterCount(name) > kLoadNameMaxLength)
+    if (longerThan(name, kLoadNameMaxLength))
         return Failure { QStringLiteral("the name '%1…' is longer than %2 characters")
                              .arg(firstCharacters(name, 20))
                              .arg(kLoadNameMaxLength) };
@@ -118,7 +140,7 @@ Outcome<void> checkLoadName(const QString &name)
 
 Outcome<void> checkLoadNotes(const QString &notes)
 {
-    if (characterCount(notes) > kLoadNotesMaxLength)
+    if (longerThan(notes, kLoadNotesMaxLength))
         return Failure {
             QStringLiteral("notes longer than %1 characters").arg(kLoadNotesMaxLength)
         };

@@ -1,10 +1,12 @@
 #include "loadbook.h"
 
 #include "bookdatabase.h"
+#include "loadfilter.h"
 #include "wholefile.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
@@ -72,6 +74,15 @@ QString selectLoads(const BookDatabase &book)
 {
     return QStringLiteral("SELECT %1 FROM loads").arg(columnList(book.format()));
 }
+
+// The book's order: by name, letters of either case together, and for names
+// that differ only in case, by their bytes.
+const char kByName[] = " ORDER BY name COLLATE NOCASE, name";
+// The loads after a name in that order (its value bound three times), or
+// before it.
+const char kAfterName[] = "(name > ? COLLATE NOCASE OR (name = ? COLLATE NOCASE AND name > ?))";
+const char kBeforeName[] = "(name < ? COLLATE NOCASE OR (name = ? COLLATE NOCASE AND name < ?))";
+const char kMatching[] = "vellaro_matches(name, notes, ?)";
 
 // In the order of columnList().
 Load loadAt(const QSqlQuery &query)
@@ -194,7 +205,7 @@ Outcome<QList<Load>> LoadBook::loads() const
         return QList<Load>();
     QSqlQuery query = book->query();
     query.setForwardOnly(true);
-    query.prepare(selectLoads(*book) + QStringLiteral(" ORDER BY name COLLATE NOCASE, name"));
+    query.prepare(selectLoads(*book) + QLatin1String(kByName));
     if (Outcome<void> ran = book->run(query); !ran)
         return Failure { ran.reason() };
     QList<Load> loads;
@@ -212,6 +223,111 @@ Outcome<QStringList> LoadBook::names() const
     for (const Load &load : all.value())
         names.append(load.name);
     return names;
+}
+
+Outcome<void> LoadBook::readEach(const QList<Reader> &readers) const
+{
+    Outcome<std::unique_ptr<BookDatabase>> opened = openToRead(mPath);
+    if (!opened)
+        return Failure { opened.reason() };
+    BookDatabase *book = opened.value().get();
+    if (!book)
+        return {};
+    return book->read([&]() -> Outcome<void> {
+        for (const Reader &reader : readers) {
+            QSqlQuery query = book->query();
+            query.setForwardOnly(true);
+            query.prepare(selectLoads(*book) + QLatin1String(kByName));
+            if (Outcome<void> ran = book->run(query); !ran)
+                return ran;
+            while (query.next()) {
+                if (Outcome<void> done = reader(loadAt(query)); !done)
+                    return done;
+            }
+        }
+        return {};
+    });
+}
+
+Outcome<std::unique_ptr<LoadBook::Listing>> LoadBook::listing() const
+{
+    Outcome<std::unique_ptr<BookDatabase>> opened = openToRead(mPath);
+    if (!opened)
+        return Failure { opened.reason() };
+    std::unique_ptr<BookDatabase> book = std::move(opened).value();
+    if (book) {
+        if (Outcome<void> added = addLoadMatchesFunction(*book->query().driver()); !added)
+            return Failure { added.reason() };
+    }
+    return std::unique_ptr<Listing>(new Listing(std::move(book)));
+}
+
+LoadBook::Listing::Listing(std::unique_ptr<BookDatabase> book) : mBook(std::move(book))
+{
+}
+
+LoadBook::Listing::~Listing() = default;
+
+void LoadBook::Listing::setFilter(const QString &text)
+{
+    mFilter = text;
+    mLastName.reset();
+    mAtEnd = false;
+}
+
+Outcome<QList<Load>> LoadBook::Listing::next(int count)
+{
+    if (!mBook)
+        mAtEnd = true;
+    if (mAtEnd)
+        return QList<Load>();
+    // Each page is the first loads after the last one given: SQLite keeps
+    // only that many of the book's loads at a time to put them in order.
+    QStringList conditions;
+    if (!mFilter.isEmpty())
+        conditions.append(QLatin1String(kMatching));
+    if (mLastName)
+        conditions.append(QLatin1String(kAfterName));
+    QString statement = selectLoads(*mBook);
+    if (!conditions.isEmpty())
+        statement += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    QSqlQuery query = mBook->query();
+    query.setForwardOnly(true);
+    query.prepare(statement + QLatin1String(kByName) + QStringLiteral(" LIMIT ?"));
+    if (!mFilter.isEmpty())
+        query.addBindValue(mFilter);
+    for (int i = 0; mLastName && i < 3; ++i)
+        query.addBindValue(*mLastName);
+    query.addBindValue(count);
+    if (Outcome<void> ran = mBook->run(query); !ran)
+        return Failure { ran.reason() };
+    QList<Load> loads;
+    while (query.next())
+        loads.append(loadAt(query));
+    mAtEnd = loads.size() < count;
+    if (!loads.isEmpty())
+        mLastName = loads.last().name;
+    return loads;
+}
+
+Outcome<qint64> LoadBook::Listing::countBefore(const QString &name) const
+{
+    if (!mBook)
+        return 0;
+    QString statement = QStringLiteral("SELECT count(*) FROM loads WHERE ");
+    if (!mFilter.isEmpty())
+        statement += QLatin1String(kMatching) + QStringLiteral(" AND ");
+    QSqlQuery query = mBook->query();
+    query.prepare(statement + QLatin1String(kBeforeName));
+    if (!mFilter.isEmpty())
+        query.addBindValue(mFilter);
+    for (int i = 0; i < 3; ++i)
+        query.addBindValue(name);
+    if (Outcome<void> ran = mBook->run(query); !ran)
+        return Failure { ran.reason() };
+    if (!query.next())
+        return Failure { QStringLiteral("it cannot be listed (no count of its loads)") };
+    return query.value(0).toLongLong();
 }
 
 Outcome<std::optional<Load>> LoadBook::find(const QString &name) const

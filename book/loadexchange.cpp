@@ -35,6 +35,23 @@ constexpr ValueKey kValueKeys[] = {
 };
 static_assert(std::size(kValueKeys) == kParameterCount);
 
+// The keys a version-2 document gives every load besides its name and the
+// eight values; a version-1 document may leave out any of them, which then
+// reads as its default.
+struct SecondVersionKey {
+    const char *key;
+    bool number; // else text
+};
+constexpr SecondVersionKey kSecondVersionKeys[] = {
+    { "model", false },
+    { "formFactor", true },
+    { "drag", false },
+    { "ballisticCoefficient", true },
+    { "shootingAngle", true },
+    { "windDirection", true },
+    { "notes", false },
+};
+
 QString key(const char *name)
 {
     return QString::fromLatin1(name);
@@ -58,7 +75,7 @@ QJsonObject loadToJson(const Load &load)
     return object;
 }
 
-Outcome<Load> loadFromJson(const QJsonValue &value, int index)
+Outcome<Load> loadFromJson(const QJsonValue &value, int index, qint64 version)
 {
     if (!value.isObject())
         return Failure {
@@ -77,7 +94,17 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index)
                                  .arg(load.name, key(entry.key)) };
         load.setValue(entry.parameter, number.toDouble());
     }
-    // Optional, with the defaults of a classic load.
+    if (version >= 2) {
+        for (const SecondVersionKey &given : kSecondVersionKeys) {
+            if (object.value(key(given.key)).isUndefined())
+                return Failure { QStringLiteral("the load '%1' has no %2 for \"%3\"")
+                                     .arg(load.name,
+                                         given.number ? QStringLiteral("number")
+                                                      : QStringLiteral("text"),
+                                         key(given.key)) };
+        }
+    }
+    // Optional in a version-1 document, with the defaults of a classic load.
     const QJsonValue model = object.value(key("model"));
     const QJsonValue formFactor = object.value(key("formFactor"));
     const QJsonValue notes = object.value(key("notes"));
@@ -93,7 +120,7 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index)
     if (model.isString())
         load.model = model.toString();
     load.formFactor = formFactor.toDouble(1);
-    // The point-mass settings, optional too, with their defaults.
+    // The point-mass settings, optional too in version 1, with their defaults.
     const QJsonValue drag = object.value(key("drag"));
     if (!drag.isUndefined() && !drag.isString())
         return Failure {
@@ -179,20 +206,47 @@ qsizetype loneSurrogateAt(const QByteArray &json)
 
 Outcome<QByteArray> loadsToJson(const QList<Load> &loads)
 {
-    QJsonArray list;
+    LoadsJsonWriter writer;
+    QByteArray json = writer.head();
     for (const Load &load : loads) {
-        if (Outcome<void> checked = checkLoad(load); !checked)
-            return Failure { checked.reason() };
-        list.append(loadToJson(load));
+        const Outcome<QByteArray> piece = writer.piece(load);
+        if (!piece)
+            return Failure { piece.reason() };
+        json += piece.value();
     }
-    QJsonObject document;
-    document.insert(key("format"), key(kFormat));
-    document.insert(key("version"), kVersion);
-    document.insert(key("loads"), list);
-    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+    return json + writer.tail();
 }
 
-Outcome<QList<Load>> loadsFromJson(const QByteArray &json)
+// The document as Qt's writer lays it out, indented by four spaces a level,
+// its keys in order: "format", then "loads" (a list of objects at the second
+// level), then "version".
+QByteArray LoadsJsonWriter::head() const
+{
+    return QByteArray("{\n    \"format\": \"") + kFormat + "\",\n    \"loads\": [\n";
+}
+
+Outcome<QByteArray> LoadsJsonWriter::piece(const Load &load)
+{
+    if (Outcome<void> checked = checkLoad(load); !checked)
+        return Failure { checked.reason() };
+    // Laid out alone, the object is at the first level; each of its lines
+    // moves two levels in (a text's line breaks are escaped, so each line
+    // is one key), and its last line break goes.
+    const QByteArray alone = QJsonDocument(loadToJson(load)).toJson(QJsonDocument::Indented);
+    const QByteArray indent(8, ' ');
+    QByteArray piece = mPieces++ ? QByteArray(",\n") : QByteArray();
+    piece += indent;
+    piece += alone.chopped(1).replace('\n', "\n" + indent);
+    return piece;
+}
+
+QByteArray LoadsJsonWriter::tail() const
+{
+    return QByteArray(mPieces ? "\n" : "")
+        + "    ],\n    \"version\": " + QByteArray::number(kVersion) + "\n}\n";
+}
+
+Outcome<QList<Load>> loadsFromJson(QByteArray json)
 {
     QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
@@ -205,6 +259,8 @@ Outcome<QList<Load>> loadsFromJson(const QByteArray &json)
         return Failure { QStringLiteral("it is not JSON (half of a character, a lone surrogate, "
                                         "at byte %1)")
                              .arg(half + 1) };
+    // Read once; a long document is not held twice while its texts are taken.
+    json = QByteArray();
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(key("format")).toString() != key(kFormat))
         return Failure { QStringLiteral("it is not a list of Vellaro loads (its \"format\" is "
@@ -227,7 +283,7 @@ Outcome<QList<Load>> loadsFromJson(const QByteArray &json)
     QSet<QString> names;
     const QJsonArray array = list.toArray();
     for (int i = 0; i < array.size(); ++i) {
-        Outcome<Load> load = loadFromJson(array.at(i), i);
+        Outcome<Load> load = loadFromJson(array.at(i), i, version);
         if (!load)
             return Failure { load.reason() };
         if (names.contains(load.value().name))

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QIODevice>
 
+#include <functional>
+
 namespace {
 
 // The status and the message of a run that ends in a failure.
@@ -47,10 +49,7 @@ QString oneLine(QString text)
     return text;
 }
 
-// One line per load, its values as the shot line of a run with that --load
-// writes them in the units; refused, as that run would be, when a load breaks
-// an entry rule.
-Outcome<QByteArray> listing(const QList<Load> &loads, UnitSystem units)
+QByteArray listingHeader()
 {
     QByteArray out("name");
     for (const ParameterField &field : parameterFields()) {
@@ -58,27 +57,70 @@ Outcome<QByteArray> listing(const QList<Load> &loads, UnitSystem units)
         out += field.option;
     }
     out += "\tmodel\tnotes\tsaved\n";
-    Sweep labels;
-    labels.setUnits(units);
-    for (const Load &load : loads) {
-        Shot shot;
-        shot.setUnits(units);
-        if (Outcome<void> applied = applyLoad(shot, load); !applied)
-            return Failure { applied.reason() };
-        out += oneLine(load.name).toUtf8();
-        for (const ParameterField &field : parameterFields()) {
-            out += '\t';
-            labels.appendValue(out, shot, field.parameter);
-        }
-        out += '\t';
-        out += load.model.toUtf8();
-        out += '\t';
-        out += oneLine(load.notes).toUtf8();
-        out += '\t';
-        out += load.saved.toUTC().toString(Qt::ISODate).toLatin1();
-        out += '\n';
-    }
     return out;
+}
+
+// The load's line, its values as the shot line of a run with that --load
+// writes them in the labels' units; refused, as that run would be, when the
+// load breaks an entry rule.
+Outcome<QByteArray> listingLine(const Load &load, const Sweep &labels)
+{
+    Shot shot;
+    shot.setUnits(labels.units());
+    if (Outcome<void> applied = applyLoad(shot, load); !applied)
+        return Failure { applied.reason() };
+    QByteArray out = oneLine(load.name).toUtf8();
+    for (const ParameterField &field : parameterFields()) {
+        out += '\t';
+        labels.appendValue(out, shot, field.parameter);
+    }
+    out += '\t';
+    out += load.model.toUtf8();
+    out += '\t';
+    out += oneLine(load.notes).toUtf8();
+    out += '\t';
+    out += load.saved.toUTC().toString(Qt::ISODate).toLatin1();
+    out += '\n';
+    return out;
+}
+
+// What a command prints of the book: a head, a piece for each load and a
+// tail; a load the check refuses refuses the whole of it.
+struct Printout {
+    QByteArray head;
+    std::function<Outcome<void>(const Load &)> check;
+    std::function<Outcome<QByteArray>(const Load &)> piece;
+    std::function<QByteArray()> tail;
+};
+
+// Reads the book twice, both times as it was at the first: every load is
+// checked before a byte is printed, then printed a block at a time. Only a
+// load and a block are held, however many loads the book has.
+int printEachLoad(const Request &request, const Printout &printout, QIODevice &out, QIODevice &err)
+{
+    constexpr qsizetype kBlock = 65536;
+    QByteArray block = printout.head;
+    int status = kTableDone;
+    const auto printPiece = [&](const Load &load) -> Outcome<void> {
+        const Outcome<QByteArray> piece = printout.piece(load);
+        if (!piece)
+            return Failure { piece.reason() };
+        block += piece.value();
+        if (block.size() < kBlock)
+            return {};
+        status = print(out, block, err);
+        block.clear();
+        if (status != kTableDone)
+            return Failure {}; // said already
+        return {};
+    };
+    const Outcome<void> read = LoadBook(request.bookPath).readEach({ printout.check, printPiece });
+    if (status != kTableDone)
+        return status;
+    if (!read)
+        return ended(err, bookFailed(request, read.reason()));
+    block += printout.tail();
+    return print(out, block, err);
 }
 
 } // namespace
@@ -104,13 +146,18 @@ namespace {
 
 int list(const Request &request, QIODevice &out, QIODevice &err)
 {
-    const Outcome<QList<Load>> loads = LoadBook(request.bookPath).loads();
-    if (!loads)
-        return ended(err, bookFailed(request, loads.reason()));
-    const Outcome<QByteArray> listed = listing(loads.value(), request.sweep.units());
-    if (!listed)
-        return ended(err, bookFailed(request, listed.reason()));
-    return print(out, listed.value(), err);
+    Sweep labels;
+    labels.setUnits(request.sweep.units());
+    const auto line = [&labels](const Load &load) { return listingLine(load, labels); };
+    return printEachLoad(request,
+        { listingHeader(),
+            [&line](const Load &load) -> Outcome<void> {
+                if (const Outcome<QByteArray> made = line(load); !made)
+                    return Failure { made.reason() };
+                return {};
+            },
+            line, [] { return QByteArray(); } },
+        out, err);
 }
 
 int remove(const Request &request, QIODevice &err)
@@ -128,13 +175,12 @@ int remove(const Request &request, QIODevice &err)
 
 int exportLoads(const Request &request, QIODevice &out, QIODevice &err)
 {
-    const Outcome<QList<Load>> loads = LoadBook(request.bookPath).loads();
-    if (!loads)
-        return ended(err, bookFailed(request, loads.reason()));
-    const Outcome<QByteArray> json = loadsToJson(loads.value());
-    if (!json)
-        return ended(err, bookFailed(request, json.reason()));
-    return print(out, json.value(), err);
+    LoadsJsonWriter writer;
+    return printEachLoad(request,
+        { writer.head(), [](const Load &load) { return checkLoad(load); },
+            [&writer](const Load &load) { return writer.piece(load); },
+            [&writer] { return writer.tail(); } },
+        out, err);
 }
 
 // All of the document's loads or none: a name the book holds already stops

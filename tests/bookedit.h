@@ -25,6 +25,26 @@ inline void execOn(const QString &path, const QStringList &statements)
     QSqlDatabase::removeDatabase(connection);
 }
 
+// A book as the first format wrote it, holding one load, 'old', made here
+// in SQL rather than by the program, in the journal mode given: "wal" as the
+// program keeps its books, or "delete" as the sqlite3 shell leaves a file.
+inline void makeFirstFormatBook(const QString &path, const QString &journalMode)
+{
+    execOn(path,
+        { QStringLiteral("PRAGMA journal_mode=%1").arg(journalMode),
+            QStringLiteral(R"(CREATE TABLE loads (
+    name TEXT NOT NULL PRIMARY KEY CHECK (length(name) BETWEEN 1 AND 80),
+    caliber REAL NOT NULL, weight REAL NOT NULL, muzzle_velocity REAL NOT NULL,
+    sight_height REAL NOT NULL, sight_distance REAL NOT NULL, cross_wind REAL NOT NULL,
+    altitude REAL NOT NULL, temperature REAL NOT NULL,
+    model TEXT NOT NULL DEFAULT 'classic', form_factor REAL NOT NULL DEFAULT 1,
+    notes TEXT NOT NULL DEFAULT '', saved TEXT NOT NULL))"),
+            QStringLiteral("INSERT INTO loads VALUES ('old', 0.5, 187.52019810416664, 1400, 1, "
+                           "50, 10, 0, 70, 'point-mass', 1.3, 'kept', '2025-01-02T03:04:05Z')"),
+            QStringLiteral("PRAGMA application_id=1447840834"),
+            QStringLiteral("PRAGMA user_version=1") });
+}
+
 // A load's values as someone edited them in the book's file: the SET clause
 // of an UPDATE of the load named, and the sentence that refuses the load.
 struct EditedLoad {

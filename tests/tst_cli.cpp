@@ -185,6 +185,8 @@ private slots:
     void exportImportRoundTrip();
     void malformedImportRefusedUntouched_data();
     void malformedImportRefusedUntouched();
+    void refusedCommandLeavesAFirstFormatBook_data();
+    void refusedCommandLeavesAFirstFormatBook();
     void brokenBookRefusedUntouched_data();
     void brokenBookRefusedUntouched();
     void editedLoadRefusedUntouched_data();
@@ -1757,6 +1759,66 @@ void TestCli::malformedImportRefusedUntouched()
     QCOMPARE(QDir(bookDir.path()).entryList(QDir::Files), QStringList { "loads.sqlite" });
 }
 
+void TestCli::refusedCommandLeavesAFirstFormatBook_data()
+{
+    QTest::addColumn<QStringList>("options"); // after --book BOOK; IMPORT names the document
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("refusal"); // BOOK and IMPORT are the paths
+    const QByteArray old = R"({"name": "old", "caliber": 0.5, "weight": 187.5,
+        "muzzleVelocity": 1400, "sightHeight": 1, "sightDistance": 50, "crossWind": 0,
+        "altitude": 0, "temperature": 70)";
+    QTest::newRow("--save-load of a name it holds")
+        << QStringList { "--save-load", "old" } << QByteArray()
+        << "vellaro-table: --save-load: the load book 'BOOK' already holds a load named 'old'; "
+           "delete it first, or add --replace.";
+    QTest::newRow("--delete-load of a name it does not hold")
+        << QStringList { "--delete-load", "missing" } << QByteArray()
+        << "vellaro-table: --delete-load: the load book 'BOOK' holds no load named 'missing'.";
+    QTest::newRow("--import-loads of a name it holds")
+        << QStringList { "--import-loads", "IMPORT" }
+        << R"({"format": "vellaro-loads", "version": 1, "loads": [)" + old + "}]}"
+        << "vellaro-table: --import-loads: the load book 'BOOK' already holds 'old'; delete "
+           "them first, or add --replace.";
+    QTest::newRow("--import-loads of a version-2 document lacking a key")
+        << QStringList { "--import-loads", "IMPORT" }
+        << R"({"format": "vellaro-loads", "version": 2, "loads": [)" + old
+            + R"(, "model": "classic", "formFactor": 1, "ballisticCoefficient": 0.2,
+        "shootingAngle": 0, "windDirection": 270, "notes": ""}]})"
+        << "vellaro-table: --import-loads: 'IMPORT': the load 'old' has no text for \"drag\".";
+}
+
+// Refused with status 2, the command writes nothing: not even the upgrade
+// of the book's format, which would come with its write.
+void TestCli::refusedCommandLeavesAFirstFormatBook()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, document);
+    QFETCH(QString, refusal);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString book = dir.filePath(QStringLiteral("loads.sqlite"));
+    const QString json = dir.filePath(QStringLiteral("import.json"));
+    QStringList files { "loads.sqlite" };
+    if (!document.isEmpty()) {
+        QVERIFY(writeFile(json, document));
+        files.prepend(QStringLiteral("import.json"));
+    }
+    options.replaceInStrings(QStringLiteral("IMPORT"), json);
+    makeFirstFormatBook(book, QStringLiteral("wal"));
+    const QByteArray before = readFile(book);
+
+    const Run refused = run(QStringList { "--book", book } + options);
+    QCOMPARE(refused.status, kTableRefused);
+    QCOMPARE(refused.out, QByteArray());
+    QCOMPARE(refused.err,
+        refusal.replace(QStringLiteral("BOOK"), book)
+                .replace(QStringLiteral("IMPORT"), json)
+                .toUtf8()
+            + '\n');
+    QCOMPARE(readFile(book), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), files);
+}
+
 void TestCli::brokenBookRefusedUntouched_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -1777,6 +1839,18 @@ void TestCli::brokenBookRefusedUntouched_data()
     QByteArray damaged = real;
     damaged.replace(4096, 4096, QByteArray(4096, '\xff'));
     QTest::newRow("a damaged book") << damaged << "";
+    QByteArray unknown = real;
+    unknown.replace(60, 4, QByteArray(4, '\xff')); // user_version -1
+    QTest::newRow("a book of format -1")
+        << unknown
+        << "it is a load book of an unknown format (book format -1, which no version of Vellaro "
+           "writes)";
+    // A book lacking one of its columns: --delete-load must not write it either.
+    const QString lacking = dir.filePath(QStringLiteral("lacking.sqlite"));
+    QCOMPARE(run({ "--book", lacking, "--save-load", "a" }).status, kTableDone);
+    execOn(lacking, { QStringLiteral("ALTER TABLE loads DROP COLUMN saved") });
+    QTest::newRow("a book lacking a column")
+        << readFile(lacking) << "it is corrupt (its table of loads lacks the column 'saved')";
 }
 
 void TestCli::brokenBookRefusedUntouched()
@@ -1789,7 +1863,7 @@ void TestCli::brokenBookRefusedUntouched()
     QVERIFY(writeFile(book, content));
     verifyBookRefused(book,
         { { "--list-loads" }, { "--save-load", "x" }, { "--load", "x" }, { "--delete-load", "x" },
-            { "--export-loads" } },
+            { "--delete-load", "a" }, { "--export-loads" } },
         reason);
 }
 

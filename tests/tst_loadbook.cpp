@@ -13,6 +13,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -154,15 +156,25 @@ private slots:
     void namesAreKeptAsTyped();
     void namesRefused_data();
     void namesRefused();
+    void notesLimitCountsCharacters_data();
+    void notesLimitCountsCharacters();
     void listIsOrderedByName();
+    void listingGivesTheOrderPageByPage_data();
+    void listingGivesTheOrderPageByPage();
     void twoProcessesSaveAtOnce();
     void killedWhileSavingKeepsEverySavedLoad();
     void refusedFileStaysUnchanged_data();
     void refusedFileStaysUnchanged();
     void firstFormatBookIsUpgradedWhenWritten();
+    void writeThatChangesNothingLeavesAFirstFormatBook_data();
+    void writeThatChangesNothingLeavesAFirstFormatBook();
     void firstVersionDocumentImports();
     void readOnlyFolderIsReadAndLeftAsItWas();
+    void readOnlyBookListsSavesStillInItsLog_data();
+    void readOnlyBookListsSavesStillInItsLog();
     void exportThenImportKeepsEveryValue();
+    void documentIsLaidOutAsQtLaysItOut_data();
+    void documentIsLaidOutAsQtLaysItOut();
     void importWithAClashingName_data();
     void importWithAClashingName();
     void unusedNameAvoidsTakenOnes_data();
@@ -365,6 +377,38 @@ void TestLoadBook::namesRefused()
     QVERIFY(QDir(mDir->path()).isEmpty());
 }
 
+void TestLoadBook::notesLimitCountsCharacters_data()
+{
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<bool>("accepted");
+    // A deer is one character and two UTF-16 units.
+    const QString deer = QStringLiteral("\U0001F98C");
+    QTest::newRow("10000 letters") << QString(10000, QLatin1Char('n')) << true;
+    QTest::newRow("10001 letters") << QString(10001, QLatin1Char('n')) << false;
+    QTest::newRow("10000 deer") << deer.repeated(10000) << true;
+    QTest::newRow("10001 deer") << deer.repeated(10001) << false;
+    QTest::newRow("9999 deer and a letter") << deer.repeated(9999) + QLatin1Char('n') << true;
+}
+
+void TestLoadBook::notesLimitCountsCharacters()
+{
+    QFETCH(QString, notes);
+    QFETCH(bool, accepted);
+    Load load = namedLoad(QStringLiteral("x"));
+    load.notes = notes;
+    LoadBook book(bookPath());
+    const Outcome<LoadBook::Saved> saved = book.save(load, LoadBook::IfNameTaken::Keep);
+    if (!accepted) {
+        QVERIFY(!saved.ok());
+        QCOMPARE(
+            saved.reason(), QStringLiteral("the load 'x' has notes longer than 10000 characters"));
+        QVERIFY(!QFile::exists(bookPath()));
+        return;
+    }
+    QVERIFY2(saved.ok(), qPrintable(saved.reason()));
+    QCOMPARE(book.find(QStringLiteral("x")).value()->notes, notes);
+}
+
 void TestLoadBook::listIsOrderedByName()
 {
     LoadBook book(bookPath());
@@ -373,6 +417,71 @@ void TestLoadBook::listIsOrderedByName()
     const QStringList expected { QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("b"),
         QStringLiteral("B2"), QStringLiteral("C"), QStringLiteral("ä") };
     QCOMPARE(namesOf(book), expected);
+}
+
+void TestLoadBook::listingGivesTheOrderPageByPage_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("expected");
+    // SQLite's NOCASE folds A to Z alone and compares UTF-8 bytes; names
+    // equal but for case go by their bytes: '_' (5F) before the letters, A
+    // before a, and then Ä (C3 84), Ö (C3 96), ä (C3 A4), ö (C3 B6) and the
+    // Kelvin sign (E2 84 AA).
+    const QString kelvin = QStringLiteral("\u212Aelvin");
+    QTest::newRow("no filter") << QString()
+                               << QStringList { "_under", "Apple", "apple", "APPLE pie", "banana",
+                                      "Zebra", "zebra", "Ärmel", "Ölmühle", "ärger", "ölfarbe",
+                                      kelvin };
+    QTest::newRow("letters of either case")
+        << QStringLiteral("APPLE") << QStringList { "Apple", "apple", "APPLE pie" };
+    // Unicode's case folding, as the list's filter always had it: Ä is ä,
+    // Ö is ö, and the Kelvin sign is k.
+    QTest::newRow("a letter beyond ASCII") << QStringLiteral("ärm") << QStringList { "Ärmel" };
+    QTest::newRow("beyond ASCII, the other case")
+        << QStringLiteral("ÖL") << QStringList { "Ölmühle", "ölfarbe" };
+    QTest::newRow("the Kelvin sign") << QStringLiteral("kel") << QStringList { kelvin };
+    QTest::newRow("in the notes") << QStringLiteral("elk match") << QStringList { "banana" };
+    QTest::newRow("a quote and a percent sign, as text")
+        << QStringLiteral("'%") << QStringList { "Zebra" };
+    QTest::newRow("nothing") << QStringLiteral("zzz") << QStringList();
+}
+
+void TestLoadBook::listingGivesTheOrderPageByPage()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, expected);
+    QList<Load> loads;
+    for (const char *name : { "zebra", "ölfarbe", "Zebra", "apple", "\u212Aelvin", "_under",
+             "Ölmühle", "APPLE pie", "ärger", "banana", "Ärmel", "Apple" })
+        loads.append(namedLoad(QString::fromUtf8(name)));
+    loads[9].notes = QStringLiteral("for the club's ELK MATCH");
+    loads[2].notes = QStringLiteral("100% o'clock: '%");
+    LoadBook book(bookPath());
+    QVERIFY(book.import(loads, LoadBook::IfNameTaken::Refuse).ok());
+
+    for (const int page : { 1, 2, 5, 100 }) {
+        const Outcome<std::unique_ptr<LoadBook::Listing>> opened = book.listing();
+        QVERIFY2(opened.ok(), qPrintable(opened.reason()));
+        LoadBook::Listing &listing = *opened.value();
+        // Twice, to show that setting the filter starts again.
+        for (int round = 0; round < 2; ++round) {
+            listing.setFilter(filter);
+            QStringList names;
+            while (!listing.atEnd()) {
+                const Outcome<QList<Load>> next = listing.next(page);
+                QVERIFY2(next.ok(), qPrintable(next.reason()));
+                QVERIFY(next.value().size() <= page);
+                for (const Load &load : next.value())
+                    names.append(load.name);
+            }
+            QCOMPARE(names, expected);
+        }
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(listing.countBefore(expected[i]).value(), qint64(i));
+    }
+    // The same order as every other reading.
+    if (filter.isEmpty())
+        QCOMPARE(namesOf(book), expected);
 }
 
 void TestLoadBook::twoProcessesSaveAtOnce()
@@ -437,6 +546,9 @@ enum class Damage {
     FirstFormatNotUpgradable,
     OtherDatabase,
     NoTableOfLoads,
+    LacksAColumn,
+    FirstFormatLacksAColumn,
+    UnknownFormat,
     ReadOnly
 };
 
@@ -468,6 +580,17 @@ void TestLoadBook::refusedFileStaysUnchanged_data()
         = QStringLiteral("it is corrupt (a load book without its table of loads)");
     QTest::newRow("a book's marks without its table of loads")
         << Damage::NoTableOfLoads << noTable << noTable;
+    const QString noNotes
+        = QStringLiteral("it is corrupt (its table of loads lacks the column 'notes')");
+    QTest::newRow("a book lacking a column") << Damage::LacksAColumn << noNotes << noNotes;
+    // The point-mass settings' columns are not a first-format book's to have.
+    const QString noFormFactor
+        = QStringLiteral("it is corrupt (its table of loads lacks the column 'form_factor')");
+    QTest::newRow("a first-format book lacking a column")
+        << Damage::FirstFormatLacksAColumn << noFormFactor << noFormFactor;
+    const QString unknown = QStringLiteral("it is a load book of an unknown format (book format "
+                                           "-1, which no version of Vellaro writes)");
+    QTest::newRow("a user_version of -1") << Damage::UnknownFormat << unknown << unknown;
     QTest::newRow("a read-only book")
         << Damage::ReadOnly << QString() << QStringLiteral("it is read-only");
 }
@@ -515,6 +638,21 @@ void TestLoadBook::refusedFileStaysUnchanged()
         break;
     case Damage::OtherDatabase:
         execOn(path, { QStringLiteral("CREATE TABLE notes (text TEXT)") });
+        break;
+    case Damage::LacksAColumn:
+        execOn(path, { QStringLiteral("ALTER TABLE loads DROP COLUMN notes") });
+        break;
+    case Damage::FirstFormatLacksAColumn:
+        execOn(path,
+            { QStringLiteral("ALTER TABLE loads DROP COLUMN drag"),
+                QStringLiteral("ALTER TABLE loads DROP COLUMN ballistic_coefficient"),
+                QStringLiteral("ALTER TABLE loads DROP COLUMN shooting_angle"),
+                QStringLiteral("ALTER TABLE loads DROP COLUMN wind_direction"),
+                QStringLiteral("ALTER TABLE loads DROP COLUMN form_factor"),
+                QStringLiteral("PRAGMA user_version=1") });
+        break;
+    case Damage::UnknownFormat:
+        execOn(path, { QStringLiteral("PRAGMA user_version=-1") });
         break;
     case Damage::NoTableOfLoads:
         // The book's application id ("VLLB") and format, and nothing more.
@@ -593,23 +731,69 @@ void TestLoadBook::readOnlyFolderIsReadAndLeftAsItWas()
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { QStringLiteral("loads.sqlite") });
 }
 
+void TestLoadBook::readOnlyBookListsSavesStillInItsLog_data()
+{
+    QTest::addColumn<bool>("withShm");
+    QTest::newRow("with its -shm") << true;
+    QTest::newRow("without its -shm") << false;
+}
+
+// A writer killed before the checkpoint leaves its last saves in the -wal
+// file alone; a reader that may not write the book must list them too.
+void TestLoadBook::readOnlyBookListsSavesStillInItsLog()
+{
+    QFETCH(bool, withShm);
+    const QString writing = mDir->filePath(QStringLiteral("writing.sqlite"));
+    LoadBook made(writing);
+    for (const char *name : { "one", "two" })
+        QVERIFY(made.save(namedLoad(QString::fromLatin1(name)), LoadBook::IfNameTaken::Keep).ok());
+
+    // The files as that writer's death leaves them: copied while a
+    // connection that has saved "three" is still open, before it closes and
+    // checkpoints.
+    const QString path = bookPath();
+    QStringList companions { QStringLiteral("-wal") };
+    if (withShm)
+        companions << QStringLiteral("-shm");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "killed");
+        db.setDatabaseName(writing);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0")));
+        QVERIFY(query.exec(QStringLiteral(
+            "INSERT INTO loads (name, caliber, weight, muzzle_velocity, sight_height, "
+            "sight_distance, cross_wind, altitude, temperature, saved) SELECT 'three', caliber, "
+            "weight, muzzle_velocity, sight_height, sight_distance, cross_wind, altitude, "
+            "temperature, saved FROM loads WHERE name = 'one'")));
+        QVERIFY(QFile::copy(writing, path));
+        for (const QString &companion : companions)
+            QVERIFY(QFile::copy(writing + companion, path + companion));
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("killed"));
+    // Not yet in the book itself: only its log holds it.
+    QVERIFY(!readFile(path).contains("three"));
+
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(path, readOnly));
+    for (const QString &companion : companions)
+        QVERIFY(QFile::setPermissions(path + companion, readOnly));
+    const QByteArray before = readFile(path);
+    const QByteArray log = readFile(path + QStringLiteral("-wal"));
+    QCOMPARE(namesOf(LoadBook(path)),
+        (QStringList { QStringLiteral("one"), QStringLiteral("three"), QStringLiteral("two") }));
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(readFile(path + QStringLiteral("-wal")), log);
+}
+
 // A book as the first format wrote it: read as it is, upgraded by the first
 // write, its loads kept with the point-mass settings' defaults.
 void TestLoadBook::firstFormatBookIsUpgradedWhenWritten()
 {
     const QString path = bookPath();
-    execOn(path,
-        { QStringLiteral(R"(CREATE TABLE loads (
-    name TEXT NOT NULL PRIMARY KEY CHECK (length(name) BETWEEN 1 AND 80),
-    caliber REAL NOT NULL, weight REAL NOT NULL, muzzle_velocity REAL NOT NULL,
-    sight_height REAL NOT NULL, sight_distance REAL NOT NULL, cross_wind REAL NOT NULL,
-    altitude REAL NOT NULL, temperature REAL NOT NULL,
-    model TEXT NOT NULL DEFAULT 'classic', form_factor REAL NOT NULL DEFAULT 1,
-    notes TEXT NOT NULL DEFAULT '', saved TEXT NOT NULL))"),
-            QStringLiteral("INSERT INTO loads VALUES ('old', 0.5, 187.52019810416664, 1400, 1, "
-                           "50, 10, 0, 70, 'point-mass', 1.3, 'kept', '2025-01-02T03:04:05Z')"),
-            QStringLiteral("PRAGMA application_id=1447840834"),
-            QStringLiteral("PRAGMA user_version=1") });
+    makeFirstFormatBook(path, QStringLiteral("delete"));
     const QByteArray before = readFile(path);
     LoadBook book(path);
     const Outcome<QList<Load>> read = book.loads();
@@ -645,8 +829,75 @@ void TestLoadBook::firstFormatBookIsUpgradedWhenWritten()
     QCOMPARE(applied.mWindDirection, 90.0);
 }
 
+enum class Refused { SaveUnderAHeldName, DeleteOfAMissingName, ImportRefused, ImportSkipped };
+
+void TestLoadBook::writeThatChangesNothingLeavesAFirstFormatBook_data()
+{
+    QTest::addColumn<QString>("journal");
+    QTest::addColumn<Refused>("refused");
+    for (const char *journal : { "wal", "delete" }) {
+        const auto row = [journal](const char *what) -> QTestData & {
+            return QTest::addRow("%s, %s journal", what, journal) << QString::fromLatin1(journal);
+        };
+        row("a save under a name it holds") << Refused::SaveUnderAHeldName;
+        row("a delete of a name it does not hold") << Refused::DeleteOfAMissingName;
+        row("an import refused for a name it holds") << Refused::ImportRefused;
+        row("an import whose only load is skipped") << Refused::ImportSkipped;
+    }
+}
+
+// The upgrade belongs to the write it comes with: when that write stores or
+// removes nothing, the book is left byte for byte as it was.
+void TestLoadBook::writeThatChangesNothingLeavesAFirstFormatBook()
+{
+    QFETCH(QString, journal);
+    QFETCH(Refused, refused);
+    const QString path = bookPath();
+    makeFirstFormatBook(path, journal);
+    const QByteArray before = readFile(path);
+    QCOMPARE(before.mid(60, 4), QByteArray("\0\0\0\1", 4)); // user_version 1
+
+    LoadBook book(path);
+    const Load held = namedLoad(QStringLiteral("old"));
+    switch (refused) {
+    case Refused::SaveUnderAHeldName:
+        QCOMPARE(book.save(held, LoadBook::IfNameTaken::Keep).value(), LoadBook::Saved::NameTaken);
+        break;
+    case Refused::DeleteOfAMissingName:
+        QCOMPARE(book.remove(QStringLiteral("missing")).value(), false);
+        break;
+    case Refused::ImportRefused:
+    case Refused::ImportSkipped: {
+        const Outcome<LoadBook::Imported> imported = book.import({ held },
+            refused == Refused::ImportRefused ? LoadBook::IfNameTaken::Refuse
+                                              : LoadBook::IfNameTaken::Keep);
+        QVERIFY2(imported.ok(), qPrintable(imported.reason()));
+        QCOMPARE(imported.value().skipped, QStringList { QStringLiteral("old") });
+        break;
+    }
+    }
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(
+        QDir(mDir->path()).entryList(QDir::Files), QStringList { QStringLiteral("loads.sqlite") });
+    // The next write that stores something still upgrades it.
+    QCOMPARE(book.save(namedLoad(QStringLiteral("new")), LoadBook::IfNameTaken::Keep).value(),
+        LoadBook::Saved::Added);
+    QCOMPARE(readFile(path).mid(60, 4), QByteArray("\0\0\0\2", 4));
+    QCOMPARE(namesOf(book), (QStringList { QStringLiteral("new"), QStringLiteral("old") }));
+}
+
 void TestLoadBook::firstVersionDocumentImports()
 {
+    // The same load in a complete version-2 document, which need not give a
+    // saved time, reads the same; without "drag" it is refused (see
+    // refusedDocuments).
+    const Outcome<QList<Load>> second = loadsFromJson(R"({"format": "vellaro-loads", "version": 2,
+        "loads": [{"name": "a", "caliber": 0.5, "weight": 187.5, "muzzleVelocity": 1400,
+        "sightHeight": 1, "sightDistance": 50, "crossWind": 0, "altitude": 0,
+        "temperature": 70, "model": "point-mass", "formFactor": 0.8, "drag": "sphere",
+        "ballisticCoefficient": 0.2, "shootingAngle": 0, "windDirection": 270, "notes": ""}]})");
+    QVERIFY2(second.ok(), qPrintable(second.reason()));
+    QVERIFY(!second.value().first().saved.isValid());
     const Outcome<QList<Load>> read = loadsFromJson(R"({"format": "vellaro-loads", "version": 1,
         "loads": [{"name": "a", "caliber": 0.5, "weight": 187.5, "muzzleVelocity": 1400,
         "sightHeight": 1, "sightDistance": 50, "crossWind": 0, "altitude": 0,
@@ -693,6 +944,54 @@ void TestLoadBook::exportThenImportKeepsEveryValue()
     QCOMPARE(received.size(), saved.size());
     for (int i = 0; i < saved.size(); ++i)
         compareLoads(received[i], saved[i]);
+}
+
+void TestLoadBook::documentIsLaidOutAsQtLaysItOut_data()
+{
+    QTest::addColumn<QList<Load>>("loads");
+    Load awkward = namedLoad(QStringLiteral("Ölpapier \"0.45\"; 火薬 \U0001F98C"));
+    awkward.notes = QStringLiteral("two lines,\nquotes \" and a tab\t, a backslash \\");
+    awkward.model = QStringLiteral("point-mass");
+    awkward.formFactor = 10.0 / 7;
+    awkward.drag = QStringLiteral("g7");
+    awkward.ballisticCoefficient = 0.1 + 0.2;
+    awkward.shootingAngle = -100.0 / 3;
+    awkward.windDirection = 359.9;
+    awkward.saved = QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    Load unsaved = namedLoad(QStringLiteral("plain"));
+    QTest::newRow("none") << QList<Load>();
+    QTest::newRow("one") << QList<Load> { awkward };
+    QTest::newRow("three, one never saved") << QList<Load> { awkward, unsaved, awkward };
+}
+
+// The document's bytes, written a piece at a time, are those of Qt's own
+// writer for the same document, keys listed here by hand.
+void TestLoadBook::documentIsLaidOutAsQtLaysItOut()
+{
+    QFETCH(QList<Load>, loads);
+    QJsonArray list;
+    for (const Load &load : loads) {
+        QJsonObject object { { "name", load.name }, { "caliber", load.value(Parameter::Caliber) },
+            { "weight", load.value(Parameter::Weight) },
+            { "muzzleVelocity", load.value(Parameter::MuzzleVelocity) },
+            { "sightHeight", load.value(Parameter::SightHeight) },
+            { "sightDistance", load.value(Parameter::AimDistance) },
+            { "crossWind", load.value(Parameter::CrossWind) },
+            { "altitude", load.value(Parameter::Altitude) },
+            { "temperature", load.value(Parameter::Temperature) }, { "model", load.model },
+            { "formFactor", load.formFactor }, { "drag", load.drag },
+            { "ballisticCoefficient", load.ballisticCoefficient },
+            { "shootingAngle", load.shootingAngle }, { "windDirection", load.windDirection },
+            { "notes", load.notes } };
+        if (load.saved.isValid())
+            object.insert("saved", load.saved.toString(Qt::ISODate));
+        list.append(object);
+    }
+    const QJsonObject document { { "format", "vellaro-loads" }, { "version", 2 },
+        { "loads", list } };
+    const Outcome<QByteArray> written = loadsToJson(loads);
+    QVERIFY2(written.ok(), qPrintable(written.reason()));
+    QCOMPARE(written.value(), QJsonDocument(document).toJson(QJsonDocument::Indented));
 }
 
 void TestLoadBook::importWithAClashingName_data()
@@ -944,6 +1243,38 @@ void TestLoadBook::refusedDocuments_data()
         R"("name": "a")", R"("name": "a", "notes": ")" + QByteArray(10001, 'n') + '"');
     QTest::newRow("notes of 10001 characters") << document(
         longNotes) << QStringLiteral("the load 'a' has notes longer than 10000 characters");
+    // A version-2 document gives every load each of its values; what a
+    // version-1 document may leave out, it may not.
+    const QByteArray second = R"("format": "vellaro-loads", "version": 2)";
+    const QByteArray settings = R"(, "model": "classic", "formFactor": 1, "drag": "sphere",
+        "ballisticCoefficient": 0.2, "shootingAngle": 0, "windDirection": 270, "notes": "")";
+    const QByteArray full = load.chopped(1) + settings + "}";
+    const struct {
+        const char *key;
+        const char *given;
+        const char *kind;
+    } keys[] = {
+        { "model", R"("model": "classic", )", "text" },
+        { "formFactor", R"("formFactor": 1, )", "number" },
+        { "drag", R"("drag": "sphere",)", "text" },
+        { "ballisticCoefficient", R"("ballisticCoefficient": 0.2, )", "number" },
+        { "shootingAngle", R"("shootingAngle": 0, )", "number" },
+        { "windDirection", R"("windDirection": 270, )", "number" },
+        { "notes", R"(, "notes": "")", "text" },
+    };
+    for (const auto &key : keys) {
+        QByteArray without = full;
+        QVERIFY(without.contains(key.given));
+        without.replace(key.given, "");
+        QTest::addRow("version 2 without \"%s\"", key.key)
+            << document(without, second)
+            << QStringLiteral("the load 'a' has no %1 for \"%2\"")
+                   .arg(QLatin1String(key.kind), QLatin1String(key.key));
+    }
+    QByteArray noName = full;
+    noName.replace(R"("name": "a", )", "");
+    QTest::newRow("version 2 without a name")
+        << document(noName, second) << QStringLiteral("load 1 of the list has no name");
 }
 
 void TestLoadBook::refusedDocuments()

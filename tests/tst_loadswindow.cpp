@@ -26,8 +26,9 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -116,9 +117,17 @@ DialogAnswers::Handler answer(QMessageBox::StandardButton button)
     };
 }
 
-QTreeWidget *loadList(QWidget *dialog)
+QTreeView *loadList(QWidget *dialog)
 {
-    return dialog->findChild<QTreeWidget *>(QStringLiteral("mLoadList"));
+    return dialog->findChild<QTreeView *>(QStringLiteral("mLoadList"));
+}
+
+// The list's row of the load of that name; an invalid index for none.
+QModelIndex rowNamed(QTreeView *list, const QString &name)
+{
+    const QModelIndexList rows = list->model()->match(
+        list->model()->index(0, 0), Qt::DisplayRole, name, -1, Qt::MatchExactly);
+    return rows.size() == 1 ? rows.first() : QModelIndex();
 }
 
 QAbstractButton *dialogButton(QWidget *dialog, const char *name)
@@ -126,12 +135,12 @@ QAbstractButton *dialogButton(QWidget *dialog, const char *name)
     return dialog->findChild<QAbstractButton *>(QString::fromLatin1(name));
 }
 
-QStringList shownNames(QTreeWidget *list)
+QStringList shownNames(QTreeView *list)
 {
     QStringList names;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        if (!list->topLevelItem(i)->isHidden())
-            names << list->topLevelItem(i)->text(0);
+    for (int i = 0; i < list->model()->rowCount(); ++i) {
+        if (!list->isRowHidden(i, {}))
+            names << list->model()->index(i, 0).data().toString();
     }
     return names;
 }
@@ -140,10 +149,10 @@ QStringList shownNames(QTreeWidget *list)
 DialogAnswers::Handler openNamed(const QString &name)
 {
     return [name](QWidget *dialog) {
-        QTreeWidget *list = loadList(dialog);
-        const QList<QTreeWidgetItem *> rows = list->findItems(name, Qt::MatchExactly);
-        QCOMPARE(rows.size(), 1);
-        list->setCurrentItem(rows.first());
+        QTreeView *list = loadList(dialog);
+        const QModelIndex row = rowNamed(list, name);
+        QVERIFY(row.isValid());
+        list->setCurrentIndex(row);
         clickLater(dialogButton(dialog, "mOpen"));
     };
 }
@@ -190,7 +199,9 @@ private slots:
     void openKeepsTheSavedWeight();
     void savingOverANameAsksFirst_data();
     void savingOverANameAsksFirst();
+    void cancelledReplaceLeavesAFirstFormatBook();
     void listFiltersAndDeletesAfterAsking();
+    void longListIsReadAsItIsShown();
     void refusedBookIsReportedAndLeftUnchanged_data();
     void refusedBookIsReportedAndLeftUnchanged();
     void importAsksAboutClashingNames_data();
@@ -415,6 +426,22 @@ void TestLoadsWindow::savingOverANameAsksFirst()
     QCOMPARE(found.value()->notes, notes);
 }
 
+// Save Load under a name the book holds, then Cancel at the question: the
+// book, of the first format, is not upgraded either.
+void TestLoadsWindow::cancelledReplaceLeavesAFirstFormatBook()
+{
+    makeFirstFormatBook(mBookPath, QStringLiteral("wal"));
+    const QByteArray before = readFile(mBookPath);
+    mAnswers->add(saveAs(QStringLiteral("old"), QStringLiteral("new notes")));
+    mAnswers->add(answer(QMessageBox::Cancel));
+    trigger("mActSaveLoad");
+    QVERIFY(mAnswers->allUsed());
+    QVERIFY(mDriver->paneText().isEmpty());
+    QVERIFY(openLoadLabel().isEmpty());
+    QCOMPARE(readFile(mBookPath), before);
+    QCOMPARE(QDir(mDir->path()).entryList(QDir::Files), QStringList { "loads.sqlite" });
+}
+
 void TestLoadsWindow::listFiltersAndDeletesAfterAsking()
 {
     mAnswers->add(saveAs(QStringLiteral("Elk, .54"), QStringLiteral("Maxi-ball, 100 gr")));
@@ -430,19 +457,19 @@ void TestLoadsWindow::listFiltersAndDeletesAfterAsking()
     QStringList squirrelRow;
     QString openedAfterFilter; // the row Open acts on once the chosen one is hidden
     mAnswers->add([&](QWidget *dialog) {
-        QTreeWidget *list = loadList(dialog);
+        QTreeView *list = loadList(dialog);
         listed = shownNames(list);
-        const QTreeWidgetItem *squirrel = list->findItems(QStringLiteral("Squirrel"), {}).first();
-        for (int column = 0; column < list->columnCount(); ++column)
-            squirrelRow << squirrel->text(column);
+        const QModelIndex squirrel = rowNamed(list, QStringLiteral("Squirrel"));
+        for (int column = 0; column < list->model()->columnCount(); ++column)
+            squirrelRow << squirrel.siblingAtColumn(column).data().toString();
         // By name or by notes, whatever the case; the chosen Squirrel hidden,
         // Open acts on the first load shown.
-        list->setCurrentItem(list->findItems(QStringLiteral("Squirrel"), {}).first());
+        list->setCurrentIndex(squirrel);
         QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("mFilter")), "ELK");
         filtered = shownNames(list);
-        if (dialogButton(dialog, "mOpen")->isEnabled() && list->currentItem())
-            openedAfterFilter = list->currentItem()->text(0);
-        list->setCurrentItem(list->findItems(QStringLiteral("Target"), {}).first());
+        if (dialogButton(dialog, "mOpen")->isEnabled() && list->currentIndex().isValid())
+            openedAfterFilter = list->currentIndex().siblingAtColumn(0).data().toString();
+        list->setCurrentIndex(rowNamed(list, QStringLiteral("Target")));
         clickLater(dialogButton(dialog, "mDelete"));
     });
     mAnswers->add(answer(QMessageBox::Cancel));
@@ -469,8 +496,53 @@ void TestLoadsWindow::listFiltersAndDeletesAfterAsking()
     const Outcome<QStringList> names = book().names();
     QVERIFY(names.ok());
     QCOMPARE(names.value(), (QStringList { "Elk, .54", "Squirrel" }));
+    // The list held the book open while it deleted; closed, it leaves no
+    // file beside the book.
+    QCOMPARE(QDir(mDir->path()).entryList(QDir::Files), QStringList { "loads.sqlite" });
     // Closing the list opens nothing.
     QCOMPARE(mDriver->shot().mMuzzleVelocity, 1650.0);
+}
+
+// A book longer than a list shows: its rows are read as they are scrolled to,
+// in the book's order, and the filter keeps the chosen load chosen however
+// far down it is.
+void TestLoadsWindow::longListIsReadAsItIsShown()
+{
+    QList<Load> loads;
+    QStringList names;
+    for (int i = 0; i < 700; ++i) {
+        names.append(QStringLiteral("Load %1").arg(i, 3, 10, QLatin1Char('0')));
+        loads.append(loadFromShot(
+            names.last(), Shot(), i % 2 ? QStringLiteral("odd one") : QStringLiteral("even one")));
+    }
+    std::reverse(loads.begin(), loads.end());
+    QVERIFY(book().import(loads, LoadBook::IfNameTaken::Refuse).ok());
+
+    int firstRead = 0;
+    QStringList listed;
+    QString afterOdd, afterEven;
+    mAnswers->add([&](QWidget *dialog) {
+        QTreeView *list = loadList(dialog);
+        QAbstractItemModel *rows = list->model();
+        firstRead = rows->rowCount();
+        while (rows->canFetchMore({}))
+            rows->fetchMore({});
+        listed = shownNames(list);
+        list->setCurrentIndex(rowNamed(list, QStringLiteral("Load 651")));
+        auto *filter = dialog->findChild<QLineEdit *>(QStringLiteral("mFilter"));
+        QTest::keyClicks(filter, "ODD");
+        afterOdd = list->currentIndex().siblingAtColumn(0).data().toString();
+        filter->clear();
+        QTest::keyClicks(filter, "even");
+        afterEven = list->currentIndex().siblingAtColumn(0).data().toString();
+        rejectLater(dialog);
+    });
+    trigger("mActOpenLoad");
+    QVERIFY(mAnswers->allUsed());
+    QVERIFY2(firstRead > 0 && firstRead < 700, qPrintable(QString::number(firstRead)));
+    QCOMPARE(listed, names);
+    QCOMPARE(afterOdd, QStringLiteral("Load 651"));
+    QCOMPARE(afterEven, QStringLiteral("Load 000"));
 }
 
 enum class Damage { TextFile, Corrupt, NewerFormat, ReadOnly };

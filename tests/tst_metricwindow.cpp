@@ -12,7 +12,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <functional>
 
@@ -217,12 +217,13 @@ void TestMetricWindow::loadsInTheChosenUnits()
     QStringList header;
     QStringList row;
     whenDialogShows([&header, &row](QDialog *dialog) {
-        auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("mLoadList"));
-        for (int column = 0; column < list->columnCount(); ++column) {
-            header << list->headerItem()->text(column);
-            row << list->topLevelItem(0)->text(column);
+        auto *list = dialog->findChild<QTreeView *>(QStringLiteral("mLoadList"));
+        const QAbstractItemModel *rows = list->model();
+        for (int column = 0; column < rows->columnCount(); ++column) {
+            header << rows->headerData(column, Qt::Horizontal).toString();
+            row << rows->index(0, column).data().toString();
         }
-        list->setCurrentItem(list->topLevelItem(0));
+        list->setCurrentIndex(rows->index(0, 0));
         dialog->findChild<QPushButton *>(QStringLiteral("mOpen"))->click();
     });
     opened.widget<QAction>("mActOpenLoad")->trigger();

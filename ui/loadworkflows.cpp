@@ -102,10 +102,16 @@ void LoadWorkflows::save()
 void LoadWorkflows::open()
 {
     const LoadBook book = this->book();
-    const std::optional<QList<Load>> loads = readLoads(book);
-    if (!loads)
+    Outcome<std::unique_ptr<LoadBook::Listing>> listing = book.listing();
+    if (!listing) {
+        showBookFailure(book, listing.reason());
         return;
-    OpenLoadDialog dialog(book, *loads, mWindow.shot().mUnits, mWindow.window);
+    }
+    OpenLoadDialog dialog(book, std::move(listing).value(), mWindow.shot().mUnits, mWindow.window);
+    if (!dialog.listed()) {
+        showBookFailure(book, dialog.listed().reason());
+        return;
+    }
     if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
         return;
     // A load edited outside the program may break a rule; it is listed, so

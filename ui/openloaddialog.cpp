@@ -1,45 +1,21 @@
 #include "openloaddialog.h"
 
-#include "fixedpoint.h"
+#include "loadlistmodel.h"
 #include "loadprompts.h"
-#include "parameters.h"
-#include "unitfields.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
-namespace {
-
-enum Column { Name, Caliber, Weight, Velocity, Notes, ColumnCount };
-
-// Where a row keeps the index of its load in mLoads.
-constexpr int kLoadIndexRole = Qt::UserRole;
-
-// The book's imperial value as the form shows it in the units.
-QString shown(const Load &load, Parameter parameter, UnitSystem units)
-{
-    return fixedText(
-        shownValue(parameter, load.value(parameter), units), shownDecimals(parameter, units));
-}
-
-// The notes on one line: a list row has no room for more.
-QString firstLine(const QString &notes)
-{
-    const qsizetype end = notes.indexOf(QLatin1Char('\n'));
-    return end < 0 ? notes : notes.left(end) + QStringLiteral(" \u2026");
-}
-
-} // namespace
-
-OpenLoadDialog::OpenLoadDialog(
-    const LoadBook &book, const QList<Load> &loads, UnitSystem units, QWidget *parent)
-    : QDialog(parent), mBook(book), mLoads(loads), mUnits(units), mFilter(new QLineEdit(this)),
-      mLoadList(new QTreeWidget(this)), mMessage(new QLabel(this)),
+OpenLoadDialog::OpenLoadDialog(const LoadBook &book, std::unique_ptr<LoadBook::Listing> listing,
+    UnitSystem units, QWidget *parent)
+    : QDialog(parent), mBook(book), mModel(new LoadListModel(std::move(listing), units, this)),
+      mFilter(new QLineEdit(this)), mLoadList(new QTreeView(this)), mMessage(new QLabel(this)),
       mOpen(new QPushButton(tr("Open"), this)), mDelete(new QPushButton(tr("Delete"), this))
 {
     setWindowTitle(tr("Open Load"));
@@ -47,31 +23,23 @@ OpenLoadDialog::OpenLoadDialog(
     mFilter->setPlaceholderText(tr("Filter by name or notes"));
     mFilter->setClearButtonEnabled(true);
 
+    mListed = mModel->setFilter(QString());
     mLoadList->setObjectName(QStringLiteral("mLoadList"));
-    mLoadList->setColumnCount(ColumnCount);
-    if (units == UnitSystem::Metric)
-        mLoadList->setHeaderLabels({ tr("Name"), tr("Caliber (mm)"), tr("Weight (g)"),
-            tr("Velocity (m/s)"), tr("Notes") });
-    else
-        mLoadList->setHeaderLabels({ tr("Name"), tr("Caliber (in)"), tr("Weight (gr)"),
-            tr("Velocity (fps)"), tr("Notes") });
+    mLoadList->setModel(mModel);
     mLoadList->setRootIsDecorated(false);
     mLoadList->setUniformRowHeights(true);
     mLoadList->setAllColumnsShowFocus(true);
-    for (int index = 0; index < mLoads.size(); ++index)
-        addRow(index);
-    for (int column = Name; column < Notes; ++column)
+    for (int column = LoadListModel::Name; column < LoadListModel::Notes; ++column)
         mLoadList->resizeColumnToContents(column);
-    for (int column : { Caliber, Weight, Velocity })
-        mLoadList->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
 
     mMessage->setObjectName(QStringLiteral("mMessage"));
     mMessage->setTextFormat(Qt::RichText);
     mMessage->setWordWrap(true);
-    if (mLoads.isEmpty())
+    const bool empty = mListed && mModel->rowCount() == 0;
+    if (empty)
         mMessage->setText(
             tr("The load book holds no loads yet: Loads > Save Load\u2026 adds one."));
-    mMessage->setVisible(mLoads.isEmpty());
+    mMessage->setVisible(empty);
 
     mOpen->setObjectName(QStringLiteral("mOpen"));
     mOpen->setDefault(true);
@@ -81,8 +49,10 @@ OpenLoadDialog::OpenLoadDialog(
     buttons->addButton(mDelete, QDialogButtonBox::DestructiveRole);
 
     connect(mFilter, &QLineEdit::textChanged, this, &OpenLoadDialog::filterChanged);
-    connect(mLoadList, &QTreeWidget::itemActivated, this, &OpenLoadDialog::openCurrent);
-    connect(mLoadList, &QTreeWidget::currentItemChanged, this, &OpenLoadDialog::currentChanged);
+    connect(mLoadList, &QTreeView::activated, this, &OpenLoadDialog::openCurrent);
+    connect(mLoadList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        &OpenLoadDialog::currentChanged);
+    connect(mModel, &LoadListModel::failed, this, &OpenLoadDialog::showFailure);
     connect(mOpen, &QPushButton::clicked, this, &OpenLoadDialog::openCurrent);
     connect(mDelete, &QPushButton::clicked, this, &OpenLoadDialog::deleteCurrent);
     connect(buttons, &QDialogButtonBox::rejected, this, &OpenLoadDialog::reject);
@@ -94,51 +64,31 @@ OpenLoadDialog::OpenLoadDialog(
     layout->addWidget(buttons);
     resize(660, 300);
 
-    if (QTreeWidgetItem *first = mLoadList->topLevelItem(0))
-        mLoadList->setCurrentItem(first);
+    if (mModel->rowCount() > 0)
+        mLoadList->setCurrentIndex(mModel->index(0, LoadListModel::Name));
     currentChanged();
     mLoadList->setFocus();
 }
 
-void OpenLoadDialog::addRow(int index)
-{
-    const Load &load = mLoads.at(index);
-    auto *row = new QTreeWidgetItem(mLoadList);
-    row->setText(Name, load.name);
-    row->setText(Caliber, shown(load, Parameter::Caliber, mUnits));
-    row->setText(Weight, shown(load, Parameter::Weight, mUnits));
-    row->setText(Velocity, shown(load, Parameter::MuzzleVelocity, mUnits));
-    row->setText(Notes, firstLine(load.notes));
-    row->setToolTip(Notes, load.notes);
-    for (int column : { Caliber, Weight, Velocity })
-        row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-    row->setData(Name, kLoadIndexRole, index);
-}
-
 const Load *OpenLoadDialog::currentLoad() const
 {
-    const QTreeWidgetItem *row = mLoadList->currentItem();
-    if (!row || row->isHidden())
-        return nullptr;
-    return &mLoads.at(row->data(Name, kLoadIndexRole).toInt());
+    const QModelIndex current = mLoadList->currentIndex();
+    return current.isValid() ? &mModel->load(current.row()) : nullptr;
 }
 
 void OpenLoadDialog::filterChanged(const QString &text)
 {
-    const QString wanted = text.trimmed();
-    QTreeWidgetItem *firstShown = nullptr;
-    for (int i = 0; i < mLoadList->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *row = mLoadList->topLevelItem(i);
-        const Load &load = mLoads.at(row->data(Name, kLoadIndexRole).toInt());
-        const bool matches = load.name.contains(wanted, Qt::CaseInsensitive)
-            || load.notes.contains(wanted, Qt::CaseInsensitive);
-        row->setHidden(!matches);
-        if (matches && !firstShown)
-            firstShown = row;
-    }
-    // Open must never act on a row the filter hides.
-    if (!currentLoad())
-        mLoadList->setCurrentItem(firstShown);
+    // The chosen load stays chosen while the filter lets it through; else
+    // the first load shown is, so that Open never acts on a load not shown.
+    const std::optional<Load> chosen
+        = currentLoad() ? std::optional<Load>(*currentLoad()) : std::nullopt;
+    const Outcome<void> listed = mModel->setFilter(text.trimmed());
+    if (!listed)
+        showFailure(listed.reason());
+    int row = listed && chosen ? mModel->rowOf(*chosen) : -1;
+    if (row < 0 && mModel->rowCount() > 0)
+        row = 0;
+    mLoadList->setCurrentIndex(row < 0 ? QModelIndex() : mModel->index(row, LoadListModel::Name));
     currentChanged();
 }
 
@@ -147,6 +97,12 @@ void OpenLoadDialog::currentChanged()
     const bool any = currentLoad() != nullptr;
     mOpen->setEnabled(any);
     mDelete->setEnabled(any);
+}
+
+void OpenLoadDialog::showFailure(const QString &reason)
+{
+    mMessage->setText(loadBookFailure(mBook.path(), reason));
+    mMessage->show();
 }
 
 void OpenLoadDialog::openCurrent()
@@ -169,12 +125,12 @@ void OpenLoadDialog::deleteCurrent()
         return;
     const Outcome<bool> removed = mBook.remove(name);
     if (!removed) {
-        mMessage->setText(loadBookFailure(mBook.path(), removed.reason()));
-        mMessage->show();
+        showFailure(removed.reason());
         return;
     }
-    // Gone from the book, or already gone by another window's hand: gone here too.
-    delete mLoadList->currentItem();
+    // Gone from the book, or already gone by another window's hand: gone here
+    // too. The row beside it becomes the current one.
+    mModel->removeLoad(mLoadList->currentIndex().row());
     mMessage->hide();
-    filterChanged(mFilter->text());
+    currentChanged();
 }
