@@ -12,7 +12,7 @@ struct FlightInput {
     double caliber;        // in
     double crossWind;      // mph
     double densityRatio;   // against sea level at 70 degrees F
-    double temperature;    // degrees F
+    double speedOfSound;   // ft/s
     double formFactor;     // scales the sphere's drag of a model that has one
     // The point-mass model's drag table, and with G1 or G7 the ballistic
     // coefficient in lb/in^2 that takes the form factor's place.

@@ -38,7 +38,6 @@ Shot flownDefault(UnitSystem units = UnitSystem::Imperial)
 {
     Shot shot;
     shot.setUnits(units);
-    shot.updateDensityRatio();
     shot.computeTrajectory();
     return shot;
 }
@@ -220,7 +219,6 @@ void TestRangeCard::rowsEndWithTheFlight()
     // A ball at 100 ft/s reaches yard 54 in its two seconds.
     Shot shot;
     shot.mMuzzleVelocity = 100;
-    shot.updateDensityRatio();
     shot.computeTrajectory();
     const QList<CardRow> rows
         = rangeCardRows(shot, CardDistances(), std::nullopt, imperialCardUnits());
