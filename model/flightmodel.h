@@ -1,5 +1,6 @@
 #pragma once
 
+#include "samplegrid.h"
 #include "standarddrag.h"
 #include "units.h"
 
@@ -20,17 +21,8 @@ struct FlightInput {
     double ballisticCoefficient;
     double shootingAngle; // degrees, positive uphill; gravity resolved along the bore
     double windDirection; // degrees the wind blows from, clockwise from the target
-    UnitSystem samples;   // whole yards or whole metres per sample
+    SampleGrid grid;      // where the samples are taken
 };
-
-// Whether a step that ends x feet from the muzzle takes sample i: the first
-// step past i yards, or past i metres.
-inline bool takesSample(int i, double x, UnitSystem samples)
-{
-    if (samples == UnitSystem::Metric)
-        return i < x * units::kMetresPerFoot;
-    return i < x / units::kFeetPerYard;
-}
 
 // Where a model writes its flight: the shot's four series, emptied beforehand.
 struct FlightSeries {

@@ -106,7 +106,7 @@ void PointMassFlight::fly(const FlightInput &input, FlightSeries series) const
         }
 
         // Sampled exactly as the classic model samples: at most once a step.
-        if (takesSample(i, x, input.samples)) {
+        if (takesSample(i, x, input.grid)) {
             series.append(ground, -y * kInchesPerFoot, z * kInchesPerFoot, t);
             ++i;
         }

@@ -82,7 +82,8 @@ FlightInput Shot::flightInput() const
 {
     const Air air = this->air();
     return { mMuzzleVelocity, mWeight, mCaliber, mCrossWind, air.densityRatio(), air.speedOfSound(),
-        mFormFactor, mDragFunction, mBallisticCoefficient, mShootingAngle, mWindDirection, mUnits };
+        mFormFactor, mDragFunction, mBallisticCoefficient, mShootingAngle, mWindDirection,
+        sampleGrid(mUnits) };
 }
 
 bool Shot::isSloped() const
