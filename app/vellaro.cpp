@@ -94,7 +94,6 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
     mShot.setUnits(metric ? UnitSystem::Metric : UnitSystem::Imperial);
     connect(mForm.mActMetricUnits, &QAction::toggled, this, &Vellaro::unitsChosen);
     showUnits();
-    mShot.updateDensityRatio();
 }
 
 Vellaro::~Vellaro()

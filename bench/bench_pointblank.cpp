@@ -9,7 +9,6 @@ Shot flownAt(double muzzleVelocity)
 {
     Shot shot;
     shot.mMuzzleVelocity = muzzleVelocity;
-    shot.updateDensityRatio();
     shot.computeTrajectory();
     return shot;
 }

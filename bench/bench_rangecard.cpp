@@ -18,7 +18,6 @@ const Shot &flownShot()
     static const Shot shot = [] {
         Shot flown;
         flown.mCrossWind = 10;
-        flown.updateDensityRatio();
         flown.computeTrajectory();
         return flown;
     }();

@@ -15,7 +15,6 @@ constexpr double kLines = 136;
 Shot defaultShot()
 {
     Shot shot;
-    shot.updateDensityRatio();
     shot.computeTrajectory();
     return shot;
 }

@@ -65,10 +65,8 @@ void BM_Sweep(benchmark::State &state)
 void BM_SweepFloor(benchmark::State &state)
 {
     std::vector<Shot> shots(kShots);
-    for (int n = 0; n < kShots; ++n) {
+    for (int n = 0; n < kShots; ++n)
         shots[n].mMuzzleVelocity = double(kFirstVelocity + n);
-        shots[n].updateDensityRatio();
-    }
     Shot computed = shots.front();
     computed.computeTrajectory();
     if (!trajectory_floor::matches(computed, trajectory_floor::run(shots.front()))) {

@@ -10,7 +10,6 @@ Shot shotAt(double muzzleVelocity)
 {
     Shot shot;
     shot.mMuzzleVelocity = muzzleVelocity;
-    shot.updateDensityRatio();
     return shot;
 }
 

@@ -44,6 +44,8 @@ inline Result run(const Shot &shot)
     double vz = 0;
     const double mass = shot.mWeight / 225218;
     const double area = ((shot.mCaliber * shot.mCaliber) * 3.14159) * 0.25;
+    // Worked out once a run, as a flight does.
+    const double densityRatio = shot.air().densityRatio();
     Result result;
     for (int j = 0; j < kSteps; ++j) {
         const double t = j * kTimeStep;
@@ -51,7 +53,7 @@ inline Result run(const Shot &shot)
         z = z + vz * kTimeStep;
         const double wr = (shot.mCrossWind * 1.46667) - vz;
         const double v = std::sqrt(vx * vx + wr * wr);
-        const double force = ((retardation(v) * area) * 0.0755) * shot.mDensityRatio;
+        const double force = ((retardation(v) * area) * 0.0755) * densityRatio;
         const double newVz = ((((force * wr) / vx) / mass) * kTimeStep) + vz;
         vx = vx - ((((force * (vx - wr)) / vx) / mass) * kTimeStep);
         vz = newVz;

@@ -166,9 +166,8 @@ bool sameParameters(const Shot &a, const Shot &b)
 {
     return std::all_of(parameterFields().cbegin(), parameterFields().cend(),
                [&](const ParameterField &field) { return a.*field.member == b.*field.member; })
-        && a.mDensityRatio == b.mDensityRatio && a.mModel == b.mModel
-        && a.mFormFactor == b.mFormFactor && a.mDragFunction == b.mDragFunction
-        && a.mBallisticCoefficient == b.mBallisticCoefficient
+        && a.mModel == b.mModel && a.mFormFactor == b.mFormFactor
+        && a.mDragFunction == b.mDragFunction && a.mBallisticCoefficient == b.mBallisticCoefficient
         && a.mShootingAngle == b.mShootingAngle && a.mWindDirection == b.mWindDirection;
 }
 

@@ -54,7 +54,7 @@ void ClassicFlight::fly(const FlightInput &input, FlightSeries series) const
 
         // At most one sample per step; a distance that is not a number never
         // passes, so a collapsed flight stops sampling.
-        if (takesSample(i, x, input.samples)) {
+        if (takesSample(i, x, input.grid)) {
             series.append(v, (t * (kHalfG * t)) * kInchesPerFoot, z * kInchesPerFoot, t, x);
             ++i;
         }

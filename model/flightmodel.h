@@ -1,5 +1,6 @@
 #pragma once
 
+#include "samplegrid.h"
 #include "standarddrag.h"
 #include "units.h"
 
@@ -12,7 +13,7 @@ struct FlightInput {
     double caliber;        // in
     double crossWind;      // mph
     double densityRatio;   // against sea level at 70 degrees F
-    double temperature;    // degrees F
+    double speedOfSound;   // ft/s
     double formFactor;     // scales the sphere's drag of a model that has one
     // The point-mass model's drag table, and with G1 or G7 the ballistic
     // coefficient in lb/in^2 that takes the form factor's place.
@@ -20,17 +21,8 @@ struct FlightInput {
     double ballisticCoefficient;
     double shootingAngle; // degrees, positive uphill; gravity resolved along the bore
     double windDirection; // degrees the wind blows from, clockwise from the target
-    UnitSystem samples;   // whole yards or whole metres per sample
+    SampleGrid grid;      // where the samples are taken
 };
-
-// Whether a step that ends x feet from the muzzle takes sample i: the first
-// step past i yards, or past i metres.
-inline bool takesSample(int i, double x, UnitSystem samples)
-{
-    if (samples == UnitSystem::Metric)
-        return i < x * units::kMetresPerFoot;
-    return i < x / units::kFeetPerYard;
-}
 
 // Where a model writes its flight: the shot's five series, emptied beforehand.
 struct FlightSeries {

@@ -34,7 +34,7 @@ constexpr std::array<ParameterField, kParameterCount> kFields { {
         &Shot::mAltitude, &Shot::setAltitude, 0, "%1 ft", 0, 16000, nullptr, nullptr, nullptr },
     { Parameter::Temperature, "temperature",
         "Temperature in degrees F, %1 (default: the altitude's standard temperature).",
-        &Shot::mTemperature, &Shot::setTemperature, 0, "%1 \u00b0F", -10, 120,
+        &Shot::mTemperature, nullptr, 0, "%1 \u00b0F", -10, 120,
         "Temperature is not a valid number", "Temp. must be greater than -10 deg.",
         "Temp. must be less than 120 deg." },
 } };
@@ -91,7 +91,7 @@ std::optional<Parameter> untypeableParameter(const std::array<double, kParameter
         else if (field.parameter == Parameter::Weight)
             typeable = value == Shot::roundBallWeight(valueOf(Parameter::Caliber));
         else if (field.parameter == Parameter::Temperature)
-            typeable = value == Shot::standardTemperature(valueOf(Parameter::Altitude));
+            typeable = value == Air::standardTemperature(valueOf(Parameter::Altitude));
         if (!typeable)
             return field.parameter;
     }

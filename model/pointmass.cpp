@@ -13,8 +13,6 @@ namespace {
 
 // Air at 14.7 psi and 70 degrees F, the density ratio's reference.
 constexpr double kReferenceDensity = 0.0023280; // slug per cubic foot
-// Speed of sound per square root of degrees Rankine, ft/s.
-constexpr double kSoundSpeedFactor = 49.0223;
 constexpr double kSquareInchesPerSquareFoot = 144;
 constexpr double kGravity = 32.174; // ft/s^2
 constexpr double kGrainsPerPound = 7000;
@@ -42,8 +40,8 @@ struct DragTerms {
     explicit DragTerms(const FlightInput &input)
         : halfDensity(0.5 * (kReferenceDensity * input.densityRatio)),
           area(crossSectionOf(input.caliber) / kSquareInchesPerSquareFoot),
-          speedOfSound(kSoundSpeedFactor * std::sqrt(input.temperature + kAbsoluteZeroOffset)),
-          scale(dragScale(input)), table(dragTable(input.dragFunction))
+          speedOfSound(input.speedOfSound), scale(dragScale(input)),
+          table(dragTable(input.dragFunction))
     {
     }
 
@@ -108,7 +106,7 @@ void PointMassFlight::fly(const FlightInput &input, FlightSeries series) const
         }
 
         // Sampled exactly as the classic model samples: at most once a step.
-        if (takesSample(i, x, input.samples)) {
+        if (takesSample(i, x, input.grid)) {
             series.append(ground, -y * kInchesPerFoot, z * kInchesPerFoot, t, x);
             ++i;
         }

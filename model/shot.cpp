@@ -11,11 +11,6 @@ namespace {
 
 using namespace units;
 
-constexpr double kSeaLevelTemperature = 70;           // degrees F
-constexpr double kTemperatureLapse = 0.00355;         // degrees F per foot
-constexpr double kPressureAltitudeFactor = 6.8877e-6; // per foot
-constexpr double kPressureExponent = 5.25588;
-constexpr double kSeaLevelPressure = 14.7;
 constexpr double kBallDensity = 0.4093; // lb per cubic inch
 constexpr double kGrainsPerPound = 7000;
 
@@ -47,20 +42,6 @@ double Shot::dragForce(double speed) const
     return flightModel(mModel).dragForce(flightInput(), speed);
 }
 
-double Shot::standardTemperature(double altitude)
-{
-    return kSeaLevelTemperature - (altitude * kTemperatureLapse);
-}
-
-void Shot::updateDensityRatio()
-{
-    const double pressure = std::pow(1 - (mAltitude * kPressureAltitudeFactor), kPressureExponent)
-        * kSeaLevelPressure;
-    const double temperatureRatio = (standardTemperature(mAltitude) + kAbsoluteZeroOffset)
-        / (kAbsoluteZeroOffset + mTemperature);
-    mDensityRatio = (pressure * temperatureRatio) / kSeaLevelPressure;
-}
-
 void Shot::setCaliber(double caliber)
 {
     mCaliber = caliber;
@@ -71,14 +52,12 @@ void Shot::setCaliber(double caliber)
 void Shot::setAltitude(double altitude)
 {
     mAltitude = altitude;
-    mTemperature = standardTemperature(altitude);
-    updateDensityRatio();
+    mTemperature = Air::standardTemperature(altitude);
 }
 
-void Shot::setTemperature(double temperature)
+Air Shot::air() const
 {
-    mTemperature = temperature;
-    updateDensityRatio();
+    return { mAltitude, mTemperature };
 }
 
 double Shot::roundBallWeight(double caliber)
@@ -101,8 +80,10 @@ void Shot::setUnits(UnitSystem units)
 
 FlightInput Shot::flightInput() const
 {
-    return { mMuzzleVelocity, mWeight, mCaliber, mCrossWind, mDensityRatio, mTemperature,
-        mFormFactor, mDragFunction, mBallisticCoefficient, mShootingAngle, mWindDirection, mUnits };
+    const Air air = this->air();
+    return { mMuzzleVelocity, mWeight, mCaliber, mCrossWind, air.densityRatio(), air.speedOfSound(),
+        mFormFactor, mDragFunction, mBallisticCoefficient, mShootingAngle, mWindDirection,
+        sampleGrid(mUnits) };
 }
 
 bool Shot::isSloped() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "air.h"
 #include "flightmodel.h"
 
 #include <QList>
@@ -39,7 +40,6 @@ struct Shot {
     double mSightSlope = 0;              // in/yd, set by every trajectory run
     double mTemperature = 70;            // degrees F
     double mAltitude = 0;                // ft
-    double mDensityRatio = 1;            // against sea level at 70 degrees F
     BallisticModel mModel = BallisticModel::Classic;
     // The point-mass model's settings; the classic model has none of them.
     double mFormFactor = 1; // scales the sphere's drag, 0.5 to 2
@@ -53,14 +53,15 @@ struct Shot {
     // to them, so that the shot stays the same.
     void setUnits(UnitSystem units);
 
-    // The rules that tie values together. Every front end sets these three
+    // The rules that tie values together. Every front end sets these two
     // parameters through them; the other members are stored as they are.
     // Stores the calibre and sets the weight to a round ball's of it.
     void setCaliber(double caliber);
-    // Stores the altitude, sets its standard temperature and the air density.
+    // Stores the altitude and sets its standard temperature.
     void setAltitude(double altitude);
-    // Stores the temperature and updates the air density.
-    void setTemperature(double temperature);
+
+    // The air of mAltitude and mTemperature.
+    Air air() const;
 
     // The classic drag law: retardation for a speed in ft/s.
     static double retardation(double speed);
@@ -69,11 +70,6 @@ struct Shot {
     // Drag force in pounds on this projectile at a speed through the air, by
     // the shot's model.
     double dragForce(double speed) const;
-    // Standard air temperature in degrees F at an altitude in feet.
-    static double standardTemperature(double altitude);
-    // Air density at mAltitude and mTemperature, relative to sea level at 70
-    // degrees F.
-    void updateDensityRatio();
     // Weight in grains of a solid ball of the given diameter in inches.
     static double roundBallWeight(double caliber);
 

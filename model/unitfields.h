@@ -2,6 +2,7 @@
 
 #include "outcome.h"
 #include "parameters.h"
+#include "samplegrid.h"
 #include "units.h"
 
 #include <QList>
@@ -42,6 +43,12 @@ const AnalysisField &vitalZoneField(UnitSystem units);
 const AnalysisField &minimumEnergyField(UnitSystem units);
 double storedZone(double typed, UnitSystem units);   // in
 double storedEnergy(double typed, UnitSystem units); // ft-lb
+
+// The grid a table in the units is sampled on: whole yards or whole metres.
+inline SampleGrid sampleGrid(UnitSystem units)
+{
+    return units == UnitSystem::Metric ? SampleGrid::Metres : SampleGrid::Yards;
+}
 
 // What the tables show of a flown value.
 inline double shownSpeed(double feetPerSecond, UnitSystem units)

@@ -468,7 +468,7 @@ void TestChart::legendNamesTheValuesThatDiffer_data()
     small.setCaliber(0.45);
     Shot windy;
     windy.mCrossWind = 10;
-    windy.setTemperature(40);
+    windy.mTemperature = 40;
     Shot high;
     high.setAltitude(2000);
     Shot heavier;

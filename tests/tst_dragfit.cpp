@@ -31,7 +31,7 @@ Shot pointMassShot(Flight flight)
     case Flight::Ball530ThinAirInWind:
         shot.mCrossWind = 10;
         shot.setAltitude(5000);
-        shot.setTemperature(40);
+        shot.mTemperature = 40;
         [[fallthrough]];
     case Flight::Ball530:
         shot.mCaliber = 0.53;

@@ -163,7 +163,7 @@ void TestEntry::leavingUneditedFieldsChangesNothing()
     }
     for (const FieldUnderTest &field : kFields)
         QCOMPARE(driver.shot().*field.member, before.*field.member);
-    QCOMPARE(driver.shot().mDensityRatio, before.mDensityRatio);
+    QCOMPARE(driver.shot().air().densityRatio(), before.air().densityRatio());
     QVERIFY(driver.paneText().isEmpty());
 }
 
@@ -219,9 +219,9 @@ void TestEntry::temperatureUpdatesTheDensityRatio()
     WindowDriver driver;
     driver.type("mEditTemp", QStringLiteral("120"));
     // Density ratios worked by an independent script from the pressure law.
-    QCOMPARE(driver.shot().mDensityRatio, 0.9137484905985853);
+    QCOMPARE(driver.shot().air().densityRatio(), 0.9137484905985853);
     driver.type("mEditTemp", QStringLiteral("121"));
-    QCOMPARE(driver.shot().mDensityRatio, 0.9137484905985853);
+    QCOMPARE(driver.shot().air().densityRatio(), 0.9137484905985853);
 }
 
 void TestEntry::altitudeSetsTheStandardTemperature()
@@ -232,17 +232,17 @@ void TestEntry::altitudeSetsTheStandardTemperature()
     QCOMPARE(driver.shot().mTemperature, 66.45);
     QCOMPARE(driver.field("mEditTemp")->text(), QStringLiteral("66"));
     // Density ratios worked by an independent script from the pressure law.
-    QCOMPARE(driver.shot().mDensityRatio, 0.9643257074230215);
+    QCOMPARE(driver.shot().air().densityRatio(), 0.9643257074230215);
 
     // A typed temperature wins until the altitude changes again.
     driver.type("mEditTemp", QStringLiteral("80"));
-    QCOMPARE(driver.shot().mDensityRatio, 0.9401148248297623);
+    QCOMPARE(driver.shot().air().densityRatio(), 0.9401148248297623);
     driver.chooseAltitude(13); // 16000 ft
     QCOMPARE(driver.field("mEditTemp")->text(), QStringLiteral("13"));
     QCOMPARE(driver.shot().mTemperature, 13.2);
     driver.chooseAltitude(0);
     QCOMPARE(driver.shot().mTemperature, 70.0);
-    QCOMPARE(driver.shot().mDensityRatio, 1.0);
+    QCOMPARE(driver.shot().air().densityRatio(), 1.0);
     QVERIFY(driver.paneText().isEmpty());
 }
 
@@ -385,7 +385,7 @@ void TestEntry::randomTypingKeepsParametersSound()
                 QVERIFY2(ballWeight || (value >= checked.lower && value <= checked.upper),
                     qPrintable(QStringLiteral("%1 after '%2'").arg(checked.name, text)));
             }
-            QVERIFY(std::isfinite(shot.mDensityRatio));
+            QVERIFY(std::isfinite(shot.air().densityRatio()));
         }
     }
     expectFieldsShowStoredValues(driver);

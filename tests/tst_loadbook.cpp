@@ -238,7 +238,7 @@ void TestLoadBook::savedShotGivesTheSameTable()
     QVERIFY(applyLoad(opened, *found.value()).ok());
     for (const ParameterField &field : parameterFields())
         QVERIFY2(opened.*field.member == shot.*field.member, field.option);
-    QCOMPARE(opened.mDensityRatio, shot.mDensityRatio);
+    QCOMPARE(opened.air().densityRatio(), shot.air().densityRatio());
 
     shot.computeTrajectory();
     opened.computeTrajectory();
@@ -265,7 +265,7 @@ void TestLoadBook::savedWeightAndTemperatureSurviveTheirRules()
     QCOMPARE(shot.mTemperature, 40.0);
     // The density of 5000 ft at 40 degrees F, worked by hand:
     // (1 - 5000 * 6.8877e-6)^5.25588 * (52.25 + 459.7) / (459.7 + 40) = 0.852164...
-    QVERIFY(qAbs(shot.mDensityRatio - 0.852164) < 5e-6);
+    QVERIFY(qAbs(shot.air().densityRatio() - 0.852164) < 5e-6);
 }
 
 void TestLoadBook::bothProgramsShareTheDefaultBook()

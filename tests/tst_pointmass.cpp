@@ -45,7 +45,7 @@ Shot pointMassShot(Flight flight)
         shot.mCrossWind = 7;
         shot.mFormFactor = 0.8;
         shot.setAltitude(5000);
-        shot.setTemperature(40);
+        shot.mTemperature = 40;
         break;
     case Flight::G1Bullet:
         shot.mCaliber = 0.451;
@@ -272,7 +272,7 @@ void TestPointMass::agreesWithPublishedFigures()
     shot.mWeight = weight;
     shot.mMuzzleVelocity = velocity;
     shot.mCrossWind = wind;
-    shot.setTemperature(temperature);
+    shot.mTemperature = temperature;
     shot.computeTrajectory();
     const RowValues row = rowValues(shot, yard);
     // 0.2 in plus 0.5 % for lengths, 0.5 % for speeds.

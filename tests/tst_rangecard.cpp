@@ -39,7 +39,6 @@ Shot flownDefault(UnitSystem units = UnitSystem::Imperial)
 {
     Shot shot;
     shot.setUnits(units);
-    shot.updateDensityRatio();
     shot.computeTrajectory();
     return shot;
 }
@@ -235,7 +234,6 @@ void TestRangeCard::rowsEndWithTheFlight()
     // A ball at 100 ft/s reaches yard 54 in its two seconds.
     Shot shot;
     shot.mMuzzleVelocity = 100;
-    shot.updateDensityRatio();
     shot.computeTrajectory();
     const QList<CardRow> rows
         = rangeCardRows(shot, CardDistances(), std::nullopt, imperialCardUnits());
@@ -517,7 +515,6 @@ void TestRangeCard::rowsSampledPastTheirDistance()
     Shot shot;
     shot.setUnits(units);
     shot.mMuzzleVelocity = velocity;
-    shot.updateDensityRatio();
     shot.computeTrajectory();
     CardSettings settings;
     settings.distances = { 25, 150, 25 };

@@ -34,8 +34,6 @@ private slots:
     void bandBoundsTakeTheLowerBand_data();
     void bandBoundsTakeTheLowerBand();
     void dragForce();
-    void densityRatio_data();
-    void densityRatio();
     void roundBallWeight_data();
     void roundBallWeight();
     void defaultShotSamples_data();
@@ -59,8 +57,7 @@ private slots:
 void TestShot::defaults()
 {
     Shot shot;
-    shot.updateDensityRatio();
-    QCOMPARE(shot.mDensityRatio, 1.0);
+    QCOMPARE(shot.air().densityRatio(), 1.0);
     QCOMPARE(shot.mWeight, Shot::roundBallWeight(shot.mCaliber));
     QVERIFY(shot.mVelocities.isEmpty() && shot.mDrops.isEmpty() && shot.mDrifts.isEmpty()
         && shot.mTimes.isEmpty());
@@ -135,43 +132,7 @@ void TestShot::dragForce()
     QVERIFY(near(wide.dragForce(1400) / shot.dragForce(1400), 4.0, 1e-12));
     Shot thin = shot;
     thin.mAltitude = 16000;
-    thin.updateDensityRatio();
     QVERIFY(thin.dragForce(1400) < shot.dragForce(1400));
-}
-
-void TestShot::densityRatio_data()
-{
-    QTest::addColumn<double>("altitude");
-    QTest::addColumn<double>("temperature");
-    QTest::addColumn<double>("expected");
-    QTest::addColumn<double>("tolerance");
-    QTest::newRow("sea level at 70 F") << 0.0 << 70.0 << 1.0 << 0.0;
-    QTest::newRow("16000 ft at its standard 13.2 F")
-        << 16000.0 << Shot::standardTemperature(16000) << 0.541 << 0.0005;
-    QTest::newRow("16000 ft at 70 F") << 16000.0 << 70.0 << 0.483 << 0.0005;
-    QTest::newRow("sea level at -10 F") << 0.0 << -10.0 << 1.178 << 0.0005;
-    QTest::newRow("sea level at 120 F") << 0.0 << 120.0 << 0.914 << 0.0005;
-    QTest::newRow("5000 ft at 40 F") << 5000.0 << 40.0 << 0.852 << 0.0005;
-    // Away from each altitude's standard temperature, worked out to ten digits
-    // with 40-digit decimals: a Rankine offset of 460 misses these by 2e-5 or more.
-    QTest::newRow("sea level at -10 F, ten digits") << 0.0 << -10.0 << 1.177896375 << 1e-9;
-    QTest::newRow("sea level at 120 F, ten digits") << 0.0 << 120.0 << 0.9137484906 << 1e-9;
-    QTest::newRow("8000 ft at 90 F, ten digits") << 8000.0 << 90.0 << 0.6770162275 << 1e-9;
-    QTest::newRow("16000 ft at -10 F, ten digits") << 16000.0 << -10.0 << 0.5692790009 << 1e-9;
-}
-
-void TestShot::densityRatio()
-{
-    QFETCH(double, altitude);
-    QFETCH(double, temperature);
-    QFETCH(double, expected);
-    QFETCH(double, tolerance);
-    Shot shot;
-    shot.mTemperature = temperature;
-    shot.mAltitude = altitude;
-    shot.updateDensityRatio();
-    QVERIFY2(near(shot.mDensityRatio, expected, tolerance),
-        qPrintable(QString::number(shot.mDensityRatio, 'g', 17)));
 }
 
 void TestShot::roundBallWeight_data()
@@ -405,7 +366,6 @@ void TestShot::everyCornerOfTheAcceptedRanges()
                                 shot.mTemperature = temperature;
                                 shot.mSightHeight = aim == 5 ? 0 : 12;
                                 shot.mAltitude = altitude;
-                                shot.updateDensityRatio();
                                 shot.computeTrajectory();
                                 const qsizetype n = shot.mVelocities.size();
                                 QVERIFY(n >= 1 && n <= 2000);

@@ -317,7 +317,7 @@ void TestWindow::startState()
         QVERIFY(!driver.field(name)->isModified());
     }
     QCOMPARE(driver.widget<QComboBox>("mAltitude")->itemText(10), QStringLiteral("10000"));
-    QCOMPARE(driver.shot().mDensityRatio, 1.0);
+    QCOMPARE(driver.shot().air().densityRatio(), 1.0);
     QCOMPARE(driver.shot().mTemperature, 70.0);
     QVERIFY(driver.shot().mVelocities.isEmpty());
     QVERIFY(driver.paneText().isEmpty());
