@@ -1,5 +1,7 @@
 #include "unitfields.h"
 
+#include "quantity.h"
+#include "samplegrid.h"
 #include "shot.h"
 
 #include <QStringList>
@@ -19,11 +21,6 @@ struct MetricField {
     double (*stored)(double typed);
     double (*shown)(double stored);
 };
-
-double same(double value)
-{
-    return value;
-}
 
 // In the order of the enumeration; the altitude's rule is its list.
 const MetricField kMetricFields[kParameterCount] = {
@@ -50,7 +47,8 @@ const MetricField kMetricFields[kParameterCount] = {
     { 0, "sight-in %1 m",
         { 5, 200, "Aim point is not a valid number", "Aim point must be greater than 5 m.",
             "Aim point must be less than 200 m." },
-        same, same },
+        [](double m) { return sightInYards(m, SampleGrid::Metres); },
+        [](double yd) { return sightInOnGrid(yd, SampleGrid::Metres); } },
     { 1, "wind %1 m/s",
         { 0, 26.8, "Wind is not a valid number", "Wind must be greater than 0 m/s",
             "Wind must be less than 26.8 m/s" },
@@ -154,9 +152,9 @@ void applyTypedValues(Shot &shot, ParameterValues values, UnitSystem units)
     applyParameters(shot, values);
 }
 
-double shownValue(const Shot &shot, Parameter parameter)
+double shownValue(const Shot &shot, Parameter parameter, UnitSystem units)
 {
-    return shownValue(parameter, shot.*parameterField(parameter).member, shot.mUnits);
+    return shownValue(parameter, shot.*parameterField(parameter).member, units);
 }
 
 const AnalysisField &vitalZoneField(UnitSystem units)
@@ -178,7 +176,7 @@ const AnalysisField &minimumEnergyField(UnitSystem units)
 
 double storedZone(double typed, UnitSystem units)
 {
-    return storedHeight(typed, units);
+    return storedFrom(Quantity::Length, typed, units);
 }
 
 double storedEnergy(double typed, UnitSystem units)

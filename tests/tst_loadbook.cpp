@@ -240,9 +240,8 @@ void TestLoadBook::savedShotGivesTheSameTable()
         QVERIFY2(opened.*field.member == shot.*field.member, field.option);
     QCOMPARE(opened.air().densityRatio(), shot.air().densityRatio());
 
-    shot.computeTrajectory();
-    opened.computeTrajectory();
-    QCOMPARE(tableContent(opened), tableContent(shot));
+    QCOMPARE(tableContent(opened, opened.fly(SampleGrid::Yards), UnitSystem::Imperial),
+        tableContent(shot, shot.fly(SampleGrid::Yards), UnitSystem::Imperial));
 }
 
 void TestLoadBook::savedWeightAndTemperatureSurviveTheirRules()
