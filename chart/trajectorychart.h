@@ -52,7 +52,7 @@ struct ChartShot {
 
 // The shot's flight as the chart draws it in the units, whose grid it was
 // flown on.
-ChartShot chartShot(const Shot &shot, const Flight &flight, UnitSystem units);
+ChartShot chartShot(const Shot &parameters, const Flight &flight, UnitSystem units);
 
 // Whether two shots were flown from the same stored parameters and model.
 bool sameParameters(const Shot &a, const Shot &b);

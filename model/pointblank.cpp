@@ -199,35 +199,35 @@ std::optional<int> energyRange(const Shot &shot, const Flight &flown, double min
 
 } // namespace
 
-QList<double> pathSightedIn(const Shot &shot, const Flight &flown, int sightIn)
+QList<double> pathSightedIn(const Shot &shot, const Flight &flight, int sightIn)
 {
     // A sloped shot is sighted in on level ground, as the analysis does.
-    const double slope = slopeFor(shot, sightInDrops(shot, flown), sightIn);
+    const double slope = slopeFor(shot, sightInDrops(shot, flight), sightIn);
     QList<double> path;
-    path.reserve(flown.mDrops.size());
-    for (int n = 0; n < int(flown.mDrops.size()); ++n)
-        path.append(pathAt(n, slope, shot.mSightHeight, flown.mDrops[n]));
+    path.reserve(flight.mDrops.size());
+    for (int n = 0; n < int(flight.mDrops.size()); ++n)
+        path.append(pathAt(n, slope, shot.mSightHeight, flight.mDrops[n]));
     return path;
 }
 
-PointBlankSightIn describeSightIn(const Shot &shot, const Flight &flown, int sightIn, double zone)
+PointBlankSightIn describeSightIn(const Shot &shot, const Flight &flight, int sightIn, double zone)
 {
-    return describeSightIn(shot, flown, sightInDrops(shot, flown), sightIn, zone);
+    return describeSightIn(shot, flight, sightInDrops(shot, flight), sightIn, zone);
 }
 
-PointBlankSightIn describeSightIn(const Shot &shot, const Flight &flown,
+PointBlankSightIn describeSightIn(const Shot &shot, const Flight &flight,
     const QList<double> &sightDrops, int sightIn, double zone)
 {
     const double half = zone / 2;
     const double slope = slopeFor(shot, sightDrops, sightIn);
-    const int count = int(flown.mDrops.size());
+    const int count = int(flight.mDrops.size());
     PointBlankSightIn figures;
     figures.sightIn = sightIn;
-    figures.highest = pathAt(0, slope, shot.mSightHeight, flown.mDrops[0]);
+    figures.highest = pathAt(0, slope, shot.mSightHeight, flight.mDrops[0]);
     std::optional<int> nearLimit;
     bool runOpen = true;
     for (int n = 0; n < count; ++n) {
-        const double path = pathAt(n, slope, shot.mSightHeight, flown.mDrops[n]);
+        const double path = pathAt(n, slope, shot.mSightHeight, flight.mDrops[n]);
         if (path > figures.highest) {
             figures.highest = path;
             figures.highestAt = n;
