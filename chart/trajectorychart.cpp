@@ -20,7 +20,7 @@ constexpr Parameter kPlainNaming[]
 constexpr double kGravity = 32.174; // ft/s^2
 
 // Each parameter as the legend would name it, in the table's order and the
-// shot's units, then the model and the point-mass settings.
+// chart's units, then the model and the point-mass settings.
 constexpr int kFirstPointMassText = kParameterCount + 1;
 QStringList namingTexts(const Shot &shot, UnitSystem units)
 {

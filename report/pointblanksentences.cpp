@@ -38,13 +38,13 @@ public:
             .arg(shown, mHeight, inches > 0 ? QStringLiteral("high") : QStringLiteral("low"));
     }
 
-    // "±3.0 in": half the zone, in the shot's units already.
+    // "±3.0 in": half the zone, in the units already.
     QString halfZone(double zone) const
     {
         return QStringLiteral("\u00b1%1 %2").arg(fixedText(zone / 2, 1), mHeight);
     }
 
-    // "500 ft·lb": an energy in the shot's units already.
+    // "500 ft·lb": an energy in the units already.
     QString energy(double shown) const
     {
         return QStringLiteral("%1 %2").arg(fixedText(shown, 0), mEnergy);
