@@ -119,11 +119,7 @@ void compareLoads(const Load &actual, const Load &expected)
                            .arg(expected.values[i], 0, 'g', 17)));
     }
     QCOMPARE(actual.model, expected.model);
-    QCOMPARE(actual.formFactor, expected.formFactor);
     QCOMPARE(actual.drag, expected.drag);
-    QVERIFY(actual.ballisticCoefficient == expected.ballisticCoefficient);
-    QVERIFY(actual.shootingAngle == expected.shootingAngle);
-    QVERIFY(actual.windDirection == expected.windDirection);
     QCOMPARE(actual.notes, expected.notes);
     QCOMPARE(actual.saved, expected.saved);
 }
@@ -800,11 +796,11 @@ void TestLoadBook::firstFormatBookIsUpgradedWhenWritten()
     QVERIFY2(read.ok(), qPrintable(read.reason()));
     QCOMPARE(read.value().size(), 1);
     const Load old = read.value().first();
-    QCOMPARE(old.formFactor, 1.3);
+    QCOMPARE(old.value(Parameter::FormFactor), 1.3);
     QCOMPARE(old.drag, QStringLiteral("sphere"));
-    QCOMPARE(old.ballisticCoefficient, 0.2);
-    QCOMPARE(old.shootingAngle, 0.0);
-    QCOMPARE(old.windDirection, 270.0);
+    QCOMPARE(old.value(Parameter::BallisticCoefficient), 0.2);
+    QCOMPARE(old.value(Parameter::ShootingAngle), 0.0);
+    QCOMPARE(old.value(Parameter::WindDirection), 270.0);
     QCOMPARE(readFile(path), before);
 
     Shot bullet;
@@ -817,10 +813,8 @@ void TestLoadBook::firstFormatBookIsUpgradedWhenWritten()
     QVERIFY(book.save(fresh, LoadBook::IfNameTaken::Keep).ok());
     const QList<Load> both = book.loads().value();
     QCOMPARE(both.size(), 2);
-    compareLoads(both[0],
-        { fresh.name, fresh.values, fresh.model, fresh.formFactor, fresh.drag,
-            fresh.ballisticCoefficient, fresh.shootingAngle, fresh.windDirection, fresh.notes,
-            both[0].saved });
+    compareLoads(
+        both[0], { fresh.name, fresh.notes, both[0].saved, fresh.model, fresh.drag, fresh.values });
     compareLoads(both[1], old);
     Shot applied;
     QVERIFY(applyLoad(applied, both[0]).ok());
@@ -904,10 +898,10 @@ void TestLoadBook::firstVersionDocumentImports()
         "temperature": 70, "model": "point-mass", "formFactor": 0.8}]})");
     QVERIFY2(read.ok(), qPrintable(read.reason()));
     const Load &load = read.value().first();
-    QCOMPARE(load.formFactor, 0.8);
+    QCOMPARE(load.value(Parameter::FormFactor), 0.8);
     QCOMPARE(load.drag, QStringLiteral("sphere"));
-    QCOMPARE(load.shootingAngle, 0.0);
-    QCOMPARE(load.windDirection, 270.0);
+    QCOMPARE(load.value(Parameter::ShootingAngle), 0.0);
+    QCOMPARE(load.value(Parameter::WindDirection), 270.0);
 }
 
 void TestLoadBook::exportThenImportKeepsEveryValue()
@@ -918,11 +912,11 @@ void TestLoadBook::exportThenImportKeepsEveryValue()
             { Parameter::SightHeight, 0.1 + 0.2 }, { Parameter::Altitude, 9000 } }),
         QStringLiteral("two lines,\nquotes \" and a tab\t"));
     awkward.model = QStringLiteral("point-mass");
-    awkward.formFactor = 10.0 / 7;
+    awkward.setValue(Parameter::FormFactor, 10.0 / 7);
     awkward.drag = QStringLiteral("g7");
-    awkward.ballisticCoefficient = 0.1 + 0.2;
-    awkward.shootingAngle = -100.0 / 3;
-    awkward.windDirection = 359.9;
+    awkward.setValue(Parameter::BallisticCoefficient, 0.1 + 0.2);
+    awkward.setValue(Parameter::ShootingAngle, -100.0 / 3);
+    awkward.setValue(Parameter::WindDirection, 359.9);
     QVERIFY(book.save(awkward, LoadBook::IfNameTaken::Keep).ok());
     QVERIFY(book.save(namedLoad(QStringLiteral("plain")), LoadBook::IfNameTaken::Keep).ok());
     const QList<Load> saved = book.loads().value();
@@ -952,11 +946,11 @@ void TestLoadBook::documentIsLaidOutAsQtLaysItOut_data()
     Load awkward = namedLoad(QStringLiteral("Ölpapier \"0.45\"; 火薬 \U0001F98C"));
     awkward.notes = QStringLiteral("two lines,\nquotes \" and a tab\t, a backslash \\");
     awkward.model = QStringLiteral("point-mass");
-    awkward.formFactor = 10.0 / 7;
+    awkward.setValue(Parameter::FormFactor, 10.0 / 7);
     awkward.drag = QStringLiteral("g7");
-    awkward.ballisticCoefficient = 0.1 + 0.2;
-    awkward.shootingAngle = -100.0 / 3;
-    awkward.windDirection = 359.9;
+    awkward.setValue(Parameter::BallisticCoefficient, 0.1 + 0.2);
+    awkward.setValue(Parameter::ShootingAngle, -100.0 / 3);
+    awkward.setValue(Parameter::WindDirection, 359.9);
     awkward.saved = QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5), Qt::UTC);
     Load unsaved = namedLoad(QStringLiteral("plain"));
     QTest::newRow("none") << QList<Load>();
@@ -979,10 +973,10 @@ void TestLoadBook::documentIsLaidOutAsQtLaysItOut()
             { "crossWind", load.value(Parameter::CrossWind) },
             { "altitude", load.value(Parameter::Altitude) },
             { "temperature", load.value(Parameter::Temperature) }, { "model", load.model },
-            { "formFactor", load.formFactor }, { "drag", load.drag },
-            { "ballisticCoefficient", load.ballisticCoefficient },
-            { "shootingAngle", load.shootingAngle }, { "windDirection", load.windDirection },
-            { "notes", load.notes } };
+            { "formFactor", load.value(Parameter::FormFactor) }, { "drag", load.drag },
+            { "ballisticCoefficient", load.value(Parameter::BallisticCoefficient) },
+            { "shootingAngle", load.value(Parameter::ShootingAngle) },
+            { "windDirection", load.value(Parameter::WindDirection) }, { "notes", load.notes } };
         if (load.saved.isValid())
             object.insert("saved", load.saved.toString(Qt::ISODate));
         list.append(object);
