@@ -5,6 +5,7 @@
 #include "parameters.h"
 #include "report.h"
 #include "shot.h"
+#include "unitfields.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -145,6 +146,8 @@ private slots:
     void savedShotGivesTheSameTable_data();
     void savedShotGivesTheSameTable();
     void savedWeightAndTemperatureSurviveTheirRules();
+    void metricBoundsSave_data();
+    void metricBoundsSave();
     void bothProgramsShareTheDefaultBook();
     void readingAnAbsentBookCreatesNothing();
     void savingUnderATakenNameAsksFirst();
@@ -162,6 +165,7 @@ private slots:
     void refusedFileStaysUnchanged_data();
     void refusedFileStaysUnchanged();
     void firstFormatBookIsUpgradedWhenWritten();
+    void tableIsTheFileFormat();
     void writeThatChangesNothingLeavesAFirstFormatBook_data();
     void writeThatChangesNothingLeavesAFirstFormatBook();
     void firstVersionDocumentImports();
@@ -262,6 +266,52 @@ void TestLoadBook::savedWeightAndTemperatureSurviveTheirRules()
     // The density of 5000 ft at 40 degrees F, worked by hand:
     // (1 - 5000 * 6.8877e-6)^5.25588 * (52.25 + 459.7) / (459.7 + 40) = 0.852164...
     QVERIFY(qAbs(shot.air().densityRatio() - 0.852164) < 5e-6);
+}
+
+void TestLoadBook::metricBoundsSave_data()
+{
+    // Values at the ends of the metric ranges, typed as text: each converts
+    // into the imperial range, or past it by no more than the conversion's
+    // last bit (38.1 mm is stored as 1.5000000000000002 in).
+    QTest::addColumn<Parameter>("parameter");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("38.1 mm") << Parameter::Caliber << QStringLiteral("38.1");
+    QTest::newRow("1.27 mm") << Parameter::Caliber << QStringLiteral("1.27");
+    QTest::newRow("0.07 g") << Parameter::Weight << QStringLiteral("0.07");
+    QTest::newRow("453.59 g") << Parameter::Weight << QStringLiteral("453.59");
+    QTest::newRow("31 m/s") << Parameter::MuzzleVelocity << QStringLiteral("31");
+    QTest::newRow("1219 m/s") << Parameter::MuzzleVelocity << QStringLiteral("1219");
+    QTest::newRow("30.4 cm") << Parameter::SightHeight << QStringLiteral("30.4");
+    QTest::newRow("a 5 m sight-in") << Parameter::AimDistance << QStringLiteral("5");
+    QTest::newRow("a 182 m sight-in") << Parameter::AimDistance << QStringLiteral("182");
+    QTest::newRow("26.8 m/s wind") << Parameter::CrossWind << QStringLiteral("26.8");
+    QTest::newRow("-23.3 C") << Parameter::Temperature << QStringLiteral("-23.3");
+    QTest::newRow("48.8 C") << Parameter::Temperature << QStringLiteral("48.8");
+}
+
+void TestLoadBook::metricBoundsSave()
+{
+    QFETCH(Parameter, parameter);
+    QFETCH(QString, typed);
+    const Outcome<double> parsed = parseParameter(parameter, typed, UnitSystem::Metric);
+    QVERIFY2(parsed.ok(), qPrintable(parsed.reason()));
+    Shot shot;
+    shot.setUnits(UnitSystem::Metric);
+    ParameterValues values;
+    values[int(parameter)] = parsed.value();
+    applyTypedValues(shot, values, UnitSystem::Metric);
+    LoadBook book(bookPath());
+    const Load load = loadFromShot(QStringLiteral("edge"), shot);
+    const auto saved = book.save(load, LoadBook::IfNameTaken::Keep);
+    QVERIFY2(saved.ok(), qPrintable(saved.reason()));
+    const Outcome<QList<Load>> read = book.loads();
+    QVERIFY2(read.ok(), qPrintable(read.reason()));
+    QCOMPARE(read.value().size(), 1);
+    Shot reopened;
+    reopened.setUnits(UnitSystem::Metric);
+    const Outcome<void> applied = applyLoad(reopened, read.value().first());
+    QVERIFY2(applied.ok(), qPrintable(applied.reason()));
+    QCOMPARE(shownValue(reopened, parameter), parsed.value());
 }
 
 void TestLoadBook::bothProgramsShareTheDefaultBook()
@@ -821,6 +871,58 @@ void TestLoadBook::firstFormatBookIsUpgradedWhenWritten()
     QCOMPARE(applied.mDragFunction, DragFunction::G1);
     QCOMPARE(applied.mShootingAngle, 12.5);
     QCOMPARE(applied.mWindDirection, 90.0);
+}
+
+// The table a new book creates and the one an upgraded first-format book ends
+// with, as the sqlite3 shell shows them: the file's format, written out.
+void TestLoadBook::tableIsTheFileFormat()
+{
+    const auto tableOf = [](const QString &path) {
+        QString sql;
+        const QString connection = QStringLiteral("schema");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(path);
+            if (db.open()) {
+                QSqlQuery query(
+                    QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'loads'"), db);
+                if (query.next())
+                    sql = query.value(0).toString();
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return sql;
+    };
+    const QString created = mDir->filePath(QStringLiteral("created.sqlite"));
+    QVERIFY(
+        LoadBook(created).save(namedLoad(QStringLiteral("a")), LoadBook::IfNameTaken::Keep).ok());
+    QCOMPARE(tableOf(created), QStringLiteral(R"(CREATE TABLE loads (
+    name TEXT NOT NULL PRIMARY KEY CHECK (length(name) BETWEEN 1 AND 80),
+    caliber REAL NOT NULL,
+    weight REAL NOT NULL,
+    muzzle_velocity REAL NOT NULL,
+    sight_height REAL NOT NULL,
+    sight_distance REAL NOT NULL,
+    cross_wind REAL NOT NULL,
+    altitude REAL NOT NULL,
+    temperature REAL NOT NULL,
+    model TEXT NOT NULL DEFAULT 'classic',
+    form_factor REAL NOT NULL DEFAULT 1,
+    notes TEXT NOT NULL DEFAULT '',
+    saved TEXT NOT NULL,
+    drag TEXT NOT NULL DEFAULT 'sphere',
+    ballistic_coefficient REAL NOT NULL DEFAULT 0.2,
+    shooting_angle REAL NOT NULL DEFAULT 0,
+    wind_direction REAL NOT NULL DEFAULT 270
+))"));
+
+    const QString upgraded = bookPath();
+    makeFirstFormatBook(upgraded, QStringLiteral("wal"));
+    QVERIFY(
+        LoadBook(upgraded).save(namedLoad(QStringLiteral("b")), LoadBook::IfNameTaken::Keep).ok());
+    QVERIFY(tableOf(upgraded).endsWith(QStringLiteral(
+        ", drag TEXT NOT NULL DEFAULT 'sphere', ballistic_coefficient REAL NOT NULL DEFAULT 0.2, "
+        "shooting_angle REAL NOT NULL DEFAULT 0, wind_direction REAL NOT NULL DEFAULT 270)")));
 }
 
 enum class Refused { SaveUnderAHeldName, DeleteOfAMissingName, ImportRefused, ImportSkipped };
