@@ -29,21 +29,21 @@ QList<BookColumn> makeColumns()
     bool modelNamed = false;
     bool dragNamed = false;
     for (const ParameterField &field : parameterFields()) {
-        if (field.takenBy == TakenBy::PointMass && !modelNamed) {
+        if (followsModelName(field) && !modelNamed) {
             columns.append(textColumn(BookText::Model, "model",
                 withDefault(sqlText(defaults.model)), 1, sqlText(defaults.model)));
             modelNamed = true;
         }
-        if (field.sinceFormat >= 2 && !dragNamed) {
+        if (followsDragName(field) && !dragNamed) {
             columns.append(textColumn(BookText::Drag, "drag", withDefault(sqlText(defaults.drag)),
-                field.sinceFormat, sqlText(defaults.drag)));
+                kDragTableFormat, sqlText(defaults.drag)));
             dragNamed = true;
         }
-        // A value every model takes is in every load; the others have the
-        // default a classic load holds.
+        // A value every model takes is in every load since the first format;
+        // the others have the default a classic load or an older book holds.
         const QString value
             = QString::number(defaultValue(field.parameter), 'g', QLocale::FloatingPointShortest);
-        const QString definition = field.takenBy == TakenBy::EveryModel
+        const QString definition = field.takenBy == TakenBy::EveryModel && field.sinceFormat == 1
             ? QStringLiteral("REAL NOT NULL")
             : QStringLiteral("REAL NOT NULL DEFAULT %1").arg(value);
         columns.append({ BookText::Value, field.parameter, QString::fromLatin1(field.column),

@@ -142,7 +142,7 @@ Outcome<void> checkLoad(const Load &load)
     bool modelChecked = false;
     bool dragChecked = false;
     for (const ParameterField &field : parameterFields()) {
-        if (field.takenBy == TakenBy::PointMass && !modelChecked) {
+        if (followsModelName(field) && !modelChecked) {
             if (load.model.isEmpty())
                 return Failure { QStringLiteral("the load '%1' names no model").arg(load.name) };
             if (!modelNamed(load.model))
@@ -151,7 +151,7 @@ Outcome<void> checkLoad(const Load &load)
                                      .arg(load.name, load.model) };
             modelChecked = true;
         }
-        if (field.sinceFormat >= 2 && !dragChecked) {
+        if (followsDragName(field) && !dragChecked) {
             if (!dragFunctionNamed(load.drag))
                 return Failure { QStringLiteral("the load '%1' names a drag table this program "
                                                 "does not have, '%2'")

@@ -15,6 +15,23 @@
 // keep; the classic model's is the one a load has when nothing else is said.
 inline constexpr char kClassicModel[] = "classic";
 inline constexpr char kPointMassModel[] = "point-mass";
+// The book format and exchange version that added the drag table's name and
+// the point-mass values after it.
+inline constexpr int kDragTableFormat = 2;
+
+// Where a load's names stand among its values, in the book's columns, the
+// exchange's keys and the check of a load: the model's before the first value
+// only the point-mass model takes, the drag table's before the first such
+// value of its format.
+inline bool followsModelName(const ParameterField &field)
+{
+    return field.takenBy == TakenBy::PointMass;
+}
+inline bool followsDragName(const ParameterField &field)
+{
+    return field.takenBy == TakenBy::PointMass && field.sinceFormat >= kDragTableFormat;
+}
+
 // The longest name a load may have, in characters (Unicode code points).
 inline constexpr int kLoadNameMaxLength = 80;
 

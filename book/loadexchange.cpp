@@ -18,24 +18,30 @@ constexpr char kFormat[] = "vellaro-loads";
 constexpr int kVersion = 2;
 constexpr int kFirstVersion = 1;
 
-// The keys a version-2 document gives every load besides its name and the
-// values every model takes, in the order a missing one is named: the model,
-// the point-mass model's values with the drag table before the first value
-// of the second version, and the notes. A version-1 document may leave out
-// any of them, which then reads as its default.
-struct SecondVersionKey {
+// The keys a document of the version (2 or later) gives every load besides
+// its name and the values every model has taken since the first version, in
+// the order a missing one is named: the model, the values of later versions
+// and those only the point-mass model takes (the drag table's name among
+// them), and the notes. A version-1 document may leave out any of them, which
+// then reads as its default.
+struct RequiredKey {
     QString key;
     bool number; // else text
 };
 
-QList<SecondVersionKey> secondVersionKeys()
+bool inEveryVersion(const ParameterField &field)
 {
-    QList<SecondVersionKey> keys { { QStringLiteral("model"), false } };
+    return field.takenBy == TakenBy::EveryModel && field.sinceFormat == kFirstVersion;
+}
+
+QList<RequiredKey> requiredKeys(qint64 version)
+{
+    QList<RequiredKey> keys { { QStringLiteral("model"), false } };
     bool dragNamed = false;
     for (const ParameterField &field : parameterFields()) {
-        if (field.takenBy != TakenBy::PointMass)
+        if (inEveryVersion(field) || field.sinceFormat > version)
             continue;
-        if (field.sinceFormat >= kVersion && !dragNamed) {
+        if (followsDragName(field) && !dragNamed) {
             keys.append({ QStringLiteral("drag"), false });
             dragNamed = true;
         }
@@ -78,7 +84,7 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index, qint64 version)
         return Failure { QStringLiteral("load %1 of the list has no name").arg(index + 1) };
     load.name = name.toString();
     for (const ParameterField &field : parameterFields()) {
-        if (field.takenBy != TakenBy::EveryModel)
+        if (!inEveryVersion(field))
             continue;
         const QJsonValue number = object.value(key(field.key));
         if (!number.isDouble())
@@ -87,7 +93,7 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index, qint64 version)
         load.setValue(field.parameter, number.toDouble());
     }
     if (version >= 2) {
-        for (const SecondVersionKey &given : secondVersionKeys()) {
+        for (const RequiredKey &given : requiredKeys(version)) {
             if (object.value(given.key).isUndefined())
                 return Failure { QStringLiteral("the load '%1' has no %2 for \"%3\"")
                                      .arg(load.name,
@@ -108,7 +114,7 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index, qint64 version)
         || (!saved.isUndefined() && !saved.isString());
     for (const ParameterField &field : parameterFields()) {
         const QJsonValue given = object.value(key(field.key));
-        if (field.takenBy == TakenBy::PointMass && field.sinceFormat < kVersion)
+        if (!inEveryVersion(field) && field.sinceFormat == kFirstVersion)
             wrongKind = wrongKind || (!given.isUndefined() && !given.isDouble());
     }
     if (wrongKind)
@@ -119,7 +125,7 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index, qint64 version)
     if (model.isString())
         load.model = model.toString();
     for (const ParameterField &field : parameterFields())
-        if (field.takenBy == TakenBy::PointMass && field.sinceFormat < kVersion)
+        if (!inEveryVersion(field) && field.sinceFormat == kFirstVersion)
             load.setValue(field.parameter,
                 object.value(key(field.key)).toDouble(defaultValue(field.parameter)));
     const QJsonValue drag = object.value(key("drag"));
@@ -129,7 +135,7 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index, qint64 version)
         };
     load.drag = drag.toString(load.drag);
     for (const ParameterField &field : parameterFields()) {
-        if (field.takenBy != TakenBy::PointMass || field.sinceFormat < kVersion)
+        if (field.sinceFormat == kFirstVersion)
             continue;
         const QJsonValue given = object.value(key(field.key));
         if (given.isUndefined())
