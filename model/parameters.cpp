@@ -189,14 +189,6 @@ bool typeableValue(Parameter parameter, const std::array<double, kParameterCount
     return false;
 }
 
-std::optional<Parameter> untypeableParameter(const std::array<double, kParameterCount> &values)
-{
-    for (const ParameterField &field : parameterFields())
-        if (!typeableValue(field.parameter, values))
-            return field.parameter;
-    return std::nullopt;
-}
-
 QList<double> altitudeChoices()
 {
     QList<double> feet { 0 };

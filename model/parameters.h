@@ -116,8 +116,6 @@ void applyParameters(Shot &shot, const ParameterValues &values);
 // round ball or a temperature that is the altitude's standard one, which the
 // calibre and the altitude store themselves.
 bool typeableValue(Parameter parameter, const std::array<double, kParameterCount> &values);
-// The first value of the set that no typing could have stored, if any.
-std::optional<Parameter> untypeableParameter(const std::array<double, kParameterCount> &values);
 
 // The altitudes in feet a user can choose from: sea level, every 1000 ft to
 // 9000, then every 2000 ft to 16000.
