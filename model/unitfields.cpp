@@ -93,7 +93,7 @@ const char *legendFormat(Parameter parameter, UnitSystem units)
     return isMetric(units) ? field.metricLegend : field.legend;
 }
 
-QString statusTip(Parameter parameter, UnitSystem units)
+QString parameterStatusTip(Parameter parameter, UnitSystem units)
 {
     const ParameterField &field = parameterField(parameter);
     const char *tip

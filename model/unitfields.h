@@ -22,7 +22,7 @@ int shownDecimals(Parameter parameter, UnitSystem units);
 const char *legendFormat(Parameter parameter, UnitSystem units);
 
 // The field's status tip in the units, its accepted values in place of %1.
-QString statusTip(Parameter parameter, UnitSystem units);
+QString parameterStatusTip(Parameter parameter, UnitSystem units);
 
 // A typed parameter's range and refusals in the units. The metric range is
 // the imperial one converted by the parameter's quantity and rounded inward

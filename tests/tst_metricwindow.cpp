@@ -79,7 +79,7 @@ void TestMetricWindow::rowsCarryTheFormsTexts()
             if (field.takenBy != TakenBy::EveryModel)
                 continue;
             const QWidget *edit = driver.widget(field.objectName);
-            QCOMPARE(edit->statusTip(), statusTip(field.parameter, units));
+            QCOMPARE(edit->statusTip(), parameterStatusTip(field.parameter, units));
             QVERIFY2(labels.contains(QString::fromUtf8(field.label)), field.label);
         }
     }

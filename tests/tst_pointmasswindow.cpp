@@ -100,9 +100,9 @@ void TestPointMassWindow::rowsCarryTheSettingsTexts()
             continue;
         const auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(field.objectName));
         QVERIFY2(edit, field.objectName);
-        QCOMPARE(edit->statusTip(), statusTip(field.parameter, UnitSystem::Imperial));
-        QCOMPARE(statusTip(field.parameter, UnitSystem::Metric),
-            statusTip(field.parameter, UnitSystem::Imperial));
+        QCOMPARE(edit->statusTip(), parameterStatusTip(field.parameter, UnitSystem::Imperial));
+        QCOMPARE(parameterStatusTip(field.parameter, UnitSystem::Metric),
+            parameterStatusTip(field.parameter, UnitSystem::Imperial));
         QVERIFY2(labels.contains(QString::fromUtf8(field.label)), field.label);
         if (*field.unitLabel)
             QVERIFY2(labels.contains(QString::fromUtf8(field.unitLabel)), field.unitLabel);
