@@ -69,11 +69,11 @@ bool isMetric(UnitSystem units)
     return units == UnitSystem::Metric;
 }
 
-// The feet of the altitude shown as the metres, if it is one of the list's.
-std::optional<double> altitudeFeet(double metres)
+// The feet of the altitude shown in the units, if it is one of the list's.
+std::optional<double> altitudeFeet(double shown, UnitSystem units)
 {
     const QList<double> feet = altitudeChoices();
-    const qsizetype index = altitudeChoices(UnitSystem::Metric).indexOf(metres);
+    const qsizetype index = altitudeChoices(units).indexOf(shown);
     if (index < 0)
         return std::nullopt;
     return feet[index];
@@ -123,12 +123,10 @@ QList<double> altitudeChoices(UnitSystem units)
 
 QString acceptedValues(Parameter parameter, UnitSystem units)
 {
-    if (units == UnitSystem::Imperial)
-        return acceptedValues(parameter);
     if (parameter == Parameter::Altitude) {
         QStringList listed;
-        for (double metres : altitudeChoices(units))
-            listed.append(QStringLiteral("%1").arg(metres, 0, 'f', 0));
+        for (double altitude : altitudeChoices(units))
+            listed.append(QStringLiteral("%1").arg(altitude, 0, 'f', 0));
         return listed.join(QStringLiteral(", "));
     }
     return acceptedValues(parameterRule(parameter, units));
@@ -136,15 +134,14 @@ QString acceptedValues(Parameter parameter, UnitSystem units)
 
 Outcome<double> parseParameter(Parameter parameter, const QString &text, UnitSystem units)
 {
-    if (units == UnitSystem::Imperial)
-        return parseParameter(parameter, text);
     if (parameter == Parameter::Altitude) {
         bool converted = false;
-        const double metres = text.toDouble(&converted);
-        if (converted && altitudeFeet(metres))
-            return metres;
-        return Failure { QStringLiteral("Altitude must be one of %1 m.")
-                             .arg(acceptedValues(Parameter::Altitude, units)) };
+        const double altitude = text.toDouble(&converted);
+        if (converted && altitudeFeet(altitude, units))
+            return altitude;
+        return Failure { QStringLiteral("Altitude must be one of %1 %2.")
+                             .arg(acceptedValues(Parameter::Altitude, units),
+                                 unitSymbol(Quantity::Altitude, units)) };
     }
     return parseEntry(parameterRule(parameter, units), text);
 }
@@ -154,9 +151,11 @@ double storedValue(Parameter parameter, double typed, UnitSystem units)
     // The sight-in distance is kept in the shot's own units.
     if (parameter == Parameter::AimDistance)
         return typed;
-    if (parameter == Parameter::Altitude && isMetric(units))
-        return altitudeFeet(typed).value_or(typed / kMetresPerFoot);
-    return storedFrom(parameterField(parameter).quantity, typed, units);
+    const double stored = storedFrom(parameterField(parameter).quantity, typed, units);
+    // An altitude on the list is the list's feet, not the whole metres' feet.
+    if (parameter == Parameter::Altitude)
+        return altitudeFeet(typed, units).value_or(stored);
+    return stored;
 }
 
 double shownValue(Parameter parameter, double stored, UnitSystem units)
@@ -207,5 +206,5 @@ double storedZone(double typed, UnitSystem units)
 
 double storedEnergy(double typed, UnitSystem units)
 {
-    return units == UnitSystem::Metric ? typed / kJoulesPerFootPound : typed;
+    return storedFrom(Quantity::Energy, typed, units);
 }
