@@ -35,6 +35,8 @@ QByteArray pointBlankHeader(const Sweep &sweep)
 {
     QByteArray out;
     for (const ParameterField &field : parameterFields()) {
+        if (field.takenBy != TakenBy::EveryModel)
+            continue;
         out += field.option;
         out += '\t';
     }
@@ -51,6 +53,8 @@ QByteArray pointBlankRow(
 {
     QByteArray out;
     for (const ParameterField &field : parameterFields()) {
+        if (field.takenBy != TakenBy::EveryModel)
+            continue;
         sweep.appendValue(out, shot, field.parameter);
         out += '\t';
     }

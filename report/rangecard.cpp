@@ -267,7 +267,8 @@ RangeCard makeRangeCard(
     };
     QStringList values;
     for (const ParameterField &field : parameterFields()) {
-        if (field.parameter != Parameter::AimDistance && field.parameter != Parameter::SightHeight)
+        if (field.takenBy == TakenBy::EveryModel && field.parameter != Parameter::AimDistance
+            && field.parameter != Parameter::SightHeight)
             values << QString::fromUtf8(legendFormat(field.parameter, units))
                           .arg(shown(field.parameter));
     }
