@@ -1,5 +1,6 @@
 #include "parserequest.h"
 
+#include "airsettings.h"
 #include "chartcommand.h"
 #include "exitstatus.h"
 #include "fitcommand.h"
@@ -155,6 +156,25 @@ Outcome<void> readPointMassSettings(
     return {};
 }
 
+// Where the pressure comes from, into the base shot (a load's stays unless
+// a pressure is given); the sweep sets the pressure and humidity. A
+// humidity belongs to a measured air.
+Outcome<void> readAir(const QCommandLineParser &parser, const TableOptions &options, Shot &base)
+{
+    if (parser.isSet(QString::fromLatin1(parameterField(Parameter::Pressure).option)))
+        base.mPressureSource = AirPressure::Station;
+    else if (parser.isSet(options.seaLevelPressure))
+        base.mPressureSource = AirPressure::SeaLevel;
+    const QString humidity = QString::fromLatin1(parameterField(Parameter::Humidity).option);
+    if (parser.isSet(humidity) && !hasMeasuredAir(base))
+        return Failure { QStringLiteral("--%1: the altitude's standard air has no humidity; give "
+                                        "--%2 or --%3 as well.")
+                             .arg(humidity,
+                                 QString::fromLatin1(parameterField(Parameter::Pressure).option),
+                                 options.seaLevelPressure.names().first()) };
+    return {};
+}
+
 // The shot every shot starts from: the load's, if one is named, with the
 // model and form factor given. A book that cannot be read sets the status.
 Outcome<Shot> readBase(const QCommandLineParser &parser, const TableOptions &options,
@@ -191,6 +211,8 @@ Outcome<Shot> readBase(const QCommandLineParser &parser, const TableOptions &opt
     }
     if (const Outcome<void> settings = readPointMassSettings(parser, options, base); !settings)
         return Failure { settings.reason() };
+    if (const Outcome<void> air = readAir(parser, options, base); !air)
+        return Failure { air.reason() };
     return base;
 }
 
@@ -254,16 +276,22 @@ Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOption
     if (const Outcome<void> pointBlank = readPointBlank(parser, options, request); !pointBlank)
         return Failure { pointBlank.reason() };
 
+    const QString stationPressure = QString::fromLatin1(parameterField(Parameter::Pressure).option);
+    if (parser.isSet(stationPressure) && parser.isSet(options.seaLevelPressure))
+        return Failure { QStringLiteral("choose one of --%1 and --%2.")
+                             .arg(stationPressure, options.seaLevelPressure.names().first()) };
     for (const ParameterField &field : parameterFields()) {
         // The form factor goes with the drag table into the base shot.
         if (field.parameter == Parameter::FormFactor)
             continue;
-        const QString option = QString::fromLatin1(field.option);
+        QString option = QString::fromLatin1(field.option);
+        if (field.parameter == Parameter::Pressure && parser.isSet(options.seaLevelPressure))
+            option = options.seaLevelPressure.names().first();
         if (!parser.isSet(option))
             continue;
         const Outcome<void> set = request.sweep.setParameter(field.parameter, parser.value(option));
         if (!set)
-            return Failure { optionRefusal(field, set.reason()) };
+            return Failure { QStringLiteral("--%1: %2").arg(option, set.reason()) };
     }
     const std::optional<qsizetype> count = request.sweep.count();
     if (!count)
