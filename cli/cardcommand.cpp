@@ -19,7 +19,7 @@ int writeRangeCard(const Request &request, QIODevice &err)
 {
     Shot shot = request.sweep.shot(request.first);
     shot.computeTrajectory();
-    const CardUnits &units = cardUnits(shot.mUnits);
+    const CardUnits &units = cardUnits(request.sweep.units());
     const RangeCard card = makeRangeCard(shot, request.card, units);
     // A card of no row would be a page of headings only.
     if (card.rows.isEmpty()) {

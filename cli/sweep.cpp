@@ -63,10 +63,8 @@ std::array<Sweep::Values, Sweep::kAxisCount> Sweep::initialParameters(UnitSystem
     return parameters;
 }
 
-void Sweep::setUnits(UnitSystem units)
+Sweep::Sweep(UnitSystem units) : mUnits(units), mParameters(initialParameters(units))
 {
-    mUnits = units;
-    mParameters = initialParameters(units);
 }
 
 QString Sweep::tooManyShots()
@@ -195,6 +193,7 @@ Shot Sweep::shot(qsizetype index) const
         index /= axis.count;
     }
     Shot shot = mBase;
+    shot.setUnits(mUnits);
     applyTypedValues(shot, values, mUnits);
     for (int setting = 0; setting < kPointMassSettingCount; ++setting)
         if (mParameters[kParameterCount + setting].given)
