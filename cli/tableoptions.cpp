@@ -3,6 +3,7 @@
 #include "chartcommand.h"
 #include "parameters.h"
 #include "pointmasssettings.h"
+#include "quantity.h"
 #include "rangecard.h"
 #include "unitfields.h"
 
@@ -50,17 +51,53 @@ QString metricValues()
     }
     return values.join(QStringLiteral(", "));
 }
-// The point-mass settings' help, in their order; %1 and %2 take the range.
-const char *const kSettingHelp[kPointMassSettingCount] = {
-    "The G1 or G7 ballistic coefficient in lb/in\u00b2 the bullet's maker publishes, %1 to %2; "
-    "needed with --drag g1 or g7.",
-    "The point-mass model's shooting angle in degrees, %1 to %2, positive uphill (default 0). "
-    "The sight-in stays on level ground; rows are yards (metres with --units metric) along "
-    "the line of sight.",
-    "Where the point-mass model's wind blows from in degrees, clockwise from the target, %1 "
-    "to %2: 0 a head wind, 90 from the right, 180 from behind, 270 from the left (the "
-    "default, the cross wind of --wind).",
-};
+// The units' words in the help, as the quantity table has them.
+QString imperialName(Quantity quantity)
+{
+    return unitName(quantity, UnitSystem::Imperial);
+}
+QString metricName(Quantity quantity)
+{
+    return unitName(quantity, UnitSystem::Metric);
+}
+QString imperialSymbol(Quantity quantity)
+{
+    return unitSymbol(quantity, UnitSystem::Imperial);
+}
+QString metricSymbol(Quantity quantity)
+{
+    return unitSymbol(quantity, UnitSystem::Metric);
+}
+
+// The point-mass settings' help, with their ranges.
+QString settingHelp(const PointMassSettingField &field)
+{
+    const EntryRule &rule = field.rule();
+    switch (field.setting) {
+    case PointMassSetting::BallisticCoefficient:
+        return QStringLiteral(
+            "The G1 or G7 ballistic coefficient in lb/in\u00b2 the bullet's maker "
+            "publishes, %1 to %2; needed with --drag g1 or g7.")
+            .arg(rule.lower)
+            .arg(rule.upper);
+    case PointMassSetting::ShootingAngle:
+        return QStringLiteral("The point-mass model's shooting angle in %1, %2 to %3, positive "
+                              "uphill (default 0). The sight-in stays on level ground; rows are %4 "
+                              "(%5 with --units metric) along the line of sight.")
+            .arg(imperialName(Quantity::Angle))
+            .arg(rule.lower)
+            .arg(rule.upper)
+            .arg(imperialName(Quantity::Distance), metricName(Quantity::Distance));
+    case PointMassSetting::WindDirection:
+        return QStringLiteral("Where the point-mass model's wind blows from in %1, clockwise from "
+                              "the target, %2 to %3: 0 a head wind, 90 from the right, 180 from "
+                              "behind, 270 from the left (the default, the cross wind of --wind).")
+            .arg(imperialName(Quantity::Angle))
+            .arg(rule.lower)
+            .arg(rule.upper);
+    }
+    return {};
+}
 
 } // namespace
 
@@ -112,9 +149,10 @@ TableOptions addTableOptions(QCommandLineParser &parser)
             QStringLiteral("table") },
         { QString::fromLatin1(vitalZoneField().option),
             QStringLiteral("Print instead of the table where to sight in so that the ball stays "
-                           "within half a vital zone of ZONE inches (%1 to %2) of the aim as far "
+                           "within half a vital zone of ZONE %1 (%2 to %3) of the aim as far "
                            "as it can, and how far it keeps --min-energy: a tab-separated header "
                            "line, then one line per shot.")
+                .arg(imperialName(Quantity::Length))
                 .arg(vitalZoneField().rule.lower)
                 .arg(vitalZoneField().rule.upper),
             QStringLiteral("ZONE") },
@@ -127,14 +165,16 @@ TableOptions addTableOptions(QCommandLineParser &parser)
         { QStringLiteral("fit-speed"),
             QStringLiteral("Print instead of the table the point-mass model's form factor (with "
                            "--drag g1 or g7, the ballistic coefficient, and --bc may be left "
-                           "out) that gives SPEED ft/s (a chronograph's reading) at DISTANCE yd, "
+                           "out) that gives SPEED %1 (a chronograph's reading) at DISTANCE %2, "
                            "whole (1 to 395), and the model's speed there with it: a "
                            "tab-separated header line, then one line. One shot, not a sweep; "
-                           "with --save-load the load is saved with the fitted value."),
+                           "with --save-load the load is saved with the fitted value.")
+                .arg(imperialSymbol(Quantity::Speed), imperialSymbol(Quantity::Distance)),
             QStringLiteral("SPEED@DISTANCE") },
         { QStringLiteral("fit-path"),
-            QStringLiteral("The same, fitted to the centre of a group PATH in above the line of "
-                           "sight (negative below) at DISTANCE yd, past the sight-in."),
+            QStringLiteral("The same, fitted to the centre of a group PATH %1 above the line of "
+                           "sight (negative below) at DISTANCE %2, past the sight-in.")
+                .arg(imperialSymbol(Quantity::Length), imperialSymbol(Quantity::Distance)),
             QStringLiteral("PATH@DISTANCE") },
         { QStringLiteral("load"),
             QStringLiteral("Start from the saved load of that name: its values, model and form "
@@ -173,34 +213,39 @@ TableOptions addTableOptions(QCommandLineParser &parser)
             QStringLiteral("file") },
         { QStringLiteral("units"),
             QStringLiteral("The units values are given and printed in: imperial (the default) or "
-                           "metric. In metric units each row is a whole metre, speeds are in m/s, "
-                           "energies in joules, heights in cm, and the values are %1; "
-                           "--point-blank takes cm (%2 to %3) and --min-energy joules (%4 to %5); "
-                           "--fit-speed takes m/s and --fit-path cm, at whole metres. "
+                           "metric. In metric units each row is a whole metre, speeds are in %1, "
+                           "energies in %2, heights in %3, and the values are %4; "
+                           "--point-blank takes %3 (%5 to %6) and --min-energy %2 (%7 to %8); "
+                           "--fit-speed takes %1 and --fit-path %3, at whole %9. "
                            "Loads are saved in imperial units either way.")
-                .arg(metricValues())
+                .arg(metricSymbol(Quantity::Speed), metricName(Quantity::Energy),
+                    metricSymbol(Quantity::Length), metricValues())
                 .arg(vitalZoneField(UnitSystem::Metric).rule.lower)
                 .arg(vitalZoneField(UnitSystem::Metric).rule.upper)
                 .arg(minimumEnergyField(UnitSystem::Metric).rule.lower)
-                .arg(minimumEnergyField(UnitSystem::Metric).rule.upper),
+                .arg(minimumEnergyField(UnitSystem::Metric).rule.upper)
+                .arg(metricName(Quantity::Distance)),
             QStringLiteral("system") },
         { QStringLiteral("range-card"),
             QStringLiteral("Draw instead of the table a range card of the shot (not a sweep) "
                            "into <file>, one page by its extension: PDF, SVG, PNG, or the rows "
                            "alone as TSV. Each row gives the path, the elevation and windage to "
                            "dial in MOA and mils, the drift, speed, energy and time. Above them, "
-                           "where to sight in for --point-blank's zone (default %1, or %2 cm "
+                           "where to sight in for --point-blank's zone (default %1, or %2 %3 "
                            "with --units metric) and how far the ball keeps --min-energy "
-                           "(default %3, or %4 J). US Letter in a US or Canadian locale, A4 "
+                           "(default %4, or %5 %6). US Letter in a US or Canadian locale, A4 "
                            "elsewhere.")
                 .arg(vitalZoneField().initial)
                 .arg(vitalZoneField(UnitSystem::Metric).initial)
+                .arg(metricSymbol(Quantity::Length))
                 .arg(minimumEnergyField().initial)
-                .arg(minimumEnergyField(UnitSystem::Metric).initial),
+                .arg(minimumEnergyField(UnitSystem::Metric).initial)
+                .arg(metricSymbol(Quantity::Energy)),
             QStringLiteral("file") },
         { QStringLiteral("card-range"),
-            QStringLiteral("The range card's distances in yards, or metres with --units metric, "
-                           "FROM:TO:STEP (default 25:300:25; at most %1 rows).")
+            QStringLiteral("The range card's distances in %1, or %2 with --units metric, "
+                           "FROM:TO:STEP (default 25:300:25; at most %3 rows).")
+                .arg(imperialName(Quantity::Distance), metricName(Quantity::Distance))
                 .arg(kCardMaxRows),
             QStringLiteral("FROM:TO:STEP") },
         { QStringLiteral("click"),
@@ -214,11 +259,8 @@ TableOptions addTableOptions(QCommandLineParser &parser)
         options.quiet, options.chart, options.model, options.formFactor, options.drag });
     for (int setting = 0; setting < kPointMassSettingCount; ++setting) {
         const PointMassSettingField &field = pointMassSettingField(PointMassSetting(setting));
-        parser.addOption(QCommandLineOption(QString::fromLatin1(field.option),
-            QString::fromUtf8(kSettingHelp[setting])
-                .arg(field.rule().lower)
-                .arg(field.rule().upper),
-            QStringLiteral("value")));
+        parser.addOption(QCommandLineOption(
+            QString::fromLatin1(field.option), settingHelp(field), QStringLiteral("value")));
     }
     parser.addOptions({ options.pointBlank, options.minimumEnergy, options.fitSpeed,
         options.fitPath, options.load, options.saveLoad, options.notes, options.replace,
