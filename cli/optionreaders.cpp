@@ -56,31 +56,6 @@ Outcome<void> readShard(Reading &reading)
     return {};
 }
 
-Outcome<void> readQuiet(Reading &reading)
-{
-    reading.request.quiet = true;
-    return {};
-}
-
-Outcome<void> readData(Reading &reading)
-{
-    reading.request.output = Output::Data;
-    return {};
-}
-
-Outcome<void> readWrite(Reading &reading)
-{
-    reading.request.write = true;
-    reading.request.output = Output::Data;
-    return {};
-}
-
-Outcome<void> readForces(Reading &reading)
-{
-    reading.request.output = Output::Forces;
-    return {};
-}
-
 Reader fitReader(Measure measure)
 {
     return [measure](Reading &reading) -> Outcome<void> {

@@ -13,11 +13,6 @@ Outcome<void> refuseArguments(Reading &reading); // no positional arguments
 Outcome<void> readUnits(Reading &reading);       // the sweep, in the units
 Outcome<void> readJobs(Reading &reading);        // or one per core
 Outcome<void> readShard(Reading &reading);
-Outcome<void> readQuiet(Reading &reading);
-// The output instead of the table, --write writing the data file.
-Outcome<void> readData(Reading &reading);
-Outcome<void> readWrite(Reading &reading);
-Outcome<void> readForces(Reading &reading);
 // --fit-speed or --fit-path, in the run's units.
 Reader fitReader(Measure measure);
 // --point-blank's zone, and its energy floor (none unless given).

@@ -73,6 +73,15 @@ OptionRule always(Reader read);
 // At most one of the options: the first given clashes with the next.
 QList<OptionRule> oneOf(const QList<const QCommandLineOption *> &options);
 
+// The reader that stores a value into a field of the request.
+template <typename T, typename V> Reader sets(T Request::*field, V value)
+{
+    return [field, value](Reading &reading) -> Outcome<void> {
+        reading.request.*field = value;
+        return {};
+    };
+}
+
 // Applies the rule; fails with the sentence of its refusal.
 Outcome<void> apply(const OptionRule &rule, Reading &reading);
 

@@ -37,34 +37,16 @@ Outcome<void> readNotes(Reading &reading)
     return {};
 }
 
-Outcome<void> readReplace(Reading &reading)
-{
-    reading.request.replace = true;
-    return {};
-}
-
 Outcome<void> readSaveLoad(Reading &reading)
 {
     reading.request.bookAction = BookAction::Save;
     return readLoadName(reading, reading.options.saveLoad);
 }
 
-Outcome<void> readListLoads(Reading &reading)
-{
-    reading.request.bookAction = BookAction::List;
-    return {};
-}
-
 Outcome<void> readDeleteLoad(Reading &reading)
 {
     reading.request.bookAction = BookAction::Delete;
     return readLoadName(reading, reading.options.deleteLoad);
-}
-
-Outcome<void> readExportLoads(Reading &reading)
-{
-    reading.request.bookAction = BookAction::Export;
-    return {};
 }
 
 Outcome<void> readImportLoads(Reading &reading)

@@ -13,12 +13,9 @@
 // The book --book names, or the window's.
 Outcome<void> readBookPath(Reading &reading);
 Outcome<void> readNotes(Reading &reading);
-Outcome<void> readReplace(Reading &reading);
 // The book's commands, and the name or file each takes.
 Outcome<void> readSaveLoad(Reading &reading);
-Outcome<void> readListLoads(Reading &reading);
 Outcome<void> readDeleteLoad(Reading &reading);
-Outcome<void> readExportLoads(Reading &reading);
 Outcome<void> readImportLoads(Reading &reading);
 // The saved load into the base shot, and its name and notes onto the card. A
 // book that cannot be read, or a load no field would take, ends the run as
