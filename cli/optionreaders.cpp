@@ -5,7 +5,6 @@
 #include "messages.h"
 #include "outputfiles.h"
 #include "parameters.h"
-#include "pointmasssettings.h"
 #include "tableoptions.h"
 #include "unitfields.h"
 
@@ -101,18 +100,6 @@ Reader parameterReader(const ParameterField &field)
         const QString option = QString::fromLatin1(field.option);
         const Outcome<void> set
             = reading.request.sweep.setParameter(field.parameter, reading.value(option));
-        if (!set)
-            return Failure { optionRefusal(option, set.reason()) };
-        return {};
-    };
-}
-
-Reader settingReader(const PointMassSettingField &field)
-{
-    return [&field](Reading &reading) -> Outcome<void> {
-        const QString option = QString::fromLatin1(field.option);
-        const Outcome<void> set
-            = reading.request.sweep.setSetting(field.setting, reading.value(option));
         if (!set)
             return Failure { optionRefusal(option, set.reason()) };
         return {};

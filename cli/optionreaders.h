@@ -4,7 +4,6 @@
 #include "optionrules.h"
 
 struct ParameterField;
-struct PointMassSettingField;
 
 // The readers of the run's own options: each fills its field of the request
 // from the option's value, or refuses the value.
@@ -20,7 +19,6 @@ Outcome<void> readZone(Reading &reading);
 Outcome<void> readMinimumEnergy(Reading &reading);
 // A value, or a sweep of them, into the sweep.
 Reader parameterReader(const ParameterField &field);
-Reader settingReader(const PointMassSettingField &field);
 // The sweep's size and the shard's part of it.
 Outcome<void> readSweepSize(Reading &reading);
 // The base shot, once read, into the sweep.

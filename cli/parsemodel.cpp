@@ -4,6 +4,7 @@
 #include "parameters.h"
 #include "pointmasssettings.h"
 #include "tableoptions.h"
+#include "unitfields.h"
 
 #include <QCommandLineParser>
 
@@ -11,18 +12,15 @@ namespace {
 
 void resetPointMassSettings(Shot &shot)
 {
-    const Shot defaults;
-    shot.mFormFactor = defaults.mFormFactor;
-    shot.mDragFunction = defaults.mDragFunction;
-    shot.mBallisticCoefficient = defaults.mBallisticCoefficient;
-    shot.mShootingAngle = defaults.mShootingAngle;
-    shot.mWindDirection = defaults.mWindDirection;
+    shot.mDragFunction = Shot().mDragFunction;
+    for (const ParameterField &field : parameterFields())
+        if (field.takenBy == TakenBy::PointMass)
+            shot.*field.member = defaultValue(field.parameter);
 }
 
 QString coefficientOption()
 {
-    return QString::fromLatin1(
-        pointMassSettingField(PointMassSetting::BallisticCoefficient).option);
+    return QString::fromLatin1(parameterField(Parameter::BallisticCoefficient).option);
 }
 
 } // namespace
@@ -77,8 +75,8 @@ Outcome<void> readFormFactor(Reading &reading)
         return Failure { QStringLiteral("--form-factor: a %1 table has no form factor; its "
                                         "--bc takes the form factor's place.")
                              .arg(dragFunctionName(reading.base.mDragFunction).toUpper()) };
-    const Outcome<double> factor
-        = readEntry(reading, optionName(reading.options.formFactor), formFactorRule());
+    const Outcome<double> factor = readEntry(reading, optionName(reading.options.formFactor),
+        parameterRule(Parameter::FormFactor, UnitSystem::Imperial));
     if (!factor)
         return Failure { factor.reason() };
     reading.base.mFormFactor = factor.value();

@@ -8,7 +8,6 @@
 #include "parsebook.h"
 #include "parsecard.h"
 #include "parsemodel.h"
-#include "pointmasssettings.h"
 #include "tableoptions.h"
 
 #include <QCommandLineParser>
@@ -63,12 +62,11 @@ QList<OptionRule> optionRules(const TableOptions &o)
         reads(o.pointBlank, readZone),
         reads(o.minimumEnergy, readMinimumEnergy),
     };
+    // The values into the sweep; the form factor goes with the drag table
+    // into the base shot.
     for (const ParameterField &field : parameterFields())
-        rules += reads(QString::fromLatin1(field.option), parameterReader(field));
-    for (int setting = 0; setting < kPointMassSettingCount; ++setting) {
-        const PointMassSettingField &field = pointMassSettingField(PointMassSetting(setting));
-        rules += reads(QString::fromLatin1(field.option), settingReader(field));
-    }
+        if (field.parameter != Parameter::FormFactor)
+            rules += reads(QString::fromLatin1(field.option), parameterReader(field));
     rules += {
         always(readSweepSize),
         oneShot(o.fitSpeed),
@@ -87,17 +85,17 @@ QList<OptionRule> optionRules(const TableOptions &o)
         // The book is read last, once the rest is known to be accepted.
         reads(o.load, readLoad),
         reads(o.model, readModel),
-        pointMassOnly(optionName(o.formFactor), QStringLiteral("form factor")),
+        pointMassOnly(optionName(o.formFactor),
+            QString::fromLatin1(parameterField(Parameter::FormFactor).noun)),
         pointMassOnly(optionName(o.drag), QStringLiteral("drag table")),
     };
-    for (int setting = 0; setting < kPointMassSettingCount; ++setting) {
-        const PointMassSettingField &field = pointMassSettingField(PointMassSetting(setting));
-        rules += pointMassOnly(QString::fromLatin1(field.option), QString::fromLatin1(field.noun));
-    }
+    for (const ParameterField &field : parameterFields())
+        if (field.takenBy == TakenBy::PointMass && field.parameter != Parameter::FormFactor)
+            rules += pointMassOnly(
+                QString::fromLatin1(field.option), QString::fromLatin1(field.noun));
     rules += {
         reads(o.drag, readDrag),
-        reads(QString::fromLatin1(
-                  pointMassSettingField(PointMassSetting::BallisticCoefficient).option),
+        reads(QString::fromLatin1(parameterField(Parameter::BallisticCoefficient).option),
             refuseCoefficientWithSphere),
         reads(o.formFactor, readFormFactor),
         always(handBaseToSweep),
