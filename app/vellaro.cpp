@@ -63,7 +63,7 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
 {
     mForm.setupForm(this);
     mLoads.emplace(LoadWorkflows::Window { this, mForm.mShowResults, mForm.statusBar,
-        [this]() -> const Shot & { return mShot; },
+        [this]() -> const Shot & { return mShot; }, [this] { return mUnits; },
         [this](const Load &load) { return enterLoad(load); }, [this]() { updateRangeCard(); } });
 
     for (const FieldEdit &field : fieldEdits())
@@ -91,7 +91,7 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
     // Off at first start; the choice is remembered.
     const bool metric = QSettings().value(QLatin1String(kMetricUnitsKey), false).toBool();
     mForm.mActMetricUnits->setChecked(metric);
-    mShot.setUnits(metric ? UnitSystem::Metric : UnitSystem::Imperial);
+    mUnits = metric ? UnitSystem::Metric : UnitSystem::Imperial;
     connect(mForm.mActMetricUnits, &QAction::toggled, this, &Vellaro::unitsChosen);
     showUnits();
 }
@@ -109,29 +109,29 @@ void Vellaro::showParameters()
 {
     for (const FieldEdit &field : fieldEdits())
         (mForm.*field.edit)
-            ->setText(fixedText(
-                shownValue(mShot, field.parameter), shownDecimals(field.parameter, mShot.mUnits)));
+            ->setText(fixedText(shownValue(mShot, field.parameter, mUnits),
+                shownDecimals(field.parameter, mUnits)));
 }
 
 void Vellaro::showUnits()
 {
-    const QList<double> shown = altitudeChoices(mShot.mUnits);
+    const QList<double> shown = altitudeChoices(mUnits);
     for (int index = 0; index < mForm.mAltitude->count(); ++index)
         mForm.mAltitude->setItemText(
             index, index == 0 ? QStringLiteral("Sea Level") : fixedText(shown[index], 0));
-    mForm.showUnits(mShot.mUnits);
+    mForm.showUnits(mUnits);
     showParameters();
 }
 
 void Vellaro::unitsChosen(bool metric)
 {
     // The same shot shown in the other units; nothing is fired again.
-    mShot.setUnits(metric ? UnitSystem::Metric : UnitSystem::Imperial);
+    mUnits = metric ? UnitSystem::Metric : UnitSystem::Imperial;
     QSettings().setValue(QLatin1String(kMetricUnitsKey), metric);
     // The shots charted already are flown again in the new units: a chart is
     // read in one unit system.
     if (mChartWindow)
-        mChartWindow->setUnits(mShot.mUnits);
+        mChartWindow->setUnits(mUnits);
     showUnits();
     parametersStored();
 }
@@ -144,12 +144,11 @@ void Vellaro::showMessage(const QString &text)
 void Vellaro::fieldEdited(Parameter parameter)
 {
     const ValidatedField cycle {
-        [this, parameter](
-            const QString &text) { return parseParameter(parameter, text, mShot.mUnits); },
+        [this, parameter](const QString &text) { return parseParameter(parameter, text, mUnits); },
         [this, parameter](double value) {
             ParameterValues typed;
             typed[int(parameter)] = value;
-            applyTypedValues(mShot, typed, mShot.mUnits);
+            applyTypedValues(mShot, typed, mUnits);
             parametersStored();
         },
         [this](const QString &refusal) {
@@ -202,8 +201,8 @@ void Vellaro::caliberChanged()
 
 void Vellaro::createPressureCurve()
 {
-    const QString fileName = forceFileName(mShot);
-    const Outcome<void> written = writeWholeFile(fileName, forceFileContent(mShot));
+    const QString fileName = forceFileName(mShot, mUnits);
+    const Outcome<void> written = writeWholeFile(fileName, forceFileContent(mShot, mUnits));
     mForm.mShowResults->clear();
     if (written)
         showMessage(QStringLiteral("Force file created as '%1'").arg(fileName));
@@ -239,11 +238,11 @@ void Vellaro::windChanged()
 void Vellaro::fireClicked()
 {
     mForm.mShowResults->clear();
-    mShot.computeTrajectory();
+    mFlight = mShot.fly(sampleGrid(mUnits));
     printTable();
     if (mForm.mCreateFile->isChecked())
         writeDataFile();
-    chartWindow()->addShot(mShot);
+    chartWindow()->addShot(mShot, mFlight);
 }
 
 void Vellaro::showTrajectoryChart()
@@ -300,9 +299,9 @@ void Vellaro::showPointMassSettings()
 void Vellaro::parametersStored()
 {
     if (mPointMassWindow)
-        mPointMassWindow->setParameters(mShot);
+        mPointMassWindow->setParameters(mShot, mUnits);
     if (mPointBlankWindow)
-        mPointBlankWindow->setParameters(mShot);
+        mPointBlankWindow->setParameters(mShot, mUnits);
     updateRangeCard();
 }
 
@@ -320,7 +319,7 @@ void Vellaro::showRangeCard()
 void Vellaro::updateRangeCard()
 {
     if (mRangeCardDialog)
-        mRangeCardDialog->setShot(mShot, mLoads->openLoadName(), mLoads->openLoadNotes());
+        mRangeCardDialog->setShot(mShot, mUnits, mLoads->openLoadName(), mLoads->openLoadNotes());
 }
 
 void Vellaro::useSightIn(int distance)
@@ -383,7 +382,7 @@ ChartWindow *Vellaro::chartWindow()
 {
     if (!mChartWindow) {
         mChartWindow = new ChartWindow(this);
-        mChartWindow->setUnits(mShot.mUnits);
+        mChartWindow->setUnits(mUnits);
     }
     return mChartWindow;
 }
@@ -393,18 +392,20 @@ void Vellaro::printTable()
     // One append of every line (less the last line feed) leaves the pane
     // exactly as one append per line would (a paragraph per line, scrolled to
     // the end) at a third of the cost, because the document is laid out once.
-    showMessage(QString::fromUtf8(tableContent(mShot).chopped(1)));
+    showMessage(QString::fromUtf8(tableContent(mShot, mFlight, mUnits).chopped(1)));
 }
 
 QString Vellaro::dataFileName() const
 {
-    return dataFileBaseName(mShot);
+    return dataFileBaseName(mShot, mUnits);
 }
 
 void Vellaro::writeDataFile()
 {
     const QString fileName = csvFileName(dataFileName());
-    if (const Outcome<void> written = writeWholeFile(fileName, dataFileContent(mShot)); !written) {
+    if (const Outcome<void> written
+        = writeWholeFile(fileName, dataFileContent(mShot, mFlight, mUnits));
+        !written) {
         showMessage(fileWriteFailure(fileName, written.reason()));
         return;
     }

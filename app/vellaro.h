@@ -4,7 +4,7 @@
 //
 //   field --editingFinished--> xxxChanged slot --parseParameter--> Shot
 //   altitude list ------------> altitudeChanged ------------------> Shot
-//   FIRE! --> fireClicked --> Shot::computeTrajectory --> report/ lines --> pane, data file
+//   FIRE! --> fireClicked --> Shot::fly --> report/ lines --> pane, data file
 //   Data > Show Force Data --> createPressureCurve --> report/ force table --> forces.csv
 //   Data > Classic / Point-Mass Model --> modelChosen --> Shot (FIRE! and the force table)
 //   Data > Point-Mass Settings --> PointMassWindow --> Shot (at the next FIRE!)
@@ -59,6 +59,9 @@ public:
     ~Vellaro() override;
 
     const Shot &shot() const { return mShot; }
+    // The last FIRE!'s flight, and the units the window shows and flies in.
+    const Flight &flight() const { return mFlight; }
+    UnitSystem units() const { return mUnits; }
 
     // Where the Metric Units choice is remembered across starts.
     static constexpr char kMetricUnitsKey[] = "units/metric";
@@ -130,6 +133,8 @@ private:
     Outcome<void> enterLoad(const Load &load);
 
     Shot mShot;
+    Flight mFlight;
+    UnitSystem mUnits = UnitSystem::Imperial;
     VellaroForm mForm;
     // A field refused its value as the focus moved to FIRE!. Kept only when a
     // mouse press on FIRE! moved it; that press is then dropped.

@@ -35,7 +35,7 @@ Outcome<void> readCardFile(Reading &reading)
 Outcome<void> readCardRange(Reading &reading)
 {
     const Outcome<CardDistances> distances = parseCardDistances(
-        reading.parser.value(reading.options.cardRange), cardUnits(reading.request.sweep.units()));
+        reading.parser.value(reading.options.cardRange), reading.request.sweep.units());
     if (!distances)
         return Failure { QStringLiteral("--card-range: %1").arg(distances.reason()) };
     reading.request.card.distances = distances.value();

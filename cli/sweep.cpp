@@ -176,7 +176,6 @@ Shot Sweep::shot(qsizetype index) const
         index /= axis.count;
     }
     Shot shot = mBase;
-    shot.setUnits(mUnits);
     applyTypedValues(shot, values, mUnits);
     return shot;
 }

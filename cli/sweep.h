@@ -19,9 +19,9 @@ class Sweep {
 public:
     static constexpr double kMaxShots = 1000000;
 
-    // The units the values are given and written in, and each shot is
-    // sampled in: the run's, fixed when the sweep is made. The shots are
-    // stored and flown in imperial units.
+    // The units the values are given and written in, and every output flies
+    // and shows the shots in: the run's, fixed when the sweep is made. The
+    // shots are stored in imperial units.
     explicit Sweep(UnitSystem units = UnitSystem::Imperial);
     UnitSystem units() const { return mUnits; }
 

@@ -1,4 +1,5 @@
 #include "fitdialog.h"
+#include "samplegrid.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,8 +20,7 @@ Shot pointMassShot(DragFunction drag, UnitSystem units = UnitSystem::Imperial)
         shot.mWeight = 370;
         shot.mMuzzleVelocity = 1450;
     }
-    shot.setUnits(units);
-    shot.mAimDistance = 50;
+    shot.mAimDistance = sightInYards(50, sampleGrid(units));
     return shot;
 }
 
@@ -129,7 +129,7 @@ void TestFitDialog::fitAndUse()
     QFETCH(QString, value);
     QFETCH(double, knob);
     QFETCH(QString, result);
-    mDialog->setShot(pointMassShot(drag, units));
+    mDialog->setShot(pointMassShot(drag, units), units);
     QSignalSpy chosen(mDialog, &FitDialog::knobChosen);
     auto *use = mDialog->findChild<QPushButton *>(QStringLiteral("mUse"));
     QVERIFY(!use->isEnabled());
@@ -195,7 +195,7 @@ void TestFitDialog::refusals()
     QFETCH(QString, distance);
     QFETCH(QString, value);
     QFETCH(QString, refusal);
-    mDialog->setShot(pointMassShot(DragFunction::Sphere, units));
+    mDialog->setShot(pointMassShot(DragFunction::Sphere, units), units);
     fitTyped(measure, distance, value);
     QCOMPARE(mDialog->findChild<QLabel *>(QStringLiteral("mRefusal"))->text(),
         "<b>Error</b> " + refusal.toHtmlEscaped());
@@ -208,11 +208,11 @@ void TestFitDialog::refusals()
 void TestFitDialog::aChangedShotForgetsTheFit()
 {
     const Shot shot = pointMassShot(DragFunction::Sphere);
-    mDialog->setShot(shot);
+    mDialog->setShot(shot, UnitSystem::Imperial);
     fitTyped(0, QStringLiteral("50"), QStringLiteral("1050"));
     auto *use = mDialog->findChild<QPushButton *>(QStringLiteral("mUse"));
     QVERIFY(use->isEnabled());
-    mDialog->setShot(shot);
+    mDialog->setShot(shot, UnitSystem::Imperial);
     QVERIFY(!use->isEnabled());
     QVERIFY(!mDialog->fitted());
     QTest::mouseClick(mDialog->findChild<QPushButton *>(QStringLiteral("mFit")), Qt::LeftButton);
@@ -225,13 +225,13 @@ void TestFitDialog::aChangedShotForgetsTheFit()
 // not taken for a measurement in these.
 void TestFitDialog::followsASwitchOfUnits()
 {
-    mDialog->setShot(pointMassShot(DragFunction::Sphere));
+    mDialog->setShot(pointMassShot(DragFunction::Sphere), UnitSystem::Imperial);
     QCOMPARE(labelText(mDialog, "mDistanceUnit"), QStringLiteral("yd"));
     QCOMPARE(labelText(mDialog, "mValueUnit"), QStringLiteral("ft/s"));
     fitTyped(0, QStringLiteral("50"), QStringLiteral("1050"));
     QVERIFY(mDialog->fitted());
 
-    mDialog->setShot(pointMassShot(DragFunction::Sphere, UnitSystem::Metric));
+    mDialog->setShot(pointMassShot(DragFunction::Sphere, UnitSystem::Metric), UnitSystem::Metric);
     QVERIFY(!mDialog->fitted());
     QCOMPARE(labelText(mDialog, "mDistanceUnit"), QStringLiteral("m"));
     QCOMPARE(labelText(mDialog, "mValueUnit"), QStringLiteral("m/s"));
@@ -245,7 +245,7 @@ void TestFitDialog::followsASwitchOfUnits()
     fitTyped(0, QStringLiteral("50"), QStringLiteral("320"));
     QCOMPARE(mDialog->fitted(), 1.067);
 
-    mDialog->setShot(pointMassShot(DragFunction::Sphere));
+    mDialog->setShot(pointMassShot(DragFunction::Sphere), UnitSystem::Imperial);
     QCOMPARE(labelText(mDialog, "mDistanceUnit"), QStringLiteral("yd"));
     QCOMPARE(labelText(mDialog, "mValueUnit"), QStringLiteral("ft/s"));
 }

@@ -755,7 +755,7 @@ void TestLoadsWindow::openingFliesThePointBlankShotOnce()
     QCOMPARE(flown.count(), 1);
     // That one flight was of the whole load.
     PointBlankWindow fresh;
-    fresh.setParameters(mDriver->shot());
+    fresh.setParameters(mDriver->shot(), mDriver->units());
     QCOMPARE(pointBlank->findChild<QLabel *>(QStringLiteral("mSentences"))->text(),
         fresh.findChild<QLabel *>(QStringLiteral("mSentences"))->text());
     QCOMPARE(mDriver->shot().mModel, BallisticModel::PointMass);

@@ -25,8 +25,8 @@ Measure measureOf(const QComboBox *box)
 // As the table shows the value: speed whole, path to a tenth.
 QString shown(Measure measure, double value, UnitSystem units)
 {
-    return QStringLiteral("%1 %2").arg(fixedText(value, measure == Measure::Speed ? 0 : 1),
-        QLatin1String(measuredUnit(measure, units)));
+    return QStringLiteral("%1 %2").arg(
+        fixedText(value, measure == Measure::Speed ? 0 : 1), measuredUnit(measure, units));
 }
 
 QLineEdit *addEntry(QWidget *parent, const char *name, const QString &tip)
@@ -128,10 +128,11 @@ FitDialog::FitDialog(QWidget *parent) : QDialog(parent)
     showUnits();
 }
 
-void FitDialog::setShot(const Shot &shot)
+void FitDialog::setShot(const Shot &shot, UnitSystem units)
 {
-    const bool unitsSwitched = shot.mUnits != mShot.mUnits;
+    const bool unitsSwitched = units != mUnits;
     mShot = shot;
+    mUnits = units;
     forget();
     if (!unitsSwitched)
         return;
@@ -143,7 +144,7 @@ void FitDialog::setShot(const Shot &shot)
     mRefusal->clear();
     showUnits();
     if (typed)
-        mResult->setText(mShot.mUnits == UnitSystem::Metric
+        mResult->setText(mUnits == UnitSystem::Metric
                 ? QStringLiteral("The units are now metric: distances in metres, speeds in m/s, "
                                  "heights in cm.")
                 : QStringLiteral("The units are now imperial: distances in yards, speeds in "
@@ -152,9 +153,9 @@ void FitDialog::setShot(const Shot &shot)
 
 void FitDialog::showUnits()
 {
-    const bool metric = mShot.mUnits == UnitSystem::Metric;
-    mDistanceUnit->setText(QLatin1String(distanceUnit(mShot.mUnits)));
-    const EntryRule &rule = fitDistanceRule(mShot.mUnits);
+    const bool metric = mUnits == UnitSystem::Metric;
+    mDistanceUnit->setText(distanceUnit(mUnits));
+    const EntryRule &rule = fitDistanceRule(mUnits);
     const QString tip = QStringLiteral("Distance from the muzzle in whole %1, %2 to %3")
                             .arg(metric ? QStringLiteral("metres") : QStringLiteral("yards"))
                             .arg(rule.lower)
@@ -167,8 +168,8 @@ void FitDialog::showUnits()
 void FitDialog::measureChosen()
 {
     const Measure measure = measureOf(mMeasure);
-    const bool metric = mShot.mUnits == UnitSystem::Metric;
-    mValueUnit->setText(QLatin1String(measuredUnit(measure, mShot.mUnits)));
+    const bool metric = mUnits == UnitSystem::Metric;
+    mValueUnit->setText(measuredUnit(measure, mUnits));
     const QString tip = measure == Measure::Speed
         ? QStringLiteral("The speed your chronograph read there, in %1")
               .arg(metric ? QStringLiteral("metres per second") : QStringLiteral("feet per second"))
@@ -216,14 +217,14 @@ QString FitDialog::knobName() const
 void FitDialog::fit()
 {
     forget();
-    const UnitSystem units = mShot.mUnits;
+    const UnitSystem units = mUnits;
     const Outcome<Measurement> measurement
         = measurementTyped(measureOf(mMeasure), mEditDistance->text(), mEditValue->text(), units);
     if (!measurement) {
         refuse(measurement.reason());
         return;
     }
-    const Outcome<DragFit> fitted = fitDrag(mShot, measurement.value());
+    const Outcome<DragFit> fitted = fitDrag(mShot, measurement.value(), units);
     if (!fitted) {
         refuse(fitted.reason());
         return;
@@ -234,8 +235,7 @@ void FitDialog::fit()
                          .arg(knobName(), fixedText(fitted.value().knob, kKnobDecimals),
                              shown(measured.measure, fitted.value().model, units))
                          .arg(measured.distance)
-                         .arg(QLatin1String(distanceUnit(units)),
-                             shown(measured.measure, measured.value, units)));
+                         .arg(distanceUnit(units), shown(measured.measure, measured.value, units)));
     mFitted = fitted.value().knob;
     mUse->setEnabled(true);
 }

@@ -25,8 +25,8 @@ public:
     explicit FitDialog(QWidget *parent = nullptr);
 
     // The shot to fit, as it would be fired now; an earlier fit no longer
-    // applies to it. The measurement is typed in the shot's units.
-    void setShot(const Shot &shot);
+    // applies to it. The measurement is typed in the units.
+    void setShot(const Shot &shot, UnitSystem units);
     std::optional<double> fitted() const { return mFitted; }
 
 signals:
@@ -42,6 +42,7 @@ private:
     void refuse(const QString &reason);
 
     Shot mShot;
+    UnitSystem mUnits = UnitSystem::Imperial;
     std::optional<double> mFitted;
     QComboBox *mMeasure = nullptr;
     QLineEdit *mEditDistance = nullptr;

@@ -107,7 +107,7 @@ void LoadWorkflows::open()
         showBookFailure(book, listing.reason());
         return;
     }
-    OpenLoadDialog dialog(book, std::move(listing).value(), mWindow.shot().mUnits, mWindow.window);
+    OpenLoadDialog dialog(book, std::move(listing).value(), mWindow.units(), mWindow.window);
     if (!dialog.listed()) {
         showBookFailure(book, dialog.listed().reason());
         return;

@@ -31,6 +31,8 @@ public:
         QTextBrowser *pane;    // failures, in the Error style
         QStatusBar *statusBar; // what was done, and the open load's name
         std::function<const Shot &()> shot;
+        // The units the window shows values in.
+        std::function<UnitSystem()> units;
         // Enters an opened load's values, model and form factor in the
         // window; refuses a load that breaks an entry rule, leaving the
         // fields as they were.

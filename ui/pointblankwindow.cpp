@@ -5,6 +5,7 @@
 
 #include "parameters.h"
 #include "pointblanksentences.h"
+#include "quantity.h"
 #include "unitfield.h"
 #include "unitfields.h"
 #include "validatedfield.h"
@@ -71,9 +72,9 @@ PointBlankWindow::PointBlankWindow(QWidget *parent)
     column->addLayout(buttons);
 
     connect(mEditZone, &QLineEdit::editingFinished, this,
-        [this] { fieldEdited(mEditZone, vitalZoneField(mShot.mUnits), mZone, mZoneTyped); });
+        [this] { fieldEdited(mEditZone, vitalZoneField(mUnits), mZone, mZoneTyped); });
     connect(mEditEnergy, &QLineEdit::editingFinished, this, [this] {
-        fieldEdited(mEditEnergy, minimumEnergyField(mShot.mUnits), mMinimumEnergy, mEnergyTyped);
+        fieldEdited(mEditEnergy, minimumEnergyField(mUnits), mMinimumEnergy, mEnergyTyped);
     });
     connect(mUseSightIn, &QPushButton::clicked, this, [this] {
         if (mResult.best)
@@ -84,7 +85,8 @@ PointBlankWindow::PointBlankWindow(QWidget *parent)
         // (metres), so that the band ends inside the chart with the fall
         // after it.
         if (mResult.best)
-            emit chartAsked(mShot, int(std::ceil(mResult.best->farLimit * 1.15 / 10)) * 10);
+            emit chartAsked(
+                mShot, mFlight, int(std::ceil(mResult.best->farLimit * 1.15 / 10)) * 10);
     });
     showUnits();
     analyse();
@@ -99,33 +101,35 @@ PointBlankWindow::~PointBlankWindow()
     disconnect(mEditEnergy, nullptr, this, nullptr);
 }
 
-void PointBlankWindow::setParameters(const Shot &parameters)
+void PointBlankWindow::setParameters(const Shot &parameters, UnitSystem units)
 {
-    const UnitSystem before = mShot.mUnits;
+    const UnitSystem before = mUnits;
     mShot = parameters;
-    mShot.computeTrajectory();
-    if (mShot.mUnits != before) {
+    mUnits = units;
+    mFlight = mShot.fly(sampleGrid(units));
+    if (mUnits != before) {
         // A value the user typed is kept, converted, or as typed in its own
         // units; one never typed is the new units' own round default (15 cm
         // for 6 in, 680 J for 500 ft-lb).
-        const UnitSystem units = mShot.mUnits;
         const AnalysisField &zone = vitalZoneField(units);
         const AnalysisField &energy = minimumEnergyField(units);
         mZone = !mZoneTyped ? zone.initial
             : mZoneTyped->units == units
             ? mZoneTyped->value
-            : asShown(shownHeight(storedZone(mZoneTyped->value, mZoneTyped->units), units),
+            : asShown(
+                shownAs(Quantity::Length, storedZone(mZoneTyped->value, mZoneTyped->units), units),
                 zone.decimals);
         mMinimumEnergy = !mEnergyTyped ? energy.initial
             : mEnergyTyped->units == units
             ? mEnergyTyped->value
-            : asShown(shownEnergy(storedEnergy(mEnergyTyped->value, mEnergyTyped->units), units),
+            : asShown(shownAs(Quantity::Energy,
+                          storedEnergy(mEnergyTyped->value, mEnergyTyped->units), units),
                 energy.decimals);
         mRefusal->clear();
         showUnits();
     }
     analyse();
-    if (mShot.mUnits != before && isVisible())
+    if (mUnits != before && isVisible())
         emit vitalZoneShown(zoneInches());
 }
 
@@ -136,7 +140,7 @@ void PointBlankWindow::fieldEdited(
         [&field](const QString &text) { return parseEntry(field.rule, text); },
         [this, &value, &typed](double accepted) {
             value = accepted;
-            typed = TypedValue { accepted, mShot.mUnits };
+            typed = TypedValue { accepted, mUnits };
             mRefusal->clear();
             analyse();
             if (isVisible())
@@ -150,13 +154,13 @@ void PointBlankWindow::fieldEdited(
 
 void PointBlankWindow::showFields()
 {
-    mEditZone->setText(fixedText(mZone, vitalZoneField(mShot.mUnits).decimals));
-    mEditEnergy->setText(fixedText(mMinimumEnergy, minimumEnergyField(mShot.mUnits).decimals));
+    mEditZone->setText(fixedText(mZone, vitalZoneField(mUnits).decimals));
+    mEditEnergy->setText(fixedText(mMinimumEnergy, minimumEnergyField(mUnits).decimals));
 }
 
 void PointBlankWindow::showUnits()
 {
-    const bool metric = mShot.mUnits == UnitSystem::Metric;
+    const bool metric = mUnits == UnitSystem::Metric;
     setFieldUnit(mEditZone, metric ? QStringLiteral("cm") : QStringLiteral("in"));
     setFieldUnit(mEditEnergy, metric ? QStringLiteral("J") : QStringLiteral("ft\u00b7lb"));
     mEditZone->setStatusTip(metric ? QStringLiteral("Height of the vital zone, in centimetres")
@@ -169,13 +173,14 @@ void PointBlankWindow::showUnits()
 
 double PointBlankWindow::zoneInches() const
 {
-    return storedZone(mZone, mShot.mUnits);
+    return storedZone(mZone, mUnits);
 }
 
 void PointBlankWindow::analyse()
 {
-    mResult = analysePointBlank(mShot, zoneInches(), storedEnergy(mMinimumEnergy, mShot.mUnits));
-    mSentences->setText(pointBlankSentences(mShot, mResult, mZone, mMinimumEnergy));
+    mResult = analysePointBlank(mShot, mFlight, zoneInches(), storedEnergy(mMinimumEnergy, mUnits));
+    mSentences->setText(
+        pointBlankSentences(mShot, mFlight, mResult, mZone, mMinimumEnergy, mUnits));
     mUseSightIn->setEnabled(mResult.best.has_value());
     mShowOnChart->setEnabled(mResult.best.has_value());
     emit analysed();

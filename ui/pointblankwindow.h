@@ -25,9 +25,10 @@ public:
     explicit PointBlankWindow(QWidget *parent = nullptr);
     ~PointBlankWindow() override;
 
-    // The stored parameters: flies them and states the result again. In
-    // other units than before, the two fields take the new units too.
-    void setParameters(const Shot &parameters);
+    // The stored parameters and the window's units: flies them on the units'
+    // grid and states the result again. In other units than before, the two
+    // fields take the new units too.
+    void setParameters(const Shot &parameters, UnitSystem units);
     const PointBlank &result() const { return mResult; }
     // As typed, in the shot's units.
     double vitalZone() const { return mZone; }
@@ -39,8 +40,8 @@ signals:
     void sightInChosen(int distance);
     // The zone in inches while the window is shown, none once it is hidden.
     void vitalZoneShown(std::optional<double> zone);
-    // The flown shot, to its last yard or metre.
-    void chartAsked(const Shot &flown, int last);
+    // The shot and its flight, to its last yard or metre.
+    void chartAsked(const Shot &shot, const Flight &flight, int last);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -58,6 +59,8 @@ private:
     double zoneInches() const;
 
     Shot mShot;
+    Flight mFlight;
+    UnitSystem mUnits = UnitSystem::Imperial;
     // In the shot's units, as typed or converted from what was typed; what
     // the user typed, none while they are the units' defaults still.
     double mZone;

@@ -129,7 +129,7 @@ PointMassWindow::PointMassWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     // A fit made for other settings does not apply.
     connect(this, &PointMassWindow::settingsEdited, this, [this] {
         if (mFit)
-            mFit->setShot(mSettings);
+            mFit->setShot(mSettings, mUnits);
     });
 
     connect(mDragTable, &QComboBox::activated, this, [this](int index) {
@@ -163,12 +163,13 @@ PointMassWindow::~PointMassWindow()
         disconnect(edit, nullptr, this, nullptr);
 }
 
-void PointMassWindow::setParameters(const Shot &parameters)
+void PointMassWindow::setParameters(const Shot &parameters, UnitSystem units)
 {
     mSettings = parameters;
+    mUnits = units;
     showFields();
     if (mFit)
-        mFit->setShot(mSettings);
+        mFit->setShot(mSettings, mUnits);
 }
 
 void PointMassWindow::showFit()
@@ -177,7 +178,7 @@ void PointMassWindow::showFit()
         mFit = new FitDialog(this);
         connect(mFit, &FitDialog::knobChosen, this, &PointMassWindow::enterFitted);
     }
-    mFit->setShot(mSettings);
+    mFit->setShot(mSettings, mUnits);
     mFit->show();
     mFit->raise();
     mFit->activateWindow();

@@ -22,8 +22,9 @@ public:
     explicit PointMassWindow(QWidget *parent = nullptr);
     ~PointMassWindow() override;
 
-    // Shows the stored shot's settings, and whether its model uses them.
-    void setParameters(const Shot &parameters);
+    // Shows the stored shot's settings, and whether its model uses them; a
+    // fit is typed in the units.
+    void setParameters(const Shot &parameters, UnitSystem units);
     // Stores the window's settings in the shot, leaving its other values.
     void storeInto(Shot &shot) const;
 
@@ -40,6 +41,7 @@ private:
     void enterFitted(double value);
 
     Shot mSettings; // only the point-mass settings and the model are read
+    UnitSystem mUnits = UnitSystem::Imperial;
     QComboBox *mDragTable = nullptr;
     QLineEdit *mEditFormFactor = nullptr;
     QLineEdit *mEditBallisticCoefficient = nullptr;

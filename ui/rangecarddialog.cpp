@@ -2,6 +2,7 @@
 
 #include "errorline.h"
 #include "parameters.h"
+#include "quantity.h"
 #include "rangecardfile.h"
 #include "rangecardpainter.h"
 #include "unitfields.h"
@@ -35,17 +36,17 @@ const QString kFileFilters = QStringLiteral(
 // Shows a field of the point-blank summary by the analysis' rule in the
 // units, with the value, silently.
 void showAnalysisField(
-    QDoubleSpinBox *box, const AnalysisField &field, const char *unit, double value)
+    QDoubleSpinBox *box, const AnalysisField &field, const QString &unit, double value)
 {
     const QSignalBlocker quiet(box);
     box->setDecimals(field.decimals);
     box->setRange(field.rule.lower, field.rule.upper);
     box->setValue(value);
-    box->setSuffix(QStringLiteral(" ") + QString::fromUtf8(unit));
+    box->setSuffix(QStringLiteral(" ") + unit);
 }
 
 QDoubleSpinBox *analysisBox(
-    QWidget *parent, const AnalysisField &field, const char *unit, const char *name)
+    QWidget *parent, const AnalysisField &field, const QString &unit, const char *name)
 {
     auto *box = new QDoubleSpinBox(parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -125,9 +126,11 @@ RangeCardDialog::RangeCardDialog(QWidget *parent) : QDialog(parent), mPaper(card
     static_cast<QLabel *>(distances->labelForField(click))->setBuddy(mClickValue);
     auto *summary = new QFormLayout;
     settings->addLayout(summary);
-    mZone = analysisBox(this, vitalZoneField(), imperialCardUnits().length, "mZone");
+    mZone = analysisBox(
+        this, vitalZoneField(), unitSymbol(Quantity::Length, UnitSystem::Imperial), "mZone");
     summary->addRow(QStringLiteral("&Vital zone:"), mZone);
-    mEnergy = analysisBox(this, minimumEnergyField(), imperialCardUnits().energy, "mEnergy");
+    mEnergy = analysisBox(
+        this, minimumEnergyField(), unitSymbol(Quantity::Energy, UnitSystem::Imperial), "mEnergy");
     summary->addRow(QStringLiteral("Minimum &energy:"), mEnergy);
     settings->addStretch(1);
 
@@ -190,16 +193,17 @@ RangeCardDialog::~RangeCardDialog()
         disconnect(box, nullptr, this, nullptr);
 }
 
-void RangeCardDialog::setShot(const Shot &parameters, const QString &loadName, const QString &notes)
+void RangeCardDialog::setShot(
+    const Shot &parameters, UnitSystem units, const QString &loadName, const QString &notes)
 {
     mShot = parameters;
-    if (mShot.mUnits != mUnits)
-        showUnits(mShot.mUnits);
-    mShot.computeTrajectory();
+    if (units != mUnits)
+        showUnits(units);
+    mFlight = mShot.fly(sampleGrid(units));
     mSettings.loadName = loadName;
     mSettings.notes = notes;
     // Refused distances stay refused, with no card in view.
-    if (checkCardDistances(typedDistances(), cardUnits(mUnits)))
+    if (checkCardDistances(typedDistances(), mUnits))
         redraw();
 }
 
@@ -211,18 +215,19 @@ CardDistances RangeCardDialog::typedDistances() const
 void RangeCardDialog::showUnits(UnitSystem units)
 {
     // The distances keep their numbers, which are round in either unit.
-    const CardUnits &names = cardUnits(units);
     for (QSpinBox *box : { mFrom, mTo, mStep })
-        box->setSuffix(QStringLiteral(" ") + QString::fromUtf8(names.distance));
+        box->setSuffix(QStringLiteral(" ") + unitSymbol(Quantity::Distance, units));
     const UnitSystem was = mUnits;
-    const auto height
-        = [was, units](double shown) { return shownHeight(storedZone(shown, was), units); };
-    const auto energy
-        = [was, units](double shown) { return shownEnergy(storedEnergy(shown, was), units); };
-    showAnalysisField(mZone, vitalZoneField(units), names.length,
+    const auto height = [was, units](double shown) {
+        return shownAs(Quantity::Length, storedZone(shown, was), units);
+    };
+    const auto energy = [was, units](double shown) {
+        return shownAs(Quantity::Energy, storedEnergy(shown, was), units);
+    };
+    showAnalysisField(mZone, vitalZoneField(units), unitSymbol(Quantity::Length, units),
         inOtherUnits(
             mZone->value(), mZoneTyped, units, vitalZoneField(was), vitalZoneField(units), height));
-    showAnalysisField(mEnergy, minimumEnergyField(units), names.energy,
+    showAnalysisField(mEnergy, minimumEnergyField(units), unitSymbol(Quantity::Energy, units),
         inOtherUnits(mEnergy->value(), mEnergyTyped, units, minimumEnergyField(was),
             minimumEnergyField(units), energy));
     mUnits = units;
@@ -233,7 +238,7 @@ void RangeCardDialog::showUnits(UnitSystem units)
 void RangeCardDialog::settingsChanged()
 {
     const CardDistances distances = typedDistances();
-    const Outcome<void> checked = checkCardDistances(distances, cardUnits(mUnits));
+    const Outcome<void> checked = checkCardDistances(distances, mUnits);
     mPrint->setEnabled(bool(checked));
     mSave->setEnabled(bool(checked));
     if (!checked) {
@@ -242,7 +247,7 @@ void RangeCardDialog::settingsChanged()
         reason[0] = reason[0].toUpper();
         mMessage->setText(QStringLiteral("<b>Error</b> ") + reason.toHtmlEscaped());
         mCard = RangeCard {};
-        mCard.units = &cardUnits(mUnits);
+        mCard.units = mUnits;
         mPreview->clear();
         return;
     }
@@ -260,7 +265,7 @@ void RangeCardDialog::settingsChanged()
 void RangeCardDialog::redraw()
 {
     mSettings.date = QDate::currentDate();
-    mCard = makeRangeCard(mShot, mSettings, cardUnits(mShot.mUnits));
+    mCard = makeRangeCard(mShot, mFlight, mSettings, mUnits);
     const QSizeF page = rangeCardPage(mCard, mPaper, font());
     const double ratio = devicePixelRatioF();
     QImage image((page * ratio).toSize(), QImage::Format_RGB32);

@@ -30,9 +30,10 @@ public:
     explicit RangeCardDialog(QWidget *parent = nullptr);
     ~RangeCardDialog() override;
 
-    // The stored parameters and the load they came from, if any: flies them
-    // and draws the card again.
-    void setShot(const Shot &parameters, const QString &loadName, const QString &notes);
+    // The stored parameters, the units the card is in and the load they came
+    // from, if any: flies them and draws the card again.
+    void setShot(
+        const Shot &parameters, UnitSystem units, const QString &loadName, const QString &notes);
     // The card in view; one without rows while the distances are refused.
     const RangeCard &card() const { return mCard; }
     const QPageSize &paper() const { return mPaper; }
@@ -48,6 +49,7 @@ private:
     void save();
 
     Shot mShot;
+    Flight mFlight;
     UnitSystem mUnits = UnitSystem::Imperial; // the boxes'
     // The summary's values as the user typed them, none while untouched.
     std::optional<TypedValue> mZoneTyped;
