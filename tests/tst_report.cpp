@@ -317,7 +317,7 @@ void TestReport::airLine()
 // The altitude's standard pressure given as a station pressure, dry: the
 // density ratio becomes CIPM's dry air against the program's reference air.
 // At sea level and 70 degrees F that is 1.00011992 (1.1999458 kg/m^3 against
-// 0.0023280 slug/ft^3, 1.1997819 kg/m^3): the table's rows stay as they are.
+// 0.0023280 slug/ft^3, 1.1998019 kg/m^3): the table's rows stay as they are.
 // At 5000 ft the standard air is the pressure's ratio alone (0.8317737, at its
 // standard 52.25 degrees F), and CIPM's dry air is 1.0348257 times as dense,
 // the reference's 70 degrees F against 52.25.
