@@ -1,6 +1,7 @@
 #include "chartview.h"
 #include "chartwindow.h"
 #include "filesizelimit.h"
+#include "shotdocument.h"
 #include "svgdrawing.h"
 #include "wildshot.h"
 
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -60,12 +62,15 @@ private slots:
     void pointBlankInYardsOnAMetricChart();
 
 private:
+    std::unique_ptr<ShotDocument> mDocument;
     std::unique_ptr<ChartWindow> mWindow;
 };
 
 void TestChartWindow::init()
 {
-    mWindow = std::make_unique<ChartWindow>();
+    QSettings().remove(QLatin1String(ShotDocument::kMetricUnitsKey));
+    mDocument = std::make_unique<ShotDocument>();
+    mWindow = std::make_unique<ChartWindow>(*mDocument);
     mWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(mWindow.get()));
 }
@@ -73,6 +78,7 @@ void TestChartWindow::init()
 void TestChartWindow::cleanup()
 {
     mWindow.reset();
+    mDocument.reset();
 }
 
 void TestChartWindow::keepsTheLastSixShots()
@@ -280,7 +286,7 @@ void TestChartWindow::bandAndRangeFromThePointBlankWindow()
 void TestChartWindow::pointBlankInYardsOnAMetricChart()
 {
     auto *choice = mWindow->findChild<QComboBox *>(QStringLiteral("rangeChoice"));
-    mWindow->setUnits(UnitSystem::Metric);
+    mDocument->setUnits(UnitSystem::Metric);
     QCOMPARE(choice->itemText(1), QStringLiteral("100 m"));
     mWindow->setVitalZone(6);
     // 120 yd is 109.728 m: the chart shows to 110 m, the shot flown in metres.

@@ -1,9 +1,11 @@
 #include "fitdialog.h"
+#include "shotdocument.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -57,13 +59,18 @@ private slots:
 
 private:
     void fitTyped(int measure, const QString &distance, const QString &value);
+    // The dialog's shot, in its units.
+    void setShot(const Shot &shot);
 
+    ShotDocument *mDocument = nullptr;
     FitDialog *mDialog = nullptr;
 };
 
 void TestFitDialog::init()
 {
-    mDialog = new FitDialog;
+    QSettings().remove(QLatin1String(ShotDocument::kMetricUnitsKey));
+    mDocument = new ShotDocument;
+    mDialog = new FitDialog(*mDocument);
     mDialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(mDialog));
 }
@@ -72,6 +79,15 @@ void TestFitDialog::cleanup()
 {
     delete mDialog;
     mDialog = nullptr;
+    delete mDocument;
+    mDocument = nullptr;
+}
+
+void TestFitDialog::setShot(const Shot &shot)
+{
+    // The shot first: a switch of units must be the last the dialog hears.
+    mDocument->setShot(shot);
+    mDocument->setUnits(shot.mUnits);
 }
 
 void TestFitDialog::fitTyped(int measure, const QString &distance, const QString &value)
@@ -129,7 +145,7 @@ void TestFitDialog::fitAndUse()
     QFETCH(QString, value);
     QFETCH(double, knob);
     QFETCH(QString, result);
-    mDialog->setShot(pointMassShot(drag, units));
+    setShot(pointMassShot(drag, units));
     QSignalSpy chosen(mDialog, &FitDialog::knobChosen);
     auto *use = mDialog->findChild<QPushButton *>(QStringLiteral("mUse"));
     QVERIFY(!use->isEnabled());
@@ -195,7 +211,7 @@ void TestFitDialog::refusals()
     QFETCH(QString, distance);
     QFETCH(QString, value);
     QFETCH(QString, refusal);
-    mDialog->setShot(pointMassShot(DragFunction::Sphere, units));
+    setShot(pointMassShot(DragFunction::Sphere, units));
     fitTyped(measure, distance, value);
     QCOMPARE(mDialog->findChild<QLabel *>(QStringLiteral("mRefusal"))->text(),
         "<b>Error</b> " + refusal.toHtmlEscaped());
@@ -208,11 +224,11 @@ void TestFitDialog::refusals()
 void TestFitDialog::aChangedShotForgetsTheFit()
 {
     const Shot shot = pointMassShot(DragFunction::Sphere);
-    mDialog->setShot(shot);
+    setShot(shot);
     fitTyped(0, QStringLiteral("50"), QStringLiteral("1050"));
     auto *use = mDialog->findChild<QPushButton *>(QStringLiteral("mUse"));
     QVERIFY(use->isEnabled());
-    mDialog->setShot(shot);
+    setShot(shot);
     QVERIFY(!use->isEnabled());
     QVERIFY(!mDialog->fitted());
     QTest::mouseClick(mDialog->findChild<QPushButton *>(QStringLiteral("mFit")), Qt::LeftButton);
@@ -225,13 +241,13 @@ void TestFitDialog::aChangedShotForgetsTheFit()
 // not taken for a measurement in these.
 void TestFitDialog::followsASwitchOfUnits()
 {
-    mDialog->setShot(pointMassShot(DragFunction::Sphere));
+    setShot(pointMassShot(DragFunction::Sphere));
     QCOMPARE(labelText(mDialog, "mDistanceUnit"), QStringLiteral("yd"));
     QCOMPARE(labelText(mDialog, "mValueUnit"), QStringLiteral("ft/s"));
     fitTyped(0, QStringLiteral("50"), QStringLiteral("1050"));
     QVERIFY(mDialog->fitted());
 
-    mDialog->setShot(pointMassShot(DragFunction::Sphere, UnitSystem::Metric));
+    setShot(pointMassShot(DragFunction::Sphere, UnitSystem::Metric));
     QVERIFY(!mDialog->fitted());
     QCOMPARE(labelText(mDialog, "mDistanceUnit"), QStringLiteral("m"));
     QCOMPARE(labelText(mDialog, "mValueUnit"), QStringLiteral("m/s"));
@@ -245,7 +261,7 @@ void TestFitDialog::followsASwitchOfUnits()
     fitTyped(0, QStringLiteral("50"), QStringLiteral("320"));
     QCOMPARE(mDialog->fitted(), 1.067);
 
-    mDialog->setShot(pointMassShot(DragFunction::Sphere));
+    setShot(pointMassShot(DragFunction::Sphere));
     QCOMPARE(labelText(mDialog, "mDistanceUnit"), QStringLiteral("yd"));
     QCOMPARE(labelText(mDialog, "mValueUnit"), QStringLiteral("ft/s"));
 }

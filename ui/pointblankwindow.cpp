@@ -5,6 +5,7 @@
 
 #include "parameters.h"
 #include "pointblanksentences.h"
+#include "shotdocument.h"
 #include "unitfield.h"
 #include "unitfields.h"
 #include "validatedfield.h"
@@ -29,9 +30,11 @@ double asShown(double value, int decimals)
 
 } // namespace
 
-PointBlankWindow::PointBlankWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window), mZone(vitalZoneField().initial),
-      mMinimumEnergy(minimumEnergyField().initial)
+PointBlankWindow::PointBlankWindow(const ShotDocument &document, QWidget *parent)
+    : QWidget(parent, Qt::Window), mDocument(document),
+      // The first values are the units' own.
+      mZone(vitalZoneField(document.units()).initial),
+      mMinimumEnergy(minimumEnergyField(document.units()).initial)
 {
     setObjectName(QStringLiteral("pointBlankWindow"));
     setWindowTitle(QStringLiteral("Point-Blank Range"));
@@ -71,9 +74,10 @@ PointBlankWindow::PointBlankWindow(QWidget *parent)
     column->addLayout(buttons);
 
     connect(mEditZone, &QLineEdit::editingFinished, this,
-        [this] { fieldEdited(mEditZone, vitalZoneField(mShot.mUnits), mZone, mZoneTyped); });
+        [this] { fieldEdited(mEditZone, vitalZoneField(mDocument.units()), mZone, mZoneTyped); });
     connect(mEditEnergy, &QLineEdit::editingFinished, this, [this] {
-        fieldEdited(mEditEnergy, minimumEnergyField(mShot.mUnits), mMinimumEnergy, mEnergyTyped);
+        fieldEdited(
+            mEditEnergy, minimumEnergyField(mDocument.units()), mMinimumEnergy, mEnergyTyped);
     });
     connect(mUseSightIn, &QPushButton::clicked, this, [this] {
         if (mResult.best)
@@ -84,8 +88,11 @@ PointBlankWindow::PointBlankWindow(QWidget *parent)
         // (metres), so that the band ends inside the chart with the fall
         // after it.
         if (mResult.best)
-            emit chartAsked(mShot, int(std::ceil(mResult.best->farLimit * 1.15 / 10)) * 10);
+            emit chartAsked(
+                mDocument.flownNow(), int(std::ceil(mResult.best->farLimit * 1.15 / 10)) * 10);
     });
+    connect(&mDocument, &ShotDocument::changed, this, &PointBlankWindow::analyse);
+    connect(&mDocument, &ShotDocument::unitsChanged, this, &PointBlankWindow::unitsSwitched);
     showUnits();
     analyse();
 }
@@ -99,33 +106,26 @@ PointBlankWindow::~PointBlankWindow()
     disconnect(mEditEnergy, nullptr, this, nullptr);
 }
 
-void PointBlankWindow::setParameters(const Shot &parameters)
+void PointBlankWindow::unitsSwitched(UnitSystem units)
 {
-    const UnitSystem before = mShot.mUnits;
-    mShot = parameters;
-    mShot.computeTrajectory();
-    if (mShot.mUnits != before) {
-        // A value the user typed is kept, converted, or as typed in its own
-        // units; one never typed is the new units' own round default (15 cm
-        // for 6 in, 680 J for 500 ft-lb).
-        const UnitSystem units = mShot.mUnits;
-        const AnalysisField &zone = vitalZoneField(units);
-        const AnalysisField &energy = minimumEnergyField(units);
-        mZone = !mZoneTyped ? zone.initial
-            : mZoneTyped->units == units
-            ? mZoneTyped->value
-            : asShown(shownHeight(storedZone(mZoneTyped->value, mZoneTyped->units), units),
-                zone.decimals);
-        mMinimumEnergy = !mEnergyTyped ? energy.initial
-            : mEnergyTyped->units == units
-            ? mEnergyTyped->value
-            : asShown(shownEnergy(storedEnergy(mEnergyTyped->value, mEnergyTyped->units), units),
-                energy.decimals);
-        mRefusal->clear();
-        showUnits();
-    }
+    // One never typed is the new units' own round default (15 cm for 6 in,
+    // 680 J for 500 ft-lb).
+    const AnalysisField &zone = vitalZoneField(units);
+    const AnalysisField &energy = minimumEnergyField(units);
+    mZone = !mZoneTyped ? zone.initial
+        : mZoneTyped->units == units
+        ? mZoneTyped->value
+        : asShown(
+            shownHeight(storedZone(mZoneTyped->value, mZoneTyped->units), units), zone.decimals);
+    mMinimumEnergy = !mEnergyTyped ? energy.initial
+        : mEnergyTyped->units == units
+        ? mEnergyTyped->value
+        : asShown(shownEnergy(storedEnergy(mEnergyTyped->value, mEnergyTyped->units), units),
+            energy.decimals);
+    mRefusal->clear();
+    showUnits();
     analyse();
-    if (mShot.mUnits != before && isVisible())
+    if (isVisible())
         emit vitalZoneShown(zoneInches());
 }
 
@@ -136,7 +136,7 @@ void PointBlankWindow::fieldEdited(
         [&field](const QString &text) { return parseEntry(field.rule, text); },
         [this, &value, &typed](double accepted) {
             value = accepted;
-            typed = TypedValue { accepted, mShot.mUnits };
+            typed = TypedValue { accepted, mDocument.units() };
             mRefusal->clear();
             analyse();
             if (isVisible())
@@ -150,13 +150,13 @@ void PointBlankWindow::fieldEdited(
 
 void PointBlankWindow::showFields()
 {
-    mEditZone->setText(fixedText(mZone, vitalZoneField(mShot.mUnits).decimals));
-    mEditEnergy->setText(fixedText(mMinimumEnergy, minimumEnergyField(mShot.mUnits).decimals));
+    mEditZone->setText(fixedText(mZone, vitalZoneField(mDocument.units()).decimals));
+    mEditEnergy->setText(fixedText(mMinimumEnergy, minimumEnergyField(mDocument.units()).decimals));
 }
 
 void PointBlankWindow::showUnits()
 {
-    const bool metric = mShot.mUnits == UnitSystem::Metric;
+    const bool metric = mDocument.units() == UnitSystem::Metric;
     setFieldUnit(mEditZone, metric ? QStringLiteral("cm") : QStringLiteral("in"));
     setFieldUnit(mEditEnergy, metric ? QStringLiteral("J") : QStringLiteral("ft\u00b7lb"));
     mEditZone->setStatusTip(metric ? QStringLiteral("Height of the vital zone, in centimetres")
@@ -169,13 +169,15 @@ void PointBlankWindow::showUnits()
 
 double PointBlankWindow::zoneInches() const
 {
-    return storedZone(mZone, mShot.mUnits);
+    return storedZone(mZone, mDocument.units());
 }
 
 void PointBlankWindow::analyse()
 {
-    mResult = analysePointBlank(mShot, zoneInches(), storedEnergy(mMinimumEnergy, mShot.mUnits));
-    mSentences->setText(pointBlankSentences(mShot, mResult, mZone, mMinimumEnergy));
+    const Shot flown = mDocument.flownNow();
+    mResult
+        = analysePointBlank(flown, zoneInches(), storedEnergy(mMinimumEnergy, mDocument.units()));
+    mSentences->setText(pointBlankSentences(flown, mResult, mZone, mMinimumEnergy));
     mUseSightIn->setEnabled(mResult.best.has_value());
     mShowOnChart->setEnabled(mResult.best.has_value());
     emit analysed();

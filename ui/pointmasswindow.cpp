@@ -6,6 +6,7 @@
 #include "fixedpoint.h"
 #include "parameters.h"
 #include "pointmasssettings.h"
+#include "shotdocument.h"
 #include "unitfield.h"
 #include "validatedfield.h"
 
@@ -39,7 +40,8 @@ QString windWords(double windDirection)
 
 } // namespace
 
-PointMassWindow::PointMassWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+PointMassWindow::PointMassWindow(ShotDocument &document, QWidget *parent)
+    : QWidget(parent, Qt::Window), mDocument(document)
 {
     setObjectName(QStringLiteral("pointMassWindow"));
     setWindowTitle(QStringLiteral("Point-Mass Settings"));
@@ -103,20 +105,13 @@ PointMassWindow::PointMassWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     column->addLayout(fitRow);
     column->addStretch(1);
     connect(fit, &QPushButton::clicked, this, &PointMassWindow::showFit);
-    // A fit made for other settings does not apply.
-    connect(this, &PointMassWindow::settingsEdited, this, [this] {
-        if (mFit)
-            mFit->setShot(mSettings);
-    });
 
     connect(mDragTable, &QComboBox::activated, this, [this](int index) {
         const auto function = DragFunction(mDragTable->itemData(index).toInt());
-        if (function == mSettings.mDragFunction)
+        if (function == mDocument.shot().mDragFunction)
             return;
-        mSettings.mDragFunction = function;
         mRefusal->clear();
-        showFields();
-        emit settingsEdited();
+        mDocument.setDragFunction(function);
     });
     connect(mEditFormFactor, &QLineEdit::editingFinished, this,
         [this] { fieldEdited(mEditFormFactor, formFactorRule(), &Shot::mFormFactor); });
@@ -128,6 +123,7 @@ PointMassWindow::PointMassWindow(QWidget *parent) : QWidget(parent, Qt::Window)
         [this] { fieldEdited(mEditShootingAngle, shootingAngleRule(), &Shot::mShootingAngle); });
     connect(mEditWindDirection, &QLineEdit::editingFinished, this,
         [this] { fieldEdited(mEditWindDirection, windDirectionRule(), &Shot::mWindDirection); });
+    connect(&mDocument, &ShotDocument::changed, this, &PointMassWindow::showFields);
     showFields();
 }
 
@@ -140,21 +136,13 @@ PointMassWindow::~PointMassWindow()
         disconnect(edit, nullptr, this, nullptr);
 }
 
-void PointMassWindow::setParameters(const Shot &parameters)
-{
-    mSettings = parameters;
-    showFields();
-    if (mFit)
-        mFit->setShot(mSettings);
-}
-
 void PointMassWindow::showFit()
 {
     if (!mFit) {
-        mFit = new FitDialog(this);
+        mFit = new FitDialog(mDocument, this);
         connect(mFit, &FitDialog::knobChosen, this, &PointMassWindow::enterFitted);
     }
-    mFit->setShot(mSettings);
+    mFit->forget();
     mFit->show();
     mFit->raise();
     mFit->activateWindow();
@@ -162,21 +150,12 @@ void PointMassWindow::showFit()
 
 void PointMassWindow::enterFitted(double value)
 {
-    const DragKnob &knob = dragKnob(mSettings);
+    const DragKnob &knob = dragKnob(mDocument.shot());
     QLineEdit *edit
         = knob.member == &Shot::mFormFactor ? mEditFormFactor : mEditBallisticCoefficient;
     edit->setText(fixedText(value, kBallisticCoefficientDecimals));
     edit->setModified(true);
     fieldEdited(edit, knob.rule, knob.member);
-}
-
-void PointMassWindow::storeInto(Shot &shot) const
-{
-    shot.mDragFunction = mSettings.mDragFunction;
-    shot.mFormFactor = mSettings.mFormFactor;
-    shot.mBallisticCoefficient = mSettings.mBallisticCoefficient;
-    shot.mShootingAngle = mSettings.mShootingAngle;
-    shot.mWindDirection = mSettings.mWindDirection;
 }
 
 void PointMassWindow::fieldEdited(QLineEdit *edit, const EntryRule &rule, double Shot::*member)
@@ -185,10 +164,7 @@ void PointMassWindow::fieldEdited(QLineEdit *edit, const EntryRule &rule, double
         [&rule](const QString &text) { return parseEntry(rule, text); },
         [this, member](double accepted) {
             mRefusal->clear();
-            if (mSettings.*member == accepted)
-                return;
-            mSettings.*member = accepted;
-            emit settingsEdited();
+            mDocument.setPointMassValue(member, accepted);
         },
         [this](const QString &refusal) { mRefusal->setText(errorLine(refusal)); },
         [this] { showFields(); },
@@ -198,19 +174,20 @@ void PointMassWindow::fieldEdited(QLineEdit *edit, const EntryRule &rule, double
 
 void PointMassWindow::showFields()
 {
-    const bool pointMass = mSettings.mModel == BallisticModel::PointMass;
+    const Shot &settings = mDocument.shot();
+    const bool pointMass = settings.mModel == BallisticModel::PointMass;
     mModelNote->setText(pointMass
             ? QStringLiteral("These settings apply at the next FIRE!.")
             : QStringLiteral("The classic model uses none of these settings; choose Data > "
                              "Point-Mass Model to fly with them."));
-    const bool sphere = mSettings.mDragFunction == DragFunction::Sphere;
-    mDragTable->setCurrentIndex(mDragTable->findData(int(mSettings.mDragFunction)));
-    mEditFormFactor->setText(fixedText(mSettings.mFormFactor, kFormFactorDecimals));
+    const bool sphere = settings.mDragFunction == DragFunction::Sphere;
+    mDragTable->setCurrentIndex(mDragTable->findData(int(settings.mDragFunction)));
+    mEditFormFactor->setText(fixedText(settings.mFormFactor, kFormFactorDecimals));
     mEditFormFactor->setEnabled(sphere);
     mEditBallisticCoefficient->setText(
-        fixedText(mSettings.mBallisticCoefficient, kBallisticCoefficientDecimals));
+        fixedText(settings.mBallisticCoefficient, kBallisticCoefficientDecimals));
     mEditBallisticCoefficient->setEnabled(!sphere);
-    mEditShootingAngle->setText(fixedText(mSettings.mShootingAngle, kShootingAngleDecimals));
-    mEditWindDirection->setText(fixedText(mSettings.mWindDirection, kWindDirectionDecimals));
-    mClock->setText(windWords(mSettings.mWindDirection));
+    mEditShootingAngle->setText(fixedText(settings.mShootingAngle, kShootingAngleDecimals));
+    mEditWindDirection->setText(fixedText(settings.mWindDirection, kWindDirectionDecimals));
+    mClock->setText(windWords(settings.mWindDirection));
 }

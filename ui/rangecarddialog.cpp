@@ -4,6 +4,7 @@
 #include "parameters.h"
 #include "rangecardfile.h"
 #include "rangecardpainter.h"
+#include "shotdocument.h"
 #include "unitfields.h"
 
 #include <QComboBox>
@@ -55,16 +56,18 @@ QDoubleSpinBox *analysisBox(
     return box;
 }
 
-// The value of a summary's field in other units: as the user typed it in
-// those units, else its first value if it still has the first value of its
-// units, else the same height or energy.
+// The value of a summary's field in the units: as the user typed it in
+// those units, else the units' first value if the user typed none or the
+// first value of the units typed in, else the same height or energy.
 template <typename Convert>
-double inOtherUnits(double shown, const std::optional<TypedValue> &typed, UnitSystem units,
-    const AnalysisField &was, const AnalysisField &is, Convert converted)
+double inUnits(const std::optional<TypedValue> &typed, UnitSystem units,
+    const AnalysisField &(*field)(UnitSystem), Convert converted)
 {
     if (typed && typed->units == units)
         return typed->value;
-    return shown == was.initial ? is.initial : converted(shown);
+    if (!typed || typed->value == field(typed->units).initial)
+        return field(units).initial;
+    return converted(*typed);
 }
 
 QSpinBox *distanceBox(QWidget *parent, int value, const char *name)
@@ -80,7 +83,8 @@ QSpinBox *distanceBox(QWidget *parent, int value, const char *name)
 
 } // namespace
 
-RangeCardDialog::RangeCardDialog(QWidget *parent) : QDialog(parent), mPaper(cardPaperFor(QLocale()))
+RangeCardDialog::RangeCardDialog(const ShotDocument &document, QWidget *parent)
+    : QDialog(parent), mDocument(document), mPaper(cardPaperFor(QLocale()))
 {
     setObjectName(QStringLiteral("rangeCardDialog"));
     setWindowTitle(QStringLiteral("Range Card"));
@@ -158,10 +162,10 @@ RangeCardDialog::RangeCardDialog(QWidget *parent) : QDialog(parent), mPaper(card
         connect(box, &QDoubleSpinBox::valueChanged, this, &RangeCardDialog::settingsChanged);
     // Only the user changes them with their signals on.
     connect(mZone, &QDoubleSpinBox::valueChanged, this, [this](double value) {
-        mZoneTyped = TypedValue { value, mUnits };
+        mZoneTyped = TypedValue { value, mDocument.units() };
     });
     connect(mEnergy, &QDoubleSpinBox::valueChanged, this, [this](double value) {
-        mEnergyTyped = TypedValue { value, mUnits };
+        mEnergyTyped = TypedValue { value, mDocument.units() };
     });
     connect(mClickUnit, &QComboBox::currentIndexChanged, this, [this] {
         // A new unit starts from its usual click.
@@ -176,7 +180,12 @@ RangeCardDialog::RangeCardDialog(QWidget *parent) : QDialog(parent), mPaper(card
     connect(mPrint, &QPushButton::clicked, this, &RangeCardDialog::print);
     connect(mSave, &QPushButton::clicked, this, &RangeCardDialog::save);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    showUnits(mUnits);
+    connect(&mDocument, &ShotDocument::changed, this, &RangeCardDialog::shotChanged);
+    connect(&mDocument, &ShotDocument::unitsChanged, this, [this] {
+        showUnits();
+        shotChanged();
+    });
+    showUnits();
     settingsChanged();
 }
 
@@ -190,16 +199,16 @@ RangeCardDialog::~RangeCardDialog()
         disconnect(box, nullptr, this, nullptr);
 }
 
-void RangeCardDialog::setShot(const Shot &parameters, const QString &loadName, const QString &notes)
+void RangeCardDialog::setLoad(const QString &loadName, const QString &notes)
 {
-    mShot = parameters;
-    if (mShot.mUnits != mUnits)
-        showUnits(mShot.mUnits);
-    mShot.computeTrajectory();
     mSettings.loadName = loadName;
     mSettings.notes = notes;
-    // Refused distances stay refused, with no card in view.
-    if (checkCardDistances(typedDistances(), cardUnits(mUnits)))
+    shotChanged();
+}
+
+void RangeCardDialog::shotChanged()
+{
+    if (checkCardDistances(typedDistances(), cardUnits(mDocument.units())))
         redraw();
 }
 
@@ -208,24 +217,23 @@ CardDistances RangeCardDialog::typedDistances() const
     return { mFrom->value(), mTo->value(), mStep->value() };
 }
 
-void RangeCardDialog::showUnits(UnitSystem units)
+void RangeCardDialog::showUnits()
 {
     // The distances keep their numbers, which are round in either unit.
+    const UnitSystem units = mDocument.units();
     const CardUnits &names = cardUnits(units);
     for (QSpinBox *box : { mFrom, mTo, mStep })
         box->setSuffix(QStringLiteral(" ") + QString::fromUtf8(names.distance));
-    const UnitSystem was = mUnits;
-    const auto height
-        = [was, units](double shown) { return shownHeight(storedZone(shown, was), units); };
-    const auto energy
-        = [was, units](double shown) { return shownEnergy(storedEnergy(shown, was), units); };
+    const auto height = [units](const TypedValue &typed) {
+        return shownHeight(storedZone(typed.value, typed.units), units);
+    };
+    const auto energy = [units](const TypedValue &typed) {
+        return shownEnergy(storedEnergy(typed.value, typed.units), units);
+    };
     showAnalysisField(mZone, vitalZoneField(units), names.length,
-        inOtherUnits(
-            mZone->value(), mZoneTyped, units, vitalZoneField(was), vitalZoneField(units), height));
+        inUnits(mZoneTyped, units, &vitalZoneField, height));
     showAnalysisField(mEnergy, minimumEnergyField(units), names.energy,
-        inOtherUnits(mEnergy->value(), mEnergyTyped, units, minimumEnergyField(was),
-            minimumEnergyField(units), energy));
-    mUnits = units;
+        inUnits(mEnergyTyped, units, &minimumEnergyField, energy));
     mSettings.zone = mZone->value();
     mSettings.minimumEnergy = mEnergy->value();
 }
@@ -233,7 +241,7 @@ void RangeCardDialog::showUnits(UnitSystem units)
 void RangeCardDialog::settingsChanged()
 {
     const CardDistances distances = typedDistances();
-    const Outcome<void> checked = checkCardDistances(distances, cardUnits(mUnits));
+    const Outcome<void> checked = checkCardDistances(distances, cardUnits(mDocument.units()));
     mPrint->setEnabled(bool(checked));
     mSave->setEnabled(bool(checked));
     if (!checked) {
@@ -242,7 +250,7 @@ void RangeCardDialog::settingsChanged()
         reason[0] = reason[0].toUpper();
         mMessage->setText(QStringLiteral("<b>Error</b> ") + reason.toHtmlEscaped());
         mCard = RangeCard {};
-        mCard.units = &cardUnits(mUnits);
+        mCard.units = &cardUnits(mDocument.units());
         mPreview->clear();
         return;
     }
@@ -260,7 +268,7 @@ void RangeCardDialog::settingsChanged()
 void RangeCardDialog::redraw()
 {
     mSettings.date = QDate::currentDate();
-    mCard = makeRangeCard(mShot, mSettings, cardUnits(mShot.mUnits));
+    mCard = makeRangeCard(mDocument.flownNow(), mSettings, cardUnits(mDocument.units()));
     const QSizeF page = rangeCardPage(mCard, mPaper, font());
     const double ratio = devicePixelRatioF();
     QImage image((page * ratio).toSize(), QImage::Format_RGB32);
