@@ -5,6 +5,7 @@
 
 #include "parameters.h"
 #include "pointblanksentences.h"
+#include "quantity.h"
 #include "shotdocument.h"
 #include "unitfield.h"
 #include "unitfields.h"
@@ -43,10 +44,10 @@ PointBlankWindow::PointBlankWindow(const ShotDocument &document, QWidget *parent
     auto *fields = new QFormLayout;
     column->addLayout(fields);
     // Their units and tips come with showUnits.
-    mEditZone = addUnitField(
-        this, fields, QStringLiteral("Vital Zone:"), QStringLiteral("in"), QString(), "mEditZone");
+    mEditZone = addUnitField(this, fields, QStringLiteral("Vital Zone:"),
+        unitSymbol(Quantity::Length, document.units()), QString(), "mEditZone");
     mEditEnergy = addUnitField(this, fields, QStringLiteral("Minimum Energy:"),
-        QStringLiteral("ft\u00b7lb"), QString(), "mEditEnergy");
+        unitSymbol(Quantity::Energy, document.units()), QString(), "mEditEnergy");
 
     mRefusal = new QLabel(this);
     mRefusal->setObjectName(QStringLiteral("mRefusal"));
@@ -156,14 +157,13 @@ void PointBlankWindow::showFields()
 
 void PointBlankWindow::showUnits()
 {
-    const bool metric = mDocument.units() == UnitSystem::Metric;
-    setFieldUnit(mEditZone, metric ? QStringLiteral("cm") : QStringLiteral("in"));
-    setFieldUnit(mEditEnergy, metric ? QStringLiteral("J") : QStringLiteral("ft\u00b7lb"));
-    mEditZone->setStatusTip(metric ? QStringLiteral("Height of the vital zone, in centimetres")
-                                   : QStringLiteral("Height of the vital zone, in inches"));
-    mEditEnergy->setStatusTip(metric
-            ? QStringLiteral("Least energy the ball must keep, in joules; 0 for none")
-            : QStringLiteral("Least energy the ball must keep, in foot-pounds; 0 for none"));
+    const UnitSystem units = mDocument.units();
+    setFieldUnit(mEditZone, unitSymbol(Quantity::Length, units));
+    setFieldUnit(mEditEnergy, unitSymbol(Quantity::Energy, units));
+    mEditZone->setStatusTip(
+        QStringLiteral("Height of the vital zone, in %1").arg(unitName(Quantity::Length, units)));
+    mEditEnergy->setStatusTip(QStringLiteral("Least energy the ball must keep, in %1; 0 for none")
+                                  .arg(unitName(Quantity::Energy, units)));
     showFields();
 }
 
