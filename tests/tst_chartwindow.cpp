@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -68,6 +69,8 @@ private:
 
 void TestChartWindow::init()
 {
+    // The settings go to a test directory, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
     QSettings().remove(QLatin1String(ShotDocument::kMetricUnitsKey));
     mDocument = std::make_unique<ShotDocument>();
     mWindow = std::make_unique<ChartWindow>(*mDocument);

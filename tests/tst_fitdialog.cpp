@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -68,6 +69,8 @@ private:
 
 void TestFitDialog::init()
 {
+    // The settings go to a test directory, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
     QSettings().remove(QLatin1String(ShotDocument::kMetricUnitsKey));
     mDocument = new ShotDocument;
     mDialog = new FitDialog(*mDocument);
