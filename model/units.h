@@ -27,6 +27,7 @@ inline constexpr double kMetresPerSecondPerMph = 0.44704;
 inline constexpr double kJoulesPerFootPound = 1.3558179483314004;
 inline constexpr double kNewtonsPerPound = 4.4482216152605;
 inline constexpr double kHectopascalsPerInchOfMercury = 33.86389;
+inline constexpr double kPascalsPerInchOfMercury = 3386.389;
 
 // Every model flies 2000 steps of one millisecond.
 inline constexpr double kTimeStep = 0.001; // s

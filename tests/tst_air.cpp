@@ -25,6 +25,10 @@ private slots:
     void speedOfSound_data();
     void speedOfSound();
     void shotsAirFollowsItsValues();
+    void standardPressure_data();
+    void standardPressure();
+    void measuredAir_data();
+    void measuredAir();
 };
 
 void TestAir::standardTemperature_data()
@@ -109,6 +113,88 @@ void TestAir::shotsAirFollowsItsValues()
     QVERIFY(near(shot.air().densityRatio(), 0.5692790009, 1e-9));
     shot.mAltitude = 0;
     QVERIFY(near(shot.air().densityRatio(), 1.177896375, 1e-9));
+}
+
+void TestAir::standardPressure_data()
+{
+    // 29.92 inHg times (1 - 6.8877e-6 ft^-1 * altitude)^5.25588, by an
+    // independent script; a station or sea-level pressure brings its own.
+    QTest::addColumn<int>("source");
+    QTest::addColumn<double>("altitude");
+    QTest::addColumn<double>("pressure");
+    QTest::addColumn<double>("expected");
+    const int standard = int(AirPressure::Standard);
+    QTest::newRow("standard, sea level") << standard << 0.0 << 0.0 << 29.92;
+    QTest::newRow("standard, 5000 ft") << standard << 5000.0 << 0.0 << 24.886669717312422;
+    QTest::newRow("a station's barometer") << int(AirPressure::Station) << 5000.0 << 25.12 << 25.12;
+    QTest::newRow("30.01 inHg at sea level, brought to 5000 ft")
+        << int(AirPressure::SeaLevel) << 5000.0 << 30.01 << 24.961529352157278;
+}
+
+void TestAir::standardPressure()
+{
+    QFETCH(int, source);
+    QFETCH(double, altitude);
+    QFETCH(double, pressure);
+    QFETCH(double, expected);
+    Air air { altitude, 59 };
+    air.source = AirPressure(source);
+    air.pressure = pressure;
+    QVERIFY2(near(air.stationPressure(), expected, 1e-12),
+        qPrintable(QString::number(air.stationPressure(), 'g', 17)));
+}
+
+void TestAir::measuredAir_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<double>("altitude");
+    QTest::addColumn<double>("temperature"); // degrees F
+    QTest::addColumn<double>("pressure");    // inHg
+    QTest::addColumn<double>("humidity");    // percent
+    QTest::addColumn<double>("density");     // kg/m^3
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("densityAltitude"); // ft
+    const int station = int(AirPressure::Station);
+    // The two published CIPM-2007 checks, 20 degrees C and 1013 hPa; the rest
+    // by an independent script of the same formulas. The ratio is against
+    // 0.0023280 slug/ft^3 (1.19979 kg/m^3).
+    QTest::newRow("20 C, 1013 hPa, dry") << station << 0.0 << 68.0 << 1013 / 33.86389 << 0.0
+                                         << 1.20426 << 1.0037157347348284 << 582.3773801544708;
+    QTest::newRow("20 C, 1013 hPa, saturated")
+        << station << 0.0 << 68.0 << 1013 / 33.86389 << 100.0 << 1.1937899 << 0.9949892096493654
+        << 879.2966200922384;
+    QTest::newRow("7000 ft, 30 F, 23.1 inHg, 40 %")
+        << station << 7000.0 << 30.0 << 23.1 << 40.0 << 1.0011333751536715 << 0.8344155682167099
+        << 6735.709670713048;
+    QTest::newRow("30.01 inHg at sea level, at 5000 ft and 41 F")
+        << int(AirPressure::SeaLevel) << 5000.0 << 41.0 << 30.01 << 0.0 << 1.0591652766917898
+        << 0.882783471333707 << 4887.007442585518;
+    QTest::newRow("100 F, 29.5 inHg, 90 %")
+        << station << 0.0 << 100.0 << 29.5 << 90.0 << 1.0946609348047722 << 0.9123680706175178
+        << 3794.123077901953;
+}
+
+void TestAir::measuredAir()
+{
+    QFETCH(int, source);
+    QFETCH(double, altitude);
+    QFETCH(double, temperature);
+    QFETCH(double, pressure);
+    QFETCH(double, humidity);
+    QFETCH(double, density);
+    QFETCH(double, ratio);
+    QFETCH(double, densityAltitude);
+    Air air { altitude, temperature };
+    air.source = AirPressure(source);
+    air.pressure = pressure;
+    air.humidity = humidity;
+    // The published densities have five and seven decimals.
+    QVERIFY2(
+        near(air.density(), density, 5e-6), qPrintable(QString::number(air.density(), 'g', 17)));
+    QVERIFY2(near(air.densityRatio(), ratio, 1e-12),
+        qPrintable(QString::number(air.densityRatio(), 'g', 17)));
+    QVERIFY2(near(air.densityAltitude(), densityAltitude, 1e-8),
+        qPrintable(QString::number(air.densityAltitude(), 'g', 17)));
 }
 
 QTEST_GUILESS_MAIN(TestAir)
