@@ -294,7 +294,7 @@ void measureMemory(RatioSummary &summary)
             continue;
         }
         summary.add({ std::string("peak resident, ") + command + ", 10^6 loads vs 1000", large,
-            small, 0, Quantity::Memory });
+            small, 0, Measured::Memory });
         char note[200];
         std::snprintf(note, sizeof note,
             "peak resident (VmHWM) of a fresh process running %s to /dev/null: 1,000,000 "

@@ -145,14 +145,14 @@ void runProbes(int count, RatioSummary &summary)
         return least ? *std::min_element(values.begin(), values.end()) : median(values);
     };
     const auto add
-        = [&](const char *label, double ProbeResult::*field, double goal, Quantity quantity) {
-              const bool least = quantity == Quantity::Time;
+        = [&](const char *label, double ProbeResult::*field, double goal, Measured quantity) {
+              const bool least = quantity == Measured::Time;
               summary.add({ label, pick(0, field, least), pick(1, field, least), goal, quantity });
           };
-    add("start-up, fresh process, construct to idle", &ProbeResult::cpu, 1.20, Quantity::Time);
-    add("start-up, fresh process, all CPU to idle", &ProbeResult::cpuTotal, 0, Quantity::Time);
-    add("start-up, fresh process, wall construct-idle", &ProbeResult::wall, 0, Quantity::Time);
-    add("start-up, fresh process, peak resident", &ProbeResult::peak, 1.10, Quantity::Memory);
+    add("start-up, fresh process, construct to idle", &ProbeResult::cpu, 1.20, Measured::Time);
+    add("start-up, fresh process, all CPU to idle", &ProbeResult::cpuTotal, 0, Measured::Time);
+    add("start-up, fresh process, wall construct-idle", &ProbeResult::wall, 0, Measured::Time);
+    add("start-up, fresh process, peak resident", &ProbeResult::peak, 1.10, Measured::Memory);
     summary.addNote(std::to_string(count)
         + " fresh processes each, started by turns: least CPU and wall time, median peak"
           " resident (VmHWM)");

@@ -37,10 +37,10 @@ double secondsPerUnit(benchmark::TimeUnit unit)
     return 1;
 }
 
-std::string format(double value, Quantity quantity)
+std::string format(double value, Measured quantity)
 {
     char text[32];
-    if (quantity == Quantity::Memory)
+    if (quantity == Measured::Memory)
         std::snprintf(text, sizeof text, "%.1f MiB", value / (1024.0 * 1024.0));
     else if (value < 1e-6)
         std::snprintf(text, sizeof text, "%.1f ns", value * 1e9);
@@ -151,7 +151,7 @@ void runBenchmarks(const std::vector<FloorPair> &pairs, RatioSummary &summary)
         const double floor = reporter.medianSeconds(pair.floor, pair.floorTiming);
         if (subject > 0 && floor > 0)
             summary.add({ pair.label, subject / pair.items, floor / pair.items, pair.goal,
-                Quantity::Time, pair.goalIsLeast });
+                Measured::Time, pair.goalIsLeast });
     }
 }
 

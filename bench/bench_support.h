@@ -23,14 +23,15 @@ struct FloorPair {
     bool goalIsLeast = false; // the goal is the least ratio, as for a speed-up
 };
 
-enum class Quantity { Time, Memory };
+// What a ratio row compares (not a model Quantity, a unit's kind).
+enum class Measured { Time, Memory };
 
 struct RatioRow {
     std::string label;
     double subject = 0; // seconds, or bytes
     double floor = 0;
     double goal = 0;
-    Quantity quantity = Quantity::Time;
+    Measured quantity = Measured::Time;
     bool goalIsLeast = false;
 };
 

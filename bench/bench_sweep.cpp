@@ -128,7 +128,7 @@ void measureMemory(RatioSummary &summary)
         return;
     }
     summary.add(
-        { "peak resident, 1,000,000 shots vs 1000", million, thousand, 0, Quantity::Memory });
+        { "peak resident, 1,000,000 shots vs 1000", million, thousand, 0, Measured::Memory });
     char note[160];
     std::snprintf(note, sizeof note,
         "peak resident (ru_maxrss) of vellaro-table to /dev/null: 1,000,000 shots %.2f MiB "

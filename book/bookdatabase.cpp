@@ -1,5 +1,7 @@
 #include "bookdatabase.h"
 
+#include "bookcolumns.h"
+
 #include "wholefile.h"
 
 #include <QDeadlineTimer>
@@ -37,53 +39,27 @@ enum SqliteCode {
     NotADatabase = 26,
 };
 
-const char kCreateTable[] = R"(CREATE TABLE loads (
-    name TEXT NOT NULL PRIMARY KEY CHECK (length(name) BETWEEN 1 AND 80),
-    caliber REAL NOT NULL,
-    weight REAL NOT NULL,
-    muzzle_velocity REAL NOT NULL,
-    sight_height REAL NOT NULL,
-    sight_distance REAL NOT NULL,
-    cross_wind REAL NOT NULL,
-    altitude REAL NOT NULL,
-    temperature REAL NOT NULL,
-    model TEXT NOT NULL DEFAULT 'classic',
-    form_factor REAL NOT NULL DEFAULT 1,
-    notes TEXT NOT NULL DEFAULT '',
-    saved TEXT NOT NULL,
-    drag TEXT NOT NULL DEFAULT 'sphere',
-    ballistic_coefficient REAL NOT NULL DEFAULT 0.2,
-    shooting_angle REAL NOT NULL DEFAULT 0,
-    wind_direction REAL NOT NULL DEFAULT 270
-))";
-
-// The columns a book of the first format has.
-const char *const kFirstFormatColumns[]
-    = { "name", "caliber", "weight", "muzzle_velocity", "sight_height", "sight_distance",
-          "cross_wind", "altitude", "temperature", "model", "form_factor", "notes", "saved" };
-
-// From format 1 to 2: the point-mass settings, each at its default.
-struct AddedColumn {
-    const char *name;
-    const char *definition;
-};
-const AddedColumn kSecondFormatColumns[] = {
-    { "drag", "TEXT NOT NULL DEFAULT 'sphere'" },
-    { "ballistic_coefficient", "REAL NOT NULL DEFAULT 0.2" },
-    { "shooting_angle", "REAL NOT NULL DEFAULT 0" },
-    { "wind_direction", "REAL NOT NULL DEFAULT 270" },
-};
+// The table as a new book creates it: the first format's columns, then each
+// later format's, as an upgraded book has them.
+QString createTable()
+{
+    QStringList definitions;
+    for (int format = 1; format <= BookDatabase::kFormat; ++format)
+        for (const BookColumn &column : bookColumns())
+            if (column.sinceFormat == format)
+                definitions.append(QStringLiteral("    %1 %2").arg(column.name, column.definition));
+    return QStringLiteral("CREATE TABLE loads (\n%1\n)")
+        .arg(definitions.join(QStringLiteral(",\n")));
+}
 
 // The columns a book of the format must have; it may have more.
 QStringList requiredColumns(int format)
 {
     QStringList columns;
-    for (const char *column : kFirstFormatColumns)
-        columns.append(QString::fromLatin1(column));
-    if (format >= 2) {
-        for (const AddedColumn &column : kSecondFormatColumns)
-            columns.append(QString::fromLatin1(column.name));
-    }
+    for (int since = 1; since <= format; ++since)
+        for (const BookColumn &column : bookColumns())
+            if (column.sinceFormat == since)
+                columns.append(column.name);
     return columns;
 }
 
@@ -373,9 +349,9 @@ Outcome<bool> BookDatabase::runInTransaction(const std::function<Outcome<void>()
     if (Outcome<void> checked = checkContents(); !checked)
         return Failure { checked.reason() };
     if (!mHasLoads) {
-        for (const QString &statement : { QString::fromLatin1(kCreateTable),
-                 QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId),
-                 QStringLiteral("PRAGMA user_version=%1").arg(kFormat) }) {
+        for (const QString &statement :
+            { createTable(), QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId),
+                QStringLiteral("PRAGMA user_version=%1").arg(kFormat) }) {
             if (Outcome<void> done = exec(statement); !done)
                 return Failure { done.reason() };
         }
@@ -384,11 +360,13 @@ Outcome<bool> BookDatabase::runInTransaction(const std::function<Outcome<void>()
     }
     // An older book is upgraded in the same transaction as the work: a failure
     // rolls both back and leaves the file as it was.
-    if (mFormat < 2) {
-        for (const AddedColumn &column : kSecondFormatColumns) {
-            if (Outcome<void> done
-                = exec(QStringLiteral("ALTER TABLE loads ADD COLUMN %1 %2")
-                           .arg(QLatin1String(column.name), QLatin1String(column.definition)));
+    // Each column a later format added, at its default.
+    if (mFormat < kFormat) {
+        for (const BookColumn &column : bookColumns()) {
+            if (column.sinceFormat <= mFormat)
+                continue;
+            if (Outcome<void> done = exec(QStringLiteral("ALTER TABLE loads ADD COLUMN %1 %2")
+                                              .arg(column.name, column.definition));
                 !done)
                 return Failure { done.reason() };
         }

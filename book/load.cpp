@@ -46,12 +46,6 @@ QString firstCharacters(const QString &text, qsizetype count)
     return text.left(firstCharactersSpan(text, count).units);
 }
 
-QString parameterName(Parameter parameter)
-{
-    return QString::fromLatin1(parameterField(parameter).option)
-        .replace(QLatin1Char('-'), QLatin1Char(' '));
-}
-
 Failure outsideAcceptedValues(
     const Load &load, const QString &what, double value, const QString &accepted)
 {
@@ -90,11 +84,7 @@ Load loadFromShot(const QString &name, const Shot &shot, const QString &notes)
     for (const ParameterField &field : parameterFields())
         load.setValue(field.parameter, imperial.*field.member);
     load.model = modelName(shot.mModel);
-    load.formFactor = shot.mFormFactor;
     load.drag = dragFunctionName(shot.mDragFunction);
-    load.ballisticCoefficient = shot.mBallisticCoefficient;
-    load.shootingAngle = shot.mShootingAngle;
-    load.windDirection = shot.mWindDirection;
     load.notes = notes;
     return load;
 }
@@ -113,11 +103,7 @@ Outcome<void> applyLoad(Shot &shot, const Load &load)
     applyParameters(shot, values);
     shot.setUnits(units);
     shot.mModel = *modelNamed(load.model);
-    shot.mFormFactor = load.formFactor;
     shot.mDragFunction = *dragFunctionNamed(load.drag);
-    shot.mBallisticCoefficient = load.ballisticCoefficient;
-    shot.mShootingAngle = load.shootingAngle;
-    shot.mWindDirection = load.windDirection;
     return {};
 }
 
@@ -153,31 +139,28 @@ Outcome<void> checkLoad(const Load &load)
         return named;
     if (Outcome<void> notes = checkLoadNotes(load.notes); !notes)
         return Failure { QStringLiteral("the load '%1' has %2").arg(load.name, notes.reason()) };
-    if (const std::optional<Parameter> refused = untypeableParameter(load.values))
-        return outsideAcceptedValues(
-            load, parameterName(*refused), load.value(*refused), acceptedValues(*refused));
-    if (load.model.isEmpty())
-        return Failure { QStringLiteral("the load '%1' names no model").arg(load.name) };
-    if (!modelNamed(load.model))
-        return Failure { QStringLiteral("the load '%1' is for a model this program does not "
-                                        "have, '%2'")
-                             .arg(load.name, load.model) };
-    if (!withinRule(formFactorRule(), load.formFactor))
-        return outsideAcceptedValues(
-            load, QStringLiteral("form factor"), load.formFactor, acceptedValues(formFactorRule()));
-    if (!dragFunctionNamed(load.drag))
-        return Failure { QStringLiteral("the load '%1' names a drag table this program does not "
-                                        "have, '%2'")
-                             .arg(load.name, load.drag) };
-    for (int setting = 0; setting < kPointMassSettingCount; ++setting) {
-        const PointMassSettingField &field = pointMassSettingField(PointMassSetting(setting));
-        const double value = field.setting == PointMassSetting::BallisticCoefficient
-            ? load.ballisticCoefficient
-            : field.setting == PointMassSetting::ShootingAngle ? load.shootingAngle
-                                                               : load.windDirection;
-        if (!withinRule(field.rule(), value))
-            return outsideAcceptedValues(
-                load, QString::fromLatin1(field.noun), value, acceptedValues(field.rule()));
+    bool modelChecked = false;
+    bool dragChecked = false;
+    for (const ParameterField &field : parameterFields()) {
+        if (followsModelName(field) && !modelChecked) {
+            if (load.model.isEmpty())
+                return Failure { QStringLiteral("the load '%1' names no model").arg(load.name) };
+            if (!modelNamed(load.model))
+                return Failure { QStringLiteral("the load '%1' is for a model this program does "
+                                                "not have, '%2'")
+                                     .arg(load.name, load.model) };
+            modelChecked = true;
+        }
+        if (followsDragName(field) && !dragChecked) {
+            if (!dragFunctionNamed(load.drag))
+                return Failure { QStringLiteral("the load '%1' names a drag table this program "
+                                                "does not have, '%2'")
+                                     .arg(load.name, load.drag) };
+            dragChecked = true;
+        }
+        if (!typeableValue(field.parameter, load.values))
+            return outsideAcceptedValues(load, QString::fromLatin1(field.noun),
+                load.value(field.parameter), acceptedValues(field.parameter));
     }
     return {};
 }

@@ -15,23 +15,36 @@
 // keep; the classic model's is the one a load has when nothing else is said.
 inline constexpr char kClassicModel[] = "classic";
 inline constexpr char kPointMassModel[] = "point-mass";
+// The book format and exchange version that added the drag table's name and
+// the point-mass values after it.
+inline constexpr int kDragTableFormat = 2;
+
+// Where a load's names stand among its values, in the book's columns, the
+// exchange's keys and the check of a load: the model's before the first value
+// only the point-mass model takes, the drag table's before the first such
+// value of its format.
+inline bool followsModelName(const ParameterField &field)
+{
+    return field.takenBy == TakenBy::PointMass;
+}
+inline bool followsDragName(const ParameterField &field)
+{
+    return field.takenBy == TakenBy::PointMass && field.sinceFormat >= kDragTableFormat;
+}
+
 // The longest name a load may have, in characters (Unicode code points).
 inline constexpr int kLoadNameMaxLength = 80;
 
-// One named load: a shot's parameters as Shot stores them (not rounded as a
-// field shows them), the model they were meant for, and the user's notes.
+// One named load: a shot's values as Shot stores them (not rounded as a field
+// shows them), the model and drag table they were meant for, and the user's
+// notes. A classic load holds the point-mass values' defaults.
 struct Load {
     QString name;
-    std::array<double, kParameterCount> values {}; // indexed by Parameter
-    QString model = QString::fromLatin1(kClassicModel);
-    double formFactor = 1; // read by models that take one; 1 for the classic model
-    // The point-mass model's other settings; the defaults for the classic model.
-    QString drag = QStringLiteral("sphere"); // the drag table's name
-    double ballisticCoefficient = Shot().mBallisticCoefficient;
-    double shootingAngle = 0;
-    double windDirection = 270;
     QString notes;
     QDateTime saved; // UTC; set by the book when the load is saved
+    QString model = QString::fromLatin1(kClassicModel);
+    QString drag = QStringLiteral("sphere");                      // the drag table's name
+    std::array<double, kParameterCount> values = defaultValues(); // indexed by Parameter
 
     double value(Parameter parameter) const { return values[static_cast<int>(parameter)]; }
     void setValue(Parameter parameter, double value)
@@ -44,12 +57,11 @@ struct Load {
 QString modelName(BallisticModel model);
 std::optional<BallisticModel> modelNamed(const QString &name);
 
-// The shot's eight parameters, model and its settings under a name, saved
-// time unset.
+// The shot's values, model and drag table under a name, saved time unset.
 Load loadFromShot(const QString &name, const Shot &shot, const QString &notes = {});
 
-// Stores the load's parameters in the shot as typing them in the parameter
-// table's order would (see applyParameters), with its model and form factor,
+// Stores the load's values in the shot as typing them in the parameter
+// table's order would (see applyParameters), with its model and drag table,
 // once checkLoad() accepts it; a refused load leaves the shot as it was. The
 // series and the sight slope are left for the next run.
 Outcome<void> applyLoad(Shot &shot, const Load &load);
@@ -67,10 +79,10 @@ inline constexpr int kLoadNotesMaxLength = 10000;
 Outcome<void> checkLoadNotes(const QString &notes);
 
 // Whether a load holds values a user could have entered: its name and notes,
-// values a user could have typed (see untypeableParameter), the name of a
-// model, a form factor, a drag table's name, a ballistic coefficient, a
-// shooting angle and a wind direction within their ranges. The refusal names
-// the load, the value and what is accepted.
+// values a user could have typed (see typeableValue), the name of a model and
+// of a drag table. The refusal names the load, the value and what is
+// accepted; the model's name is checked before the values only the point-mass
+// model takes, the drag table's before those of the book's second format.
 Outcome<void> checkLoad(const Load &load);
 
 // The name, or the name with " (2)", " (3)", ... after it (shortened to fit),

@@ -1,5 +1,6 @@
 #include "loadbook.h"
 
+#include "bookcolumns.h"
 #include "bookdatabase.h"
 #include "loadfilter.h"
 #include "wholefile.h"
@@ -18,55 +19,13 @@ namespace {
 
 using Access = BookDatabase::Access;
 
-// The file's columns for the eight parameters. These names are the file
-// format: they never follow a rename elsewhere.
-struct ValueColumn {
-    Parameter parameter;
-    const char *column;
-};
-constexpr ValueColumn kValueColumns[] = {
-    { Parameter::Caliber, "caliber" },
-    { Parameter::Weight, "weight" },
-    { Parameter::MuzzleVelocity, "muzzle_velocity" },
-    { Parameter::SightHeight, "sight_height" },
-    { Parameter::AimDistance, "sight_distance" },
-    { Parameter::CrossWind, "cross_wind" },
-    { Parameter::Altitude, "altitude" },
-    { Parameter::Temperature, "temperature" },
-};
-static_assert(std::size(kValueColumns) == kParameterCount);
-
-// The point-mass settings' columns, which a book of the first format lacks;
-// reading one, each is its default.
-struct SettingColumn {
-    const char *column;
-    QString firstFormat; // the SQL value a book of the first format reads as
-};
-
-const QList<SettingColumn> &settingColumns()
-{
-    const Load defaults;
-    const auto number = [](double value) { return QString::number(value, 'g', 17); };
-    static const QList<SettingColumn> columns {
-        { "drag", QStringLiteral("'%1'").arg(defaults.drag) },
-        { "ballistic_coefficient", number(defaults.ballisticCoefficient) },
-        { "shooting_angle", number(defaults.shootingAngle) },
-        { "wind_direction", number(defaults.windDirection) },
-    };
-    return columns;
-}
-
-// The columns in the order loadAt() reads them; for a book of the first
-// format, the settings' defaults in their place.
+// The columns in the order loadAt() reads them; for a book of an older
+// format, the defaults of the columns it lacks in their place.
 QString columnList(int format = BookDatabase::kFormat)
 {
-    QStringList columns { QStringLiteral("name") };
-    for (const ValueColumn &value : kValueColumns)
-        columns.append(QString::fromLatin1(value.column));
-    columns << QStringLiteral("model") << QStringLiteral("form_factor");
-    for (const SettingColumn &setting : settingColumns())
-        columns.append(format < 2 ? setting.firstFormat : QString::fromLatin1(setting.column));
-    columns << QStringLiteral("notes") << QStringLiteral("saved");
+    QStringList columns;
+    for (const BookColumn &column : bookColumns())
+        columns.append(column.sinceFormat > format ? column.defaultValue : column.name);
     return columns.join(QStringLiteral(", "));
 }
 
@@ -88,18 +47,30 @@ const char kMatching[] = "vellaro_matches(name, notes, ?)";
 Load loadAt(const QSqlQuery &query)
 {
     Load load;
-    int column = 0;
-    load.name = query.value(column++).toString();
-    for (const ValueColumn &value : kValueColumns)
-        load.setValue(value.parameter, query.value(column++).toDouble());
-    load.model = query.value(column++).toString();
-    load.formFactor = query.value(column++).toDouble();
-    load.drag = query.value(column++).toString();
-    load.ballisticCoefficient = query.value(column++).toDouble();
-    load.shootingAngle = query.value(column++).toDouble();
-    load.windDirection = query.value(column++).toDouble();
-    load.notes = query.value(column++).toString();
-    load.saved = QDateTime::fromString(query.value(column++).toString(), Qt::ISODate);
+    int index = 0;
+    for (const BookColumn &column : bookColumns()) {
+        const QVariant value = query.value(index++);
+        switch (column.text) {
+        case BookText::Name:
+            load.name = value.toString();
+            break;
+        case BookText::Model:
+            load.model = value.toString();
+            break;
+        case BookText::Drag:
+            load.drag = value.toString();
+            break;
+        case BookText::Notes:
+            load.notes = value.toString();
+            break;
+        case BookText::Saved:
+            load.saved = QDateTime::fromString(value.toString(), Qt::ISODate);
+            break;
+        case BookText::Value:
+            load.setValue(column.parameter, value.toDouble());
+            break;
+        }
+    }
     return load;
 }
 
@@ -107,24 +78,34 @@ Load loadAt(const QSqlQuery &query)
 // The caller has looked for the name already, inside the same transaction.
 Outcome<void> insert(const BookDatabase &book, const Load &load)
 {
-    const int placeholders = kParameterCount + 9;
     QStringList marks;
-    for (int i = 0; i < placeholders; ++i)
+    for (qsizetype i = 0; i < bookColumns().size(); ++i)
         marks.append(QStringLiteral("?"));
     QSqlQuery query = book.query();
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO loads (%1) VALUES (%2)")
                       .arg(columnList(), marks.join(QStringLiteral(", "))));
-    query.addBindValue(load.name);
-    for (const ValueColumn &value : kValueColumns)
-        query.addBindValue(load.value(value.parameter));
-    query.addBindValue(load.model);
-    query.addBindValue(load.formFactor);
-    query.addBindValue(load.drag);
-    query.addBindValue(load.ballisticCoefficient);
-    query.addBindValue(load.shootingAngle);
-    query.addBindValue(load.windDirection);
-    query.addBindValue(load.notes);
-    query.addBindValue(load.saved.toUTC().toString(Qt::ISODate));
+    for (const BookColumn &column : bookColumns()) {
+        switch (column.text) {
+        case BookText::Name:
+            query.addBindValue(load.name);
+            break;
+        case BookText::Model:
+            query.addBindValue(load.model);
+            break;
+        case BookText::Drag:
+            query.addBindValue(load.drag);
+            break;
+        case BookText::Notes:
+            query.addBindValue(load.notes);
+            break;
+        case BookText::Saved:
+            query.addBindValue(load.saved.toUTC().toString(Qt::ISODate));
+            break;
+        case BookText::Value:
+            query.addBindValue(load.value(column.parameter));
+            break;
+        }
+    }
     return book.run(query);
 }
 

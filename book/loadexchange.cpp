@@ -18,39 +18,38 @@ constexpr char kFormat[] = "vellaro-loads";
 constexpr int kVersion = 2;
 constexpr int kFirstVersion = 1;
 
-// The document's keys for the eight parameters: the exchange format, fixed.
-struct ValueKey {
-    Parameter parameter;
-    const char *key;
-};
-constexpr ValueKey kValueKeys[] = {
-    { Parameter::Caliber, "caliber" },
-    { Parameter::Weight, "weight" },
-    { Parameter::MuzzleVelocity, "muzzleVelocity" },
-    { Parameter::SightHeight, "sightHeight" },
-    { Parameter::AimDistance, "sightDistance" },
-    { Parameter::CrossWind, "crossWind" },
-    { Parameter::Altitude, "altitude" },
-    { Parameter::Temperature, "temperature" },
-};
-static_assert(std::size(kValueKeys) == kParameterCount);
-
-// The keys a version-2 document gives every load besides its name and the
-// eight values; a version-1 document may leave out any of them, which then
-// reads as its default.
-struct SecondVersionKey {
-    const char *key;
+// The keys a document of the version (2 or later) gives every load besides
+// its name and the values every model has taken since the first version, in
+// the order a missing one is named: the model, the values of later versions
+// and those only the point-mass model takes (the drag table's name among
+// them), and the notes. A version-1 document may leave out any of them, which
+// then reads as its default.
+struct RequiredKey {
+    QString key;
     bool number; // else text
 };
-constexpr SecondVersionKey kSecondVersionKeys[] = {
-    { "model", false },
-    { "formFactor", true },
-    { "drag", false },
-    { "ballisticCoefficient", true },
-    { "shootingAngle", true },
-    { "windDirection", true },
-    { "notes", false },
-};
+
+bool inEveryVersion(const ParameterField &field)
+{
+    return field.takenBy == TakenBy::EveryModel && field.sinceFormat == kFirstVersion;
+}
+
+QList<RequiredKey> requiredKeys(qint64 version)
+{
+    QList<RequiredKey> keys { { QStringLiteral("model"), false } };
+    bool dragNamed = false;
+    for (const ParameterField &field : parameterFields()) {
+        if (inEveryVersion(field) || field.sinceFormat > version)
+            continue;
+        if (followsDragName(field) && !dragNamed) {
+            keys.append({ QStringLiteral("drag"), false });
+            dragNamed = true;
+        }
+        keys.append({ QString::fromLatin1(field.key), true });
+    }
+    keys.append({ QStringLiteral("notes"), false });
+    return keys;
+}
 
 QString key(const char *name)
 {
@@ -61,14 +60,11 @@ QJsonObject loadToJson(const Load &load)
 {
     QJsonObject object;
     object.insert(key("name"), load.name);
-    for (const ValueKey &value : kValueKeys)
-        object.insert(key(value.key), load.value(value.parameter));
+    // The object keeps its keys sorted: the order they go in is not the text's.
+    for (const ParameterField &field : parameterFields())
+        object.insert(key(field.key), load.value(field.parameter));
     object.insert(key("model"), load.model);
-    object.insert(key("formFactor"), load.formFactor);
     object.insert(key("drag"), load.drag);
-    object.insert(key("ballisticCoefficient"), load.ballisticCoefficient);
-    object.insert(key("shootingAngle"), load.shootingAngle);
-    object.insert(key("windDirection"), load.windDirection);
     object.insert(key("notes"), load.notes);
     if (load.saved.isValid())
         object.insert(key("saved"), load.saved.toUTC().toString(Qt::ISODate));
@@ -87,62 +83,67 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index, qint64 version)
     if (!name.isString())
         return Failure { QStringLiteral("load %1 of the list has no name").arg(index + 1) };
     load.name = name.toString();
-    for (const ValueKey &entry : kValueKeys) {
-        const QJsonValue number = object.value(key(entry.key));
+    for (const ParameterField &field : parameterFields()) {
+        if (!inEveryVersion(field))
+            continue;
+        const QJsonValue number = object.value(key(field.key));
         if (!number.isDouble())
             return Failure { QStringLiteral("the load '%1' has no number for \"%2\"")
-                                 .arg(load.name, key(entry.key)) };
-        load.setValue(entry.parameter, number.toDouble());
+                                 .arg(load.name, key(field.key)) };
+        load.setValue(field.parameter, number.toDouble());
     }
     if (version >= 2) {
-        for (const SecondVersionKey &given : kSecondVersionKeys) {
-            if (object.value(key(given.key)).isUndefined())
+        for (const RequiredKey &given : requiredKeys(version)) {
+            if (object.value(given.key).isUndefined())
                 return Failure { QStringLiteral("the load '%1' has no %2 for \"%3\"")
                                      .arg(load.name,
                                          given.number ? QStringLiteral("number")
                                                       : QStringLiteral("text"),
-                                         key(given.key)) };
+                                         given.key) };
         }
     }
-    // Optional in a version-1 document, with the defaults of a classic load.
+    // Optional in a version-1 document, with the defaults of a classic load:
+    // the first version's values of the point-mass model are refused with
+    // the model, notes and saved time when of the wrong kind, the second's
+    // one by one after the drag table.
     const QJsonValue model = object.value(key("model"));
-    const QJsonValue formFactor = object.value(key("formFactor"));
     const QJsonValue notes = object.value(key("notes"));
     const QJsonValue saved = object.value(key("saved"));
-    if ((!model.isUndefined() && !model.isString())
-        || (!formFactor.isUndefined() && !formFactor.isDouble())
+    bool wrongKind = (!model.isUndefined() && !model.isString())
         || (!notes.isUndefined() && !notes.isString())
-        || (!saved.isUndefined() && !saved.isString()))
+        || (!saved.isUndefined() && !saved.isString());
+    for (const ParameterField &field : parameterFields()) {
+        const QJsonValue given = object.value(key(field.key));
+        if (!inEveryVersion(field) && field.sinceFormat == kFirstVersion)
+            wrongKind = wrongKind || (!given.isUndefined() && !given.isDouble());
+    }
+    if (wrongKind)
         return Failure { QStringLiteral(
             "the load '%1' has a model, form factor, notes or saved time of the "
             "wrong kind")
                              .arg(load.name) };
     if (model.isString())
         load.model = model.toString();
-    load.formFactor = formFactor.toDouble(1);
-    // The point-mass settings, optional too in version 1, with their defaults.
+    for (const ParameterField &field : parameterFields())
+        if (!inEveryVersion(field) && field.sinceFormat == kFirstVersion)
+            load.setValue(field.parameter,
+                object.value(key(field.key)).toDouble(defaultValue(field.parameter)));
     const QJsonValue drag = object.value(key("drag"));
     if (!drag.isUndefined() && !drag.isString())
         return Failure {
             QStringLiteral("the load '%1' has a drag table of the wrong kind").arg(load.name)
         };
     load.drag = drag.toString(load.drag);
-    const struct {
-        const char *name;
-        double &value;
-    } numbers[] = {
-        { "ballisticCoefficient", load.ballisticCoefficient },
-        { "shootingAngle", load.shootingAngle },
-        { "windDirection", load.windDirection },
-    };
-    for (const auto &number : numbers) {
-        const QJsonValue given = object.value(key(number.name));
+    for (const ParameterField &field : parameterFields()) {
+        if (field.sinceFormat == kFirstVersion)
+            continue;
+        const QJsonValue given = object.value(key(field.key));
         if (given.isUndefined())
             continue;
         if (!given.isDouble())
             return Failure { QStringLiteral("the load '%1' has no number for \"%2\"")
-                                 .arg(load.name, key(number.name)) };
-        number.value = given.toDouble();
+                                 .arg(load.name, key(field.key)) };
+        load.setValue(field.parameter, given.toDouble());
     }
     load.notes = notes.toString();
     if (saved.isString()) {

@@ -20,14 +20,16 @@ constexpr double kGravity = 32.174; // ft/s^2
 
 // Each parameter as the legend would name it, in the table's order and the
 // shot's units, then the model and the point-mass settings.
-constexpr int kFirstPointMassText = kParameterCount + 1;
+// (the first text past the common values' and the model's).
+constexpr int kFirstPointMassText = int(Parameter::FormFactor) + 1;
 QStringList namingTexts(const Shot &shot)
 {
     QStringList texts;
     for (const ParameterField &field : parameterFields())
-        texts.append(QString::fromUtf8(legendFormat(field.parameter, shot.mUnits))
-                         .arg(shownValue(shot, field.parameter), 0, 'f',
-                             shownDecimals(field.parameter, shot.mUnits)));
+        if (field.takenBy == TakenBy::EveryModel)
+            texts.append(QString::fromUtf8(legendFormat(field.parameter, shot.mUnits))
+                             .arg(shownValue(shot, field.parameter), 0, 'f',
+                                 shownDecimals(field.parameter, shot.mUnits)));
     texts.append(shot.mModel == BallisticModel::PointMass ? QStringLiteral("point-mass model")
                                                           : QStringLiteral("classic model"));
     // The classic model has none of the point-mass settings; it is compared

@@ -53,6 +53,8 @@ QByteArray listingHeader()
 {
     QByteArray out("name");
     for (const ParameterField &field : parameterFields()) {
+        if (field.takenBy != TakenBy::EveryModel)
+            continue;
         out += '\t';
         out += field.option;
     }
@@ -71,6 +73,8 @@ Outcome<QByteArray> listingLine(const Load &load, const Sweep &labels)
         return Failure { applied.reason() };
     QByteArray out = oneLine(load.name).toUtf8();
     for (const ParameterField &field : parameterFields()) {
+        if (field.takenBy != TakenBy::EveryModel)
+            continue;
         out += '\t';
         labels.appendValue(out, shot, field.parameter);
     }

@@ -88,12 +88,10 @@ Outcome<void> readFit(
 
 void resetPointMassSettings(Shot &shot)
 {
-    const Shot defaults;
-    shot.mFormFactor = defaults.mFormFactor;
-    shot.mDragFunction = defaults.mDragFunction;
-    shot.mBallisticCoefficient = defaults.mBallisticCoefficient;
-    shot.mShootingAngle = defaults.mShootingAngle;
-    shot.mWindDirection = defaults.mWindDirection;
+    shot.mDragFunction = Shot().mDragFunction;
+    for (const ParameterField &field : parameterFields())
+        if (field.takenBy == TakenBy::PointMass)
+            shot.*field.member = defaultValue(field.parameter);
 }
 
 QString classicRefusal(const QString &option, const QString &noun)
@@ -113,14 +111,15 @@ Outcome<void> readPointMassSettings(
             QStringLiteral("form-factor"), QStringLiteral("form factor")) };
     if (parser.isSet(options.drag) && classic)
         return Failure { classicRefusal(QStringLiteral("drag"), QStringLiteral("drag table")) };
-    for (int setting = 0; setting < kPointMassSettingCount; ++setting) {
-        const PointMassSettingField &field = pointMassSettingField(PointMassSetting(setting));
+    for (const ParameterField &field : parameterFields()) {
+        if (field.takenBy != TakenBy::PointMass || field.parameter == Parameter::FormFactor)
+            continue;
         if (classic && parser.isSet(QString::fromLatin1(field.option)))
             return Failure { classicRefusal(
                 QString::fromLatin1(field.option), QString::fromLatin1(field.noun)) };
     }
-    const bool bcGiven = parser.isSet(
-        QString::fromLatin1(pointMassSettingField(PointMassSetting::BallisticCoefficient).option));
+    const bool bcGiven
+        = parser.isSet(QString::fromLatin1(parameterField(Parameter::BallisticCoefficient).option));
     if (parser.isSet(options.drag)) {
         const std::optional<DragFunction> function = dragFunctionNamed(parser.value(options.drag));
         if (!function)
@@ -147,7 +146,8 @@ Outcome<void> readPointMassSettings(
             return Failure { QStringLiteral("--form-factor: a %1 table has no form factor; its "
                                             "--bc takes the form factor's place.")
                                  .arg(dragFunctionName(base.mDragFunction).toUpper()) };
-        const Outcome<double> factor = readEntry(parser, options.formFactor, formFactorRule());
+        const Outcome<double> factor = readEntry(
+            parser, options.formFactor, parameterRule(Parameter::FormFactor, UnitSystem::Imperial));
         if (!factor)
             return Failure { factor.reason() };
         base.mFormFactor = factor.value();
@@ -256,21 +256,15 @@ Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOption
         return Failure { pointBlank.reason() };
 
     for (const ParameterField &field : parameterFields()) {
+        // The form factor goes with the drag table into the base shot.
+        if (field.parameter == Parameter::FormFactor)
+            continue;
         const QString option = QString::fromLatin1(field.option);
         if (!parser.isSet(option))
             continue;
         const Outcome<void> set = request.sweep.setParameter(field.parameter, parser.value(option));
         if (!set)
             return Failure { optionRefusal(field, set.reason()) };
-    }
-    for (int setting = 0; setting < kPointMassSettingCount; ++setting) {
-        const PointMassSettingField &field = pointMassSettingField(PointMassSetting(setting));
-        const QString option = QString::fromLatin1(field.option);
-        if (!parser.isSet(option))
-            continue;
-        const Outcome<void> set = request.sweep.setSetting(field.setting, parser.value(option));
-        if (!set)
-            return Failure { QStringLiteral("--%1: %2").arg(option, set.reason()) };
     }
     const std::optional<qsizetype> count = request.sweep.count();
     if (!count)

@@ -34,6 +34,8 @@ QByteArray pointBlankHeader(const Sweep &sweep)
 {
     QByteArray out;
     for (const ParameterField &field : parameterFields()) {
+        if (field.takenBy != TakenBy::EveryModel)
+            continue;
         out += field.option;
         out += '\t';
     }
@@ -49,6 +51,8 @@ QByteArray pointBlankRow(const Sweep &sweep, const Shot &flown, double zone, dou
 {
     QByteArray out;
     for (const ParameterField &field : parameterFields()) {
+        if (field.takenBy != TakenBy::EveryModel)
+            continue;
         sweep.appendValue(out, flown, field.parameter);
         out += '\t';
     }

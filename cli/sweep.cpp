@@ -57,9 +57,6 @@ std::array<Sweep::Values, Sweep::kAxisCount> Sweep::initialParameters(UnitSystem
     std::array<Values, kAxisCount> parameters;
     for (const ParameterField &field : parameterFields())
         parameters[int(field.parameter)].decimals = shownDecimals(field.parameter, units);
-    for (int setting = 0; setting < kPointMassSettingCount; ++setting)
-        parameters[kParameterCount + setting].decimals
-            = pointMassSettingField(PointMassSetting(setting)).decimals;
     return parameters;
 }
 
@@ -81,15 +78,6 @@ Outcome<void> Sweep::setParameter(Parameter parameter, const QString &text)
         [parameter, units = mUnits](
             const QString &part) { return parseParameter(parameter, part, units); },
         shownDecimals(parameter, mUnits), parameter == Parameter::Altitude);
-}
-
-Outcome<void> Sweep::setSetting(PointMassSetting setting, const QString &text)
-{
-    const PointMassSettingField &field = pointMassSettingField(setting);
-    return setAxis(
-        kParameterCount + int(setting), text,
-        [&field](const QString &part) { return parseEntry(field.rule(), part); }, field.decimals,
-        false);
 }
 
 Outcome<void> Sweep::setAxis(int index, const QString &text,
@@ -182,23 +170,15 @@ QList<Sweep::Axis> Sweep::axes() const
 Shot Sweep::shot(qsizetype index) const
 {
     ParameterValues values;
-    std::array<double, kPointMassSettingCount> settings {};
     for (int axisIndex = kAxisCount - 1; axisIndex >= 0; --axisIndex) {
         if (!mParameters[axisIndex].given)
             continue;
         const Values &axis = mParameters[axisIndex];
-        const double value = axis.at(index % axis.count);
-        if (axisIndex < kParameterCount)
-            values[axisIndex] = value;
-        else
-            settings[axisIndex - kParameterCount] = value;
+        values[axisIndex] = axis.at(index % axis.count);
         index /= axis.count;
     }
     Shot shot = mBase;
     applyTypedValues(shot, values, mUnits);
-    for (int setting = 0; setting < kPointMassSettingCount; ++setting)
-        if (mParameters[kParameterCount + setting].given)
-            shot.*pointMassSettingField(PointMassSetting(setting)).member = settings[setting];
     return shot;
 }
 
@@ -206,6 +186,8 @@ void Sweep::appendLabel(QByteArray &out, const Shot &shot) const
 {
     out += '#';
     for (const ParameterField &field : parameterFields()) {
+        if (field.takenBy != TakenBy::EveryModel)
+            continue;
         out += ' ';
         out += field.option;
         out += ' ';
@@ -227,21 +209,28 @@ void Sweep::appendSettings(QByteArray &out, const Shot &shot) const
         out += dragFunctionName(shot.mDragFunction).toLatin1();
     } else if (shot.mFormFactor != 1) {
         out += " form-factor ";
-        appendFixed(out, shot.mFormFactor, decimalsFor(shot.mFormFactor, kFormFactorDecimals));
+        appendFormFactor(out, shot);
     }
-    const Shot defaults;
-    for (int setting = 0; setting < kPointMassSettingCount; ++setting) {
-        const PointMassSettingField &field = pointMassSettingField(PointMassSetting(setting));
-        const bool named = field.setting == PointMassSetting::BallisticCoefficient
+    for (const ParameterField &field : parameterFields()) {
+        if (field.takenBy != TakenBy::PointMass || field.parameter == Parameter::FormFactor)
+            continue;
+        const bool named = field.parameter == Parameter::BallisticCoefficient
             ? shot.mDragFunction != DragFunction::Sphere
-            : shot.*field.member != defaults.*field.member;
+            : shot.*field.member != defaultValue(field.parameter);
         if (!named)
             continue;
         out += ' ';
         out += field.option;
         out += ' ';
-        appendFixed(out, shot.*field.member, mParameters[kParameterCount + setting].decimals);
+        appendFixed(out, shot.*field.member, mParameters[int(field.parameter)].decimals);
     }
+}
+
+// The form factor is never swept: as many decimals as its value needs.
+void Sweep::appendFormFactor(QByteArray &out, const Shot &shot)
+{
+    appendFixed(out, shot.mFormFactor,
+        decimalsFor(shot.mFormFactor, parameterField(Parameter::FormFactor).decimals));
 }
 
 void Sweep::appendValue(QByteArray &out, const Shot &shot, Parameter parameter) const
@@ -254,17 +243,19 @@ bool Sweep::hasPointMassSettings() const
 {
     if (mBase.mModel != BallisticModel::PointMass)
         return false;
-    for (int setting = 0; setting < kPointMassSettingCount; ++setting)
-        if (mParameters[kParameterCount + setting].given)
+    for (const ParameterField &field : parameterFields())
+        if (field.takenBy == TakenBy::PointMass && mParameters[int(field.parameter)].given)
             return true;
     return hasOwnDrag(mBase) || isSlopedShot(mBase) || hasOwnWindDirection(mBase);
 }
 
 QByteArray Sweep::pointMassSettingsHeader()
 {
-    QByteArray out = "drag\tform-factor\t";
-    for (int setting = 0; setting < kPointMassSettingCount; ++setting) {
-        out += pointMassSettingField(PointMassSetting(setting)).option;
+    QByteArray out = "drag\t";
+    for (const ParameterField &field : parameterFields()) {
+        if (field.takenBy != TakenBy::PointMass)
+            continue;
+        out += field.option;
         out += '\t';
     }
     return out;
@@ -274,11 +265,13 @@ void Sweep::appendPointMassSettings(QByteArray &out, const Shot &shot) const
 {
     out += dragFunctionName(shot.mDragFunction).toLatin1();
     out += '\t';
-    appendFixed(out, shot.mFormFactor, decimalsFor(shot.mFormFactor, kFormFactorDecimals));
-    out += '\t';
-    for (int setting = 0; setting < kPointMassSettingCount; ++setting) {
-        appendFixed(out, shot.*pointMassSettingField(PointMassSetting(setting)).member,
-            mParameters[kParameterCount + setting].decimals);
+    for (const ParameterField &field : parameterFields()) {
+        if (field.takenBy != TakenBy::PointMass)
+            continue;
+        if (field.parameter == Parameter::FormFactor)
+            appendFormFactor(out, shot);
+        else
+            appendFixed(out, shot.*field.member, mParameters[int(field.parameter)].decimals);
         out += '\t';
     }
 }

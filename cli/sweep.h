@@ -28,8 +28,6 @@ public:
     // with the sentence that refuses it (the caller names the option) when the
     // text is not accepted.
     Outcome<void> setParameter(Parameter parameter, const QString &text);
-    // The same for a point-mass setting, checked by its rule.
-    Outcome<void> setSetting(PointMassSetting setting, const QString &text);
 
     // The shot every shot starts from before the values given are set: a saved
     // load's values, and the model and its settings; the defaults unless set.
@@ -80,8 +78,8 @@ private:
         double at(qsizetype k) const;
     };
     UnitSystem mUnits = UnitSystem::Imperial;
-    // The parameters in their order, then the point-mass settings.
-    static constexpr int kAxisCount = kParameterCount + kPointMassSettingCount;
+    // The parameters in their order, the point-mass settings among them.
+    static constexpr int kAxisCount = kParameterCount;
     std::array<Values, kAxisCount> mParameters = initialParameters(mUnits);
     Shot mBase;
 
@@ -90,4 +88,5 @@ private:
         const std::function<Outcome<double>(const QString &)> &parse, int fieldDecimals,
         bool listed);
     void appendSettings(QByteArray &out, const Shot &shot) const;
+    static void appendFormFactor(QByteArray &out, const Shot &shot);
 };

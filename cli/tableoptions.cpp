@@ -41,6 +41,8 @@ QString metricValues()
 {
     QStringList values;
     for (const ParameterField &field : parameterFields()) {
+        if (field.takenBy != TakenBy::EveryModel)
+            continue;
         // The unit follows the value in a legend ("sight %1 cm").
         const QString legend = QString::fromUtf8(legendFormat(field.parameter, UnitSystem::Metric));
         const QString unit = legend.mid(legend.indexOf(QStringLiteral("%1")) + 2).trimmed();
@@ -50,18 +52,6 @@ QString metricValues()
     }
     return values.join(QStringLiteral(", "));
 }
-// The point-mass settings' help, in their order; %1 and %2 take the range.
-const char *const kSettingHelp[kPointMassSettingCount] = {
-    "The G1 or G7 ballistic coefficient in lb/in\u00b2 the bullet's maker publishes, %1 to %2; "
-    "needed with --drag g1 or g7.",
-    "The point-mass model's shooting angle in degrees, %1 to %2, positive uphill (default 0). "
-    "The sight-in stays on level ground; rows are yards (metres with --units metric) along "
-    "the line of sight.",
-    "Where the point-mass model's wind blows from in degrees, clockwise from the target, %1 "
-    "to %2: 0 a head wind, 90 from the right, 180 from behind, 270 from the left (the "
-    "default, the cross wind of --wind).",
-};
-
 } // namespace
 
 TableOptions addTableOptions(QCommandLineParser &parser)
@@ -69,10 +59,14 @@ TableOptions addTableOptions(QCommandLineParser &parser)
     parser.setApplicationDescription(QString::fromLatin1(kDescription));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const auto parameterHelp = [](Parameter parameter) {
+        return QString::fromUtf8(parameterField(parameter).description)
+            .arg(acceptedValues(parameter));
+    };
     for (const ParameterField &field : parameterFields())
-        parser.addOption(QCommandLineOption(QString::fromLatin1(field.option),
-            QString::fromLatin1(field.description).arg(acceptedValues(field.parameter)),
-            QStringLiteral("value")));
+        if (field.takenBy == TakenBy::EveryModel)
+            parser.addOption(QCommandLineOption(QString::fromLatin1(field.option),
+                parameterHelp(field.parameter), QStringLiteral("value")));
     TableOptions options {
         help,
         version,
@@ -101,11 +95,8 @@ TableOptions addTableOptions(QCommandLineParser &parser)
                            "own) or point-mass (a point mass with the standard sphere's drag, "
                            "as handbooks' round-ball tables are worked out)."),
             QStringLiteral("name") },
-        { QStringLiteral("form-factor"),
-            QStringLiteral("Scales the point-mass model's sphere drag, %1 to %2 (default 1).")
-                .arg(formFactorRule().lower)
-                .arg(formFactorRule().upper),
-            QStringLiteral("F") },
+        { QString::fromLatin1(parameterField(Parameter::FormFactor).option),
+            parameterHelp(Parameter::FormFactor), QStringLiteral("F") },
         { QStringLiteral("drag"),
             QStringLiteral("The point-mass model's drag table: sphere (the default, for round "
                            "balls), g1 or g7 (for bullets, with --bc)."),
@@ -212,14 +203,10 @@ TableOptions addTableOptions(QCommandLineParser &parser)
     };
     parser.addOptions({ options.data, options.forces, options.write, options.jobs, options.shard,
         options.quiet, options.chart, options.model, options.formFactor, options.drag });
-    for (int setting = 0; setting < kPointMassSettingCount; ++setting) {
-        const PointMassSettingField &field = pointMassSettingField(PointMassSetting(setting));
-        parser.addOption(QCommandLineOption(QString::fromLatin1(field.option),
-            QString::fromUtf8(kSettingHelp[setting])
-                .arg(field.rule().lower)
-                .arg(field.rule().upper),
-            QStringLiteral("value")));
-    }
+    for (const ParameterField &field : parameterFields())
+        if (field.takenBy == TakenBy::PointMass && field.parameter != Parameter::FormFactor)
+            parser.addOption(QCommandLineOption(QString::fromLatin1(field.option),
+                parameterHelp(field.parameter), QStringLiteral("value")));
     parser.addOptions({ options.pointBlank, options.minimumEnergy, options.fitSpeed,
         options.fitPath, options.load, options.saveLoad, options.notes, options.replace,
         options.listLoads, options.deleteLoad, options.exportLoads, options.importLoads,

@@ -4,10 +4,9 @@
 
 class QCommandLineParser;
 
-// vellaro-table's options other than the shot's parameters, which come from
-// parameterFields(), and the point-mass settings a sweep can vary, which come
-// from pointMassSettingField(). Adding an option means adding it here, with its help
-// text in tableoptions.cpp, and reading it in parseRequest().
+// vellaro-table's options other than the parameters, which come from
+// parameterFields() (the form factor's help too). Adding an option means adding it here, with its
+// help text in tableoptions.cpp, and reading it in parseRequest().
 struct TableOptions {
     QCommandLineOption help;
     QCommandLineOption version;

@@ -63,10 +63,10 @@ Outcome<void> checkMeasurement(const Shot &shot, const Measurement &measurement)
 const DragKnob &dragKnob(const Shot &shot)
 {
     static const DragKnob formFactor { "form factor", "form-factor", &Shot::mFormFactor,
-        formFactorRule(), true };
+        parameterRule(Parameter::FormFactor, UnitSystem::Imperial), true };
     // The coefficient divides the drag where the form factor multiplies it.
     static const DragKnob coefficient { "ballistic coefficient", "bc", &Shot::mBallisticCoefficient,
-        ballisticCoefficientRule(), false };
+        parameterRule(Parameter::BallisticCoefficient, UnitSystem::Imperial), false };
     switch (shot.mDragFunction) {
     case DragFunction::Sphere:
         break;

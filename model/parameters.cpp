@@ -5,39 +5,111 @@
 #include <QStringList>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 // In the order of the enumeration.
 constexpr std::array<ParameterField, kParameterCount> kFields { {
-    { Parameter::Caliber, "caliber", "Calibre in inches, %1 (default 0.5).", &Shot::mCaliber,
-        &Shot::setCaliber, 2, "%1 in", 0.05, 1.5, "Caliber is not a valid number",
-        "Caliber must be greater than 0.05", "Caliber must be less than 1.5" },
+    { Parameter::Caliber, "caliber", "Calibre in inches, %1 (default 0.5).", "caliber",
+        "Caliber:", "mEditCaliber", "Caliber, in inches", "Caliber, in millimetres", "", "caliber",
+        "caliber", 1, Quantity::Caliber, &Shot::mCaliber, &Shot::setCaliber, TakenBy::EveryModel, 2,
+        2, "%1 in", "%1 mm", 0.05, 1.5, "Caliber is not a valid number",
+        "Caliber must be greater than 0.05", "Caliber must be less than 1.5",
+        "Caliber must be greater than %1 mm", "Caliber must be less than %1 mm" },
     { Parameter::Weight, "weight", "Weight in grains, %1 (default: a round ball of the calibre).",
-        &Shot::mWeight, nullptr, 1, "%1 gr", 1, 7000, "Weight is not a valid number",
-        "Weight must be greater than 1 gr.", "Weight must be less than 7000 gr." },
+        "weight", "Weight:", "mEditWeight", "Weight, in grains", "Weight, in grams", "", "weight",
+        "weight", 1, Quantity::Weight, &Shot::mWeight, nullptr, TakenBy::EveryModel, 1, 2, "%1 gr",
+        "%1 g", 1, 7000, "Weight is not a valid number", "Weight must be greater than 1 gr.",
+        "Weight must be less than 7000 gr.", "Weight must be greater than %1 g.",
+        "Weight must be less than %1 g." },
     { Parameter::MuzzleVelocity, "velocity", "Muzzle velocity in ft/s, %1 (default 1400).",
-        &Shot::mMuzzleVelocity, nullptr, 0, "%1 ft/s", 100, 4000, "MV is not a valid number",
-        "MV must be greater than 100 fps", "MV must be less than 4000 fps" },
+        "velocity", "Muzzle Velocity:", "mEditVelocity", "MV in fps", "MV in m/s", "",
+        "muzzle_velocity", "muzzleVelocity", 1, Quantity::Speed, &Shot::mMuzzleVelocity, nullptr,
+        TakenBy::EveryModel, 0, 0, "%1 ft/s", "%1 m/s", 100, 4000, "MV is not a valid number",
+        "MV must be greater than 100 fps", "MV must be less than 4000 fps",
+        "MV must be greater than %1 m/s", "MV must be less than %1 m/s" },
     { Parameter::SightHeight, "sight-height",
-        "Front sight above the bore centre in inches, %1 (default 1).", &Shot::mSightHeight,
-        nullptr, 1, "sight %1 in", 0, 12, "Sight height is not a valid number",
-        "Sight height must be greater than 0 in.", "Sight height must be less than 12 in." },
+        "Front sight above the bore centre in inches, %1 (default 1).", "sight height",
+        "Sight Height:", "mEditSight", "Top of front sight above bore center in inches",
+        "Top of front sight above bore center in centimetres", "", "sight_height", "sightHeight", 1,
+        Quantity::Length, &Shot::mSightHeight, nullptr, TakenBy::EveryModel, 1, 1, "sight %1 in",
+        "sight %1 cm", 0, 12, "Sight height is not a valid number",
+        "Sight height must be greater than 0 in.", "Sight height must be less than 12 in.",
+        "Sight height must be greater than %1 cm.", "Sight height must be less than %1 cm." },
     { Parameter::AimDistance, "sight-distance", "Sight-in distance in yards, %1 (default 50).",
-        &Shot::mAimDistance, nullptr, 0, "sight-in %1 yd", 5, 200,
-        "Aim point is not a valid number", "Aim point must be greater than 5 yds.",
-        "Aim point must be less than 200 yds." },
-    { Parameter::CrossWind, "wind", "Cross wind in mph, %1 (default 0).", &Shot::mCrossWind,
-        nullptr, 0, "wind %1 mph", 0, 60, "Wind is not a valid number",
-        "Wind must be greater than 0", "Wind must be less than 60 mph" },
+        "sight distance", "Sighting Distance:", "mEditAim", "Sight-in distance, in yards",
+        "Sight-in distance, in metres", "", "sight_distance", "sightDistance", 1,
+        Quantity::Distance, &Shot::mAimDistance, nullptr, TakenBy::EveryModel, 0, 0,
+        "sight-in %1 yd", "sight-in %1 m", 5, 200, "Aim point is not a valid number",
+        "Aim point must be greater than 5 yds.", "Aim point must be less than 200 yds.",
+        "Aim point must be greater than %1 m.", "Aim point must be less than %1 m." },
+    { Parameter::CrossWind, "wind", "Cross wind in mph, %1 (default 0).", "wind",
+        "Cross Wind:", "mEditWind", "Cross wind in mph", "Cross wind in m/s", "", "cross_wind",
+        "crossWind", 1, Quantity::WindSpeed, &Shot::mCrossWind, nullptr, TakenBy::EveryModel, 0, 1,
+        "wind %1 mph", "wind %1 m/s", 0, 60, "Wind is not a valid number",
+        "Wind must be greater than 0", "Wind must be less than 60 mph",
+        "Wind must be greater than %1 m/s", "Wind must be less than %1 m/s" },
     { Parameter::Altitude, "altitude", "Altitude in feet, one of %1; 0 is sea level (default 0).",
-        &Shot::mAltitude, &Shot::setAltitude, 0, "%1 ft", 0, 16000, nullptr, nullptr, nullptr },
+        "altitude", "Altitude:", "mAltitude", "", "", "", "altitude", "altitude", 1,
+        Quantity::Altitude, &Shot::mAltitude, &Shot::setAltitude, TakenBy::EveryModel, 0, 0,
+        "%1 ft", "%1 m", 0, 16000, nullptr, nullptr, nullptr, nullptr, nullptr },
     { Parameter::Temperature, "temperature",
         "Temperature in degrees F, %1 (default: the altitude's standard temperature).",
-        &Shot::mTemperature, nullptr, 0, "%1 \u00b0F", -10, 120,
-        "Temperature is not a valid number", "Temp. must be greater than -10 deg.",
-        "Temp. must be less than 120 deg." },
+        "temperature", "Temperature:", "mEditTemp", "Air temperature, in degrees Fahrenheit",
+        "Air temperature, in degrees Celsius", "", "temperature", "temperature", 1,
+        Quantity::Temperature, &Shot::mTemperature, nullptr, TakenBy::EveryModel, 0, 1,
+        "%1 \u00b0F", "%1 \u00b0C", -10, 120, "Temperature is not a valid number",
+        "Temp. must be greater than -10 deg.", "Temp. must be less than 120 deg.",
+        "Temp. must be greater than %1 \u00b0C.", "Temp. must be less than %1 \u00b0C." },
+    { Parameter::FormFactor, "form-factor",
+        "Scales the point-mass model's sphere drag, %1 (default 1).", "form factor",
+        "&Form Factor:", "mEditFormFactor", "Scales the sphere's drag, %1", nullptr, "",
+        "form_factor", "formFactor", 1, Quantity::Ratio, &Shot::mFormFactor, nullptr,
+        TakenBy::PointMass, 2, 2, "form factor %1", "form factor %1", 0.5, 2,
+        "Form factor is not a valid number", "Form factor must be greater than 0.5",
+        "Form factor must be less than 2", nullptr, nullptr },
+    { Parameter::BallisticCoefficient, "bc",
+        "The G1 or G7 ballistic coefficient in lb/in\u00b2 the bullet's maker publishes, %1; "
+        "needed with --drag g1 or g7.",
+        "ballistic coefficient", "&Ballistic Coefficient:", "mEditBallisticCoefficient",
+        "The bullet maker's G1 or G7 coefficient, %1", nullptr, "lb/in\u00b2",
+        "ballistic_coefficient", "ballisticCoefficient", 2, Quantity::Ratio,
+        &Shot::mBallisticCoefficient, nullptr, TakenBy::PointMass, 3, 3, "BC %1", "BC %1", 0.01, 2,
+        "Ballistic coefficient is not a valid number",
+        "Ballistic coefficient must be greater than 0.01",
+        "Ballistic coefficient must be less than 2", nullptr, nullptr },
+    { Parameter::ShootingAngle, "angle",
+        "The point-mass model's shooting angle in degrees, %1, positive uphill (default 0). The "
+        "sight-in stays on level ground; rows are yards (metres with --units metric) along the "
+        "line of sight.",
+        "shooting angle", "Shooting &Angle:", "mEditShootingAngle",
+        "Degrees up (positive) or down (negative), %1; sighted in on level ground", nullptr,
+        "\u00b0", "shooting_angle", "shootingAngle", 2, Quantity::Angle, &Shot::mShootingAngle,
+        nullptr, TakenBy::PointMass, 1, 1, "angle %1\u00b0", "angle %1\u00b0", -60, 60,
+        "Shooting angle is not a valid number", "Shooting angle must be greater than -60 deg.",
+        "Shooting angle must be less than 60 deg.", nullptr, nullptr },
+    { Parameter::WindDirection, "wind-from",
+        "Where the point-mass model's wind blows from in degrees, clockwise from the target, %1: "
+        "0 a head wind, 90 from the right, 180 from behind, 270 from the left (the default, the "
+        "cross wind of --wind).",
+        "wind direction", "&Wind From:", "mEditWindDirection",
+        "Where the wind blows from, clockwise from the target, %1", nullptr, "\u00b0",
+        "wind_direction", "windDirection", 2, Quantity::Angle, &Shot::mWindDirection, nullptr,
+        TakenBy::PointMass, 1, 1, "wind from %1\u00b0", "wind from %1\u00b0", 0, 359.9,
+        "Wind direction is not a valid number", "Wind direction must be greater than 0 deg.",
+        "Wind direction must be less than 359.9 deg.", nullptr, nullptr },
 } };
+
+constexpr bool inOrder()
+{
+    int index = 0;
+    for (const ParameterField &field : kFields)
+        if (static_cast<int>(field.parameter) != index++)
+            return false;
+    return true;
+}
+static_assert(inOrder(), "one row per parameter, in the order of the enumeration");
 
 Outcome<double> parseAltitude(const QString &text)
 {
@@ -62,6 +134,26 @@ const ParameterField &parameterField(Parameter parameter)
     return kFields[static_cast<int>(parameter)];
 }
 
+double defaultValue(Parameter parameter)
+{
+    static const Shot defaults;
+    return defaults.*parameterField(parameter).member;
+}
+
+std::array<double, kParameterCount> defaultValues()
+{
+    std::array<double, kParameterCount> values {};
+    for (const ParameterField &field : kFields)
+        values[int(field.parameter)] = defaultValue(field.parameter);
+    return values;
+}
+
+EntryRule imperialRule(Parameter parameter)
+{
+    const ParameterField &field = parameterField(parameter);
+    return { field.lower, field.upper, field.notANumber, field.belowLower, field.aboveUpper };
+}
+
 void applyParameter(Shot &shot, Parameter parameter, double value)
 {
     const ParameterField &field = parameterField(parameter);
@@ -78,24 +170,23 @@ void applyParameters(Shot &shot, const ParameterValues &values)
             applyParameter(shot, field.parameter, *value);
 }
 
-std::optional<Parameter> untypeableParameter(const std::array<double, kParameterCount> &values)
+bool typeableValue(Parameter parameter, const std::array<double, kParameterCount> &values)
 {
-    const auto valueOf = [&values](Parameter parameter) { return values[int(parameter)]; };
-    for (const ParameterField &field : parameterFields()) {
-        const double value = valueOf(field.parameter);
-        bool typeable = false;
-        if (field.parameter == Parameter::Altitude)
-            typeable = altitudeChoices().contains(value);
-        else if (withinRule({ field.lower, field.upper, nullptr, nullptr, nullptr }, value))
-            typeable = true;
-        else if (field.parameter == Parameter::Weight)
-            typeable = value == Shot::roundBallWeight(valueOf(Parameter::Caliber));
-        else if (field.parameter == Parameter::Temperature)
-            typeable = value == Air::standardTemperature(valueOf(Parameter::Altitude));
-        if (!typeable)
-            return field.parameter;
-    }
-    return std::nullopt;
+    const auto valueOf = [&values](Parameter p) { return values[int(p)]; };
+    const double value = valueOf(parameter);
+    if (parameter == Parameter::Altitude)
+        return altitudeChoices().contains(value);
+    // A metric value at a bound converts to the imperial one or its neighbour.
+    const ParameterField &field = parameterField(parameter);
+    const double infinity = std::numeric_limits<double>::infinity();
+    if (std::isfinite(value) && value >= std::nextafter(field.lower, -infinity)
+        && value <= std::nextafter(field.upper, infinity))
+        return true;
+    if (parameter == Parameter::Weight)
+        return value == Shot::roundBallWeight(valueOf(Parameter::Caliber));
+    if (parameter == Parameter::Temperature)
+        return value == Air::standardTemperature(valueOf(Parameter::Altitude));
+    return false;
 }
 
 QList<double> altitudeChoices()
@@ -116,8 +207,7 @@ QString acceptedValues(Parameter parameter)
             listed.append(QStringLiteral("%1").arg(feet, 0, 'f', 0));
         return listed.join(QStringLiteral(", "));
     }
-    const ParameterField &field = parameterField(parameter);
-    return acceptedValues({ field.lower, field.upper, nullptr, nullptr, nullptr });
+    return acceptedValues(imperialRule(parameter));
 }
 
 QString acceptedValues(const EntryRule &rule)
@@ -129,9 +219,7 @@ Outcome<double> parseParameter(Parameter parameter, const QString &text)
 {
     if (parameter == Parameter::Altitude)
         return parseAltitude(text);
-    const ParameterField &field = parameterField(parameter);
-    return parseEntry(
-        { field.lower, field.upper, field.notANumber, field.belowLower, field.aboveUpper }, text);
+    return parseEntry(imperialRule(parameter), text);
 }
 
 Outcome<double> parseEntry(const EntryRule &rule, const QString &text)
@@ -152,13 +240,6 @@ Outcome<double> parseEntry(const EntryRule &rule, const QString &text)
 bool withinRule(const EntryRule &rule, double value)
 {
     return std::isfinite(value) && value >= rule.lower && value <= rule.upper;
-}
-
-const EntryRule &formFactorRule()
-{
-    static constexpr EntryRule rule { 0.5, 2, "Form factor is not a valid number",
-        "Form factor must be greater than 0.5", "Form factor must be less than 2" };
-    return rule;
 }
 
 const AnalysisField &vitalZoneField()

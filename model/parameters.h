@@ -1,6 +1,7 @@
 #pragma once
 
 #include "outcome.h"
+#include "quantity.h"
 
 #include <QList>
 #include <QString>
@@ -10,8 +11,11 @@
 
 struct Shot;
 
-// The values a user sets for a shot, in the order a command-line sweep nests
-// them. The altitude is chosen from a list; the others are typed.
+// The values a user sets for a shot, in the order they are stored (a value
+// another one derives comes after it) and a command-line sweep nests them:
+// the values every model flies with, then the point-mass model's own. The
+// altitude is chosen from a list; the others are typed. The drag table and the
+// model are named choices, not values.
 enum class Parameter {
     Caliber,
     Weight,
@@ -21,35 +25,76 @@ enum class Parameter {
     CrossWind,
     Altitude,
     Temperature,
+    FormFactor,
+    BallisticCoefficient,
+    ShootingAngle,
+    WindDirection,
 };
 
-// Everything the window and the command line need to know of one parameter;
-// adding a parameter means adding its row here and its member to Shot.
+inline constexpr int kParameterCount = 12;
+
+// Which models fly with a value; the classic model ignores the point-mass
+// model's own, and a classic load keeps their defaults.
+enum class TakenBy { EveryModel, PointMass };
+
+// Everything the program knows of one value, the one place it is described:
+// adding a value means adding its row here and its member to Shot.
 struct ParameterField {
     Parameter parameter;
     const char *option;      // vellaro-table's option, without the dashes
     const char *description; // vellaro-table's help text; %1 takes acceptedValues()
+    // The words a refusal of the book or the command line names it by.
+    const char *noun;
+    // Its field: the label (with its shortcut), the edit's object name, and
+    // the status tip in each unit system; %1, where a tip has it, takes
+    // acceptedValues(). The unit written after the edit, UTF-8, empty where
+    // the label alone names the value.
+    const char *label;
+    const char *objectName;
+    const char *statusTip;
+    const char *metricStatusTip;
+    const char *unitLabel;
+    // The load book's column and the exchange document's key, which are file
+    // formats and never follow a rename, and the book format (and document
+    // version) that added them. A value only the point-mass model takes is
+    // optional before its format and reads as its default (the Shot's).
+    const char *column;
+    const char *key;
+    int sinceFormat;
+    Quantity quantity;
     double Shot::*member;
     // Stores a value together with the values derived from it; null where a
     // plain store into the member is the whole rule.
     void (Shot::*setter)(double);
-    int decimals; // as the window shows the value
+    TakenBy takenBy;
+    // As the field shows the value in each unit system.
+    int decimals;
+    int metricDecimals;
     // How a chart's legend names the value, UTF-8, %1 the value with those
     // decimals; a unit alone where no other parameter shares it.
     const char *legend;
-    // Typed values: the closed range and the sentences that refuse a value.
-    // The altitude is checked against altitudeChoices() instead.
+    const char *metricLegend;
+    // Typed values, in the imperial units: the closed range and the sentences
+    // that refuse a value. The metric range is derived from it (see
+    // parameterRule() in unitfields.h); its sentences take the derived limit
+    // for %1, and are the imperial ones where the quantity is the same in both
+    // systems. The altitude is checked against altitudeChoices() instead.
     double lower;
     double upper;
     const char *notANumber;
     const char *belowLower;
     const char *aboveUpper;
+    const char *metricBelowLower;
+    const char *metricAboveUpper;
 };
-
-inline constexpr int kParameterCount = 8;
 
 const std::array<ParameterField, kParameterCount> &parameterFields();
 const ParameterField &parameterField(Parameter parameter);
+
+// The value a new shot has, which a load or book that lacks it reads as.
+double defaultValue(Parameter parameter);
+// Every parameter's default, indexed by Parameter.
+std::array<double, kParameterCount> defaultValues();
 
 // Stores the value in the shot the way the field's setter says.
 void applyParameter(Shot &shot, Parameter parameter, double value);
@@ -64,12 +109,13 @@ using ParameterValues = std::array<std::optional<double>, kParameterCount>;
 // The series and the sight slope are left for the next run.
 void applyParameters(Shot &shot, const ParameterValues &values);
 
-// The first of a whole set of values (indexed by Parameter) that no typing
-// could have stored, if any: a value not finite, outside its field's range or
-// off the altitude list, but for a weight that is the calibre's round ball and
-// a temperature that is the altitude's standard one, which the calibre and the
-// altitude store themselves.
-std::optional<Parameter> untypeableParameter(const std::array<double, kParameterCount> &values);
+// Whether a whole set of values (indexed by Parameter) could have stored the
+// parameter's by typing: a value finite, within its field's imperial range
+// (or past a bound by no more than the last bit a metric value's conversion
+// may add) or on the altitude list, or else a weight that is the calibre's
+// round ball or a temperature that is the altitude's standard one, which the
+// calibre and the altitude store themselves.
+bool typeableValue(Parameter parameter, const std::array<double, kParameterCount> &values);
 
 // The altitudes in feet a user can choose from: sea level, every 1000 ft to
 // 9000, then every 2000 ft to 16000.
@@ -103,8 +149,8 @@ QString acceptedValues(const EntryRule &rule);
 // Whether a stored value is one the rule accepts: finite and within its range.
 bool withinRule(const EntryRule &rule, double value);
 
-// The point-mass model's form factor: its range and refusals, as a field's.
-const EntryRule &formFactorRule();
+// A typed parameter's imperial range and refusals (the altitude has its list).
+EntryRule imperialRule(Parameter parameter);
 
 // The two values the point-blank analysis asks for besides the shot.
 struct AnalysisField {

@@ -7,55 +7,21 @@
 
 namespace {
 
-constexpr double kDefaultWindDirection = 270;
+int decimalsOf(Parameter parameter)
+{
+    return parameterField(parameter).decimals;
+}
 
-// Whole values without decimals, others with the setting's one.
+// Whole values without decimals, others with the wind direction's one.
 QString degreesText(double value)
 {
     const double magnitude = std::fabs(value);
     const bool whole = magnitude == std::floor(magnitude);
-    return QStringLiteral("%1\u00b0").arg(magnitude, 0, 'f', whole ? 0 : kWindDirectionDecimals);
+    return QStringLiteral("%1\u00b0")
+        .arg(magnitude, 0, 'f', whole ? 0 : decimalsOf(Parameter::WindDirection));
 }
 
 } // namespace
-
-const EntryRule &ballisticCoefficientRule()
-{
-    static constexpr EntryRule rule { 0.01, 2, "Ballistic coefficient is not a valid number",
-        "Ballistic coefficient must be greater than 0.01",
-        "Ballistic coefficient must be less than 2" };
-    return rule;
-}
-
-const EntryRule &shootingAngleRule()
-{
-    static constexpr EntryRule rule { -60, 60, "Shooting angle is not a valid number",
-        "Shooting angle must be greater than -60 deg.",
-        "Shooting angle must be less than 60 deg." };
-    return rule;
-}
-
-const EntryRule &windDirectionRule()
-{
-    static constexpr EntryRule rule { 0, 359.9, "Wind direction is not a valid number",
-        "Wind direction must be greater than 0 deg.",
-        "Wind direction must be less than 359.9 deg." };
-    return rule;
-}
-
-const PointMassSettingField &pointMassSettingField(PointMassSetting setting)
-{
-    // In the order of the enumeration.
-    static const PointMassSettingField fields[kPointMassSettingCount] = {
-        { PointMassSetting::BallisticCoefficient, "bc", &Shot::mBallisticCoefficient,
-            kBallisticCoefficientDecimals, ballisticCoefficientRule, "ballistic coefficient" },
-        { PointMassSetting::ShootingAngle, "angle", &Shot::mShootingAngle, kShootingAngleDecimals,
-            shootingAngleRule, "shooting angle" },
-        { PointMassSetting::WindDirection, "wind-from", &Shot::mWindDirection,
-            kWindDirectionDecimals, windDirectionRule, "wind direction" },
-    };
-    return fields[static_cast<int>(setting)];
-}
 
 QString dragFunctionName(DragFunction function)
 {
@@ -90,7 +56,7 @@ bool isSlopedShot(const Shot &shot)
 
 bool hasOwnWindDirection(const Shot &shot)
 {
-    return shot.mWindDirection != kDefaultWindDirection;
+    return shot.mWindDirection != defaultValue(Parameter::WindDirection);
 }
 
 QString dragText(const Shot &shot)
@@ -98,10 +64,10 @@ QString dragText(const Shot &shot)
     if (shot.mDragFunction != DragFunction::Sphere)
         return QStringLiteral("%1, BC %2")
             .arg(dragFunctionName(shot.mDragFunction).toUpper())
-            .arg(shot.mBallisticCoefficient, 0, 'f', kBallisticCoefficientDecimals);
+            .arg(shot.mBallisticCoefficient, 0, 'f', decimalsOf(Parameter::BallisticCoefficient));
     if (shot.mFormFactor != 1)
         return QStringLiteral("standard sphere, form factor %1")
-            .arg(shot.mFormFactor, 0, 'f', kFormFactorDecimals);
+            .arg(shot.mFormFactor, 0, 'f', decimalsOf(Parameter::FormFactor));
     return QStringLiteral("standard sphere");
 }
 
@@ -110,7 +76,7 @@ QString angleText(const Shot &shot)
     if (!isSlopedShot(shot))
         return QStringLiteral("level");
     return QStringLiteral("%1\u00b0 %2")
-        .arg(std::fabs(shot.mShootingAngle), 0, 'f', kShootingAngleDecimals)
+        .arg(std::fabs(shot.mShootingAngle), 0, 'f', decimalsOf(Parameter::ShootingAngle))
         .arg(shot.mShootingAngle > 0 ? QStringLiteral("uphill") : QStringLiteral("downhill"));
 }
 

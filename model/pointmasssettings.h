@@ -6,40 +6,14 @@
 
 #include <optional>
 
-struct EntryRule;
 struct Shot;
 
-// The point-mass model's settings besides the form factor: the drag table,
-// the ballistic coefficient, the shooting angle and the wind's direction. The
+// The point-mass model's settings: the drag table, the form factor, the
+// ballistic coefficient, the shooting angle and the wind's direction. The
 // classic model knows none of them.
 
-// Ranges and refusals, as a field's.
-const EntryRule &ballisticCoefficientRule(); // lb/in^2
-const EntryRule &shootingAngleRule();        // degrees, positive uphill
-const EntryRule &windDirectionRule();        // degrees the wind blows from
-
-// The typed settings a command-line sweep can vary, in the order it nests
-// them after the shot's parameters.
-enum class PointMassSetting { BallisticCoefficient, ShootingAngle, WindDirection };
-inline constexpr int kPointMassSettingCount = 3;
-
-struct PointMassSettingField {
-    PointMassSetting setting;
-    const char *option; // vellaro-table's option, without the dashes
-    double Shot::*member;
-    int decimals; // as the pane and a sweep's line show the value
-    const EntryRule &(*rule)();
-    // The words the classic model's refusal names it by.
-    const char *noun;
-};
-
-const PointMassSettingField &pointMassSettingField(PointMassSetting setting);
-
-// Decimals a value of each is shown and written with.
-inline constexpr int kFormFactorDecimals = 2;
-inline constexpr int kBallisticCoefficientDecimals = 3;
-inline constexpr int kShootingAngleDecimals = 1;
-inline constexpr int kWindDirectionDecimals = 1;
+// The values among them are rows of the parameter table (parameters.h); the
+// drag table is a named choice, kept here with the texts that name them.
 
 // The drag table's name on the command line and in the load book: sphere,
 // g1, g7; and the table of such a name, if any.

@@ -4,76 +4,76 @@
 
 #include <QStringList>
 
+#include <array>
 #include <cmath>
 
 namespace {
 
 using namespace units;
 
-// A parameter in metric units: its rule, and how a typed value becomes the
-// stored one, by exactly the division or formula of the unit's definition.
-struct MetricField {
-    int decimals;
-    const char *legend;
+// The tolerance within which a converted bound is the decimal it is meant to
+// be (0.05 in is 1.27 mm, whatever the last bit of the product).
+constexpr double kDecimalTolerance = 1e-9;
+
+// A converted bound rounded inward to the decimals, so that every value the
+// metric range accepts converts into the imperial one.
+double inward(double converted, int decimals, bool lower)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double nearest = std::round(converted * scale) / scale;
+    if (std::abs(converted - nearest) < kDecimalTolerance)
+        return nearest;
+    return (lower ? std::ceil(converted * scale) : std::floor(converted * scale)) / scale;
+}
+
+// A metric rule and the sentences it points into.
+struct MetricRule {
     EntryRule rule;
-    double (*stored)(double typed);
-    double (*shown)(double stored);
+    QByteArray belowLower;
+    QByteArray aboveUpper;
 };
+using MetricRules = std::array<MetricRule, kParameterCount>;
 
-double same(double value)
+bool deriveMetricRules(MetricRules &rules)
 {
-    return value;
+    for (const ParameterField &field : parameterFields()) {
+        MetricRule &metric = rules[int(field.parameter)];
+        metric.rule = imperialRule(field.parameter);
+        // The same units in both systems, or the altitude's list.
+        if (!field.metricBelowLower)
+            continue;
+        metric.rule.lower = inward(
+            shownAs(field.quantity, field.lower, UnitSystem::Metric), field.metricDecimals, true);
+        metric.rule.upper = inward(
+            shownAs(field.quantity, field.upper, UnitSystem::Metric), field.metricDecimals, false);
+        metric.belowLower
+            = QString::fromUtf8(field.metricBelowLower).arg(metric.rule.lower).toUtf8();
+        metric.aboveUpper
+            = QString::fromUtf8(field.metricAboveUpper).arg(metric.rule.upper).toUtf8();
+        metric.rule.belowLower = metric.belowLower.constData();
+        metric.rule.aboveUpper = metric.aboveUpper.constData();
+    }
+    return true;
 }
 
-// In the order of the enumeration; the altitude's rule is its list.
-const MetricField kMetricFields[kParameterCount] = {
-    { 2, "%1 mm",
-        { 1.27, 38.1, "Caliber is not a valid number", "Caliber must be greater than 1.27 mm",
-            "Caliber must be less than 38.1 mm" },
-        [](double mm) { return mm / kMillimetresPerInch; },
-        [](double in) { return in * kMillimetresPerInch; } },
-    { 2, "%1 g",
-        { 0.06, 453.59, "Weight is not a valid number", "Weight must be greater than 0.06 g.",
-            "Weight must be less than 453.59 g." },
-        [](double g) { return g / kGramsPerGrain; },
-        [](double gr) { return gr * kGramsPerGrain; } },
-    { 0, "%1 m/s",
-        { 30, 1219, "MV is not a valid number", "MV must be greater than 30 m/s",
-            "MV must be less than 1219 m/s" },
-        [](double ms) { return ms / kMetresPerFoot; },
-        [](double fps) { return fps * kMetresPerFoot; } },
-    { 1, "sight %1 cm",
-        { 0, 30.5, "Sight height is not a valid number", "Sight height must be greater than 0 cm.",
-            "Sight height must be less than 30.5 cm." },
-        [](double cm) { return cm / kCentimetresPerInch; },
-        [](double in) { return in * kCentimetresPerInch; } },
-    { 0, "sight-in %1 m",
-        { 5, 200, "Aim point is not a valid number", "Aim point must be greater than 5 m.",
-            "Aim point must be less than 200 m." },
-        same, same },
-    { 1, "wind %1 m/s",
-        { 0, 26.8, "Wind is not a valid number", "Wind must be greater than 0 m/s",
-            "Wind must be less than 26.8 m/s" },
-        [](double ms) { return ms / kMetresPerSecondPerMph; },
-        [](double mph) { return mph * kMetresPerSecondPerMph; } },
-    { 0, "%1 m", { 0, 4877, nullptr, nullptr, nullptr }, nullptr,
-        [](double ft) { return std::round(ft * kMetresPerFoot); } },
-    { 1, "%1 \u00b0C",
-        { -23.3, 48.9, "Temperature is not a valid number",
-            "Temp. must be greater than -23.3 \u00b0C.", "Temp. must be less than 48.9 \u00b0C." },
-        [](double c) { return (c * 1.8) + 32; }, [](double f) { return (f - 32) / 1.8; } },
-};
-
-const MetricField &metricField(Parameter parameter)
+const EntryRule &metricRule(Parameter parameter)
 {
-    return kMetricFields[static_cast<int>(parameter)];
+    static MetricRules rules;
+    static const bool derived = deriveMetricRules(rules);
+    (void)derived;
+    return rules[int(parameter)].rule;
 }
 
-// The feet of the altitude shown as the metres, if it is one of the list's.
-std::optional<double> altitudeFeet(double metres)
+bool isMetric(UnitSystem units)
+{
+    return units == UnitSystem::Metric;
+}
+
+// The feet of the altitude shown in the units, if it is one of the list's.
+std::optional<double> altitudeFeet(double shown, UnitSystem units)
 {
     const QList<double> feet = altitudeChoices();
-    const qsizetype index = altitudeChoices(UnitSystem::Metric).indexOf(metres);
+    const qsizetype index = altitudeChoices(units).indexOf(shown);
     if (index < 0)
         return std::nullopt;
     return feet[index];
@@ -83,14 +83,34 @@ std::optional<double> altitudeFeet(double metres)
 
 int shownDecimals(Parameter parameter, UnitSystem units)
 {
-    return units == UnitSystem::Metric ? metricField(parameter).decimals
-                                       : parameterField(parameter).decimals;
+    const ParameterField &field = parameterField(parameter);
+    return isMetric(units) ? field.metricDecimals : field.decimals;
 }
 
 const char *legendFormat(Parameter parameter, UnitSystem units)
 {
-    return units == UnitSystem::Metric ? metricField(parameter).legend
-                                       : parameterField(parameter).legend;
+    const ParameterField &field = parameterField(parameter);
+    return isMetric(units) ? field.metricLegend : field.legend;
+}
+
+QString parameterStatusTip(Parameter parameter, UnitSystem units)
+{
+    const ParameterField &field = parameterField(parameter);
+    const char *tip
+        = isMetric(units) && field.metricStatusTip ? field.metricStatusTip : field.statusTip;
+    const QString text = QString::fromUtf8(tip);
+    return text.contains(QLatin1String("%1")) ? text.arg(acceptedValues(parameter, units)) : text;
+}
+
+const EntryRule &parameterRule(Parameter parameter, UnitSystem units)
+{
+    static const auto imperial = [] {
+        std::array<EntryRule, kParameterCount> rules {};
+        for (const ParameterField &field : parameterFields())
+            rules[int(field.parameter)] = imperialRule(field.parameter);
+        return rules;
+    }();
+    return isMetric(units) ? metricRule(parameter) : imperial[int(parameter)];
 }
 
 QList<double> altitudeChoices(UnitSystem units)
@@ -103,45 +123,48 @@ QList<double> altitudeChoices(UnitSystem units)
 
 QString acceptedValues(Parameter parameter, UnitSystem units)
 {
-    if (units == UnitSystem::Imperial)
-        return acceptedValues(parameter);
     if (parameter == Parameter::Altitude) {
         QStringList listed;
-        for (double metres : altitudeChoices(units))
-            listed.append(QStringLiteral("%1").arg(metres, 0, 'f', 0));
+        for (double altitude : altitudeChoices(units))
+            listed.append(QStringLiteral("%1").arg(altitude, 0, 'f', 0));
         return listed.join(QStringLiteral(", "));
     }
-    const EntryRule &rule = metricField(parameter).rule;
-    return QStringLiteral("%1 to %2").arg(rule.lower).arg(rule.upper);
+    return acceptedValues(parameterRule(parameter, units));
 }
 
 Outcome<double> parseParameter(Parameter parameter, const QString &text, UnitSystem units)
 {
-    if (units == UnitSystem::Imperial)
-        return parseParameter(parameter, text);
     if (parameter == Parameter::Altitude) {
         bool converted = false;
-        const double metres = text.toDouble(&converted);
-        if (converted && altitudeFeet(metres))
-            return metres;
-        return Failure { QStringLiteral("Altitude must be one of %1 m.")
-                             .arg(acceptedValues(Parameter::Altitude, units)) };
+        const double altitude = text.toDouble(&converted);
+        if (converted && altitudeFeet(altitude, units))
+            return altitude;
+        return Failure { QStringLiteral("Altitude must be one of %1 %2.")
+                             .arg(acceptedValues(Parameter::Altitude, units),
+                                 unitSymbol(Quantity::Altitude, units)) };
     }
-    return parseEntry(metricField(parameter).rule, text);
+    return parseEntry(parameterRule(parameter, units), text);
 }
 
 double storedValue(Parameter parameter, double typed, UnitSystem units)
 {
-    if (units == UnitSystem::Imperial)
+    // The sight-in distance is kept in the shot's own units.
+    if (parameter == Parameter::AimDistance)
         return typed;
+    const double stored = storedFrom(parameterField(parameter).quantity, typed, units);
+    // An altitude on the list is the list's feet, not the whole metres' feet.
     if (parameter == Parameter::Altitude)
-        return altitudeFeet(typed).value_or(typed / kMetresPerFoot);
-    return metricField(parameter).stored(typed);
+        return altitudeFeet(typed, units).value_or(stored);
+    return stored;
 }
 
 double shownValue(Parameter parameter, double stored, UnitSystem units)
 {
-    return units == UnitSystem::Imperial ? stored : metricField(parameter).shown(stored);
+    if (parameter == Parameter::AimDistance)
+        return stored;
+    const double shown = shownAs(parameterField(parameter).quantity, stored, units);
+    // The list's altitudes are whole metres.
+    return parameter == Parameter::Altitude ? std::round(shown) : shown;
 }
 
 void applyTypedValues(Shot &shot, ParameterValues values, UnitSystem units)
@@ -183,5 +206,5 @@ double storedZone(double typed, UnitSystem units)
 
 double storedEnergy(double typed, UnitSystem units)
 {
-    return units == UnitSystem::Metric ? typed / kJoulesPerFootPound : typed;
+    return storedFrom(Quantity::Energy, typed, units);
 }

@@ -12,14 +12,23 @@ struct Shot;
 
 // The parameters as a user types and reads them in a unit system. The
 // imperial system is the parameter table itself; a metric value is checked
-// against its own rule, then converted to the stored imperial value. The
-// sight-in distance is the exception: it is kept in the shot's own units, as
-// it picks a sample.
+// against the rule derived from the imperial one, then converted to the
+// stored imperial value by the quantity's conversion. The sight-in distance
+// is the exception: it is kept in the shot's own units, as it picks a sample.
 
 // How the field shows the value: its decimals, and its unit for a chart's
 // legend, UTF-8, %1 the value.
 int shownDecimals(Parameter parameter, UnitSystem units);
 const char *legendFormat(Parameter parameter, UnitSystem units);
+
+// The field's status tip in the units, its accepted values in place of %1.
+QString parameterStatusTip(Parameter parameter, UnitSystem units);
+
+// A typed parameter's range and refusals in the units. The metric range is
+// the imperial one converted by the parameter's quantity and rounded inward
+// to the metric decimals (a bound within 1e-9 of a decimal is that decimal):
+// every value it accepts is one the imperial range and the book accept.
+const EntryRule &parameterRule(Parameter parameter, UnitSystem units);
 
 // The altitudes as shown in the units: feet, or whole metres.
 QList<double> altitudeChoices(UnitSystem units);

@@ -315,7 +315,8 @@ RangeCard makeRangeCard(const Shot &flown, const CardSettings &settings, const C
     };
     QStringList values;
     for (const ParameterField &field : parameterFields()) {
-        if (field.parameter != Parameter::AimDistance && field.parameter != Parameter::SightHeight)
+        if (field.takenBy == TakenBy::EveryModel && field.parameter != Parameter::AimDistance
+            && field.parameter != Parameter::SightHeight)
             values << QString::fromUtf8(legendFormat(field.parameter, flown.mUnits))
                           .arg(shown(field.parameter));
     }

@@ -36,22 +36,27 @@ inline const RefusalField kRefusalFields[] = {
         "Temp. must be greater than -10 deg.", "Temp. must be less than 120 deg." },
 };
 
-// The same fields typed in metric units: the metric limits, named with their units.
+// The same fields typed in metric units: the imperial limits converted and
+// rounded inward by hand (100 ft/s is 30.48 m/s, so 31; 1 gr is 0.0648 g, so
+// 0.07; 12 in is 30.48 cm, so 30.4; 200 yd is 182.88 m, so 182; 120 degrees F
+// is 48.89 degrees C, so 48.8), named with their units. 30 m/s, 0.06 g,
+// 30.5 cm, a 200 m sight-in and 48.9 degrees C lie outside the imperial
+// ranges and are refused.
 inline const RefusalField kMetricRefusalFields[] = {
     { "mEditCaliber", "caliber", "1.26", "38.2", "Caliber is not a valid number",
         "Caliber must be greater than 1.27 mm", "Caliber must be less than 38.1 mm" },
-    { "mEditWeight", "weight", "0.05", "453.6", "Weight is not a valid number",
-        "Weight must be greater than 0.06 g.", "Weight must be less than 453.59 g." },
-    { "mEditVelocity", "velocity", "29", "1220", "MV is not a valid number",
-        "MV must be greater than 30 m/s", "MV must be less than 1219 m/s" },
-    { "mEditSight", "sight-height", "-0.1", "30.6", "Sight height is not a valid number",
-        "Sight height must be greater than 0 cm.", "Sight height must be less than 30.5 cm." },
-    { "mEditAim", "sight-distance", "4", "201", "Aim point is not a valid number",
-        "Aim point must be greater than 5 m.", "Aim point must be less than 200 m." },
+    { "mEditWeight", "weight", "0.06", "453.6", "Weight is not a valid number",
+        "Weight must be greater than 0.07 g.", "Weight must be less than 453.59 g." },
+    { "mEditVelocity", "velocity", "30", "1220", "MV is not a valid number",
+        "MV must be greater than 31 m/s", "MV must be less than 1219 m/s" },
+    { "mEditSight", "sight-height", "-0.1", "30.5", "Sight height is not a valid number",
+        "Sight height must be greater than 0 cm.", "Sight height must be less than 30.4 cm." },
+    { "mEditAim", "sight-distance", "4", "200", "Aim point is not a valid number",
+        "Aim point must be greater than 5 m.", "Aim point must be less than 182 m." },
     { "mEditWind", "wind", "-0.1", "26.9", "Wind is not a valid number",
         "Wind must be greater than 0 m/s", "Wind must be less than 26.8 m/s" },
-    { "mEditTemp", "temperature", "-23.4", "49", "Temperature is not a valid number",
-        "Temp. must be greater than -23.3 \u00b0C.", "Temp. must be less than 48.9 \u00b0C." },
+    { "mEditTemp", "temperature", "-23.4", "48.9", "Temperature is not a valid number",
+        "Temp. must be greater than -23.3 \u00b0C.", "Temp. must be less than 48.8 \u00b0C." },
 };
 
 inline const RefusalField &refusalField(const char *field)

@@ -5,6 +5,7 @@
 #include "parameters.h"
 #include "report.h"
 #include "shot.h"
+#include "unitfields.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -119,11 +120,7 @@ void compareLoads(const Load &actual, const Load &expected)
                            .arg(expected.values[i], 0, 'g', 17)));
     }
     QCOMPARE(actual.model, expected.model);
-    QCOMPARE(actual.formFactor, expected.formFactor);
     QCOMPARE(actual.drag, expected.drag);
-    QVERIFY(actual.ballisticCoefficient == expected.ballisticCoefficient);
-    QVERIFY(actual.shootingAngle == expected.shootingAngle);
-    QVERIFY(actual.windDirection == expected.windDirection);
     QCOMPARE(actual.notes, expected.notes);
     QCOMPARE(actual.saved, expected.saved);
 }
@@ -149,6 +146,8 @@ private slots:
     void savedShotGivesTheSameTable_data();
     void savedShotGivesTheSameTable();
     void savedWeightAndTemperatureSurviveTheirRules();
+    void metricBoundsSave_data();
+    void metricBoundsSave();
     void bothProgramsShareTheDefaultBook();
     void readingAnAbsentBookCreatesNothing();
     void savingUnderATakenNameAsksFirst();
@@ -166,6 +165,7 @@ private slots:
     void refusedFileStaysUnchanged_data();
     void refusedFileStaysUnchanged();
     void firstFormatBookIsUpgradedWhenWritten();
+    void tableIsTheFileFormat();
     void writeThatChangesNothingLeavesAFirstFormatBook_data();
     void writeThatChangesNothingLeavesAFirstFormatBook();
     void firstVersionDocumentImports();
@@ -266,6 +266,52 @@ void TestLoadBook::savedWeightAndTemperatureSurviveTheirRules()
     // The density of 5000 ft at 40 degrees F, worked by hand:
     // (1 - 5000 * 6.8877e-6)^5.25588 * (52.25 + 459.7) / (459.7 + 40) = 0.852164...
     QVERIFY(qAbs(shot.air().densityRatio() - 0.852164) < 5e-6);
+}
+
+void TestLoadBook::metricBoundsSave_data()
+{
+    // Values at the ends of the metric ranges, typed as text: each converts
+    // into the imperial range, or past it by no more than the conversion's
+    // last bit (38.1 mm is stored as 1.5000000000000002 in).
+    QTest::addColumn<Parameter>("parameter");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("38.1 mm") << Parameter::Caliber << QStringLiteral("38.1");
+    QTest::newRow("1.27 mm") << Parameter::Caliber << QStringLiteral("1.27");
+    QTest::newRow("0.07 g") << Parameter::Weight << QStringLiteral("0.07");
+    QTest::newRow("453.59 g") << Parameter::Weight << QStringLiteral("453.59");
+    QTest::newRow("31 m/s") << Parameter::MuzzleVelocity << QStringLiteral("31");
+    QTest::newRow("1219 m/s") << Parameter::MuzzleVelocity << QStringLiteral("1219");
+    QTest::newRow("30.4 cm") << Parameter::SightHeight << QStringLiteral("30.4");
+    QTest::newRow("a 5 m sight-in") << Parameter::AimDistance << QStringLiteral("5");
+    QTest::newRow("a 182 m sight-in") << Parameter::AimDistance << QStringLiteral("182");
+    QTest::newRow("26.8 m/s wind") << Parameter::CrossWind << QStringLiteral("26.8");
+    QTest::newRow("-23.3 C") << Parameter::Temperature << QStringLiteral("-23.3");
+    QTest::newRow("48.8 C") << Parameter::Temperature << QStringLiteral("48.8");
+}
+
+void TestLoadBook::metricBoundsSave()
+{
+    QFETCH(Parameter, parameter);
+    QFETCH(QString, typed);
+    const Outcome<double> parsed = parseParameter(parameter, typed, UnitSystem::Metric);
+    QVERIFY2(parsed.ok(), qPrintable(parsed.reason()));
+    Shot shot;
+    shot.setUnits(UnitSystem::Metric);
+    ParameterValues values;
+    values[int(parameter)] = parsed.value();
+    applyTypedValues(shot, values, UnitSystem::Metric);
+    LoadBook book(bookPath());
+    const Load load = loadFromShot(QStringLiteral("edge"), shot);
+    const auto saved = book.save(load, LoadBook::IfNameTaken::Keep);
+    QVERIFY2(saved.ok(), qPrintable(saved.reason()));
+    const Outcome<QList<Load>> read = book.loads();
+    QVERIFY2(read.ok(), qPrintable(read.reason()));
+    QCOMPARE(read.value().size(), 1);
+    Shot reopened;
+    reopened.setUnits(UnitSystem::Metric);
+    const Outcome<void> applied = applyLoad(reopened, read.value().first());
+    QVERIFY2(applied.ok(), qPrintable(applied.reason()));
+    QCOMPARE(shownValue(reopened, parameter), parsed.value());
 }
 
 void TestLoadBook::bothProgramsShareTheDefaultBook()
@@ -800,11 +846,11 @@ void TestLoadBook::firstFormatBookIsUpgradedWhenWritten()
     QVERIFY2(read.ok(), qPrintable(read.reason()));
     QCOMPARE(read.value().size(), 1);
     const Load old = read.value().first();
-    QCOMPARE(old.formFactor, 1.3);
+    QCOMPARE(old.value(Parameter::FormFactor), 1.3);
     QCOMPARE(old.drag, QStringLiteral("sphere"));
-    QCOMPARE(old.ballisticCoefficient, 0.2);
-    QCOMPARE(old.shootingAngle, 0.0);
-    QCOMPARE(old.windDirection, 270.0);
+    QCOMPARE(old.value(Parameter::BallisticCoefficient), 0.2);
+    QCOMPARE(old.value(Parameter::ShootingAngle), 0.0);
+    QCOMPARE(old.value(Parameter::WindDirection), 270.0);
     QCOMPARE(readFile(path), before);
 
     Shot bullet;
@@ -817,16 +863,66 @@ void TestLoadBook::firstFormatBookIsUpgradedWhenWritten()
     QVERIFY(book.save(fresh, LoadBook::IfNameTaken::Keep).ok());
     const QList<Load> both = book.loads().value();
     QCOMPARE(both.size(), 2);
-    compareLoads(both[0],
-        { fresh.name, fresh.values, fresh.model, fresh.formFactor, fresh.drag,
-            fresh.ballisticCoefficient, fresh.shootingAngle, fresh.windDirection, fresh.notes,
-            both[0].saved });
+    compareLoads(
+        both[0], { fresh.name, fresh.notes, both[0].saved, fresh.model, fresh.drag, fresh.values });
     compareLoads(both[1], old);
     Shot applied;
     QVERIFY(applyLoad(applied, both[0]).ok());
     QCOMPARE(applied.mDragFunction, DragFunction::G1);
     QCOMPARE(applied.mShootingAngle, 12.5);
     QCOMPARE(applied.mWindDirection, 90.0);
+}
+
+// The table a new book creates and the one an upgraded first-format book ends
+// with, as the sqlite3 shell shows them: the file's format, written out.
+void TestLoadBook::tableIsTheFileFormat()
+{
+    const auto tableOf = [](const QString &path) {
+        QString sql;
+        const QString connection = QStringLiteral("schema");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(path);
+            if (db.open()) {
+                QSqlQuery query(
+                    QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'loads'"), db);
+                if (query.next())
+                    sql = query.value(0).toString();
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return sql;
+    };
+    const QString created = mDir->filePath(QStringLiteral("created.sqlite"));
+    QVERIFY(
+        LoadBook(created).save(namedLoad(QStringLiteral("a")), LoadBook::IfNameTaken::Keep).ok());
+    QCOMPARE(tableOf(created), QStringLiteral(R"(CREATE TABLE loads (
+    name TEXT NOT NULL PRIMARY KEY CHECK (length(name) BETWEEN 1 AND 80),
+    caliber REAL NOT NULL,
+    weight REAL NOT NULL,
+    muzzle_velocity REAL NOT NULL,
+    sight_height REAL NOT NULL,
+    sight_distance REAL NOT NULL,
+    cross_wind REAL NOT NULL,
+    altitude REAL NOT NULL,
+    temperature REAL NOT NULL,
+    model TEXT NOT NULL DEFAULT 'classic',
+    form_factor REAL NOT NULL DEFAULT 1,
+    notes TEXT NOT NULL DEFAULT '',
+    saved TEXT NOT NULL,
+    drag TEXT NOT NULL DEFAULT 'sphere',
+    ballistic_coefficient REAL NOT NULL DEFAULT 0.2,
+    shooting_angle REAL NOT NULL DEFAULT 0,
+    wind_direction REAL NOT NULL DEFAULT 270
+))"));
+
+    const QString upgraded = bookPath();
+    makeFirstFormatBook(upgraded, QStringLiteral("wal"));
+    QVERIFY(
+        LoadBook(upgraded).save(namedLoad(QStringLiteral("b")), LoadBook::IfNameTaken::Keep).ok());
+    QVERIFY(tableOf(upgraded).endsWith(QStringLiteral(
+        ", drag TEXT NOT NULL DEFAULT 'sphere', ballistic_coefficient REAL NOT NULL DEFAULT 0.2, "
+        "shooting_angle REAL NOT NULL DEFAULT 0, wind_direction REAL NOT NULL DEFAULT 270)")));
 }
 
 enum class Refused { SaveUnderAHeldName, DeleteOfAMissingName, ImportRefused, ImportSkipped };
@@ -904,10 +1000,10 @@ void TestLoadBook::firstVersionDocumentImports()
         "temperature": 70, "model": "point-mass", "formFactor": 0.8}]})");
     QVERIFY2(read.ok(), qPrintable(read.reason()));
     const Load &load = read.value().first();
-    QCOMPARE(load.formFactor, 0.8);
+    QCOMPARE(load.value(Parameter::FormFactor), 0.8);
     QCOMPARE(load.drag, QStringLiteral("sphere"));
-    QCOMPARE(load.shootingAngle, 0.0);
-    QCOMPARE(load.windDirection, 270.0);
+    QCOMPARE(load.value(Parameter::ShootingAngle), 0.0);
+    QCOMPARE(load.value(Parameter::WindDirection), 270.0);
 }
 
 void TestLoadBook::exportThenImportKeepsEveryValue()
@@ -918,11 +1014,11 @@ void TestLoadBook::exportThenImportKeepsEveryValue()
             { Parameter::SightHeight, 0.1 + 0.2 }, { Parameter::Altitude, 9000 } }),
         QStringLiteral("two lines,\nquotes \" and a tab\t"));
     awkward.model = QStringLiteral("point-mass");
-    awkward.formFactor = 10.0 / 7;
+    awkward.setValue(Parameter::FormFactor, 10.0 / 7);
     awkward.drag = QStringLiteral("g7");
-    awkward.ballisticCoefficient = 0.1 + 0.2;
-    awkward.shootingAngle = -100.0 / 3;
-    awkward.windDirection = 359.9;
+    awkward.setValue(Parameter::BallisticCoefficient, 0.1 + 0.2);
+    awkward.setValue(Parameter::ShootingAngle, -100.0 / 3);
+    awkward.setValue(Parameter::WindDirection, 359.9);
     QVERIFY(book.save(awkward, LoadBook::IfNameTaken::Keep).ok());
     QVERIFY(book.save(namedLoad(QStringLiteral("plain")), LoadBook::IfNameTaken::Keep).ok());
     const QList<Load> saved = book.loads().value();
@@ -952,11 +1048,11 @@ void TestLoadBook::documentIsLaidOutAsQtLaysItOut_data()
     Load awkward = namedLoad(QStringLiteral("Ölpapier \"0.45\"; 火薬 \U0001F98C"));
     awkward.notes = QStringLiteral("two lines,\nquotes \" and a tab\t, a backslash \\");
     awkward.model = QStringLiteral("point-mass");
-    awkward.formFactor = 10.0 / 7;
+    awkward.setValue(Parameter::FormFactor, 10.0 / 7);
     awkward.drag = QStringLiteral("g7");
-    awkward.ballisticCoefficient = 0.1 + 0.2;
-    awkward.shootingAngle = -100.0 / 3;
-    awkward.windDirection = 359.9;
+    awkward.setValue(Parameter::BallisticCoefficient, 0.1 + 0.2);
+    awkward.setValue(Parameter::ShootingAngle, -100.0 / 3);
+    awkward.setValue(Parameter::WindDirection, 359.9);
     awkward.saved = QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5), Qt::UTC);
     Load unsaved = namedLoad(QStringLiteral("plain"));
     QTest::newRow("none") << QList<Load>();
@@ -979,10 +1075,10 @@ void TestLoadBook::documentIsLaidOutAsQtLaysItOut()
             { "crossWind", load.value(Parameter::CrossWind) },
             { "altitude", load.value(Parameter::Altitude) },
             { "temperature", load.value(Parameter::Temperature) }, { "model", load.model },
-            { "formFactor", load.formFactor }, { "drag", load.drag },
-            { "ballisticCoefficient", load.ballisticCoefficient },
-            { "shootingAngle", load.shootingAngle }, { "windDirection", load.windDirection },
-            { "notes", load.notes } };
+            { "formFactor", load.value(Parameter::FormFactor) }, { "drag", load.drag },
+            { "ballisticCoefficient", load.value(Parameter::BallisticCoefficient) },
+            { "shootingAngle", load.value(Parameter::ShootingAngle) },
+            { "windDirection", load.value(Parameter::WindDirection) }, { "notes", load.notes } };
         if (load.saved.isValid())
             object.insert("saved", load.saved.toString(Qt::ISODate));
         list.append(object);

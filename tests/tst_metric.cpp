@@ -21,6 +21,8 @@ private slots:
     void storedValuesShownMetric();
     void refusals_data();
     void refusals();
+    void rangesRoundedInward_data();
+    void rangesRoundedInward();
     void altitudesInWholeMetres();
     void metricRowBracketsTheImperialRows();
     void paneAgreesWithAnIndependentFlight();
@@ -101,6 +103,35 @@ void TestMetric::refusals()
         return;
     }
     QFAIL("no such parameter");
+}
+
+void TestMetric::rangesRoundedInward_data()
+{
+    // Each imperial bound converted by hand and rounded inward to the field's
+    // decimals: 100 ft/s is 30.48 m/s, 7000 gr 453.59237 g, 12 in 30.48 cm,
+    // 5 yd 4.572 m and 200 yd 182.88 m, 60 mph 26.8224 m/s, -10 and 120
+    // degrees F -23.33 and 48.89 degrees C. The angles and ratios are the
+    // same in both systems.
+    QTest::addColumn<Parameter>("parameter");
+    QTest::addColumn<QString>("accepted");
+    QTest::newRow("caliber") << Parameter::Caliber << QStringLiteral("1.27 to 38.1");
+    QTest::newRow("weight") << Parameter::Weight << QStringLiteral("0.07 to 453.59");
+    QTest::newRow("velocity") << Parameter::MuzzleVelocity << QStringLiteral("31 to 1219");
+    QTest::newRow("sight height") << Parameter::SightHeight << QStringLiteral("0 to 30.4");
+    QTest::newRow("sight-in") << Parameter::AimDistance << QStringLiteral("5 to 182");
+    QTest::newRow("wind") << Parameter::CrossWind << QStringLiteral("0 to 26.8");
+    QTest::newRow("temperature") << Parameter::Temperature << QStringLiteral("-23.3 to 48.8");
+    QTest::newRow("form factor") << Parameter::FormFactor << QStringLiteral("0.5 to 2");
+    QTest::newRow("coefficient") << Parameter::BallisticCoefficient << QStringLiteral("0.01 to 2");
+    QTest::newRow("angle") << Parameter::ShootingAngle << QStringLiteral("-60 to 60");
+    QTest::newRow("wind from") << Parameter::WindDirection << QStringLiteral("0 to 359.9");
+}
+
+void TestMetric::rangesRoundedInward()
+{
+    QFETCH(Parameter, parameter);
+    QFETCH(QString, accepted);
+    QCOMPARE(acceptedValues(parameter, UnitSystem::Metric), accepted);
 }
 
 void TestMetric::altitudesInWholeMetres()

@@ -2,6 +2,7 @@
 #include "fitdialog.h"
 #include "loadbook.h"
 #include "refusalsentences.h"
+#include "unitfields.h"
 #include "windowdriver.h"
 
 #include <QAction>
@@ -40,6 +41,7 @@ class TestMetricWindow : public QObject {
 private slots:
     void initTestCase();
     void init();
+    void rowsCarryTheFormsTexts();
     void switchingKeepsTheShot();
     void chartFollowsTheUnits();
     void typedInMetric();
@@ -60,6 +62,27 @@ void TestMetricWindow::initTestCase()
 void TestMetricWindow::init()
 {
     QSettings().remove(QLatin1String(Vellaro::kMetricUnitsKey));
+}
+
+// The parameter rows hold the form's object names, labels and status tips in
+// both units, as the form shows them, for the form to be built from them.
+void TestMetricWindow::rowsCarryTheFormsTexts()
+{
+    WindowDriver driver;
+    QStringList labels;
+    for (const QLabel *label : driver.window->findChildren<QLabel *>())
+        labels.append(label->text());
+    for (const UnitSystem units : { UnitSystem::Imperial, UnitSystem::Metric }) {
+        if (units == UnitSystem::Metric)
+            driver.widget<QAction>("mActMetricUnits")->trigger();
+        for (const ParameterField &field : parameterFields()) {
+            if (field.takenBy != TakenBy::EveryModel)
+                continue;
+            const QWidget *edit = driver.widget(field.objectName);
+            QCOMPARE(edit->statusTip(), parameterStatusTip(field.parameter, units));
+            QVERIFY2(labels.contains(QString::fromUtf8(field.label)), field.label);
+        }
+    }
 }
 
 void TestMetricWindow::switchingKeepsTheShot()

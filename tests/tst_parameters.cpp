@@ -10,6 +10,8 @@ class TestParameters : public QObject {
 private slots:
     void parse_data();
     void parse();
+    void storedValuePassesABoundByOneBit_data();
+    void storedValuePassesABoundByOneBit();
 };
 
 void TestParameters::parse_data()
@@ -84,6 +86,17 @@ void TestParameters::parse_data()
     refuse("altitude above the list", P::Altitude, "18000", altitudes);
     refuse("altitude below sea level", P::Altitude, "-1000", altitudes);
     refuse("altitude by the list's label", P::Altitude, "Sea Level", altitudes);
+
+    // The point-mass model's values are rows too, with the settings' sentences.
+    accept("form factor at its lower bound", P::FormFactor, "0.5", 0.5);
+    refuse("form factor above", P::FormFactor, "2.01", "Form factor must be less than 2");
+    refuse("coefficient below", P::BallisticCoefficient, "0.009",
+        "Ballistic coefficient must be greater than 0.01");
+    accept("angle downhill at its bound", P::ShootingAngle, "-60", -60);
+    refuse("angle above", P::ShootingAngle, "60.1", "Shooting angle must be less than 60 deg.");
+    accept("wind from its last tenth", P::WindDirection, "359.9", 359.9);
+    refuse("wind from a full turn", P::WindDirection, "360",
+        "Wind direction must be less than 359.9 deg.");
 }
 
 void TestParameters::parse()
@@ -100,6 +113,36 @@ void TestParameters::parse()
         QVERIFY(!parsed.ok());
         QCOMPARE(parsed.reason(), refusal);
     }
+}
+
+void TestParameters::storedValuePassesABoundByOneBit_data()
+{
+    // 38.1 mm is stored as 1.5000000000000002 in, the double after 1.5; the
+    // bounds' neighbours are written out as the doubles they are.
+    QTest::addColumn<Parameter>("parameter");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("typeable");
+    QTest::newRow("1.5 in") << Parameter::Caliber << 1.5 << true;
+    QTest::newRow("the double after 1.5 in") << Parameter::Caliber << 1.5000000000000002 << true;
+    QTest::newRow("two doubles after 1.5 in") << Parameter::Caliber << 1.5000000000000004 << false;
+    QTest::newRow("the double before 0.05 in")
+        << Parameter::Caliber << 0.049999999999999996 << true;
+    QTest::newRow("two doubles before 0.05 in")
+        << Parameter::Caliber << 0.049999999999999989 << false;
+    QTest::newRow("the double before 0 in")
+        << Parameter::SightHeight << -4.9406564584124654e-324 << true;
+    QTest::newRow("a 200 m sight-in, 218.7 yd")
+        << Parameter::AimDistance << 218.72265966754156 << false;
+}
+
+void TestParameters::storedValuePassesABoundByOneBit()
+{
+    QFETCH(Parameter, parameter);
+    QFETCH(double, value);
+    QFETCH(bool, typeable);
+    std::array<double, kParameterCount> values = defaultValues();
+    values[int(parameter)] = value;
+    QCOMPARE(typeableValue(parameter, values), typeable);
 }
 
 QTEST_GUILESS_MAIN(TestParameters)

@@ -1,6 +1,7 @@
 #include "dragfit.h"
 #include "fitdialog.h"
 #include "pointmasswindow.h"
+#include "unitfields.h"
 #include "windowdriver.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@ private slots:
     void init();
     void cleanup();
     void settingsApplyAtTheNextFire();
+    void rowsCarryTheSettingsTexts();
     void fieldsTakeTheFormsEntryRules_data();
     void fieldsTakeTheFormsEntryRules();
     void clockPositionsAreNamed_data();
@@ -83,6 +85,28 @@ QString TestPointMassWindow::refusal() const
                          ->findChild<QLabel *>(QStringLiteral("mRefusal"))
                          ->text());
     return document.toPlainText();
+}
+
+// The point-mass rows hold the settings' object names, labels and status
+// tips as the window shows them, for the window to be built from them.
+void TestPointMassWindow::rowsCarryTheSettingsTexts()
+{
+    PointMassWindow *window = open();
+    QStringList labels;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        labels.append(label->text());
+    for (const ParameterField &field : parameterFields()) {
+        if (field.takenBy != TakenBy::PointMass)
+            continue;
+        const auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(field.objectName));
+        QVERIFY2(edit, field.objectName);
+        QCOMPARE(edit->statusTip(), parameterStatusTip(field.parameter, UnitSystem::Imperial));
+        QCOMPARE(parameterStatusTip(field.parameter, UnitSystem::Metric),
+            parameterStatusTip(field.parameter, UnitSystem::Imperial));
+        QVERIFY2(labels.contains(QString::fromUtf8(field.label)), field.label);
+        if (*field.unitLabel)
+            QVERIFY2(labels.contains(QString::fromUtf8(field.unitLabel)), field.unitLabel);
+    }
 }
 
 void TestPointMassWindow::settingsApplyAtTheNextFire()

@@ -8,6 +8,7 @@
 #include "pointmasssettings.h"
 #include "shotdocument.h"
 #include "unitfield.h"
+#include "unitfields.h"
 #include "validatedfield.h"
 
 #include <QComboBox>
@@ -19,6 +20,28 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The settings' rows of the parameter table, until the window is built from them.
+const EntryRule &formFactorRule()
+{
+    return parameterRule(Parameter::FormFactor, UnitSystem::Imperial);
+}
+const EntryRule &ballisticCoefficientRule()
+{
+    return parameterRule(Parameter::BallisticCoefficient, UnitSystem::Imperial);
+}
+const EntryRule &shootingAngleRule()
+{
+    return parameterRule(Parameter::ShootingAngle, UnitSystem::Imperial);
+}
+const EntryRule &windDirectionRule()
+{
+    return parameterRule(Parameter::WindDirection, UnitSystem::Imperial);
+}
+const int kFormFactorDecimals = parameterField(Parameter::FormFactor).decimals;
+const int kBallisticCoefficientDecimals = parameterField(Parameter::BallisticCoefficient).decimals;
+const int kShootingAngleDecimals = parameterField(Parameter::ShootingAngle).decimals;
+const int kWindDirectionDecimals = parameterField(Parameter::WindDirection).decimals;
 
 // The wind's direction in words, with its clock position where it has one.
 QString windWords(double windDirection)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "parameters.h"
+
+#include <QList>
+#include <QString>
+
+// The load book's columns, the file's format: their names never follow a
+// rename elsewhere. A column is a load's text or one of its values (a row of
+// the parameter table, whose column it names).
+enum class BookText { Name, Model, Drag, Notes, Saved, Value };
+
+struct BookColumn {
+    BookText text;
+    Parameter parameter; // for a value
+    QString name;
+    // The SQL of its definition in CREATE TABLE and ADD COLUMN.
+    QString definition;
+    // The book format that added it; a book of an older format reads it as
+    // this SQL value, the default a classic load has.
+    int sinceFormat;
+    QString defaultValue;
+};
+
+// In the order a load is read and written: the name, the values in the
+// parameter table's order with the model's name before the first value only
+// the point-mass model takes and the drag table's before the first value of
+// the second format, then the notes and the saved time.
+const QList<BookColumn> &bookColumns();
