@@ -18,7 +18,7 @@ private slots:
     void storesTypedValues();
     void unitsAreRememberedAndSwitchOnlyOnce();
     void aWholeSetupIsOneChange();
-    void anEqualSettingChangesNothing();
+    void theSameDragTableChangesNothing();
     void firingFliesTheSetupAsStored();
 };
 
@@ -113,16 +113,16 @@ void TestShotDocument::aWholeSetupIsOneChange()
     QCOMPARE(document.shot().mShootingAngle, 20.0);
 }
 
-// As the settings' fields do: leaving one unchanged stores nothing.
-void TestShotDocument::anEqualSettingChangesNothing()
+// The drag table chosen again stores nothing; a point-mass value is a row
+// like any other.
+void TestShotDocument::theSameDragTableChangesNothing()
 {
     ShotDocument document;
     QSignalSpy changed(&document, &ShotDocument::changed);
-    document.setPointMassValue(&Shot::mWindDirection, 270);
     document.setDragFunction(DragFunction::Sphere);
     QCOMPARE(changed.size(), 0);
-    document.setPointMassValue(&Shot::mWindDirection, 90);
     document.setDragFunction(DragFunction::G1);
+    document.store(Parameter::WindDirection, 90);
     QCOMPARE(changed.size(), 2);
     QCOMPARE(document.shot().mWindDirection, 90.0);
     QCOMPARE(document.shot().mDragFunction, DragFunction::G1);

@@ -2,14 +2,17 @@
 
 #include "shot.h"
 
+#include <QList>
 #include <QWidget>
+
+#include <utility>
 
 class FitDialog;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class ShotDocument;
-struct EntryRule;
+enum class Parameter;
 
 // The point-mass model's settings: the drag table, the form factor (sphere)
 // or ballistic coefficient (G1, G7), the shooting angle and where the wind
@@ -24,7 +27,10 @@ public:
     ~PointMassWindow() override;
 
 private:
-    void fieldEdited(QLineEdit *edit, const EntryRule &rule, double Shot::*member);
+    // The settings' typed values are their rows of the parameter table, each
+    // stored as its field's value would be.
+    void fieldEdited(Parameter parameter);
+    QLineEdit *edit(Parameter parameter) const;
     // The stored shot's settings, and whether its model uses them.
     void showFields();
     // Opens the fit's dialog on the shot the window's settings would fly.
@@ -34,10 +40,7 @@ private:
 
     ShotDocument &mDocument;
     QComboBox *mDragTable = nullptr;
-    QLineEdit *mEditFormFactor = nullptr;
-    QLineEdit *mEditBallisticCoefficient = nullptr;
-    QLineEdit *mEditShootingAngle = nullptr;
-    QLineEdit *mEditWindDirection = nullptr;
+    QList<std::pair<Parameter, QLineEdit *>> mEdits; // in the rows' order
     QLabel *mClock = nullptr;
     QLabel *mModelNote = nullptr;
     QLabel *mRefusal = nullptr;

@@ -68,14 +68,6 @@ void ShotDocument::setDragFunction(DragFunction function)
     emit changed();
 }
 
-void ShotDocument::setPointMassValue(double Shot::*member, double value)
-{
-    if (mShot.*member == value)
-        return;
-    mShot.*member = value;
-    emit changed();
-}
-
 void ShotDocument::setShot(const Shot &setup)
 {
     mShot = setup;

@@ -42,10 +42,9 @@ public:
     // The same shot shown in the other units; nothing is fired again.
     void setUnits(UnitSystem units);
     void setModel(BallisticModel model);
-    // The point-mass settings; a value equal to the stored one changes
+    // The point-mass model's drag table; the one stored already changes
     // nothing.
     void setDragFunction(DragFunction function);
-    void setPointMassValue(double Shot::*member, double value);
     // A whole setup at once, as an opened load brings it: one change.
     void setShot(const Shot &setup);
     // Flies the setup; the flight is the last one until the next.

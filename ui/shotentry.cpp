@@ -14,32 +14,7 @@
 #include <QLocale>
 #include <QSignalBlocker>
 
-#include <algorithm>
 #include <utility>
-
-namespace {
-
-struct TypedField {
-    Parameter parameter;
-    QLineEdit *VellaroForm::*edit;
-};
-
-// In the order the form shows them, the altitude list aside.
-const QList<TypedField> &typedFields()
-{
-    static const QList<TypedField> fields {
-        { Parameter::Caliber, &VellaroForm::mEditCaliber },
-        { Parameter::Weight, &VellaroForm::mEditWeight },
-        { Parameter::MuzzleVelocity, &VellaroForm::mEditVelocity },
-        { Parameter::SightHeight, &VellaroForm::mEditSight },
-        { Parameter::AimDistance, &VellaroForm::mEditAim },
-        { Parameter::CrossWind, &VellaroForm::mEditWind },
-        { Parameter::Temperature, &VellaroForm::mEditTemp },
-    };
-    return fields;
-}
-
-} // namespace
 
 ShotEntry::ShotEntry(VellaroForm &form, ShotDocument &document) : mForm(form), mDocument(document)
 {
@@ -61,26 +36,22 @@ ShotEntry::ShotEntry(VellaroForm &form, ShotDocument &document) : mForm(form), m
 QList<Parameter> ShotEntry::typedParameters() const
 {
     QList<Parameter> parameters;
-    for (const TypedField &field : typedFields())
-        parameters.append(field.parameter);
+    for (const ParameterField &field : parameterFields())
+        if (mForm.edit(field.parameter))
+            parameters.append(field.parameter);
     return parameters;
 }
 
 QLineEdit *ShotEntry::field(Parameter parameter) const
 {
-    return mForm
-        .*std::find_if(
-            typedFields().cbegin(), typedFields().cend(), [parameter](const TypedField &field) {
-                return field.parameter == parameter;
-            })->edit;
+    return mForm.edit(parameter);
 }
 
 void ShotEntry::showParameters()
 {
-    for (const TypedField &field : typedFields())
-        (mForm.*field.edit)
-            ->setText(fixedText(mDocument.shown(field.parameter),
-                shownDecimals(field.parameter, mDocument.units())));
+    for (Parameter parameter : typedParameters())
+        field(parameter)->setText(
+            fixedText(mDocument.shown(parameter), shownDecimals(parameter, mDocument.units())));
 }
 
 void ShotEntry::showUnits()
