@@ -44,6 +44,9 @@ public:
     ~Vellaro() override;
 
     const Shot &shot() const { return mDocument.shot(); }
+    // The last FIRE!'s flight, and the units the window shows and flies in.
+    const Flight &flight() const { return mDocument.flight(); }
+    UnitSystem units() const { return mDocument.units(); }
 
     // Where the Metric Units choice is remembered across starts.
     static constexpr const char *kMetricUnitsKey = ShotDocument::kMetricUnitsKey;

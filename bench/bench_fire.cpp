@@ -68,15 +68,15 @@ void BM_FireFloor(benchmark::State &state)
     window.hide();
     processUntilIdle();
 
-    shot.computeTrajectory();
-    pane->setPlainText(tableLines(shot).join(QLatin1Char('\n')));
+    const auto lines
+        = [&shot] { return tableLines(shot, shot.fly(SampleGrid::Yards), UnitSystem::Imperial); };
+    pane->setPlainText(lines().join(QLatin1Char('\n')));
     if (pane->toPlainText() != shown) {
         state.SkipWithError("the floor's pane does not show the window's text");
         return;
     }
     for (auto _ : state) {
-        shot.computeTrajectory();
-        pane->setPlainText(tableLines(shot).join(QLatin1Char('\n')));
+        pane->setPlainText(lines().join(QLatin1Char('\n')));
         processUntilLaidOut(pane.get());
     }
 }

@@ -5,33 +5,33 @@
 namespace {
 
 // The window's shot at sea level, with the muzzle velocity as the argument.
-Shot flownAt(double muzzleVelocity)
+Shot shotAt(double muzzleVelocity)
 {
     Shot shot;
     shot.mMuzzleVelocity = muzzleVelocity;
-    shot.computeTrajectory();
     return shot;
 }
 
 // The whole analysis the window shows: a 6 in zone and a 500 ft-lb floor.
 void BM_PointBlank(benchmark::State &state)
 {
-    const Shot shot = flownAt(double(state.range(0)));
+    const Shot shot = shotAt(double(state.range(0)));
+    const Flight flight = shot.fly(SampleGrid::Yards);
     for (auto _ : state) {
-        const Shot *input = &shot;
+        const Flight *input = &flight;
         benchmark::DoNotOptimize(input);
-        PointBlank result = analysePointBlank(*input, 6, 500);
+        PointBlank result = analysePointBlank(shot, *input, 6, 500);
         benchmark::DoNotOptimize(result);
     }
-    state.counters["samples"] = double(shot.mDrops.size());
+    state.counters["samples"] = double(flight.mDrops.size());
 }
 
 void BM_Trajectory(benchmark::State &state)
 {
-    Shot shot = flownAt(double(state.range(0)));
+    const Shot shot = shotAt(double(state.range(0)));
     for (auto _ : state) {
-        shot.computeTrajectory();
-        benchmark::DoNotOptimize(shot.mVelocities.data());
+        const Flight flight = shot.fly(SampleGrid::Yards);
+        benchmark::DoNotOptimize(flight.mVelocities.data());
         benchmark::ClobberMemory();
     }
 }

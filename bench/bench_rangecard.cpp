@@ -13,15 +13,20 @@ namespace {
 
 // The card and the chart are drawn from the same flown shot: the default
 // one with a cross wind, so that every column has figures.
-const Shot &flownShot()
+const Shot &cardShot()
 {
     static const Shot shot = [] {
-        Shot flown;
-        flown.mCrossWind = 10;
-        flown.computeTrajectory();
-        return flown;
+        Shot windy;
+        windy.mCrossWind = 10;
+        return windy;
     }();
     return shot;
+}
+
+const Flight &cardFlight()
+{
+    static const Flight flight = cardShot().fly(SampleGrid::Yards);
+    return flight;
 }
 
 // The card vellaro-table draws by default, with clicks: its rows, the
@@ -34,7 +39,8 @@ void BM_RangeCardPdf(benchmark::State &state)
     const QPageSize paper(QPageSize::A4);
     const QFont font = QGuiApplication::font();
     for (auto _ : state) {
-        const RangeCard card = makeRangeCard(flownShot(), settings, imperialCardUnits());
+        const RangeCard card
+            = makeRangeCard(cardShot(), cardFlight(), settings, UnitSystem::Imperial);
         benchmark::DoNotOptimize(rangeCardFileContent(CardFormat::Pdf, card, paper, font));
     }
 }
@@ -46,7 +52,7 @@ void BM_ChartPdf(benchmark::State &state)
     const ChartLook look { QGuiApplication::palette(), QGuiApplication::font() };
     for (auto _ : state) {
         TrajectoryChart chart;
-        chart.addShot(flownShot());
+        chart.addShot(cardShot(), cardFlight());
         benchmark::DoNotOptimize(
             chartFileContent(ChartFormat::Pdf, chart, look, QSize(960, 720), 1));
     }

@@ -12,21 +12,26 @@ namespace {
 // Lines in the pane and in the data file for the default shot, header included.
 constexpr double kLines = 136;
 
-Shot defaultShot()
-{
+// A shot and its flight in the units of the table.
+struct Flown {
     Shot shot;
-    shot.computeTrajectory();
-    return shot;
+    Flight flight;
+};
+
+Flown defaultShot()
+{
+    const Shot shot;
+    return { shot, shot.fly(SampleGrid::Yards) };
 }
 
 // Each pane row through std::snprintf: what formatting it costs without
 // QString::arg's chain of intermediate strings. Calls take(text, length).
-template <typename Take> void forEachTableRowFloor(const Shot &shot, Take take)
+template <typename Take> void forEachTableRowFloor(const Flown &shot, Take take)
 {
-    forEachSampledYard(int(shot.mVelocities.size()), [&](int yard) {
-        if (!(shot.mVelocities[yard] > 0))
+    forEachSampledYard(int(shot.flight.mVelocities.size()), [&](int yard) {
+        if (!(shot.flight.mVelocities[yard] > 0))
             return;
-        const RowValues row = rowValues(shot, yard);
+        const RowValues row = rowValues(shot.shot, shot.flight, yard);
         char text[128];
         const int length
             = std::snprintf(text, sizeof text, "%10d %10.0f %10.0f %10.1f %10.1f %10.3f", yard,
@@ -35,22 +40,22 @@ template <typename Take> void forEachTableRowFloor(const Shot &shot, Take take)
     });
 }
 
-QStringList tableLinesFloor(const Shot &shot)
+QStringList tableLinesFloor(const Flown &shot)
 {
     QStringList lines;
     lines.reserve(136);
-    lines.append(tableHeader());
+    lines.append(tableHeader(UnitSystem::Imperial));
     forEachTableRowFloor(shot,
         [&](const char *text, int length) { lines.append(QString::fromLatin1(text, length)); });
     return lines;
 }
 
 // The pane's bytes as vellaro-table prints them.
-QByteArray tableContentFloor(const Shot &shot)
+QByteArray tableContentFloor(const Flown &shot)
 {
     QByteArray out;
     out.reserve(136 * 66);
-    out += tableHeader().toLatin1();
+    out += tableHeader(UnitSystem::Imperial).toLatin1();
     out += '\n';
     forEachTableRowFloor(shot, [&](const char *text, int length) {
         out.append(text, length);
@@ -59,13 +64,13 @@ QByteArray tableContentFloor(const Shot &shot)
     return out;
 }
 
-QByteArray dataFileContentFloor(const Shot &shot)
+QByteArray dataFileContentFloor(const Flown &shot)
 {
     QByteArray out;
     out.reserve(136 * 40);
     out += "Yards\tVelocity\tFpe\tDrop\tDrift\tTOF\n";
-    forEachSampledYard(int(shot.mVelocities.size()), [&](int yard) {
-        const RowValues row = rowValues(shot, yard);
+    forEachSampledYard(int(shot.flight.mVelocities.size()), [&](int yard) {
+        const RowValues row = rowValues(shot.shot, shot.flight, yard);
         char text[128];
         const int length = std::snprintf(text, sizeof text, "%d\t%.0f\t%.1f\t%.1f\t%.1f\t%.3f\n",
             yard, row.speed, row.energy, row.path, row.drift, row.time);
@@ -78,7 +83,7 @@ QByteArray dataFileContentFloor(const Shot &shot)
 template <typename Lines, typename Format>
 void formatLines(benchmark::State &state, Format format, Lines countLines)
 {
-    const Shot shot = defaultShot();
+    const Flown shot = defaultShot();
     const double lines = double(countLines(format(shot)));
     if (lines != kLines) {
         state.SkipWithError("the default shot no longer gives 136 lines");
@@ -100,10 +105,10 @@ struct Number {
 
 std::vector<Number> dataFileNumbers()
 {
-    const Shot shot = defaultShot();
+    const Flown shot = defaultShot();
     std::vector<Number> numbers;
-    forEachSampledYard(int(shot.mVelocities.size()), [&](int yard) {
-        const RowValues row = rowValues(shot, yard);
+    forEachSampledYard(int(shot.flight.mVelocities.size()), [&](int yard) {
+        const RowValues row = rowValues(shot.shot, shot.flight, yard);
         numbers.insert(numbers.end(),
             { { row.speed, 0 }, { row.energy, 1 }, { row.path, 1 }, { row.drift, 1 },
                 { row.time, 3 } });
@@ -157,6 +162,22 @@ void formatFloorLines(benchmark::State &state, Format floor, Format subject, Lin
     formatLines(state, floor, countLines);
 }
 
+// The program's formatters of an imperial table.
+QStringList tableLinesOf(const Flown &shot)
+{
+    return tableLines(shot.shot, shot.flight, UnitSystem::Imperial);
+}
+
+QByteArray tableContentOf(const Flown &shot)
+{
+    return tableContent(shot.shot, shot.flight, UnitSystem::Imperial);
+}
+
+QByteArray dataFileContentOf(const Flown &shot)
+{
+    return dataFileContent(shot.shot, shot.flight, UnitSystem::Imperial);
+}
+
 qsizetype paneLines(const QStringList &lines)
 {
     return lines.size();
@@ -169,32 +190,32 @@ qsizetype fileLines(const QByteArray &content)
 
 void BM_TableLines(benchmark::State &state)
 {
-    formatLines(state, tableLines, paneLines);
+    formatLines(state, tableLinesOf, paneLines);
 }
 
 void BM_TableLinesFloor(benchmark::State &state)
 {
-    formatFloorLines(state, tableLinesFloor, tableLines, paneLines);
+    formatFloorLines(state, tableLinesFloor, tableLinesOf, paneLines);
 }
 
 void BM_TableContent(benchmark::State &state)
 {
-    formatLines(state, tableContent, fileLines);
+    formatLines(state, tableContentOf, fileLines);
 }
 
 void BM_TableContentFloor(benchmark::State &state)
 {
-    formatFloorLines(state, tableContentFloor, tableContent, fileLines);
+    formatFloorLines(state, tableContentFloor, tableContentOf, fileLines);
 }
 
 void BM_DataFileContent(benchmark::State &state)
 {
-    formatLines(state, dataFileContent, fileLines);
+    formatLines(state, dataFileContentOf, fileLines);
 }
 
 void BM_DataFileContentFloor(benchmark::State &state)
 {
-    formatFloorLines(state, dataFileContentFloor, dataFileContent, fileLines);
+    formatFloorLines(state, dataFileContentFloor, dataFileContentOf, fileLines);
 }
 
 void BM_AppendFixed(benchmark::State &state)

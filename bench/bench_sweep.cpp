@@ -67,9 +67,8 @@ void BM_SweepFloor(benchmark::State &state)
     std::vector<Shot> shots(kShots);
     for (int n = 0; n < kShots; ++n)
         shots[n].mMuzzleVelocity = double(kFirstVelocity + n);
-    Shot computed = shots.front();
-    computed.computeTrajectory();
-    if (!trajectory_floor::matches(computed, trajectory_floor::run(shots.front()))) {
+    if (!trajectory_floor::matches(
+            shots.front().fly(SampleGrid::Yards), trajectory_floor::run(shots.front()))) {
         state.SkipWithError("the floor no longer does the integrator's arithmetic");
         return;
     }

@@ -13,14 +13,16 @@ Shot shotAt(double muzzleVelocity)
     return shot;
 }
 
-void flyRepeatedly(benchmark::State &state, Shot shot)
+void flyRepeatedly(benchmark::State &state, const Shot &shot)
 {
+    qsizetype samples = 0;
     for (auto _ : state) {
-        shot.computeTrajectory();
-        benchmark::DoNotOptimize(shot.mVelocities.data());
+        const Flight flight = shot.fly(SampleGrid::Yards);
+        benchmark::DoNotOptimize(flight.mVelocities.data());
         benchmark::ClobberMemory();
+        samples = flight.mVelocities.size();
     }
-    state.counters["samples"] = double(shot.mVelocities.size());
+    state.counters["samples"] = double(samples);
 }
 
 void BM_Trajectory(benchmark::State &state)
@@ -77,7 +79,7 @@ void BM_FitSpeed(benchmark::State &state)
     Shot shot = shotAt(1400);
     shot.mModel = BallisticModel::PointMass;
     for (auto _ : state) {
-        Outcome<DragFit> fit = fitDrag(shot, { Measure::Speed, 50, 1050 });
+        Outcome<DragFit> fit = fitDrag(shot, { Measure::Speed, 50, 1050 }, UnitSystem::Imperial);
         benchmark::DoNotOptimize(fit);
     }
 }
@@ -85,9 +87,7 @@ void BM_FitSpeed(benchmark::State &state)
 void BM_TrajectoryFloor(benchmark::State &state)
 {
     const Shot shot = shotAt(double(state.range(0)));
-    Shot computed = shot;
-    computed.computeTrajectory();
-    if (!trajectory_floor::matches(computed, trajectory_floor::run(shot))) {
+    if (!trajectory_floor::matches(shot.fly(SampleGrid::Yards), trajectory_floor::run(shot))) {
         state.SkipWithError("the floor no longer does the integrator's arithmetic");
         return;
     }

@@ -67,9 +67,9 @@ inline Result run(const Shot &shot)
     return result;
 }
 
-// True when the shot's stored series end where the floor's count says they do;
-// a benchmark checks this before timing, so the floor stays the same work.
-inline bool matches(const Shot &computed, const Result &floor)
+// True when the flight's series end where the floor's count says they do; a
+// benchmark checks this before timing, so the floor stays the same work.
+inline bool matches(const Flight &computed, const Result &floor)
 {
     return computed.mVelocities.size() == floor.samples
         && (floor.samples == 0

@@ -78,11 +78,9 @@ Load loadFromShot(const QString &name, const Shot &shot, const QString &notes)
 {
     Load load;
     load.name = name;
-    // The book keeps imperial values, the sight-in distance in yards too.
-    Shot imperial = shot;
-    imperial.setUnits(UnitSystem::Imperial);
+    // The book keeps imperial values, as the shot does.
     for (const ParameterField &field : parameterFields())
-        load.setValue(field.parameter, imperial.*field.member);
+        load.setValue(field.parameter, shot.*field.member);
     load.model = modelName(shot.mModel);
     load.drag = dragFunctionName(shot.mDragFunction);
     load.notes = notes;
@@ -96,12 +94,7 @@ Outcome<void> applyLoad(Shot &shot, const Load &load)
     ParameterValues values;
     for (const ParameterField &field : parameterFields())
         values[int(field.parameter)] = load.value(field.parameter);
-    // The book's values are imperial, the sight-in in yards; the shot keeps
-    // its units.
-    const UnitSystem units = shot.mUnits;
-    shot.mUnits = UnitSystem::Imperial;
     applyParameters(shot, values);
-    shot.setUnits(units);
     shot.mModel = *modelNamed(load.model);
     shot.mDragFunction = *dragFunctionNamed(load.drag);
     return {};

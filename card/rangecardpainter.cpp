@@ -1,5 +1,6 @@
 #include "rangecardpainter.h"
 
+#include "quantity.h"
 #include "rangecard.h"
 
 #include <QFontMetricsF>
@@ -63,9 +64,9 @@ double paragraph(QPainter *painter, const QString &text, const QFont &font, doub
 // The two header lines of each column: what, and its unit.
 QList<QStringList> columnHeads(const RangeCard &card)
 {
-    const CardUnits &units = *card.units;
-    const QString length = QString::fromUtf8(units.length);
-    QList<QStringList> heads { { QStringLiteral("Range"), QString::fromUtf8(units.distance) },
+    const UnitSystem units = card.units;
+    const QString length = unitSymbol(Quantity::Length, units);
+    QList<QStringList> heads { { QStringLiteral("Range"), unitSymbol(Quantity::Distance, units) },
         { QStringLiteral("Path"), length }, { QStringLiteral("Elev."), QStringLiteral("MOA") },
         { QStringLiteral("Elev."), QStringLiteral("mil") } };
     if (card.clicks)
@@ -75,9 +76,9 @@ QList<QStringList> columnHeads(const RangeCard &card)
     heads.append({ QStringLiteral("Wind."), QStringLiteral("mil") });
     if (card.clicks)
         heads.append({ QStringLiteral("Wind."), QStringLiteral("clicks") });
-    heads.append({ QStringLiteral("Speed"), QString::fromUtf8(units.speed) });
-    heads.append({ QStringLiteral("Energy"), QString::fromUtf8(units.energy) });
-    heads.append({ QStringLiteral("Time"), QString::fromUtf8(units.time) });
+    heads.append({ QStringLiteral("Speed"), unitSymbol(Quantity::Speed, units) });
+    heads.append({ QStringLiteral("Energy"), unitSymbol(Quantity::Energy, units) });
+    heads.append({ QStringLiteral("Time"), QStringLiteral("s") });
     return heads;
 }
 

@@ -1,5 +1,7 @@
 #include "chartlayout.h"
 
+#include "quantity.h"
+
 #include <QPaintDevice>
 
 #include <algorithm>
@@ -10,16 +12,15 @@ namespace {
 struct PanelDefinition {
     const char *title; // %1 the unit's name
     double ChartSample::*value;
-    const char *ChartUnitNames::*unit;
+    Quantity unit;
     double share;     // of the height the panels get together
     bool includeZero; // keep 0 on the axis: the line of sight, no wind
 };
 
 constexpr PanelDefinition kPanelDefinitions[kChartPanels] = {
-    { "Path against the line of sight (%1)", &ChartSample::path, &ChartUnitNames::height, 0.5,
-        true },
-    { "Wind drift (%1)", &ChartSample::drift, &ChartUnitNames::height, 0.25, true },
-    { "Speed (%1)", &ChartSample::speed, &ChartUnitNames::speed, 0.25, false },
+    { "Path against the line of sight (%1)", &ChartSample::path, Quantity::Length, 0.5, true },
+    { "Wind drift (%1)", &ChartSample::drift, Quantity::Length, 0.25, true },
+    { "Speed (%1)", &ChartSample::speed, Quantity::Speed, 0.25, false },
 };
 
 QFont emboldened(QFont font)
@@ -114,8 +115,8 @@ ChartLayout::ChartLayout(const TrajectoryChart &chart, const ChartLook &look, co
     for (const PanelDefinition &definition : kPanelDefinitions) {
         const auto [low, high] = valueRange(chart, definition, mLastYard);
         Panel panel;
-        panel.title = QString::fromLatin1(definition.title)
-                          .arg(QLatin1String(chartUnitNames(chart.units()).*definition.unit));
+        panel.title
+            = QString::fromLatin1(definition.title).arg(unitSymbol(definition.unit, chart.units()));
         panel.value = definition.value;
         // A little room above and below, so no line runs along a frame; the
         // path keeps two lines of room above for the near zeros' labels.

@@ -1,5 +1,6 @@
 #include "chartpainter.h"
 
+#include "quantity.h"
 #include "rasterdrawing.h"
 
 #include <QFontMetricsF>
@@ -188,7 +189,7 @@ void ChartPainter::paintAxes(QPainter &painter) const
             Qt::AlignHCenter | Qt::AlignTop, mLayout.yardTicks().label(yard));
     drawText(painter, QPointF(bottom.center().x(), bottom.bottom() + 1.5 * h),
         Qt::AlignHCenter | Qt::AlignTop,
-        QStringLiteral("Range (%1)").arg(QLatin1String(chartUnitNames(mLayout.units()).distance)));
+        QStringLiteral("Range (%1)").arg(unitSymbol(Quantity::Distance, mLayout.units())));
 
     // The line of sight, which the path is measured from, named at the far
     // end, where the path has long dropped away from it.

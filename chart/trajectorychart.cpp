@@ -3,6 +3,7 @@
 #include "parameters.h"
 #include "pointblank.h"
 #include "pointmasssettings.h"
+#include "quantity.h"
 #include "report.h"
 #include "unitfields.h"
 #include "units.h"
@@ -19,17 +20,17 @@ constexpr Parameter kPlainNaming[]
 constexpr double kGravity = 32.174; // ft/s^2
 
 // Each parameter as the legend would name it, in the table's order and the
-// shot's units, then the model and the point-mass settings.
+// chart's units, then the model and the point-mass settings.
 // (the first text past the common values' and the model's).
 constexpr int kFirstPointMassText = int(Parameter::FormFactor) + 1;
-QStringList namingTexts(const Shot &shot)
+QStringList namingTexts(const Shot &shot, UnitSystem units)
 {
     QStringList texts;
     for (const ParameterField &field : parameterFields())
         if (field.takenBy == TakenBy::EveryModel)
-            texts.append(QString::fromUtf8(legendFormat(field.parameter, shot.mUnits))
-                             .arg(shownValue(shot, field.parameter), 0, 'f',
-                                 shownDecimals(field.parameter, shot.mUnits)));
+            texts.append(QString::fromUtf8(legendFormat(field.parameter, units))
+                             .arg(shownValue(shot, field.parameter, units), 0, 'f',
+                                 shownDecimals(field.parameter, units)));
     texts.append(shot.mModel == BallisticModel::PointMass ? QStringLiteral("point-mass model")
                                                           : QStringLiteral("classic model"));
     // The classic model has none of the point-mass settings; it is compared
@@ -67,46 +68,29 @@ double crossingYard(const ChartSample &before, const ChartSample &after)
     return before.yard + (after.yard - before.yard) * (before.path / (before.path - after.path));
 }
 
-// The shot as the chart draws it in the units: flown again when it was flown
-// in the others.
-Shot flownIn(const Shot &shot, UnitSystem units)
+// The flight as the chart draws it in the units: flown again when it was
+// flown on the other grid.
+Flight flownOn(const Shot &shot, const Flight &flight, UnitSystem units)
 {
-    if (shot.mUnits == units)
-        return shot;
-    Shot flown = shot;
-    flown.setUnits(units);
-    flown.computeTrajectory();
-    return flown;
+    const SampleGrid grid = sampleGrid(units);
+    return flight.mGrid == grid ? flight : shot.fly(grid);
 }
 
 } // namespace
 
-const ChartUnitNames &chartUnitNames(UnitSystem units)
-{
-    static constexpr ChartUnitNames imperial { "yd", "in", "ft/s" };
-    static constexpr ChartUnitNames metric { "m", "cm", "m/s" };
-    return units == UnitSystem::Metric ? metric : imperial;
-}
-
 QString distanceText(double distance, UnitSystem units)
 {
-    return QStringLiteral("%1 %2")
-        .arg(distance, 0, 'f', 0)
-        .arg(QLatin1String(chartUnitNames(units).distance));
+    return quantityText(Quantity::Distance, distance, 0, units);
 }
 
 QString heightText(double height, UnitSystem units)
 {
-    return QStringLiteral("%1 %2")
-        .arg(height, 0, 'f', 1)
-        .arg(QLatin1String(chartUnitNames(units).height));
+    return quantityText(Quantity::Length, height, 1, units);
 }
 
 QString speedText(double speed, UnitSystem units)
 {
-    return QStringLiteral("%1 %2")
-        .arg(speed, 0, 'f', 0)
-        .arg(QLatin1String(chartUnitNames(units).speed));
+    return quantityText(Quantity::Speed, speed, 0, units);
 }
 
 const ChartSample *sampleAt(const ChartShot &shot, int yard)
@@ -116,32 +100,28 @@ const ChartSample *sampleAt(const ChartShot &shot, int yard)
     return found != shot.samples.cend() && found->yard == yard ? &*found : nullptr;
 }
 
-ChartShot chartShot(const Shot &flown)
+ChartShot chartShot(const Shot &parameters, const Flight &flight, UnitSystem units)
 {
     ChartShot shot;
-    shot.parameters = flown;
-    shot.parameters.mVelocities = {};
-    shot.parameters.mDrops = {};
-    shot.parameters.mDrifts = {};
-    shot.parameters.mTimes = {};
-    shot.parameters.mDistances = {};
+    shot.parameters = parameters;
 
-    const int n = int(flown.mVelocities.size());
+    const int n = int(flight.mVelocities.size());
     shot.samples.reserve(n);
     double lastTime = 0;
-    const RowValues muzzle = n > 0 ? rowValues(flown, 0) : RowValues {};
+    const RowValues muzzle = n > 0 ? rowValues(parameters, flight, 0) : RowValues {};
     for (int yard = 0; yard < n; ++yard) {
-        const RowValues row = rowValues(flown, yard);
+        const RowValues row = rowValues(parameters, flight, yard);
         if (!physicallyPossible(row, muzzle)) {
             shot.end = ChartShotEnd::Diverged;
             break;
         }
-        if (!hasTableRow(flown, yard)) {
+        if (!hasTableRow(flight, yard)) {
             shot.end = ChartShotEnd::Stalled;
             break;
         }
-        shot.samples.append({ yard, shownHeight(row.path, flown.mUnits),
-            shownHeight(row.drift, flown.mUnits), shownSpeed(row.speed, flown.mUnits) });
+        shot.samples.append({ yard, shownAs(Quantity::Length, row.path, units),
+            shownAs(Quantity::Length, row.drift, units),
+            shownAs(Quantity::Speed, row.speed, units) });
         lastTime = row.time;
     }
     if (shot.end == ChartShotEnd::Flown && !shot.samples.isEmpty() && stoppedShort(lastTime))
@@ -177,14 +157,15 @@ TrajectoryChart::TrajectoryChart(int capacity) : mCapacity(qBound(1, capacity, k
 {
 }
 
-void TrajectoryChart::addShot(const Shot &flown)
+void TrajectoryChart::addShot(const Shot &shot, const Flight &flight)
 {
     if (mShots.size() == mCapacity)
         mShots.removeFirst();
-    mNewest = flownIn(flown, mUnits);
-    ChartShot shot = chartShot(mNewest);
-    shot.style = mShotsAdded++ % mCapacity;
-    mShots.append(std::move(shot));
+    mNewest = shot;
+    mNewestFlight = flownOn(shot, flight, mUnits);
+    ChartShot charted = chartShot(mNewest, mNewestFlight, mUnits);
+    charted.style = mShotsAdded++ % mCapacity;
+    mShots.append(std::move(charted));
     updateBand();
 }
 
@@ -193,13 +174,15 @@ void TrajectoryChart::setUnits(UnitSystem units)
     if (units == mUnits)
         return;
     mUnits = units;
+    const SampleGrid grid = sampleGrid(units);
     for (ChartShot &shot : mShots) {
         const int style = shot.style;
-        shot = chartShot(flownIn(shot.parameters, units));
+        const Shot parameters = shot.parameters;
+        shot = chartShot(parameters, parameters.fly(grid), units);
         shot.style = style;
     }
     if (!mShots.isEmpty())
-        mNewest = flownIn(mNewest, units);
+        mNewestFlight = flownOn(mNewest, mNewestFlight, units);
     updateBand();
 }
 
@@ -208,6 +191,7 @@ void TrajectoryChart::clear()
     mShots.clear();
     mShotsAdded = 0;
     mNewest = Shot();
+    mNewestFlight = Flight();
     updateBand();
 }
 
@@ -232,7 +216,7 @@ void TrajectoryChart::updateBand()
     mBand.reset();
     if (!mZone || mShots.isEmpty() || mShots.last().samples.isEmpty())
         return;
-    const PointBlank result = analysePointBlank(mNewest, *mZone, 0);
+    const PointBlank result = analysePointBlank(mNewest, mNewestFlight, *mZone, 0);
     if (!result.best)
         return;
     // Only where the shot is drawn.
@@ -240,11 +224,11 @@ void TrajectoryChart::updateBand()
     if (result.best->nearLimit > lastDrawn)
         return;
     QList<double> path;
-    if (mNewest.mAimDistance != result.best->sightIn)
-        path = pathSightedIn(mNewest, result.best->sightIn).mid(0, lastDrawn + 1);
+    if (sightInOnGrid(mNewest.mAimDistance, mNewestFlight.mGrid) != result.best->sightIn)
+        path = pathSightedIn(mNewest, mNewestFlight, result.best->sightIn).mid(0, lastDrawn + 1);
     for (double &height : path)
-        height = shownHeight(height, mUnits);
-    mBand = ChartBand { shownHeight(*mZone / 2, mUnits), result.best->nearLimit,
+        height = shownAs(Quantity::Length, height, mUnits);
+    mBand = ChartBand { shownAs(Quantity::Length, *mZone / 2, mUnits), result.best->nearLimit,
         std::min(result.best->farLimit, lastDrawn), result.best->sightIn, std::move(path) };
 }
 
@@ -260,7 +244,7 @@ QStringList TrajectoryChart::legendNames() const
 {
     QList<QStringList> texts;
     for (const ChartShot &shot : mShots)
-        texts.append(namingTexts(shot.parameters));
+        texts.append(namingTexts(shot.parameters, mUnits));
     QList<int> naming;
     for (int value = 0; value < texts.first().size(); ++value) {
         for (const QStringList &shotTexts : texts) {

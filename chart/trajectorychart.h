@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flight.h"
 #include "shot.h"
 #include "units.h"
 
@@ -31,7 +32,7 @@ enum class ChartShotEnd {
 // A flown shot on the chart: its parameters and the samples and marks worked
 // out once, when it is added, so that painting only draws.
 struct ChartShot {
-    Shot parameters; // without the series
+    Shot parameters;
     // Every yard from the muzzle up to where the shot ends: values finite,
     // speed above 0 (the table's rows) and no faster through the air than at
     // the muzzle, plus what gravity can have added since.
@@ -49,21 +50,15 @@ struct ChartShot {
     int style = 0;
 };
 
-ChartShot chartShot(const Shot &flown);
+// The shot's flight as the chart draws it in the units, whose grid it was
+// flown on.
+ChartShot chartShot(const Shot &parameters, const Flight &flight, UnitSystem units);
 
 // Whether two shots were flown from the same stored parameters and model.
 bool sameParameters(const Shot &a, const Shot &b);
 
 // The sample at a yard, if the shot has one there.
 const ChartSample *sampleAt(const ChartShot &shot, int yard);
-
-// The names of the units a chart is drawn in.
-struct ChartUnitNames {
-    const char *distance; // yd or m
-    const char *height;   // in or cm, of the path and the drift
-    const char *speed;    // ft/s or m/s
-};
-const ChartUnitNames &chartUnitNames(UnitSystem units);
 
 // Values as the chart writes them, with their units: distances and speeds
 // whole, heights to a tenth, as the results table rounds them.
@@ -97,7 +92,8 @@ public:
 
     explicit TrajectoryChart(int capacity = kMaxShots);
 
-    void addShot(const Shot &flown);
+    // A shot and its flight; a flight on the other grid is flown again.
+    void addShot(const Shot &shot, const Flight &flight);
     void clear();
     // Flies every shot again in the units, each keeping its line's style.
     // The range keeps its number, now of the new unit.
@@ -150,7 +146,8 @@ private:
     int mCapacity;
     int mShotsAdded = 0;
     UnitSystem mUnits = UnitSystem::Imperial;
-    Shot mNewest; // as flown, for the band
+    Shot mNewest; // for the band
+    Flight mNewestFlight;
     std::optional<int> mRange;
     std::optional<double> mZone;
     std::optional<ChartBand> mBand;

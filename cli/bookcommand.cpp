@@ -68,7 +68,6 @@ QByteArray listingHeader()
 Outcome<QByteArray> listingLine(const Load &load, const Sweep &labels)
 {
     Shot shot;
-    shot.setUnits(labels.units());
     if (Outcome<void> applied = applyLoad(shot, load); !applied)
         return Failure { applied.reason() };
     QByteArray out = oneLine(load.name).toUtf8();

@@ -2,9 +2,11 @@
 
 #include "exitstatus.h"
 #include "messages.h"
+#include "quantity.h"
 #include "rangecard.h"
 #include "rangecardfile.h"
 #include "request.h"
+#include "shot.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -17,16 +19,16 @@ bool drawsRangeCard(const Request &request)
 
 int writeRangeCard(const Request &request, QIODevice &err)
 {
-    Shot shot = request.sweep.shot(request.first);
-    shot.computeTrajectory();
-    const CardUnits &units = cardUnits(shot.mUnits);
-    const RangeCard card = makeRangeCard(shot, request.card, units);
+    const Shot shot = request.sweep.shot(request.first);
+    const UnitSystem units = request.sweep.units();
+    const Flight flight = shot.fly(sampleGrid(units));
+    const RangeCard card = makeRangeCard(shot, flight, request.card, units);
     // A card of no row would be a page of headings only.
     if (card.rows.isEmpty()) {
-        const QString unit = QString::fromUtf8(units.distance);
+        const QString unit = unitSymbol(Quantity::Distance, units);
         err.write(refusalLine(QStringLiteral("--range-card: the flight ends at %1 %2, before the "
                                              "card's first distance (%3 %2).")
-                                  .arg(lastRowDistance(shot, units))
+                                  .arg(lastRowDistance(flight))
                                   .arg(unit)
                                   .arg(request.card.distances.from)));
         return kTableRefused;

@@ -35,10 +35,10 @@ Outcome<void> writeSweepChart(
 {
     TrajectoryChart chart;
     chart.setUnits(sweep.units());
+    const SampleGrid grid = sampleGrid(sweep.units());
     for (qsizetype n = first; n < end; ++n) {
-        Shot shot = sweep.shot(n);
-        shot.computeTrajectory();
-        chart.addShot(shot);
+        const Shot shot = sweep.shot(n);
+        chart.addShot(shot, shot.fly(grid));
     }
     return writeChartFile(fileName, chart,
         ChartLook { QGuiApplication::palette(), QGuiApplication::font() }, kChartSize, 1);

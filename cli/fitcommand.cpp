@@ -65,7 +65,7 @@ int runFit(const Request &request, QIODevice &out, QIODevice &err)
 {
     Shot shot = request.sweep.shot(0);
     const Measurement &measurement = *request.fit;
-    const Outcome<DragFit> fit = fitDrag(shot, measurement);
+    const Outcome<DragFit> fit = fitDrag(shot, measurement, request.sweep.units());
     if (!fit) {
         err.write(refusalLine(QStringLiteral("--%1: %2").arg(request.fitOption, fit.reason())));
         return kTableRefused;

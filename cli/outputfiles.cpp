@@ -8,8 +8,9 @@
 
 QString fileNameFor(const Request &request, const Shot &shot)
 {
-    return request.output == Output::Forces ? forceFileName(shot)
-                                            : csvFileName(dataFileBaseName(shot));
+    const UnitSystem units = request.sweep.units();
+    return request.output == Output::Forces ? forceFileName(shot, units)
+                                            : csvFileName(dataFileBaseName(shot, units));
 }
 
 // A file's name shows the shot's calibre, weight, velocity and wind, rounded,

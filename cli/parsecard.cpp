@@ -45,7 +45,7 @@ Outcome<void> readRangeCard(
                              .arg(request.rangeCardFile) };
     if (parser.isSet(options.cardRange)) {
         const Outcome<CardDistances> distances
-            = parseCardDistances(parser.value(options.cardRange), cardUnits(units));
+            = parseCardDistances(parser.value(options.cardRange), units);
         if (!distances)
             return Failure { QStringLiteral("--card-range: %1").arg(distances.reason()) };
         request.card.distances = distances.value();

@@ -158,7 +158,7 @@ Outcome<void> readPointMassSettings(
 // The shot every shot starts from: the load's, if one is named, with the
 // model and form factor given. A book that cannot be read sets the status.
 Outcome<Shot> readBase(const QCommandLineParser &parser, const TableOptions &options,
-    UnitSystem units, const LoadReader &readLoad, int &status, Request &request)
+    const LoadReader &readLoad, int &status, Request &request)
 {
     Shot base;
     if (parser.isSet(options.load)) {
@@ -191,7 +191,6 @@ Outcome<Shot> readBase(const QCommandLineParser &parser, const TableOptions &opt
     }
     if (const Outcome<void> settings = readPointMassSettings(parser, options, base); !settings)
         return Failure { settings.reason() };
-    base.setUnits(units);
     return base;
 }
 
@@ -281,8 +280,7 @@ Outcome<Request> readRequest(const QCommandLineParser &parser, const TableOption
     // The book is read last, once the rest is known to be accepted.
     if (const Outcome<void> card = readRangeCard(parser, options, request); !card)
         return Failure { card.reason() };
-    const Outcome<Shot> base
-        = readBase(parser, options, request.sweep.units(), readLoad, status, request);
+    const Outcome<Shot> base = readBase(parser, options, readLoad, status, request);
     if (!base)
         return Failure { base.reason() };
     request.sweep.setBase(base.value());

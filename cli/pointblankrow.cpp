@@ -3,6 +3,7 @@
 #include "fixedpoint.h"
 #include "parameters.h"
 #include "pointblank.h"
+#include "quantity.h"
 #include "shot.h"
 #include "sweep.h"
 #include "unitfields.h"
@@ -25,7 +26,7 @@ void appendHeight(QByteArray &out, std::optional<double> inches, UnitSystem unit
 {
     out += '\t';
     if (inches)
-        appendFixed(out, shownHeight(*inches, units), kInchDecimals);
+        appendFixed(out, shownAs(Quantity::Length, *inches, units), kInchDecimals);
 }
 
 } // namespace
@@ -47,24 +48,25 @@ QByteArray pointBlankHeader(const Sweep &sweep)
     return out;
 }
 
-QByteArray pointBlankRow(const Sweep &sweep, const Shot &flown, double zone, double minimumEnergy)
+QByteArray pointBlankRow(
+    const Sweep &sweep, const Shot &shot, const Flight &flight, double zone, double minimumEnergy)
 {
     QByteArray out;
     for (const ParameterField &field : parameterFields()) {
         if (field.takenBy != TakenBy::EveryModel)
             continue;
-        sweep.appendValue(out, flown, field.parameter);
+        sweep.appendValue(out, shot, field.parameter);
         out += '\t';
     }
     if (sweep.hasPointMassSettings())
-        sweep.appendPointMassSettings(out, flown);
+        sweep.appendPointMassSettings(out, shot);
     const UnitSystem units = sweep.units();
     appendFixed(out, zone, vitalZoneField(units).decimals);
     out += '\t';
     appendFixed(out, minimumEnergy, minimumEnergyField(units).decimals);
 
-    const PointBlank found
-        = analysePointBlank(flown, storedZone(zone, units), storedEnergy(minimumEnergy, units));
+    const PointBlank found = analysePointBlank(
+        shot, flight, storedZone(zone, units), storedEnergy(minimumEnergy, units));
     std::optional<PointBlankSightIn> best = found.best;
     const PointBlankSightIn none;
     const PointBlankSightIn &sightIn = best ? *best : none;

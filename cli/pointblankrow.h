@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 class Sweep;
+struct Flight;
 struct Shot;
 
 // vellaro-table's --point-blank output: one tab-separated line per shot, with
@@ -14,4 +15,5 @@ QByteArray pointBlankHeader(const Sweep &sweep);
 
 // The line of a flown shot of the sweep (whose shot line gives the values'
 // decimals and units), the zone and energy in those units, with its line feed.
-QByteArray pointBlankRow(const Sweep &sweep, const Shot &flown, double zone, double minimumEnergy);
+QByteArray pointBlankRow(
+    const Sweep &sweep, const Shot &shot, const Flight &flight, double zone, double minimumEnergy);

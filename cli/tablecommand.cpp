@@ -26,15 +26,15 @@ int writeFailed(QIODevice &err, const QString &what, const QString &reason)
     return kTableWriteFailed;
 }
 
-QByteArray outputFor(Shot &shot, Output output)
+QByteArray outputFor(const Shot &shot, Output output, UnitSystem units)
 {
     // The force table needs no trajectory.
     if (output == Output::Forces)
-        return forceFileContent(shot);
-    shot.computeTrajectory();
+        return forceFileContent(shot, units);
+    const Flight flight = shot.fly(sampleGrid(units));
     if (output == Output::Data)
-        return dataFileContent(shot);
-    return tableContent(shot);
+        return dataFileContent(shot, flight, units);
+    return tableContent(shot, flight, units);
 }
 
 // Where a progress line may be drawn, and how it is timed.
@@ -81,7 +81,8 @@ int writeFiles(
     QString what;
     QString reason;
     flyShots(
-        request, terminal, err, [&](Shot &shot) { return outputFor(shot, request.output); },
+        request, terminal, err,
+        [&](Shot &shot) { return outputFor(shot, request.output, request.sweep.units()); },
         [&](const Shot &shot, const QByteArray &content) {
             const QString fileName = fileNameFor(request, shot);
             if (const Outcome<void> written = writeWholeFile(fileName, content); !written) {
@@ -109,8 +110,8 @@ int printPointBlank(
     const bool printed = flyShots(
         request, terminal, err,
         [&](Shot &shot) {
-            shot.computeTrajectory();
-            return pointBlankRow(request.sweep, shot, request.zone, request.minimumEnergy);
+            return pointBlankRow(request.sweep, shot, shot.fly(sampleGrid(request.sweep.units())),
+                request.zone, request.minimumEnergy);
         },
         [&](const Shot &, const QByteArray &output) { return writeAll(out, output); });
     return printed ? kTableDone
@@ -131,7 +132,7 @@ int printShots(
             QByteArray output;
             if (labelled)
                 request.sweep.appendLabel(output, shot);
-            output += outputFor(shot, request.output);
+            output += outputFor(shot, request.output, request.sweep.units());
             return output;
         },
         [&](const Shot &, const QByteArray &output) { return writeAll(out, output); });

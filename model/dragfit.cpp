@@ -3,8 +3,11 @@
 #include "flightvalues.h"
 #include "parameters.h"
 #include "pointmasssettings.h"
+#include "quantity.h"
 #include "shot.h"
 #include "unitfields.h"
+
+#include <QByteArray>
 
 #include <cmath>
 #include <limits>
@@ -31,12 +34,11 @@ QString noKnob(const DragKnob &knob)
         .arg(QLatin1String(knob.name), knobText(knob.rule.lower), knobText(knob.rule.upper));
 }
 
-Outcome<void> checkMeasurement(const Shot &shot, const Measurement &measurement)
+Outcome<void> checkMeasurement(const Shot &shot, const Measurement &measurement, UnitSystem units)
 {
     if (shot.mModel == BallisticModel::Classic)
         return Failure { QStringLiteral(
             "The classic model has no drag to fit; choose the point-mass model.") };
-    const UnitSystem units = shot.mUnits;
     const EntryRule &distance = fitDistanceRule(units);
     if (!(measurement.distance >= distance.lower))
         return Failure { QString::fromUtf8(distance.belowLower) };
@@ -50,12 +52,83 @@ Outcome<void> checkMeasurement(const Shot &shot, const Measurement &measurement)
     if (measurement.value > value.upper)
         return Failure { QString::fromUtf8(value.aboveUpper) };
     // Near the muzzle the path is the sight's geometry and barely feels the drag.
-    if (measurement.measure == Measure::Path && !(measurement.distance > shot.mAimDistance))
+    const double aim = sightInOnGrid(shot.mAimDistance, sampleGrid(units));
+    if (measurement.measure == Measure::Path && !(measurement.distance > aim))
         return Failure { QStringLiteral("A group's height fits the drag only past the sight-in "
                                         "distance (%1 %2).")
-                             .arg(shot.mAimDistance, 0, 'f', 0)
-                             .arg(QLatin1String(distanceUnit(units))) };
+                             .arg(aim, 0, 'f', 0)
+                             .arg(distanceUnit(units)) };
     return {};
+}
+
+Quantity measuredQuantity(Measure measure)
+{
+    return measure == Measure::Speed ? Quantity::Speed : Quantity::Length;
+}
+
+// A rule whose sentences name its unit: the text is kept with the rule that
+// points into it.
+struct WordedRule {
+    QByteArray notANumber;
+    QByteArray belowLower;
+    QByteArray aboveUpper;
+    EntryRule rule;
+
+    WordedRule(double lower, double upper, const QString &notANumber, const QString &below,
+        const QString &above)
+        : notANumber(notANumber.toUtf8()), belowLower(below.toUtf8()),
+          aboveUpper(above.toUtf8()), rule { lower, upper, this->notANumber.constData(),
+              belowLower.constData(), aboveUpper.constData() }
+    {
+    }
+    WordedRule(const WordedRule &) = delete;
+    WordedRule &operator=(const WordedRule &) = delete;
+};
+
+// The imperial limit in the units, rounded inward to the unit's decimals.
+double inwardLimit(Quantity quantity, double imperial, bool lower, UnitSystem units)
+{
+    const Unit &unit = unitOf(quantity, units);
+    const double scale = std::pow(10.0, unit.decimals);
+    const double scaled = unit.fromImperial(imperial) * scale;
+    // A conversion that lands within a hair of a decimal counts as that decimal.
+    const double nearest = std::round(scaled);
+    if (std::abs(scaled - nearest) < 1e-9)
+        return nearest / scale;
+    return (lower ? std::ceil(scaled) : std::floor(scaled)) / scale;
+}
+
+// A measured value's limits in the units, from the imperial ones: a speed up
+// to the muzzle velocity's, a path to 10000 in either way.
+WordedRule measuredWordedRule(Measure measure, UnitSystem units)
+{
+    const Quantity quantity = measuredQuantity(measure);
+    const bool speed = measure == Measure::Speed;
+    const QString noun = speed ? QStringLiteral("Speed") : QStringLiteral("Path");
+    // The path's sentences have always ended with a full stop, the speed's not.
+    const QString end = speed ? QString() : QStringLiteral(".");
+    const double lower = inwardLimit(quantity, speed ? 1 : -10000, true, units);
+    const double upper = inwardLimit(quantity, speed ? 4000 : 10000, false, units);
+    const QString symbol = unitSymbol(quantity, units);
+    return WordedRule(lower, upper, QStringLiteral("%1 is not a valid number").arg(noun),
+        QStringLiteral("%1 must be greater than %2 %3%4").arg(noun).arg(lower).arg(symbol, end),
+        QStringLiteral("%1 must be less than %2 %3%4").arg(noun).arg(upper).arg(symbol, end));
+}
+
+// The table's rows run to 395 in either unit.
+WordedRule distanceWordedRule(UnitSystem units)
+{
+    const QString symbol = unitSymbol(Quantity::Distance, units);
+    return WordedRule(1, 395,
+        QStringLiteral("Distance is not a whole number of %1")
+            .arg(unitName(Quantity::Distance, units)),
+        QStringLiteral("Distance must be greater than 1 %1.").arg(symbol),
+        QStringLiteral("Distance must be less than 395 %1.").arg(symbol));
+}
+
+int systemIndex(UnitSystem units)
+{
+    return static_cast<int>(units);
 }
 
 } // namespace
@@ -79,41 +152,29 @@ const DragKnob &dragKnob(const Shot &shot)
 
 const EntryRule &fitDistanceRule(UnitSystem units)
 {
-    static constexpr EntryRule yards { 1, 395, "Distance is not a whole number of yards",
-        "Distance must be greater than 1 yd.", "Distance must be less than 395 yd." };
-    // The metric table's rows run to 395 m as the imperial table's to 395 yd.
-    static constexpr EntryRule metres { 1, 395, "Distance is not a whole number of metres",
-        "Distance must be greater than 1 m.", "Distance must be less than 395 m." };
-    return units == UnitSystem::Metric ? metres : yards;
+    // Made once, in the order of the unit systems.
+    static const WordedRule rules[]
+        = { distanceWordedRule(UnitSystem::Imperial), distanceWordedRule(UnitSystem::Metric) };
+    return rules[systemIndex(units)].rule;
 }
 
 const EntryRule &measuredRule(Measure measure, UnitSystem units)
 {
-    static constexpr EntryRule speed { 1, 4000, "Speed is not a valid number",
-        "Speed must be greater than 1 ft/s", "Speed must be less than 4000 ft/s" };
-    static constexpr EntryRule path { -10000, 10000, "Path is not a valid number",
-        "Path must be greater than -10000 in.", "Path must be less than 10000 in." };
-    // Up to the muzzle velocity's metric limit, so a speed is within the
-    // imperial rule once converted; the path's limits are the inches' exactly.
-    static constexpr EntryRule metricSpeed { 1, 1219, "Speed is not a valid number",
-        "Speed must be greater than 1 m/s", "Speed must be less than 1219 m/s" };
-    static constexpr EntryRule metricPath { -25400, 25400, "Path is not a valid number",
-        "Path must be greater than -25400 cm.", "Path must be less than 25400 cm." };
-    if (units == UnitSystem::Metric)
-        return measure == Measure::Speed ? metricSpeed : metricPath;
-    return measure == Measure::Speed ? speed : path;
+    static const WordedRule speeds[] = { measuredWordedRule(Measure::Speed, UnitSystem::Imperial),
+        measuredWordedRule(Measure::Speed, UnitSystem::Metric) };
+    static const WordedRule paths[] = { measuredWordedRule(Measure::Path, UnitSystem::Imperial),
+        measuredWordedRule(Measure::Path, UnitSystem::Metric) };
+    return (measure == Measure::Speed ? speeds : paths)[systemIndex(units)].rule;
 }
 
-const char *distanceUnit(UnitSystem units)
+QString distanceUnit(UnitSystem units)
 {
-    return units == UnitSystem::Metric ? "m" : "yd";
+    return unitSymbol(Quantity::Distance, units);
 }
 
-const char *measuredUnit(Measure measure, UnitSystem units)
+QString measuredUnit(Measure measure, UnitSystem units)
 {
-    if (units == UnitSystem::Metric)
-        return measure == Measure::Speed ? "m/s" : "cm";
-    return measure == Measure::Speed ? "ft/s" : "in";
+    return unitSymbol(measuredQuantity(measure), units);
 }
 
 Outcome<int> parseFitDistance(const QString &text, UnitSystem units)
@@ -132,35 +193,30 @@ Outcome<double> parseMeasured(Measure measure, const QString &text, UnitSystem u
     return parseEntry(measuredRule(measure, units), text);
 }
 
-double valueAt(const Shot &flown, Measure measure, int distance)
+double valueAt(const Shot &shot, const Flight &flight, Measure measure, int distance)
 {
-    if (distance < 0 || distance >= flown.mVelocities.size())
+    if (distance < 0 || distance >= flight.mVelocities.size())
         return std::numeric_limits<double>::quiet_NaN();
     if (measure == Measure::Speed)
-        return flown.mVelocities[distance];
-    return pathAt(distance, flown.mSightSlope, flown.mSightHeight, flown.mDrops[distance]);
+        return flight.mVelocities[distance];
+    return pathAt(distance, flight.mSightSlope, shot.mSightHeight, flight.mDrops[distance]);
 }
 
-Outcome<DragFit> fitDrag(const Shot &shot, const Measurement &measurement)
+Outcome<DragFit> fitDrag(const Shot &shot, const Measurement &measurement, UnitSystem units)
 {
-    if (const Outcome<void> checked = checkMeasurement(shot, measurement); !checked)
+    if (const Outcome<void> checked = checkMeasurement(shot, measurement, units); !checked)
         return Failure { checked.reason() };
     const DragKnob &knob = dragKnob(shot);
-    const UnitSystem units = shot.mUnits;
     // The shot flies in ft/s and inches; a metric value is converted as typed
     // into a field, and the flown values shown in the units.
-    const double target = measurement.measure == Measure::Speed
-        ? storedSpeed(measurement.value, units)
-        : storedHeight(measurement.value, units);
-    const auto shownIn = [&](double flown) {
-        return measurement.measure == Measure::Speed ? shownSpeed(flown, units)
-                                                     : shownHeight(flown, units);
-    };
+    const Quantity quantity = measuredQuantity(measurement.measure);
+    const double target = storedFrom(quantity, measurement.value, units);
+    const auto shownIn = [&](double flown) { return shownAs(quantity, flown, units); };
+    const SampleGrid grid = sampleGrid(units);
     Shot trial = shot;
     const auto flownWith = [&](double value) {
         trial.*knob.member = value;
-        trial.computeTrajectory();
-        return valueAt(trial, measurement.measure, measurement.distance);
+        return valueAt(trial, trial.fly(grid), measurement.measure, measurement.distance);
     };
 
     // A flight that falls short of the distance had too much drag: below any
@@ -171,9 +227,9 @@ Outcome<DragFit> fitDrag(const Shot &shot, const Measurement &measurement)
     const double atUpper = reached(flownWith(knob.rule.upper));
     const double least = std::min(atLower, atUpper);
     const double most = std::max(atLower, atUpper);
-    const QString unit = QLatin1String(measuredUnit(measurement.measure, units));
+    const QString unit = measuredUnit(measurement.measure, units);
     const QString distance
-        = QStringLiteral("%1 %2").arg(measurement.distance).arg(QLatin1String(distanceUnit(units)));
+        = QStringLiteral("%1 %2").arg(measurement.distance).arg(distanceUnit(units));
     if (most == lowest)
         return Failure { QStringLiteral("%1 carries the ball to %2.").arg(noKnob(knob), distance) };
     // The value and the range are compared as the sentence shows them, so

@@ -24,7 +24,7 @@ struct FlightInput {
     SampleGrid grid;      // where the samples are taken
 };
 
-// Where a model writes its flight: the shot's five series, emptied beforehand.
+// Where a model writes its flight: a Flight's five series, empty beforehand.
 struct FlightSeries {
     QList<double> &velocities; // ft/s, speed over the ground
     QList<double> &drops;      // in, below the bore line

@@ -9,28 +9,27 @@
 
 namespace {
 
-double slopeFor(const Shot &flown, const QList<double> &sightDrops, int sightIn)
+double slopeFor(const Shot &shot, const QList<double> &sightDrops, int sightIn)
 {
-    return (sightDrops[sightIn] + flown.mSightHeight) / sightIn;
+    return (sightDrops[sightIn] + shot.mSightHeight) / sightIn;
 }
 
 // The drops a sight-in is worked from: a sloped shot is sighted in on level
-// ground, from the level flight of the same shot.
-QList<double> sightInDrops(const Shot &flown)
+// ground, from the level flight of the same shot on the same grid.
+QList<double> sightInDrops(const Shot &shot, const Flight &flight)
 {
-    if (!flown.isSloped())
-        return flown.mDrops;
-    Shot level = flown;
+    if (!shot.isSloped())
+        return flight.mDrops;
+    Shot level = shot;
     level.mShootingAngle = 0;
-    level.computeTrajectory();
-    return level.mDrops;
+    return level.fly(flight.mGrid).mDrops;
 }
 
 // The yards both flights reach; a sight-in beyond the level flight's reach
 // has no slope.
-Shot withinSightIns(const Shot &flown, qsizetype sightDrops)
+Flight withinSightIns(const Flight &flown, qsizetype sightDrops)
 {
-    Shot trimmed = flown;
+    Flight trimmed = flown;
     const qsizetype count = std::min(sightDrops, flown.mDrops.size());
     trimmed.mVelocities.resize(count);
     trimmed.mDrops.resize(count);
@@ -52,13 +51,14 @@ Shot withinSightIns(const Shot &flown, qsizetype sightDrops)
 // the samples' whole-millisecond times make its steps uneven).
 class SightInSearch {
 public:
-    SightInSearch(const Shot &flown, const QList<double> &sightDrops, double half)
-        : mFlown(flown), mHalf(half)
+    SightInSearch(
+        const Shot &shot, const Flight &flown, const QList<double> &sightDrops, double half)
+        : mSightHeight(shot.mSightHeight), mFlown(flown), mHalf(half)
     {
         const int count = int(flown.mDrops.size());
         mOrder.reserve(count - 1);
         for (int k = 1; k < count; ++k)
-            mOrder.push_back({ slopeFor(flown, sightDrops, k), k });
+            mOrder.push_back({ slopeFor(shot, sightDrops, k), k });
         std::sort(mOrder.begin(), mOrder.end(), [](const Candidate &a, const Candidate &b) {
             return a.slope < b.slope || (a.slope == b.slope && a.sightIn < b.sightIn);
         });
@@ -135,7 +135,7 @@ private:
 
     double path(int candidate, int yard) const
     {
-        return pathAt(yard, mOrder[candidate].slope, mFlown.mSightHeight, mFlown.mDrops[yard]);
+        return pathAt(yard, mOrder[candidate].slope, mSightHeight, mFlown.mDrops[yard]);
     }
 
     double highest(int candidate) const
@@ -178,12 +178,13 @@ private:
         return lo;
     }
 
-    const Shot &mFlown;
+    const double mSightHeight;
+    const Flight &mFlown;
     const double mHalf;
     std::vector<Candidate> mOrder;
 };
 
-std::optional<int> energyRange(const Shot &flown, double minimumEnergy)
+std::optional<int> energyRange(const Shot &shot, const Flight &flown, double minimumEnergy)
 {
     const int count = int(flown.mVelocities.size());
     if (count == 0)
@@ -191,43 +192,42 @@ std::optional<int> energyRange(const Shot &flown, double minimumEnergy)
     if (minimumEnergy <= 0)
         return count - 1;
     int last = -1;
-    while (
-        last + 1 < count && energyOf(flown.mVelocities[last + 1], flown.mWeight) >= minimumEnergy)
+    while (last + 1 < count && energyOf(flown.mVelocities[last + 1], shot.mWeight) >= minimumEnergy)
         ++last;
     return last < 0 ? std::nullopt : std::optional<int>(last);
 }
 
 } // namespace
 
-QList<double> pathSightedIn(const Shot &flown, int sightIn)
+QList<double> pathSightedIn(const Shot &shot, const Flight &flight, int sightIn)
 {
     // A sloped shot is sighted in on level ground, as the analysis does.
-    const double slope = slopeFor(flown, sightInDrops(flown), sightIn);
+    const double slope = slopeFor(shot, sightInDrops(shot, flight), sightIn);
     QList<double> path;
-    path.reserve(flown.mDrops.size());
-    for (int n = 0; n < int(flown.mDrops.size()); ++n)
-        path.append(pathAt(n, slope, flown.mSightHeight, flown.mDrops[n]));
+    path.reserve(flight.mDrops.size());
+    for (int n = 0; n < int(flight.mDrops.size()); ++n)
+        path.append(pathAt(n, slope, shot.mSightHeight, flight.mDrops[n]));
     return path;
 }
 
-PointBlankSightIn describeSightIn(const Shot &flown, int sightIn, double zone)
+PointBlankSightIn describeSightIn(const Shot &shot, const Flight &flight, int sightIn, double zone)
 {
-    return describeSightIn(flown, sightInDrops(flown), sightIn, zone);
+    return describeSightIn(shot, flight, sightInDrops(shot, flight), sightIn, zone);
 }
 
-PointBlankSightIn describeSightIn(
-    const Shot &flown, const QList<double> &sightDrops, int sightIn, double zone)
+PointBlankSightIn describeSightIn(const Shot &shot, const Flight &flight,
+    const QList<double> &sightDrops, int sightIn, double zone)
 {
     const double half = zone / 2;
-    const double slope = slopeFor(flown, sightDrops, sightIn);
-    const int count = int(flown.mDrops.size());
+    const double slope = slopeFor(shot, sightDrops, sightIn);
+    const int count = int(flight.mDrops.size());
     PointBlankSightIn figures;
     figures.sightIn = sightIn;
-    figures.highest = pathAt(0, slope, flown.mSightHeight, flown.mDrops[0]);
+    figures.highest = pathAt(0, slope, shot.mSightHeight, flight.mDrops[0]);
     std::optional<int> nearLimit;
     bool runOpen = true;
     for (int n = 0; n < count; ++n) {
-        const double path = pathAt(n, slope, flown.mSightHeight, flown.mDrops[n]);
+        const double path = pathAt(n, slope, shot.mSightHeight, flight.mDrops[n]);
         if (path > figures.highest) {
             figures.highest = path;
             figures.highestAt = n;
@@ -256,22 +256,22 @@ PointBlankSightIn describeSightIn(
 
 namespace {
 
-PointBlank analyseSightIns(
-    const Shot &flown, const QList<double> &sightDrops, double zone, double minimumEnergy)
+PointBlank analyseSightIns(const Shot &shot, const Flight &flown, const QList<double> &sightDrops,
+    double zone, double minimumEnergy)
 {
     PointBlank result;
-    result.energyRange = energyRange(flown, minimumEnergy);
+    result.energyRange = energyRange(shot, flown, minimumEnergy);
     if (flown.mDrops.size() < 2) {
         result.finding = PointBlank::Finding::SingleSample;
         return result;
     }
-    const std::optional<int> sightIn = SightInSearch(flown, sightDrops, zone / 2).best();
+    const std::optional<int> sightIn = SightInSearch(shot, flown, sightDrops, zone / 2).best();
     if (!sightIn) {
         result.finding = PointBlank::Finding::NoUsableSightIn;
         return result;
     }
     result.finding = PointBlank::Finding::SightInFound;
-    result.best = describeSightIn(flown, sightDrops, *sightIn, zone);
+    result.best = describeSightIn(shot, flown, sightDrops, *sightIn, zone);
     if (result.energyRange)
         result.effectiveRange = std::min(result.best->farLimit, *result.energyRange);
     return result;
@@ -279,11 +279,12 @@ PointBlank analyseSightIns(
 
 } // namespace
 
-PointBlank analysePointBlank(const Shot &flown, double zone, double minimumEnergy)
+PointBlank analysePointBlank(
+    const Shot &shot, const Flight &flight, double zone, double minimumEnergy)
 {
-    const QList<double> sightDrops = sightInDrops(flown);
-    if (sightDrops.size() < flown.mDrops.size())
+    const QList<double> sightDrops = sightInDrops(shot, flight);
+    if (sightDrops.size() < flight.mDrops.size())
         return analyseSightIns(
-            withinSightIns(flown, sightDrops.size()), sightDrops, zone, minimumEnergy);
-    return analyseSightIns(flown, sightDrops, zone, minimumEnergy);
+            shot, withinSightIns(flight, sightDrops.size()), sightDrops, zone, minimumEnergy);
+    return analyseSightIns(shot, flight, sightDrops, zone, minimumEnergy);
 }

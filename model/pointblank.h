@@ -4,6 +4,7 @@
 
 #include <optional>
 
+struct Flight;
 struct Shot;
 
 // Where to sight in so that the ball stays within half a vital zone of the
@@ -37,19 +38,21 @@ struct PointBlank {
     std::optional<int> effectiveRange;
 };
 
-// For a flown shot (its drops, speeds, sight height and weight), a vital zone
-// in inches and a minimum energy in ft-lb (0: no floor). The best sight-in is
-// the one whose far limit is farthest; then the one whose highest point is
-// lowest; then the nearer one. Sight-ins are whole yards from 1 to the last.
-PointBlank analysePointBlank(const Shot &flown, double zone, double minimumEnergy);
+// For a shot's flight (its drops and speeds, the shot's sight height and
+// weight), a vital zone in inches and a minimum energy in ft-lb (0: no floor).
+// The best sight-in is the one whose far limit is farthest; then the one whose
+// highest point is lowest; then the nearer one. Sight-ins are whole samples of
+// the flight's grid from 1 to the last.
+PointBlank analysePointBlank(
+    const Shot &shot, const Flight &flight, double zone, double minimumEnergy);
 
-// The path in inches at each yard of the flown shot, were it sighted in at
-// sightIn (from 1 to its last yard).
-QList<double> pathSightedIn(const Shot &flown, int sightIn);
+// The path in inches at each sample of the flight, were it sighted in at
+// sightIn (from 1 to its last sample).
+QList<double> pathSightedIn(const Shot &shot, const Flight &flight, int sightIn);
 
 // The same figures of one given sight-in, usable or not. A sloped shot is
 // sighted in on level ground: its sight-ins' slopes come from its level flight.
-PointBlankSightIn describeSightIn(const Shot &flown, int sightIn, double zone);
+PointBlankSightIn describeSightIn(const Shot &shot, const Flight &flight, int sightIn, double zone);
 // The same, with the level flight's drops at hand.
-PointBlankSightIn describeSightIn(
-    const Shot &flown, const QList<double> &sightDrops, int sightIn, double zone);
+PointBlankSightIn describeSightIn(const Shot &shot, const Flight &flight,
+    const QList<double> &sightDrops, int sightIn, double zone);

@@ -19,50 +19,54 @@ struct QuantityUnits {
 // definition, one multiplication or division (the temperature's two steps),
 // so that a value converted here is the value every table has always shown.
 constexpr QuantityUnits kQuantities[] = {
-    { Quantity::Caliber, { "in", "inches", "an inch", "", 2, same, same },
-        { "mm", "millimetres", "a millimetre", "", 2,
+    { Quantity::Caliber, { "in", "inches", "an inch", "", "in", 2, same, same },
+        { "mm", "millimetres", "a millimetre", "", "mm", 2,
             [](double in) { return in * kMillimetresPerInch; },
             [](double mm) { return mm / kMillimetresPerInch; } } },
-    { Quantity::Length, { "in", "inches", "an inch", "", 1, same, same },
-        { "cm", "centimetres", "a centimetre", "", 1,
+    { Quantity::Length, { "in", "inches", "an inch", "", "in", 1, same, same },
+        { "cm", "centimetres", "a centimetre", "", "cm", 1,
             [](double in) { return in * kCentimetresPerInch; },
             [](double cm) { return cm / kCentimetresPerInch; } } },
-    { Quantity::Distance, { "yd", "yards", "a yard", "Yards", 0, same, same },
-        { "m", "metres", "a metre", "Metres", 0, [](double yd) { return yd * kMetresPerYard; },
+    { Quantity::Distance, { "yd", "yards", "a yard", "Yards", "yards", 0, same, same },
+        { "m", "metres", "a metre", "Metres", "metres", 0,
+            [](double yd) { return yd * kMetresPerYard; },
             [](double m) { return m / kMetresPerYard; } } },
-    { Quantity::Speed, { "ft/s", "feet per second", "a foot per second", "", 0, same, same },
-        { "m/s", "metres per second", "a metre per second", "", 0,
+    { Quantity::Speed, { "ft/s", "feet per second", "a foot per second", "", "fps", 0, same, same },
+        { "m/s", "metres per second", "a metre per second", "", "mps", 0,
             [](double fps) { return fps * kMetresPerFoot; },
             [](double ms) { return ms / kMetresPerFoot; } } },
-    { Quantity::WindSpeed, { "mph", "miles per hour", "a mile per hour", "", 0, same, same },
-        { "m/s", "metres per second", "a metre per second", "", 1,
+    { Quantity::WindSpeed, { "mph", "miles per hour", "a mile per hour", "", "", 0, same, same },
+        { "m/s", "metres per second", "a metre per second", "", "", 1,
             [](double mph) { return mph * kMetresPerSecondPerMph; },
             [](double ms) { return ms / kMetresPerSecondPerMph; } } },
-    { Quantity::Weight, { "gr", "grains", "a grain", "", 1, same, same },
-        { "g", "grams", "a gram", "", 2, [](double gr) { return gr * kGramsPerGrain; },
+    { Quantity::Weight, { "gr", "grains", "a grain", "", "", 1, same, same },
+        { "g", "grams", "a gram", "", "", 2, [](double gr) { return gr * kGramsPerGrain; },
             [](double g) { return g / kGramsPerGrain; } } },
-    { Quantity::Energy, { "ft\u00b7lb", "foot-pounds", "a foot-pound", "Fpe", 0, same, same },
-        { "J", "joules", "a joule", "Joules", 0,
+    { Quantity::Energy,
+        { "ft\u00b7lb", "foot-pounds", "a foot-pound", "Fpe", "ftlb", 0, same, same },
+        { "J", "joules", "a joule", "Joules", "joules", 0,
             [](double ftlb) { return ftlb * kJoulesPerFootPound; },
             [](double j) { return j / kJoulesPerFootPound; } } },
-    { Quantity::Force, { "lb", "pounds", "a pound", "", 2, same, same },
-        { "N", "newtons", "a newton", "", 2, [](double lb) { return lb * kNewtonsPerPound; },
+    { Quantity::Force, { "lb", "pounds", "a pound", "", "", 2, same, same },
+        { "N", "newtons", "a newton", "", "", 2, [](double lb) { return lb * kNewtonsPerPound; },
             [](double n) { return n / kNewtonsPerPound; } } },
-    { Quantity::Temperature, { "\u00b0F", "degrees F", "a degree F", "", 0, same, same },
-        { "\u00b0C", "degrees C", "a degree C", "", 1, [](double f) { return (f - 32) / 1.8; },
+    { Quantity::Temperature, { "\u00b0F", "degrees F", "a degree F", "", "", 0, same, same },
+        { "\u00b0C", "degrees C", "a degree C", "", "", 1, [](double f) { return (f - 32) / 1.8; },
             [](double c) { return (c * 1.8) + 32; } } },
-    { Quantity::Altitude, { "ft", "feet", "a foot", "", 0, same, same },
-        { "m", "metres", "a metre", "", 0, [](double ft) { return ft * kMetresPerFoot; },
+    { Quantity::Altitude, { "ft", "feet", "a foot", "", "", 0, same, same },
+        { "m", "metres", "a metre", "", "", 0, [](double ft) { return ft * kMetresPerFoot; },
             [](double m) { return m / kMetresPerFoot; } } },
-    { Quantity::Pressure, { "inHg", "inches of mercury", "an inch of mercury", "", 2, same, same },
-        { "hPa", "hectopascals", "a hectopascal", "", 1,
+    { Quantity::Pressure,
+        { "inHg", "inches of mercury", "an inch of mercury", "", "", 2, same, same },
+        { "hPa", "hectopascals", "a hectopascal", "", "", 1,
             [](double inHg) { return inHg * kHectopascalsPerInchOfMercury; },
             [](double hPa) { return hPa / kHectopascalsPerInchOfMercury; } } },
-    { Quantity::Angle, { "\u00b0", "degrees", "a degree", "", 1, same, same },
-        { "\u00b0", "degrees", "a degree", "", 1, same, same } },
-    { Quantity::Percent, { "%", "percent", "a percent", "", 0, same, same },
-        { "%", "percent", "a percent", "", 0, same, same } },
-    { Quantity::Ratio, { "", "", "", "", 2, same, same }, { "", "", "", "", 2, same, same } },
+    { Quantity::Angle, { "\u00b0", "degrees", "a degree", "", "", 1, same, same },
+        { "\u00b0", "degrees", "a degree", "", "", 1, same, same } },
+    { Quantity::Percent, { "%", "percent", "a percent", "", "", 0, same, same },
+        { "%", "percent", "a percent", "", "", 0, same, same } },
+    { Quantity::Ratio, { "", "", "", "", "", 2, same, same },
+        { "", "", "", "", "", 2, same, same } },
 };
 
 constexpr bool inOrder()
@@ -101,6 +105,21 @@ QString unitOne(Quantity quantity, UnitSystem units)
 QString unitHeading(Quantity quantity, UnitSystem units)
 {
     return QString::fromUtf8(unitOf(quantity, units).heading);
+}
+
+QString unitColumn(Quantity quantity, UnitSystem units)
+{
+    return QString::fromUtf8(unitOf(quantity, units).column);
+}
+
+bool isStoredUnits(UnitSystem units)
+{
+    return units == UnitSystem::Imperial;
+}
+
+QString unitsFileSuffix(UnitSystem units)
+{
+    return isStoredUnits(units) ? QString() : QStringLiteral("_m");
 }
 
 QString quantityText(Quantity quantity, double shown, int decimals, UnitSystem units)

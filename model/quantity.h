@@ -34,6 +34,9 @@ struct Unit {
     const char *one;
     // A table's or a file's column heading for it: "Yards", "Fpe", "Joules".
     const char *heading;
+    // A range card's TSV names its columns by it, plain ASCII: "yards",
+    // "fps", "ftlb"; empty where no column has it.
+    const char *column;
     // Decimals a table or a sentence shows it with.
     int decimals;
     // The imperial value in this unit, and back; the same value for the
@@ -55,11 +58,19 @@ inline double storedFrom(Quantity quantity, double shown, UnitSystem units)
     return unitOf(quantity, units).toImperial(shown);
 }
 
-// The unit's symbol, name, one and heading as text.
+// The unit's symbol, name, one, heading and column as text.
 QString unitSymbol(Quantity quantity, UnitSystem units);
 QString unitName(Quantity quantity, UnitSystem units);
 QString unitOne(Quantity quantity, UnitSystem units);
 QString unitHeading(Quantity quantity, UnitSystem units);
+QString unitColumn(Quantity quantity, UnitSystem units);
+
+// Whether the units are the ones values are stored and flown in, the
+// imperial: their tables have always gone without a line naming them, and
+// their files without a suffix.
+bool isStoredUnits(UnitSystem units);
+// The suffix of a file's base name for outputs in the units: "" or "_m".
+QString unitsFileSuffix(UnitSystem units);
 
 // A value in its unit as shown, "12.5 cm": the decimals given, a space, the
 // symbol (none for a symbol that is empty).

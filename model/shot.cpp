@@ -2,7 +2,6 @@
 
 #include "classicflight.h"
 #include "pointmass.h"
-#include "unitfields.h"
 #include "units.h"
 
 #include <cmath>
@@ -66,24 +65,11 @@ double Shot::roundBallWeight(double caliber)
     return r * (r * r) * kPi * 4 / 3 * kBallDensity * kGrainsPerPound;
 }
 
-void Shot::setUnits(UnitSystem units)
-{
-    if (units == mUnits)
-        return;
-    const double converted = convertedDistance(mAimDistance, mUnits, units);
-    // To a billionth, so that a distance switched there and back is the one
-    // typed again (29 yd would come back as 28.999999999999996 and zero on
-    // yard 28).
-    mAimDistance = std::round(converted * 1e9) / 1e9;
-    mUnits = units;
-}
-
-FlightInput Shot::flightInput() const
+FlightInput Shot::flightInput(SampleGrid grid) const
 {
     const Air air = this->air();
     return { mMuzzleVelocity, mWeight, mCaliber, mCrossWind, air.densityRatio(), air.speedOfSound(),
-        mFormFactor, mDragFunction, mBallisticCoefficient, mShootingAngle, mWindDirection,
-        sampleGrid(mUnits) };
+        mFormFactor, mDragFunction, mBallisticCoefficient, mShootingAngle, mWindDirection, grid };
 }
 
 bool Shot::isSloped() const
@@ -91,38 +77,44 @@ bool Shot::isSloped() const
     return mModel == BallisticModel::PointMass && mShootingAngle != 0;
 }
 
-void Shot::computeTrajectory()
+Flight Shot::fly(SampleGrid grid) const
 {
-    mVelocities.clear();
-    mDrops.clear();
-    mDrifts.clear();
-    mTimes.clear();
-    mDistances.clear();
-    mVelocities.reserve(kSteps);
-    mDrops.reserve(kSteps);
-    mDrifts.reserve(kSteps);
-    mTimes.reserve(kSteps);
-    mDistances.reserve(kSteps);
+    Flight flight;
+    flight.mGrid = grid;
+    computeTrajectory(flight);
+    return flight;
+}
+
+void Shot::computeTrajectory(Flight &flight) const
+{
+    flight.mVelocities.reserve(kSteps);
+    flight.mDrops.reserve(kSteps);
+    flight.mDrifts.reserve(kSteps);
+    flight.mTimes.reserve(kSteps);
+    flight.mDistances.reserve(kSteps);
+    const FlightSeries series { flight.mVelocities, flight.mDrops, flight.mDrifts, flight.mTimes,
+        flight.mDistances };
     const FlightModel &model = flightModel(mModel);
-    FlightInput input = flightInput();
+    FlightInput input = flightInput(flight.mGrid);
     if (isSloped())
         input.shootingAngle = 0;
-    model.fly(input, { mVelocities, mDrops, mDrifts, mTimes, mDistances });
+    model.fly(input, series);
 
-    mSightSlope = 0;
+    flight.mSightSlope = 0;
     // When the ball never reached the sight-in distance there is no drop to
     // zero on; the bore is then taken parallel to the line of sight (slope 0),
     // so the table still shows the ball's fall below the sight line.
-    if (mAimDistance >= 0 && mAimDistance < double(mDrops.size())) {
-        const auto k = static_cast<qsizetype>(mAimDistance);
-        mSightSlope = (mDrops[k] + mSightHeight) / mAimDistance;
+    const double aim = sightInOnGrid(mAimDistance, flight.mGrid);
+    if (aim >= 0 && aim < double(flight.mDrops.size())) {
+        const auto k = static_cast<qsizetype>(aim);
+        flight.mSightSlope = (flight.mDrops[k] + mSightHeight) / aim;
     }
     if (isSloped()) {
-        mVelocities.clear();
-        mDrops.clear();
-        mDrifts.clear();
-        mTimes.clear();
-        mDistances.clear();
-        model.fly(flightInput(), { mVelocities, mDrops, mDrifts, mTimes, mDistances });
+        flight.mVelocities.clear();
+        flight.mDrops.clear();
+        flight.mDrifts.clear();
+        flight.mTimes.clear();
+        flight.mDistances.clear();
+        model.fly(flightInput(flight.mGrid), series);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "air.h"
+#include "flight.h"
 #include "flightmodel.h"
 
 #include <QList>
@@ -11,33 +12,20 @@
 // included, as handbooks' round-ball tables are computed.
 enum class BallisticModel { Classic, PointMass };
 
-// One shot: the parameters the user enters, the values derived from them and
-// the trajectory computed from them. Units are imperial throughout: inches,
-// grains, feet per second, yards, miles per hour, feet and degrees Fahrenheit,
-// but for the sampling: in metric units the samples, and with them the
-// sight-in distance, are whole metres.
+// One shot's setup: the parameters the user enters and the values derived
+// from them; its flight is a Flight, flown by fly(). Units are imperial
+// throughout, whatever the units shown: inches, grains, feet per second,
+// yards, miles per hour, feet and degrees Fahrenheit.
 //
 // The members are plain data on purpose: the window, the reports and the tests
 // all read the same state, and every formula below works on it directly.
 struct Shot {
-    // One sample per index; index k is the bullet passing k yards (k metres in
-    // metric units) while it is slower than 3000 ft/s.
-    QList<double> mVelocities; // ft/s, speed over the ground
-    QList<double> mDrops;      // in, free fall below the bore line
-                               // (measured across the bore of a sloped shot)
-    QList<double> mDrifts;     // in, sideways displacement downwind
-    QList<double> mTimes;      // s, time of flight
-    // ft from the muzzle where each sample was taken: past its yard (metre),
-    // by more than one when the ball outran the samples.
-    QList<double> mDistances;
-
     double mCaliber = 0.5;               // in
     double mWeight = 187.52019810416664; // gr, the weight of a 0.5 in round ball
-    double mAimDistance = 50;            // yd (m in metric units), sight-in distance
+    double mAimDistance = 50;            // yd, sight-in distance
     double mSightHeight = 1;             // in, front sight above bore centre
     double mMuzzleVelocity = 1400;       // ft/s
     double mCrossWind = 0;               // mph
-    double mSightSlope = 0;              // in/yd, set by every trajectory run
     double mTemperature = 70;            // degrees F
     double mAltitude = 0;                // ft
     BallisticModel mModel = BallisticModel::Classic;
@@ -47,11 +35,6 @@ struct Shot {
     double mBallisticCoefficient = 0.2; // lb/in^2, 0.01 to 2, for G1 and G7 only
     double mShootingAngle = 0;          // degrees, -60 to 60, positive uphill
     double mWindDirection = 270;        // degrees the wind blows from, 0 to 359.9
-    UnitSystem mUnits = UnitSystem::Imperial;
-
-    // Samples the next run in the units and converts the sight-in distance
-    // to them, so that the shot stays the same.
-    void setUnits(UnitSystem units);
 
     // The rules that tie values together. Every front end sets these two
     // parameters through them; the other members are stored as they are.
@@ -73,15 +56,20 @@ struct Shot {
     // Weight in grains of a solid ball of the given diameter in inches.
     static double roundBallWeight(double caliber);
 
-    // Flies the shot by its model for 2000 steps of one millisecond, refilling
-    // the five series and mSightSlope. The sight-in is made on level ground: a
-    // sloped point-mass shot is flown level first for the sight slope, then
-    // along its slope for the series.
-    void computeTrajectory();
+    // Flies the shot by its model for 2000 steps of one millisecond, sampled
+    // on the grid: the one way a shot is flown. The sight-in is made on level
+    // ground: a sloped point-mass shot is flown level first for the sight
+    // slope, then along its slope for the series.
+    Flight fly(SampleGrid grid) const;
 
-    // The values the models fly from, the shot's own slope included.
-    FlightInput flightInput() const;
+    // The values the models fly from on the grid, the shot's own slope
+    // included. The drag force is the same on either grid.
+    FlightInput flightInput(SampleGrid grid = SampleGrid::Yards) const;
 
     // Whether the shot is flown a second time along a slope.
     bool isSloped() const;
+
+private:
+    // Fills the flight's empty series and its sight slope on its grid.
+    void computeTrajectory(Flight &flight) const;
 };

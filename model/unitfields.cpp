@@ -148,9 +148,9 @@ Outcome<double> parseParameter(Parameter parameter, const QString &text, UnitSys
 
 double storedValue(Parameter parameter, double typed, UnitSystem units)
 {
-    // The sight-in distance is kept in the shot's own units.
+    // To a billionth of a yard, so that a flight puts it back as typed.
     if (parameter == Parameter::AimDistance)
-        return typed;
+        return sightInYards(typed, sampleGrid(units));
     const double stored = storedFrom(parameterField(parameter).quantity, typed, units);
     // An altitude on the list is the list's feet, not the whole metres' feet.
     if (parameter == Parameter::Altitude)
@@ -160,8 +160,9 @@ double storedValue(Parameter parameter, double typed, UnitSystem units)
 
 double shownValue(Parameter parameter, double stored, UnitSystem units)
 {
+    // Where a flight on the units' grid sights in.
     if (parameter == Parameter::AimDistance)
-        return stored;
+        return sightInOnGrid(stored, sampleGrid(units));
     const double shown = shownAs(parameterField(parameter).quantity, stored, units);
     // The list's altitudes are whole metres.
     return parameter == Parameter::Altitude ? std::round(shown) : shown;
@@ -177,9 +178,9 @@ void applyTypedValues(Shot &shot, ParameterValues values, UnitSystem units)
     applyParameters(shot, values);
 }
 
-double shownValue(const Shot &shot, Parameter parameter)
+double shownValue(const Shot &shot, Parameter parameter, UnitSystem units)
 {
-    return shownValue(parameter, shot.*parameterField(parameter).member, shot.mUnits);
+    return shownValue(parameter, shot.*parameterField(parameter).member, units);
 }
 
 const AnalysisField &vitalZoneField(UnitSystem units)
@@ -201,7 +202,7 @@ const AnalysisField &minimumEnergyField(UnitSystem units)
 
 double storedZone(double typed, UnitSystem units)
 {
-    return storedHeight(typed, units);
+    return storedFrom(Quantity::Length, typed, units);
 }
 
 double storedEnergy(double typed, UnitSystem units)

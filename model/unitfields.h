@@ -2,7 +2,6 @@
 
 #include "outcome.h"
 #include "parameters.h"
-#include "samplegrid.h"
 #include "units.h"
 
 #include <QList>
@@ -14,7 +13,7 @@ struct Shot;
 // imperial system is the parameter table itself; a metric value is checked
 // against the rule derived from the imperial one, then converted to the
 // stored imperial value by the quantity's conversion. The sight-in distance
-// is the exception: it is kept in the shot's own units, as it picks a sample.
+// is kept in yards and shown on the units' grid, as a flight puts it there.
 
 // How the field shows the value: its decimals, and its unit for a chart's
 // legend, UTF-8, %1 the value.
@@ -45,49 +44,10 @@ double shownValue(Parameter parameter, double stored, UnitSystem units);
 // each converted first.
 void applyTypedValues(Shot &shot, ParameterValues values, UnitSystem units);
 // The shot's value of the parameter in the shot's units.
-double shownValue(const Shot &shot, Parameter parameter);
+double shownValue(const Shot &shot, Parameter parameter, UnitSystem units);
 
 // The point-blank analysis' zone (cm or in) and energy floor (J or ft-lb).
 const AnalysisField &vitalZoneField(UnitSystem units);
 const AnalysisField &minimumEnergyField(UnitSystem units);
 double storedZone(double typed, UnitSystem units);   // in
 double storedEnergy(double typed, UnitSystem units); // ft-lb
-
-// The grid a table in the units is sampled on: whole yards or whole metres.
-inline SampleGrid sampleGrid(UnitSystem units)
-{
-    return units == UnitSystem::Metric ? SampleGrid::Metres : SampleGrid::Yards;
-}
-
-// What the tables show of a flown value.
-inline double shownSpeed(double feetPerSecond, UnitSystem units)
-{
-    return units == UnitSystem::Metric ? feetPerSecond * units::kMetresPerFoot : feetPerSecond;
-}
-inline double shownEnergy(double footPounds, UnitSystem units)
-{
-    return units == UnitSystem::Metric ? footPounds * units::kJoulesPerFootPound : footPounds;
-}
-inline double shownHeight(double inches, UnitSystem units)
-{
-    return units == UnitSystem::Metric ? inches * units::kCentimetresPerInch : inches;
-}
-
-// A distance along the range, in yards or metres, in the other units.
-inline double convertedDistance(double distance, UnitSystem from, UnitSystem to)
-{
-    if (from == to)
-        return distance;
-    return to == UnitSystem::Metric ? distance * units::kMetresPerYard
-                                    : distance / units::kMetresPerYard;
-}
-
-// A speed (m/s or ft/s) or height (cm or in) typed in the units as flown.
-inline double storedSpeed(double shown, UnitSystem units)
-{
-    return units == UnitSystem::Metric ? shown / units::kMetresPerFoot : shown;
-}
-inline double storedHeight(double shown, UnitSystem units)
-{
-    return units == UnitSystem::Metric ? shown / units::kCentimetresPerInch : shown;
-}

@@ -3,8 +3,8 @@
 #include "fixedpoint.h"
 #include "flightvalues.h"
 #include "pointblank.h"
+#include "quantity.h"
 #include "shot.h"
-#include "unitfields.h"
 
 #include <QStringList>
 
@@ -12,53 +12,39 @@
 
 namespace {
 
-// The words of a unit system: a sample's distance, a height and an energy.
-struct SentenceUnits {
-    const char *distance;
-    const char *aSample; // "a yard": how far a ball that flies no sample did not fly
-    const char *height;
-    const char *energy;
-};
-
-const SentenceUnits &sentenceUnits(UnitSystem units)
-{
-    static const SentenceUnits imperial { "yd", "a yard", "in", "ft\u00b7lb" };
-    static const SentenceUnits metric { "m", "a metre", "cm", "J" };
-    return units == UnitSystem::Metric ? metric : imperial;
-}
-
-// Said of one flown shot in its units.
+// Said of one flight in its units.
 class Sayer {
 public:
-    explicit Sayer(const Shot &flown)
-        : mFlown(flown), mWords(sentenceUnits(flown.mUnits)),
-          mHeight(QString::fromUtf8(mWords.height)), mEnergy(QString::fromUtf8(mWords.energy))
+    Sayer(const Shot &shot, const Flight &flight, UnitSystem units)
+        : mShot(shot), mFlight(flight), mUnits(units),
+          mDistance(unitSymbol(Quantity::Distance, units)),
+          mHeight(unitSymbol(Quantity::Length, units)), mEnergy(unitSymbol(Quantity::Energy, units))
     {
     }
 
     // "91 yd", "83 m".
     QString distance(int sample) const
     {
-        return QStringLiteral("%1 %2").arg(sample).arg(QString::fromUtf8(mWords.distance));
+        return QStringLiteral("%1 %2").arg(sample).arg(mDistance);
     }
 
     // "2.9 in high", "0.4 cm low", or "on the aim" when it shows as 0.0.
     QString againstAim(double inches) const
     {
-        const QString shown = fixedText(std::abs(shownHeight(inches, mFlown.mUnits)), 1);
+        const QString shown = fixedText(std::abs(shownAs(Quantity::Length, inches, mUnits)), 1);
         if (shown == QStringLiteral("0.0"))
             return QStringLiteral("on the aim");
         return QStringLiteral("%1 %2 %3")
             .arg(shown, mHeight, inches > 0 ? QStringLiteral("high") : QStringLiteral("low"));
     }
 
-    // "±3.0 in": half the zone, in the shot's units already.
+    // "±3.0 in": half the zone, in the units already.
     QString halfZone(double zone) const
     {
         return QStringLiteral("\u00b1%1 %2").arg(fixedText(zone / 2, 1), mHeight);
     }
 
-    // "500 ft·lb": an energy in the shot's units already.
+    // "500 ft·lb": an energy in the units already.
     QString energy(double shown) const
     {
         return QStringLiteral("%1 %2").arg(fixedText(shown, 0), mEnergy);
@@ -84,10 +70,10 @@ public:
         const QString floor = energy(minimumEnergy);
         if (!result.energyRange)
             return QStringLiteral("It leaves the muzzle with %1, less than %2.")
-                .arg(energy(shownEnergy(
-                         energyOf(mFlown.mVelocities[0], mFlown.mWeight), mFlown.mUnits)),
+                .arg(energy(shownAs(Quantity::Energy,
+                         energyOf(mFlight.mVelocities[0], mShot.mWeight), mUnits)),
                     floor);
-        if (*result.energyRange == int(mFlown.mVelocities.size()) - 1)
+        if (*result.energyRange == int(mFlight.mVelocities.size()) - 1)
             return QStringLiteral("It keeps %1 to %2, the end of its flight.")
                 .arg(floor, distance(*result.energyRange));
         return QStringLiteral("It keeps %1 to %2.").arg(floor, distance(*result.energyRange));
@@ -96,22 +82,24 @@ public:
     QString noFlight() const
     {
         return QStringLiteral("The ball does not fly %1, so there is no sight-in to find.")
-            .arg(QString::fromUtf8(mWords.aSample));
+            .arg(unitOne(Quantity::Distance, mUnits));
     }
 
 private:
-    const Shot &mFlown;
-    const SentenceUnits &mWords;
+    const Shot &mShot;
+    const Flight &mFlight;
+    const UnitSystem mUnits;
+    const QString mDistance;
     const QString mHeight;
     const QString mEnergy;
 };
 
 } // namespace
 
-QString pointBlankSentences(
-    const Shot &flown, const PointBlank &result, double zone, double minimumEnergy)
+QString pointBlankSentences(const Shot &shot, const Flight &flight, const PointBlank &result,
+    double zone, double minimumEnergy, UnitSystem units)
 {
-    const Sayer say(flown);
+    const Sayer say(shot, flight, units);
     QStringList said;
     switch (result.finding) {
     case PointBlank::Finding::SingleSample:

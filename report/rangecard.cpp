@@ -5,6 +5,7 @@
 #include "pointblank.h"
 #include "pointblanksentences.h"
 #include "pointmasssettings.h"
+#include "quantity.h"
 #include "shot.h"
 #include "unitfields.h"
 
@@ -15,43 +16,12 @@
 
 namespace {
 
-// The sample at a whole yard or metre, as the shot's units take them.
-std::optional<RowValues> sampleAt(const Shot &flown, int distance)
+// The sample at a whole yard or metre of the flight's grid.
+std::optional<RowValues> sampleAt(const Shot &shot, const Flight &flight, int distance)
 {
-    if (distance >= flown.mVelocities.size() || !hasTableRow(flown, distance))
+    if (distance >= flight.mVelocities.size() || !hasTableRow(flight, distance))
         return std::nullopt;
-    return rowValues(flown, distance);
-}
-
-double yardInches(int yard)
-{
-    return yard * 36;
-}
-
-double metreInches(int metres)
-{
-    return metres / units::kMetresPerInch;
-}
-
-// As takesSample places the samples.
-double feetInYards(double feet)
-{
-    return feet / units::kFeetPerYard;
-}
-
-double feetInMetres(double feet)
-{
-    return feet * units::kMetresPerFoot;
-}
-
-RowValues asSampled(const RowValues &sample)
-{
-    return sample;
-}
-
-RowValues inMetric(const RowValues &sample)
-{
-    return shownRowValues(sample, UnitSystem::Metric);
+    return rowValues(shot, flight, distance);
 }
 
 // Decimals of the card's columns.
@@ -69,24 +39,24 @@ double inClickUnit(const Click &click, double moa, double mils)
 // The sphere's line as cards have always said it; a standard projectile's
 // table and coefficient, and a slope or a wind direction, as the pane names
 // them.
-QString modelFact(const Shot &flown)
+QString modelFact(const Shot &shot)
 {
-    if (flown.mModel != BallisticModel::PointMass)
+    if (shot.mModel != BallisticModel::PointMass)
         return QStringLiteral("Classic model");
-    QString fact = flown.mDragFunction == DragFunction::Sphere
+    QString fact = shot.mDragFunction == DragFunction::Sphere
         ? QStringLiteral("Point-mass model (standard sphere), form factor %1")
-              .arg(fixedText(flown.mFormFactor, 2))
-        : QStringLiteral("Point-mass model (%1)").arg(dragText(flown));
-    if (isSlopedShot(flown))
-        fact += QStringLiteral(", ") + angleText(flown);
-    if (hasOwnWindDirection(flown))
-        fact += QStringLiteral(", ") + windFromText(flown);
+              .arg(fixedText(shot.mFormFactor, 2))
+        : QStringLiteral("Point-mass model (%1)").arg(dragText(shot));
+    if (isSlopedShot(shot))
+        fact += QStringLiteral(", ") + angleText(shot);
+    if (hasOwnWindDirection(shot))
+        fact += QStringLiteral(", ") + windFromText(shot);
     return fact;
 }
 
 // Why the card marks some rows, and how far past their distances they were
 // taken; empty when no row is marked.
-QString sampledPastLine(const QList<CardRow> &rows, const CardUnits &units)
+QString sampledPastLine(const QList<CardRow> &rows, UnitSystem units)
 {
     QList<double> past;
     for (const CardRow &row : rows) {
@@ -96,7 +66,7 @@ QString sampledPastLine(const QList<CardRow> &rows, const CardUnits &units)
     if (past.isEmpty())
         return {};
     const auto [least, most] = std::minmax_element(past.cbegin(), past.cend());
-    const QString unit = QString::fromUtf8(units.distance);
+    const QString unit = unitSymbol(Quantity::Distance, units);
     QString span = fixedText(*least, kLengthDecimals);
     if (const QString far = fixedText(*most, kLengthDecimals); far != span)
         span += QStringLiteral(" to ") + far;
@@ -107,28 +77,9 @@ QString sampledPastLine(const QList<CardRow> &rows, const CardUnits &units)
 
 } // namespace
 
-const CardUnits &imperialCardUnits()
+Outcome<void> checkCardDistances(const CardDistances &distances, UnitSystem units)
 {
-    static const CardUnits units { "yd", "in", "ft/s", "ft\u00b7lb", "s", "yards", "in", "fps",
-        "ftlb", sampleAt, yardInches, feetInYards, asSampled };
-    return units;
-}
-
-const CardUnits &metricCardUnits()
-{
-    static const CardUnits units { "m", "cm", "m/s", "J", "s", "metres", "cm", "mps", "joules",
-        sampleAt, metreInches, feetInMetres, inMetric };
-    return units;
-}
-
-const CardUnits &cardUnits(UnitSystem units)
-{
-    return units == UnitSystem::Metric ? metricCardUnits() : imperialCardUnits();
-}
-
-Outcome<void> checkCardDistances(const CardDistances &distances, const CardUnits &units)
-{
-    const QString unit = QString::fromUtf8(units.distance);
+    const QString unit = unitSymbol(Quantity::Distance, units);
     for (const int distance : { distances.from, distances.to, distances.step }) {
         if (distance < 1 || distance > kCardMaxDistance)
             return Failure { QStringLiteral("distances are whole %1 from 1 to %2.")
@@ -145,7 +96,7 @@ Outcome<void> checkCardDistances(const CardDistances &distances, const CardUnits
     return {};
 }
 
-Outcome<CardDistances> parseCardDistances(const QString &text, const CardUnits &units)
+Outcome<CardDistances> parseCardDistances(const QString &text, UnitSystem units)
 {
     const QStringList parts = text.trimmed().split(QLatin1Char(':'));
     bool ok = parts.size() == 3;
@@ -155,7 +106,7 @@ Outcome<CardDistances> parseCardDistances(const QString &text, const CardUnits &
         *targets[n] = parts[n].trimmed().toInt(&ok);
     if (!ok)
         return Failure { QStringLiteral("give FROM:TO:STEP in whole %1, such as 25:300:25.")
-                             .arg(QString::fromUtf8(units.distance)) };
+                             .arg(unitSymbol(Quantity::Distance, units)) };
     if (const Outcome<void> checked = checkCardDistances(distances, units); !checked)
         return Failure { checked.reason() };
     return distances;
@@ -207,29 +158,29 @@ QString clickText(const Click &click)
     return QStringLiteral("%1 %2").arg(value, clickUnitLabel(click.unit));
 }
 
-int lastRowDistance(const Shot &flown, const CardUnits &units)
+int lastRowDistance(const Flight &flight)
 {
     int last = 0;
-    while (units.sampleAt(flown, last + 1))
+    while (last + 1 < flight.mVelocities.size() && hasTableRow(flight, last + 1))
         ++last;
     return last;
 }
 
-QList<CardRow> rangeCardRows(const Shot &flown, const CardDistances &distances,
-    const std::optional<Click> &click, const CardUnits &units)
+QList<CardRow> rangeCardRows(const Shot &shot, const Flight &flight, const CardDistances &distances,
+    const std::optional<Click> &click, UnitSystem units)
 {
     QList<CardRow> rows;
     for (int d = distances.from; d <= distances.to; d += distances.step) {
-        const std::optional<RowValues> sample = units.sampleAt(flown, d);
+        const std::optional<RowValues> sample = sampleAt(shot, flight, d);
         if (!sample)
             break;
-        const double distanceInches = units.distanceInches(d);
+        const double distanceInches = gridInches(d, flight.mGrid);
         const double elevation = std::atan2(-sample->path, distanceInches);
         const double windage = std::atan2(-sample->drift, distanceInches);
         // A flight made without its distances is taken at them.
         const double sampledAt
-            = d < flown.mDistances.size() ? units.fromFeet(flown.mDistances[d]) : d;
-        CardRow row { d, units.shown(*sample), elevation * kMoaPerRadian,
+            = d < flight.mDistances.size() ? onGridFromFeet(flight.mDistances[d], flight.mGrid) : d;
+        CardRow row { d, shownRowValues(*sample, units), elevation * kMoaPerRadian,
             elevation * kMilsPerRadian, windage * kMoaPerRadian, windage * kMilsPerRadian,
             std::nullopt, std::nullopt, sampledAt };
         if (click) {
@@ -265,10 +216,10 @@ QStringList cardRowTexts(const CardRow &row)
     return texts;
 }
 
-QStringList cardColumnNames(bool clicks, const CardUnits &units)
+QStringList cardColumnNames(bool clicks, UnitSystem units)
 {
-    const QString length = QString::fromUtf8(units.lengthColumn);
-    QStringList names { QString::fromUtf8(units.distanceColumn), QStringLiteral("path-") + length,
+    const QString length = unitColumn(Quantity::Length, units);
+    QStringList names { unitColumn(Quantity::Distance, units), QStringLiteral("path-") + length,
         QStringLiteral("elevation-moa"), QStringLiteral("elevation-mil") };
     if (clicks)
         names << QStringLiteral("elevation-clicks");
@@ -276,20 +227,20 @@ QStringList cardColumnNames(bool clicks, const CardUnits &units)
           << QStringLiteral("windage-mil");
     if (clicks)
         names << QStringLiteral("windage-clicks");
-    names << QStringLiteral("velocity-") + QString::fromUtf8(units.speedColumn)
-          << QStringLiteral("energy-") + QString::fromUtf8(units.energyColumn)
-          << QStringLiteral("time-") + QString::fromUtf8(units.time);
+    names << QStringLiteral("velocity-") + unitColumn(Quantity::Speed, units)
+          << QStringLiteral("energy-") + unitColumn(Quantity::Energy, units)
+          << QStringLiteral("time-s");
     return names;
 }
 
-QByteArray rangeCardTsv(const QList<CardRow> &rows, bool clicks, const CardUnits &units)
+QByteArray rangeCardTsv(const QList<CardRow> &rows, bool clicks, UnitSystem units)
 {
     // The column comes last, and only when needed, so that the others stay
     // where a reader of earlier cards finds them.
     const bool marked = std::any_of(rows.cbegin(), rows.cend(), sampledPastItsDistance);
     QByteArray out = cardColumnNames(clicks, units).join(QLatin1Char('\t')).toUtf8();
     if (marked)
-        out += "\tsampled-" + QByteArray(units.distanceColumn);
+        out += "\tsampled-" + unitColumn(Quantity::Distance, units).toUtf8();
     out += '\n';
     for (const CardRow &row : rows) {
         out += cardRowTexts(row).join(QLatin1Char('\t')).toUtf8();
@@ -303,40 +254,41 @@ QByteArray rangeCardTsv(const QList<CardRow> &rows, bool clicks, const CardUnits
     return out;
 }
 
-RangeCard makeRangeCard(const Shot &flown, const CardSettings &settings, const CardUnits &units)
+RangeCard makeRangeCard(
+    const Shot &shot, const Flight &flight, const CardSettings &settings, UnitSystem units)
 {
     RangeCard card;
-    card.units = &units;
+    card.units = units;
     card.title = settings.loadName.isEmpty() ? QStringLiteral("Range Card") : settings.loadName;
     card.date = settings.date.toString(Qt::ISODate);
-    // Each value as its field shows it in the shot's units.
-    const auto shown = [&flown](Parameter parameter) {
-        return fixedText(shownValue(flown, parameter), shownDecimals(parameter, flown.mUnits));
+    // Each value as its field shows it in the units.
+    const auto shown = [&shot, units](Parameter parameter) {
+        return fixedText(shownValue(shot, parameter, units), shownDecimals(parameter, units));
     };
     QStringList values;
     for (const ParameterField &field : parameterFields()) {
         if (field.takenBy == TakenBy::EveryModel && field.parameter != Parameter::AimDistance
             && field.parameter != Parameter::SightHeight)
-            values << QString::fromUtf8(legendFormat(field.parameter, flown.mUnits))
+            values << QString::fromUtf8(legendFormat(field.parameter, units))
                           .arg(shown(field.parameter));
     }
     card.facts << values.join(QStringLiteral(", "));
-    card.facts << modelFact(flown);
+    card.facts << modelFact(shot);
     card.facts << QStringLiteral("Sighted in at %1 %2, the sight %3 %4 above the bore")
-                      .arg(shown(Parameter::AimDistance), QString::fromUtf8(units.distance),
-                          shown(Parameter::SightHeight), QString::fromUtf8(units.length));
+                      .arg(shown(Parameter::AimDistance), unitSymbol(Quantity::Distance, units),
+                          shown(Parameter::SightHeight), unitSymbol(Quantity::Length, units));
     if (settings.click)
         card.facts << QStringLiteral("Clicks of %1").arg(clickText(*settings.click));
-    card.pointBlank = pointBlankSentences(flown,
-        analysePointBlank(flown, storedZone(settings.zone, flown.mUnits),
-            storedEnergy(settings.minimumEnergy, flown.mUnits)),
-        settings.zone, settings.minimumEnergy);
+    card.pointBlank = pointBlankSentences(shot, flight,
+        analysePointBlank(shot, flight, storedZone(settings.zone, units),
+            storedEnergy(settings.minimumEnergy, units)),
+        settings.zone, settings.minimumEnergy, units);
     card.corrections = QStringLiteral("Elevation: + dial up, \u2212 dial down. Windage: + dial "
                                       "right, \u2212 dial left; the drift is downwind.");
     if (!settings.notes.isEmpty())
         card.notes = QStringLiteral("Notes: %1").arg(settings.notes);
     card.clicks = settings.click.has_value();
-    card.rows = rangeCardRows(flown, settings.distances, settings.click, units);
+    card.rows = rangeCardRows(shot, flight, settings.distances, settings.click, units);
     card.sampledPast = sampledPastLine(card.rows, units);
     return card;
 }

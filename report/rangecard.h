@@ -11,44 +11,13 @@
 
 #include <optional>
 
+struct Flight;
 struct Shot;
 
 // A range card: for each distance of a card, where the ball hits and what to
-// dial, from one flown shot, in the unit system of the table it is read from.
-
-// What the card needs of a unit system: the names it shows, where a distance
-// is sampled, and how a sample's values are shown. Units come in here only,
-// so that another system is one more of these.
-struct CardUnits {
-    const char *distance; // the distances' unit, "yd"
-    const char *length;   // the path's and the drift's, "in"
-    const char *speed;    // "ft/s"
-    const char *energy;   // UTF-8, "ft\u00b7lb"
-    const char *time;     // "s"
-    // The TSV's header names of the unit-bearing columns.
-    const char *distanceColumn; // "yards"
-    const char *lengthColumn;   // "in", after "path-" and "drift-"
-    const char *speedColumn;    // "fps", after "velocity-"
-    const char *energyColumn;   // "ftlb", after "energy-"
-    // The flown shot's sample at the distance, in inches, ft/s, ft-lb and
-    // seconds; none past the flight's last sample.
-    std::optional<RowValues> (*sampleAt)(const Shot &flown, int distance);
-    // The distance in inches, for the angles.
-    double (*distanceInches)(int distance);
-    // A distance in feet from the muzzle in this system's distance, as a
-    // sample is placed.
-    double (*fromFeet)(double feet);
-    // A sample's values in this system's units, as the table shows them.
-    RowValues (*shown)(const RowValues &sample);
-};
-
-// Yards and inches, the table's units.
-const CardUnits &imperialCardUnits();
-// Metres and centimetres, the metric table's units.
-const CardUnits &metricCardUnits();
-// The card's units for a shot in the units: its samples are whole yards or
-// whole metres.
-const CardUnits &cardUnits(UnitSystem units);
+// dial, from one shot's flight, in the unit system of the table it is read
+// from: its distances are the flight's whole yards or metres, and its words
+// come from the quantity table.
 
 // The distances of a card: first to last by step, in the units' distance.
 struct CardDistances {
@@ -65,10 +34,10 @@ inline constexpr int kCardMaxDistance = 3000;
 // Refuses distances a card cannot show, with the sentence that says why: each
 // a whole number from 1 to kCardMaxDistance, the last not before the first, no
 // more than kCardMaxRows rows.
-Outcome<void> checkCardDistances(const CardDistances &distances, const CardUnits &units);
+Outcome<void> checkCardDistances(const CardDistances &distances, UnitSystem units);
 
 // Reads "FROM:TO:STEP" and checks it.
-Outcome<CardDistances> parseCardDistances(const QString &text, const CardUnits &units);
+Outcome<CardDistances> parseCardDistances(const QString &text, UnitSystem units);
 
 // The unit a sight's clicks are counted in.
 enum class ClickUnit { Moa, Mil };
@@ -114,13 +83,13 @@ bool sampledPastItsDistance(const CardRow &row);
 inline constexpr double kMoaPerRadian = 3437.746770784939;
 inline constexpr double kMilsPerRadian = 1000;
 
-// The farthest distance the flown shot has a row for, where its rows end.
-int lastRowDistance(const Shot &flown, const CardUnits &units);
+// The farthest distance the flight has a row for, where its rows end.
+int lastRowDistance(const Flight &flight);
 
-// The rows of the flown shot at the distances, leaving out those past its
-// last sample.
-QList<CardRow> rangeCardRows(const Shot &flown, const CardDistances &distances,
-    const std::optional<Click> &click, const CardUnits &units);
+// The rows of the shot's flight at the distances, leaving out those past its
+// last sample, shown in the units (those of the flight's grid).
+QList<CardRow> rangeCardRows(const Shot &shot, const Flight &flight, const CardDistances &distances,
+    const std::optional<Click> &click, UnitSystem units);
 
 // A row's values as the card shows them, in the TSV's order of columns; the
 // clicks only when the rows have them.
@@ -128,8 +97,8 @@ QStringList cardRowTexts(const CardRow &row);
 // The TSV's header names, and its whole content: a header line, then one line
 // per row. When a row is sampled past its distance, a last column
 // ("sampled-yards") gives where each such row was taken, empty for the others.
-QStringList cardColumnNames(bool clicks, const CardUnits &units);
-QByteArray rangeCardTsv(const QList<CardRow> &rows, bool clicks, const CardUnits &units);
+QStringList cardColumnNames(bool clicks, UnitSystem units);
+QByteArray rangeCardTsv(const QList<CardRow> &rows, bool clicks, UnitSystem units);
 
 // What a card is made from besides the flown shot.
 struct CardSettings {
@@ -156,9 +125,10 @@ struct RangeCard {
     QString sampledPast; // why some rows are marked, empty when none is
     bool clicks = false; // whether the rows have clicks
     QList<CardRow> rows;
-    const CardUnits *units = nullptr;
+    UnitSystem units = UnitSystem::Imperial; // of every value and word on it
 };
 
-// The shot's values and sentences are in its own units, which are the
-// card's.
-RangeCard makeRangeCard(const Shot &flown, const CardSettings &settings, const CardUnits &units);
+// The shot's values and sentences are in the card's units, and its flight
+// sampled on their grid.
+RangeCard makeRangeCard(
+    const Shot &shot, const Flight &flight, const CardSettings &settings, UnitSystem units);

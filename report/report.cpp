@@ -3,8 +3,10 @@
 #include "fixedpoint.h"
 #include "flightvalues.h"
 #include "pointmasssettings.h"
+#include "quantity.h"
 #include "shot.h"
-#include "unitfields.h"
+
+#include <cmath>
 
 namespace {
 
@@ -41,28 +43,29 @@ void appendTableRow(QByteArray &out, int yard, const RowValues &row)
 
 } // namespace
 
-RowValues rowValues(const Shot &shot, int yard)
+RowValues rowValues(const Shot &shot, const Flight &flight, int index)
 {
-    const double speed = shot.mVelocities[yard];
+    const double speed = flight.mVelocities[index];
     return { speed, energyOf(speed, shot.mWeight),
-        pathAt(yard, shot.mSightSlope, shot.mSightHeight, shot.mDrops[yard]), shot.mDrifts[yard],
-        shot.mTimes[yard] };
+        pathAt(index, flight.mSightSlope, shot.mSightHeight, flight.mDrops[index]),
+        flight.mDrifts[index], flight.mTimes[index] };
 }
 
-RowValues shownRowValues(const Shot &shot, int index)
+RowValues shownRowValues(const Shot &shot, const Flight &flight, int index, UnitSystem units)
 {
-    return shownRowValues(rowValues(shot, index), shot.mUnits);
+    return shownRowValues(rowValues(shot, flight, index), units);
 }
 
 RowValues shownRowValues(const RowValues &row, UnitSystem units)
 {
-    return { shownSpeed(row.speed, units), shownEnergy(row.energy, units),
-        shownHeight(row.path, units), shownHeight(row.drift, units), row.time };
+    return { shownAs(Quantity::Speed, row.speed, units),
+        shownAs(Quantity::Energy, row.energy, units), shownAs(Quantity::Length, row.path, units),
+        shownAs(Quantity::Length, row.drift, units), row.time };
 }
 
-bool hasTableRow(const Shot &shot, int yard)
+bool hasTableRow(const Flight &flight, int yard)
 {
-    return shot.mVelocities[yard] > 0;
+    return flight.mVelocities[yard] > 0;
 }
 
 QString modelLine(const Shot &shot)
@@ -73,18 +76,21 @@ QString modelLine(const Shot &shot)
 
 QString unitsLine(UnitSystem units)
 {
-    return units == UnitSystem::Metric
-        ? QStringLiteral("Metres, metres per second, joules, centimetres, seconds")
-        : QString();
+    if (isStoredUnits(units))
+        return {};
+    QString distance = unitName(Quantity::Distance, units);
+    distance[0] = distance[0].toUpper();
+    return QStringLiteral("%1, %2, %3, %4, seconds")
+        .arg(distance, unitName(Quantity::Speed, units), unitName(Quantity::Energy, units),
+            unitName(Quantity::Length, units));
 }
 
 QString tableHeader(UnitSystem units)
 {
-    const bool metric = units == UnitSystem::Metric;
     return QStringLiteral("%1 %2 %3 %4 %5 %6")
-        .arg(metric ? QStringLiteral("Metres") : QStringLiteral("Yards"), kTableWidth)
+        .arg(unitHeading(Quantity::Distance, units), kTableWidth)
         .arg(QStringLiteral("Vel"), kTableWidth)
-        .arg(metric ? QStringLiteral("Joules") : QStringLiteral("Fpe"), kTableWidth)
+        .arg(unitHeading(Quantity::Energy, units), kTableWidth)
         .arg(QStringLiteral("Drop"), kTableWidth)
         .arg(QStringLiteral("Drift"), kTableWidth)
         .arg(QStringLiteral("TOF"), kTableWidth);
@@ -97,39 +103,41 @@ QString tableRow(int yard, const RowValues &row)
     return QString::fromLatin1(text);
 }
 
-QByteArray tableContent(const Shot &shot)
+QByteArray tableContent(const Shot &shot, const Flight &flight, UnitSystem units)
 {
-    static const QByteArray header = tableHeader().toLatin1();
-    static const QByteArray metricHeader = tableHeader(UnitSystem::Metric).toLatin1();
+    // Each unit system's header, made once.
+    static const QByteArray headers[] = { tableHeader(UnitSystem::Imperial).toLatin1(),
+        tableHeader(UnitSystem::Metric).toLatin1() };
     QByteArray out;
     // At most two leading lines and the default shot's 136 lines, each of 65
     // and a newline.
     out.reserve(qsizetype(138) * 66);
-    for (const QString &line : { modelLine(shot), unitsLine(shot.mUnits) }) {
+    for (const QString &line : { modelLine(shot), unitsLine(units) }) {
         if (line.isEmpty())
             continue;
         out += line.toUtf8();
         out += '\n';
     }
-    out += shot.mUnits == UnitSystem::Metric ? metricHeader : header;
+    out += headers[static_cast<int>(units)];
     out += '\n';
-    forEachSampledYard(int(shot.mVelocities.size()), [&](int yard) {
-        if (!hasTableRow(shot, yard))
+    forEachSampledYard(int(flight.mVelocities.size()), [&](int yard) {
+        if (!hasTableRow(flight, yard))
             return;
-        appendTableRow(out, yard, shownRowValues(shot, yard));
+        appendTableRow(out, yard, shownRowValues(shot, flight, yard, units));
         out += '\n';
     });
     return out;
 }
 
-QStringList tableLines(const Shot &shot)
+QStringList tableLines(const Shot &shot, const Flight &flight, UnitSystem units)
 {
-    QStringList lines = QString::fromUtf8(tableContent(shot)).split(QLatin1Char('\n'));
+    QStringList lines
+        = QString::fromUtf8(tableContent(shot, flight, units)).split(QLatin1Char('\n'));
     lines.removeLast(); // the empty text after the last line feed
     return lines;
 }
 
-QString dataFileBaseName(const Shot &shot)
+QString dataFileBaseName(const Shot &shot, UnitSystem units)
 {
     QString name = QStringLiteral("c%1_w%2_v%3_x%4")
                        .arg(shot.mCaliber, 0, 'f', 2)
@@ -140,9 +148,7 @@ QString dataFileBaseName(const Shot &shot)
     // Both models' files of one shot can lie side by side.
     if (isPointMass(shot))
         name += QStringLiteral("_pm");
-    if (shot.mUnits == UnitSystem::Metric)
-        name += QStringLiteral("_m");
-    return name;
+    return name + unitsFileSuffix(units);
 }
 
 QString csvFileName(const QString &baseName)
@@ -150,15 +156,16 @@ QString csvFileName(const QString &baseName)
     return QStringLiteral("%1.csv").arg(baseName);
 }
 
-QByteArray dataFileContent(const Shot &shot)
+QByteArray dataFileContent(const Shot &shot, const Flight &flight, UnitSystem units)
 {
     QByteArray out;
     out.reserve(6000); // 136 lines of at most 44 characters
-    out += shot.mUnits == UnitSystem::Metric ? "Metres\tVelocity\tJoules\tDrop\tDrift\tTOF\n"
-                                             : "Yards\tVelocity\tFpe\tDrop\tDrift\tTOF\n";
+    out += QStringLiteral("%1\tVelocity\t%2\tDrop\tDrift\tTOF\n")
+               .arg(unitHeading(Quantity::Distance, units), unitHeading(Quantity::Energy, units))
+               .toLatin1();
     // Every sampled yard gets a line, whatever its speed.
-    forEachSampledYard(int(shot.mVelocities.size()), [&](int yard) {
-        const RowValues row = shownRowValues(shot, yard);
+    forEachSampledYard(int(flight.mVelocities.size()), [&](int yard) {
+        const RowValues row = shownRowValues(shot, flight, yard, units);
         appendInteger(out, yard);
         for (const Column &column : kColumns) {
             out += '\t';
@@ -169,27 +176,28 @@ QByteArray dataFileContent(const Shot &shot)
     return out;
 }
 
-QString forceFileName(const Shot &shot)
+QString forceFileName(const Shot &shot, UnitSystem units)
 {
-    if (shot.mUnits == UnitSystem::Metric)
-        return QString::fromLatin1(
-            isPointMass(shot) ? kPointMassMetricForceFileName : kMetricForceFileName);
-    return QString::fromLatin1(isPointMass(shot) ? kPointMassForceFileName : kForceFileName);
+    return csvFileName(
+        QStringLiteral("forces%1%2")
+            .arg(isPointMass(shot) ? QStringLiteral("_pm") : QString(), unitsFileSuffix(units)));
 }
 
-QByteArray forceFileContent(const Shot &shot)
+QByteArray forceFileContent(const Shot &shot, UnitSystem units)
 {
     QByteArray out;
     out.reserve(1024);
     out += "Velocity\tForce\n";
-    // The same speeds in metric units, shown in m/s and newtons.
-    const bool metric = shot.mUnits == UnitSystem::Metric;
+    // The speeds go in steps of 50 ft/s; where a step is no whole number in
+    // the units (15.24 m/s), they are shown to a tenth.
+    const double step = shownAs(Quantity::Speed, 50, units);
+    const int speedDecimals = std::floor(step) == step ? 0 : 1;
+    const int forceDecimals = unitOf(Quantity::Force, units).decimals;
     // Every step of 50 is exact in binary, so the loop ends on 3000.
     for (double v = 100; v <= 3000; v += 50) {
-        appendFixed(out, shownSpeed(v, shot.mUnits), metric ? 1 : 0);
+        appendFixed(out, shownAs(Quantity::Speed, v, units), speedDecimals);
         out += '\t';
-        const double force = shot.dragForce(v);
-        appendFixed(out, metric ? force * units::kNewtonsPerPound : force, 2);
+        appendFixed(out, shownAs(Quantity::Force, shot.dragForce(v), units), forceDecimals);
         out += '\n';
     }
     return out;

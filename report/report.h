@@ -6,6 +6,7 @@
 
 #include "units.h"
 
+struct Flight;
 struct Shot;
 
 // The five values a table row shows for one sampled yard (or metre).
@@ -17,10 +18,11 @@ struct RowValues {
     double time;   // s
 };
 
-// In imperial units, whatever the shot's.
-RowValues rowValues(const Shot &shot, int yard);
-// In the shot's units, as the tables show them.
-RowValues shownRowValues(const Shot &shot, int index);
+// In imperial units, whatever the flight's grid: sample index of the flight
+// of the shot.
+RowValues rowValues(const Shot &shot, const Flight &flight, int index);
+// In the units, as the tables show them.
+RowValues shownRowValues(const Shot &shot, const Flight &flight, int index, UnitSystem units);
 // Imperial values in the units, as the tables show them.
 RowValues shownRowValues(const RowValues &row, UnitSystem units);
 
@@ -39,35 +41,33 @@ template <typename Visit> void forEachSampledYard(int n, Visit visit)
 
 // Whether the pane shows a row for the yard: only where the speed is positive
 // (not for a stalled ball, nor a speed that is not a number).
-bool hasTableRow(const Shot &shot, int yard);
+bool hasTableRow(const Flight &flight, int yard);
 
 // The line that names a model other than the classic one; empty for the
 // classic model, whose pane shows the table alone.
 QString modelLine(const Shot &shot);
-// The line that says the metric table's units in words; empty in imperial
+// The line that says the table's units in words; empty in the imperial
 // units, whose table has always gone without.
 QString unitsLine(UnitSystem units);
 
 // The results pane: a 65-character header and rows right-aligned in
 // 10-character fields.
-QString tableHeader(UnitSystem units = UnitSystem::Imperial);
+QString tableHeader(UnitSystem units);
 QString tableRow(int yard, const RowValues &row);
-// The model's line and the units' line if any, the header and the row of every sampled yard that
-// has one, each line ended by a line feed.
-QByteArray tableContent(const Shot &shot);
+// The model's line and the units' line if any, the header and the row of every
+// sampled yard that has one, each line ended by a line feed: the shot's flight
+// in the units, flown on their grid.
+QByteArray tableContent(const Shot &shot, const Flight &flight, UnitSystem units);
 // The same lines without their line feeds.
-QStringList tableLines(const Shot &shot);
+QStringList tableLines(const Shot &shot, const Flight &flight, UnitSystem units);
 
 // The spreadsheet file: tab-separated, a line feed after every line. The
 // base name ends in "_pm" for the point-mass model, then "_m" in metric units.
-QString dataFileBaseName(const Shot &shot);
+QString dataFileBaseName(const Shot &shot, UnitSystem units);
 QString csvFileName(const QString &baseName);
-QByteArray dataFileContent(const Shot &shot);
+QByteArray dataFileContent(const Shot &shot, const Flight &flight, UnitSystem units);
 
-// The drag-force table for the shot's calibre, air and model.
-inline constexpr char kForceFileName[] = "forces.csv";
-inline constexpr char kPointMassForceFileName[] = "forces_pm.csv";
-inline constexpr char kMetricForceFileName[] = "forces_m.csv";
-inline constexpr char kPointMassMetricForceFileName[] = "forces_pm_m.csv";
-QString forceFileName(const Shot &shot);
-QByteArray forceFileContent(const Shot &shot);
+// The drag-force table for the shot's calibre, air and model, in the units:
+// "forces.csv", "forces_pm.csv", "forces_m.csv" or "forces_pm_m.csv".
+QString forceFileName(const Shot &shot, UnitSystem units);
+QByteArray forceFileContent(const Shot &shot, UnitSystem units);

@@ -1,5 +1,6 @@
 #include "chartfile.h"
 #include "chartlayout.h"
+#include "flownshot.h"
 #include "svgdrawing.h"
 #include "trajectorychart.h"
 #include "wildshot.h"
@@ -26,49 +27,58 @@ struct ShotSetup {
     double aim = 50;
 };
 
-Shot flown(const ShotSetup &setup)
+FlownShot flown(const ShotSetup &setup)
 {
     Shot shot;
     shot.mMuzzleVelocity = setup.velocity;
     shot.mCrossWind = setup.wind;
     shot.mAimDistance = setup.aim;
-    shot.computeTrajectory();
-    return shot;
+    return flownShot(shot);
 }
 
-Shot flownAt(double velocity)
+FlownShot flownAt(double velocity)
 {
     return flown({ velocity });
+}
+
+void addShot(TrajectoryChart &chart, const FlownShot &flown)
+{
+    chart.addShot(flown.shot, flown.flight);
+}
+
+ChartShot chartShotOf(const FlownShot &flown)
+{
+    return chartShot(flown.shot, flown.flight, flown.units);
 }
 
 // A shot whose path against the line of sight is the given list: no sight
 // height and a level bore, so the path is minus the drop. Its samples are
 // 2 ms apart and the last comes at the flight's last step, 1.999 s, as a
 // flight that was not cut short ends.
-Shot shotWithPath(const QList<double> &path, const QList<double> &speeds = {})
+FlownShot shotWithPath(const QList<double> &path, const QList<double> &speeds = {})
 {
-    Shot shot;
-    shot.mSightHeight = 0;
-    shot.mSightSlope = 0;
+    FlownShot shot;
+    shot.shot.mSightHeight = 0;
+    shot.flight.mSightSlope = 0;
     for (int k = 0; k < path.size(); ++k) {
-        shot.mVelocities.append(speeds.isEmpty() ? 1000 : speeds[k]);
-        shot.mDrops.append(-path[k]);
-        shot.mDrifts.append(0);
-        shot.mTimes.append(1.999 - (path.size() - 1 - k) * 0.002);
+        shot.flight.mVelocities.append(speeds.isEmpty() ? 1000 : speeds[k]);
+        shot.flight.mDrops.append(-path[k]);
+        shot.flight.mDrifts.append(0);
+        shot.flight.mTimes.append(1.999 - (path.size() - 1 - k) * 0.002);
     }
     return shot;
 }
 
 // The path at a yard, as the results table defines it.
-double pathAt(const Shot &shot, int yard)
+double pathAt(const FlownShot &shot, int yard)
 {
-    return yard * shot.mSightSlope - (shot.mSightHeight + shot.mDrops[yard]);
+    return yard * shot.flight.mSightSlope - (shot.shot.mSightHeight + shot.flight.mDrops[yard]);
 }
 
-int samplesAboveZeroSpeed(const Shot &shot)
+int samplesAboveZeroSpeed(const FlownShot &shot)
 {
     int count = 0;
-    for (double speed : shot.mVelocities)
+    for (double speed : shot.flight.mVelocities)
         count += speed > 0 ? 1 : 0;
     return count;
 }
@@ -115,16 +125,17 @@ WrittenSvg writeSvg(const TrajectoryChart &chart, const QTemporaryDir &dir)
         nonFiniteCoordinates(fileName) };
 }
 
-WrittenSvg writeSvg(const Shot &shot, const QTemporaryDir &dir)
+WrittenSvg writeSvg(const FlownShot &shot, const QTemporaryDir &dir)
 {
     TrajectoryChart chart;
-    chart.addShot(shot);
+    addShot(chart, shot);
     return writeSvg(chart, dir);
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(ShotSetup)
+Q_DECLARE_METATYPE(FlownShot)
 Q_DECLARE_METATYPE(ChartShotEnd)
 Q_DECLARE_METATYPE(UnitSystem)
 
@@ -219,7 +230,7 @@ void TestChart::samplesAndMarks()
     QFETCH(double, farZero);
     QFETCH(int, highestYard);
     QFETCH(ChartShotEnd, end);
-    const ChartShot shot = chartShot(shotWithPath(path, speeds));
+    const ChartShot shot = chartShotOf(shotWithPath(path, speeds));
     QCOMPARE(shot.end, end);
     QList<int> sampled;
     for (const ChartSample &sample : shot.samples) {
@@ -238,7 +249,7 @@ void TestChart::samplesAndMarks()
 
 void TestChart::realShotsEndWhereTheyShould_data()
 {
-    QTest::addColumn<Shot>("shot");
+    QTest::addColumn<FlownShot>("shot");
     QTest::addColumn<ChartShotEnd>("end");
     QTest::addColumn<int>("samples"); // -1: every sample of the series
     const auto shot
@@ -250,8 +261,7 @@ void TestChart::realShotsEndWhereTheyShould_data()
               flown.mMuzzleVelocity = velocity;
               flown.mCrossWind = wind;
               flown.mModel = model;
-              flown.computeTrajectory();
-              return flown;
+              return flownShot(flown);
           };
     const BallisticModel classic = BallisticModel::Classic;
     const BallisticModel pointMass = BallisticModel::PointMass;
@@ -272,26 +282,27 @@ void TestChart::realShotsEndWhereTheyShould_data()
     QTest::newRow("stops a yard out")
         << shot(300, 0.75, 1, 0, classic) << ChartShotEnd::Stalled << 2;
     // 1302 ft/s at the muzzle, then 3.3e120 ft/s.
-    QTest::newRow("runs away after the muzzle") << wildShot() << ChartShotEnd::Diverged << 1;
+    QTest::newRow("runs away after the muzzle")
+        << flownShot(wildShot()) << ChartShotEnd::Diverged << 1;
 }
 
 void TestChart::realShotsEndWhereTheyShould()
 {
-    QFETCH(Shot, shot);
+    QFETCH(FlownShot, shot);
     QFETCH(ChartShotEnd, end);
     QFETCH(int, samples);
-    const ChartShot drawn = chartShot(shot);
+    const ChartShot drawn = chartShotOf(shot);
     QCOMPARE(drawn.end, end);
-    QCOMPARE(drawn.samples.size(), samples < 0 ? shot.mVelocities.size() : samples);
+    QCOMPARE(drawn.samples.size(), samples < 0 ? shot.flight.mVelocities.size() : samples);
 }
 
 void TestChart::aWildShotSpoilsNoOther()
 {
     TrajectoryChart chart;
     for (double velocity : { 1000, 1100, 1200, 1300, 1400 })
-        chart.addShot(flownAt(velocity));
+        addShot(chart, flownAt(velocity));
     const double farthest = chart.farthestYard();
-    chart.addShot(wildShot());
+    addShot(chart, flownShot(wildShot()));
     QCOMPARE(chart.farthestYard(), farthest);
     QVERIFY2(chart.legendNames().last().endsWith(QStringLiteral(" (diverged)")),
         qPrintable(chart.legendNames().last()));
@@ -356,8 +367,8 @@ void TestChart::rangeFitsEveryPanel()
     QFETCH(int, range);
     QFETCH(int, lastYard);
     TrajectoryChart chart;
-    chart.addShot(flownAt(1200));
-    chart.addShot(flownAt(1400));
+    addShot(chart, flownAt(1200));
+    addShot(chart, flownAt(1400));
     chart.setRange(range >= 0 ? std::optional<int>(range) : std::nullopt);
     QCOMPARE(chart.lastYardShown(), double(lastYard));
     QTemporaryDir dir;
@@ -368,7 +379,7 @@ void TestChart::rangeFitsEveryPanel()
         return;
     const QList<SvgLine> series = seriesLines(svg.drawing);
     QCOMPARE(series.size(), 6);
-    const int samples = std::min(lastYard + 1, int(flownAt(1400).mVelocities.size()));
+    const int samples = std::min(lastYard + 1, int(flownAt(1400).flight.mVelocities.size()));
     QCOMPARE(series[1].points.size(), samples);
     // Every line stays within the plots' width and ends at the last yard
     // shown or at the end of its flight.
@@ -391,7 +402,7 @@ void TestChart::bandShadesTheVitalZone()
     TrajectoryChart chart;
     chart.setVitalZone(6);
     QVERIFY(!chart.band());
-    chart.addShot(flownAt(1400));
+    addShot(chart, flownAt(1400));
     // The default shot's point-blank range for a 6 in zone, as worked out by
     // an independent script: from the muzzle to 104 yd.
     QVERIFY(chart.band());
@@ -476,8 +487,9 @@ void TestChart::legendNamesTheValuesThatDiffer_data()
     QTest::newRow("one shot: calibre, weight and velocity")
         << QList<Shot> { Shot() }
         << QStringList { QStringLiteral("0.50 in · 187.5 gr · 1400 ft/s") };
-    QTest::newRow("velocities differ") << QList<Shot> { flownAt(1200),
-        flownAt(1400) } << QStringList { QStringLiteral("1200 ft/s"), QStringLiteral("1400 ft/s") };
+    QTest::newRow("velocities differ")
+        << QList<Shot> { flownAt(1200).shot, flownAt(1400).shot }
+        << QStringList { QStringLiteral("1200 ft/s"), QStringLiteral("1400 ft/s") };
     QTest::newRow("a calibre sets its ball's weight") << QList<Shot> {
         small, Shot()
     } << QStringList { QStringLiteral("0.45 in · 136.7 gr"), QStringLiteral("0.50 in · 187.5 gr") };
@@ -502,11 +514,8 @@ void TestChart::legendNamesTheValuesThatDiffer()
     QFETCH(QList<Shot>, shots);
     QFETCH(QStringList, names);
     TrajectoryChart chart;
-    for (Shot &shot : shots) {
-        if (shot.mVelocities.isEmpty())
-            shot.computeTrajectory();
-        chart.addShot(shot);
-    }
+    for (const Shot &shot : shots)
+        addShot(chart, flownShot(shot));
     QCOMPARE(chart.legendNames(), names);
     QTemporaryDir dir;
     const QStringList texts = writeSvg(chart, dir).drawing.texts;
@@ -516,17 +525,17 @@ void TestChart::legendNamesTheValuesThatDiffer()
 
 void TestChart::description_data()
 {
-    QTest::addColumn<QList<Shot>>("shots");
+    QTest::addColumn<QList<FlownShot>>("shots");
     QTest::addColumn<QString>("description");
-    QTest::newRow("empty") << QList<Shot>() << QStringLiteral("No shots fired yet.");
+    QTest::newRow("empty") << QList<FlownShot>() << QStringLiteral("No shots fired yet.");
     QTest::newRow("both zeros and a highest point")
-        << QList<Shot> { shotWithPath({ -2, -1, 3, 2, 1, -3 }) }
+        << QList<FlownShot> { shotWithPath({ -2, -1, 3, 2, 1, -3 }) }
         << QStringLiteral("0.50 in · 187.5 gr · 1400 ft/s: near zero at 1 yd, far zero at 4 yd, "
                           "highest 3.0 in above the line of sight at 2 yd.");
-    Shot faster = shotWithPath({ -1, -2, -3 });
-    faster.mMuzzleVelocity = 1600;
+    FlownShot faster = shotWithPath({ -1, -2, -3 });
+    faster.shot.mMuzzleVelocity = 1600;
     QTest::newRow("a second shot that never rises")
-        << QList<Shot> { shotWithPath({ -1, 0.5, -1 }), faster }
+        << QList<FlownShot> { shotWithPath({ -1, 0.5, -1 }), faster }
         << QStringLiteral("1400 ft/s: near zero at 1 yd, far zero at 1 yd, highest 0.5 in above "
                           "the line of sight at 1 yd. 1600 ft/s: does not cross the line of sight, "
                           "never above the line of sight.");
@@ -534,11 +543,11 @@ void TestChart::description_data()
 
 void TestChart::description()
 {
-    QFETCH(QList<Shot>, shots);
+    QFETCH(QList<FlownShot>, shots);
     QFETCH(QString, description);
     TrajectoryChart chart;
-    for (const Shot &shot : shots)
-        chart.addShot(shot);
+    for (const FlownShot &shot : shots)
+        addShot(chart, shot);
     QCOMPARE(chart.description(), description);
 }
 
@@ -553,13 +562,13 @@ void TestChart::pathLineMapsBackToTheSeries_data()
 void TestChart::pathLineMapsBackToTheSeries()
 {
     QFETCH(ShotSetup, setup);
-    const Shot shot = flown(setup);
+    const FlownShot shot = flown(setup);
     QTemporaryDir dir;
     const WrittenSvg svg = writeSvg(shot, dir);
     const QList<SvgLine> series = seriesLines(svg.drawing);
     QCOMPARE(series.size(), 3); // path, drift, speed
     const QList<QPointF> &line = series.first().points;
-    const int n = int(shot.mVelocities.size());
+    const int n = int(shot.flight.mVelocities.size());
     QCOMPARE(line.size(), samplesAboveZeroSpeed(shot));
     QVERIFY(std::abs(svg.yardAt(line.first().x()) - 0) <= svg.yardTolerance());
     QVERIFY(std::abs(svg.pathAt(line.first().y()) - pathAt(shot, 0)) <= svg.pathTolerance());
@@ -580,14 +589,14 @@ void TestChart::zeroMarkersWhereThePathCrosses()
 {
     QFETCH(ShotSetup, setup);
     QFETCH(int, crossings);
-    const Shot shot = flown(setup);
+    const FlownShot shot = flown(setup);
     QTemporaryDir dir;
     const WrittenSvg svg = writeSvg(shot, dir);
 
     // Each change of sign between neighbouring yards has a marker on the line
     // of sight between those yards.
     QList<int> changes;
-    for (int yard = 1; yard < shot.mVelocities.size(); ++yard) {
+    for (int yard = 1; yard < shot.flight.mVelocities.size(); ++yard) {
         if ((pathAt(shot, yard - 1) < 0) != (pathAt(shot, yard) < 0))
             changes.append(yard);
     }
@@ -624,7 +633,7 @@ void TestChart::oneLinePerShot()
     QFETCH(int, shots);
     TrajectoryChart chart;
     for (int i = 0; i < shots; ++i)
-        chart.addShot(flownAt(1000 + 100 * i));
+        addShot(chart, flownAt(1000 + 100 * i));
     QTemporaryDir dir;
     const QList<SvgLine> series = seriesLines(writeSvg(chart, dir).drawing);
     QCOMPARE(series.size(), 3 * shots);
@@ -657,7 +666,7 @@ void TestChart::keepsTheLastShots()
     QFETCH(QList<double>, kept);
     TrajectoryChart chart(capacity);
     for (int i = 0; i < added; ++i)
-        chart.addShot(flownAt(1000 + 100 * i));
+        addShot(chart, flownAt(1000 + 100 * i));
     QList<double> velocities;
     QSet<int> styles;
     for (const ChartShot &shot : chart.shots()) {
@@ -668,7 +677,7 @@ void TestChart::keepsTheLastShots()
     QCOMPARE(styles.size(), kept.size());
     // Every shot keeps its style as long as it is shown.
     const int newest = chart.shots().last().style;
-    chart.addShot(flownAt(3000));
+    addShot(chart, flownAt(3000));
     QCOMPARE(chart.shots()[chart.shots().size() - 2].style, newest);
 }
 
@@ -688,7 +697,7 @@ void TestChart::followsThePalette()
     QFETCH(QColor, text);
     QFETCH(QString, firstShot);
     TrajectoryChart chart;
-    chart.addShot(flownAt(1400));
+    addShot(chart, flownAt(1400));
     ChartLook look = testLook();
     look.palette.setColor(QPalette::Base, base);
     look.palette.setColor(QPalette::Text, text);
@@ -742,18 +751,16 @@ void TestChart::readoutAtTheTablesYards()
     TrajectoryChart chart;
     chart.setUnits(units);
     // Flown in yards: a metric chart flies it again in metres.
-    chart.addShot(flownAt(1400));
+    addShot(chart, flownAt(1400));
     QCOMPARE(chart.readout(yard), lines);
 }
 
 void TestChart::metricChartOnTheMetricSeries()
 {
-    Shot shot;
-    shot.setUnits(UnitSystem::Metric);
-    shot.computeTrajectory();
+    const FlownShot shot = flownShot(Shot(), UnitSystem::Metric);
     TrajectoryChart chart;
     chart.setUnits(UnitSystem::Metric);
-    chart.addShot(shot);
+    addShot(chart, shot);
     QTemporaryDir dir;
     const WrittenSvg svg = writeSvg(chart, dir);
     for (const char *text : { "Path against the line of sight (cm)", "Wind drift (cm)",
@@ -775,8 +782,8 @@ void TestChart::metricChartOnTheMetricSeries()
 void TestChart::switchingUnitsFliesEveryShotAgain()
 {
     TrajectoryChart chart;
-    chart.addShot(flownAt(1600));
-    chart.addShot(flownAt(1400));
+    addShot(chart, flownAt(1600));
+    addShot(chart, flownAt(1400));
     chart.setRange(200);
     chart.setVitalZone(6);
     const QString imperialDescription = chart.description();
@@ -787,10 +794,7 @@ void TestChart::switchingUnitsFliesEveryShotAgain()
     TrajectoryChart metric;
     metric.setUnits(UnitSystem::Metric);
     for (double velocity : { 1600, 1400 }) {
-        Shot shot = flownAt(velocity);
-        shot.setUnits(UnitSystem::Metric);
-        shot.computeTrajectory();
-        metric.addShot(shot);
+        addShot(metric, flownShot(flownAt(velocity).shot, UnitSystem::Metric));
     }
     QCOMPARE(chart.readout(100), metric.readout(100));
     QCOMPARE(chart.readout(100).first(), QStringLiteral("100 m"));
@@ -828,8 +832,8 @@ void TestChart::pngOfTheSizeAsked()
     QFETCH(double, ratio);
     QFETCH(QSize, pixels);
     TrajectoryChart chart;
-    chart.addShot(flownAt(1400));
-    chart.addShot(flownAt(1600));
+    addShot(chart, flownAt(1400));
+    addShot(chart, flownAt(1600));
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("chart.png"));
     QVERIFY(writeChartFile(fileName, chart, testLook(), size, ratio).ok());
@@ -857,7 +861,7 @@ void TestChart::formatByExtension()
     QFETCH(QString, name);
     QFETCH(QByteArray, start);
     TrajectoryChart chart;
-    chart.addShot(flownAt(1400));
+    addShot(chart, flownAt(1400));
     QTemporaryDir dir;
     const QString fileName = dir.filePath(name);
     const Outcome<void> written = writeChartFile(fileName, chart, testLook(), kSize, 1);
@@ -876,7 +880,7 @@ void TestChart::formatByExtension()
 void TestChart::writeFailureGivesAReason()
 {
     TrajectoryChart chart;
-    chart.addShot(flownAt(1400));
+    addShot(chart, flownAt(1400));
     QTemporaryDir dir;
     // A directory where the file should be, or a missing one above it, stops
     // even root.

@@ -1,6 +1,7 @@
 #include "chartview.h"
 #include "chartwindow.h"
 #include "filesizelimit.h"
+#include "flownshot.h"
 #include "shotdocument.h"
 #include "svgdrawing.h"
 #include "wildshot.h"
@@ -20,12 +21,21 @@
 
 namespace {
 
-Shot flownAt(double velocity)
+FlownShot flownAt(double velocity)
 {
     Shot shot;
     shot.mMuzzleVelocity = velocity;
-    shot.computeTrajectory();
-    return shot;
+    return flownShot(shot);
+}
+
+void addShot(ChartWindow &window, const FlownShot &flown)
+{
+    window.addShot(flown.shot, flown.flight);
+}
+
+void showPointBlank(ChartWindow &window, const FlownShot &flown, int last)
+{
+    window.showPointBlank(flown.shot, flown.flight, last);
 }
 
 QList<double> velocitiesShown(const ChartWindow &window)
@@ -89,7 +99,7 @@ void TestChartWindow::keepsTheLastSixShots()
     QVERIFY(mWindow->windowFlags() & Qt::Window);
     QVERIFY(!mWindow->isModal());
     for (int i = 0; i < 7; ++i)
-        mWindow->addShot(flownAt(1000 + 100 * i));
+        addShot(*mWindow, flownAt(1000 + 100 * i));
     QCOMPARE(velocitiesShown(*mWindow), (QList<double> { 1100, 1200, 1300, 1400, 1500, 1600 }));
 }
 
@@ -99,14 +109,14 @@ void TestChartWindow::clearEmptiesTheChart()
     auto *save = mWindow->findChild<QPushButton *>(QStringLiteral("saveImageButton"));
     QVERIFY(clear && save);
     QVERIFY(!clear->isEnabled() && !save->isEnabled());
-    mWindow->addShot(flownAt(1200));
-    mWindow->addShot(flownAt(1400));
+    addShot(*mWindow, flownAt(1200));
+    addShot(*mWindow, flownAt(1400));
     QVERIFY(clear->isEnabled() && save->isEnabled());
     QTest::mouseClick(clear, Qt::LeftButton);
     QVERIFY(mWindow->chart().isEmpty());
     QVERIFY(!clear->isEnabled() && !save->isEnabled());
     // A shot after clearing is the only one.
-    mWindow->addShot(flownAt(1600));
+    addShot(*mWindow, flownAt(1600));
     QCOMPARE(velocitiesShown(*mWindow), QList<double> { 1600 });
     QCOMPARE(mWindow->chart().legendNames(), QStringList { "0.50 in · 187.5 gr · 1600 ft/s" });
 }
@@ -117,7 +127,7 @@ void TestChartWindow::describesItselfForScreenReaders()
     QVERIFY(view);
     QCOMPARE(view->accessibleName(), QStringLiteral("Trajectory chart"));
     QCOMPARE(view->accessibleDescription(), QStringLiteral("No shots fired yet."));
-    mWindow->addShot(flownAt(1400));
+    addShot(*mWindow, flownAt(1400));
     QVERIFY2(view->accessibleDescription().startsWith(
                  QStringLiteral("0.50 in · 187.5 gr · 1400 ft/s: near zero at ")),
         qPrintable(view->accessibleDescription()));
@@ -128,8 +138,8 @@ void TestChartWindow::describesItselfForScreenReaders()
 void TestChartWindow::hoverReadsTheNearestYard()
 {
     auto *view = mWindow->findChild<ChartView *>(QStringLiteral("chartView"));
-    mWindow->addShot(flownAt(1200));
-    mWindow->addShot(flownAt(1400));
+    addShot(*mWindow, flownAt(1200));
+    addShot(*mWindow, flownAt(1400));
     QTest::mouseMove(view, view->rect().center());
     const QStringList readout = view->readout();
     QCOMPARE(readout.size(), 3);
@@ -173,7 +183,7 @@ void TestChartWindow::saveImageReportsTheOutcome()
     QVERIFY(earlierFile.open(QIODevice::WriteOnly));
     QCOMPARE(earlierFile.write(earlier), earlier.size());
     earlierFile.close();
-    mWindow->addShot(flownAt(1400));
+    addShot(*mWindow, flownAt(1400));
     const QString fileName = dir.filePath(name);
     bool written = false;
     {
@@ -198,7 +208,7 @@ void TestChartWindow::rangeChoiceSetsHowFarTheChartShows()
     auto *view = mWindow->findChild<ChartView *>(QStringLiteral("chartView"));
     auto *choice = mWindow->findChild<QComboBox *>(QStringLiteral("rangeChoice"));
     QVERIFY(view && choice);
-    mWindow->addShot(flownAt(1400));
+    addShot(*mWindow, flownAt(1400));
     QCOMPARE(choice->currentText(), QStringLiteral("Whole flight"));
     QCOMPARE(mWindow->chart().lastYardShown(), 412.0);
     // Near the plots' right edge, the yard read is near the last one shown.
@@ -257,10 +267,10 @@ void TestChartWindow::aWildShotHidesNoOther()
         return heights;
     };
     for (double velocity : { 1000, 1100, 1200, 1300, 1400 })
-        mWindow->addShot(flownAt(velocity));
+        addShot(*mWindow, flownAt(velocity));
     const QList<double> before = pathHeights(QStringLiteral("before.svg"));
     QCOMPARE(before.size(), 5);
-    mWindow->addShot(wildShot());
+    addShot(*mWindow, flownShot(wildShot()));
     const QList<double> after = pathHeights(QStringLiteral("after.svg"));
     QCOMPARE(after.size(), 5);
     for (int i = 0; i < 5; ++i)
@@ -271,16 +281,16 @@ void TestChartWindow::aWildShotHidesNoOther()
 void TestChartWindow::bandAndRangeFromThePointBlankWindow()
 {
     mWindow->setVitalZone(6);
-    Shot shot = flownAt(1400);
-    mWindow->showPointBlank(shot, 120);
+    const FlownShot shot = flownAt(1400);
+    showPointBlank(*mWindow, shot, 120);
     QCOMPARE(velocitiesShown(*mWindow), QList<double> { 1400 });
     QCOMPARE(mWindow->chart().range(), std::optional<int>(120));
     QVERIFY(mWindow->chart().band());
     QCOMPARE(mWindow->chart().band()->farLimit, 104);
     // The same shot again is not added twice; another one is.
-    mWindow->showPointBlank(shot, 120);
+    showPointBlank(*mWindow, shot, 120);
     QCOMPARE(velocitiesShown(*mWindow), QList<double> { 1400 });
-    mWindow->showPointBlank(flownAt(1500), 130);
+    showPointBlank(*mWindow, flownAt(1500), 130);
     QCOMPARE(velocitiesShown(*mWindow), (QList<double> { 1400, 1500 }));
     mWindow->setVitalZone(std::nullopt);
     QVERIFY(!mWindow->chart().band());
@@ -293,17 +303,15 @@ void TestChartWindow::pointBlankInYardsOnAMetricChart()
     QCOMPARE(choice->itemText(1), QStringLiteral("100 m"));
     mWindow->setVitalZone(6);
     // 120 yd is 109.728 m: the chart shows to 110 m, the shot flown in metres.
-    mWindow->showPointBlank(flownAt(1400), 120);
+    showPointBlank(*mWindow, flownAt(1400), 120);
     QCOMPARE(choice->currentText(), QStringLiteral("110 m"));
     QCOMPARE(mWindow->chart().range(), std::optional<int>(110));
-    QCOMPARE(mWindow->chart().shots().last().parameters.mUnits, UnitSystem::Metric);
+    QCOMPARE(mWindow->chart().shots().last().samples.size(),
+        flownShot(Shot(), UnitSystem::Metric).flight.mVelocities.size());
     QVERIFY(mWindow->chart().band());
     // The same shot again, in yards or in metres, is not added twice.
-    mWindow->showPointBlank(flownAt(1400), 120);
-    Shot metric = flownAt(1400);
-    metric.setUnits(UnitSystem::Metric);
-    metric.computeTrajectory();
-    mWindow->showPointBlank(metric, 110);
+    showPointBlank(*mWindow, flownAt(1400), 120);
+    showPointBlank(*mWindow, flownShot(flownAt(1400).shot, UnitSystem::Metric), 110);
     QCOMPARE(velocitiesShown(*mWindow), QList<double> { 1400 });
     QCOMPARE(mWindow->chart().range(), std::optional<int>(110));
 }

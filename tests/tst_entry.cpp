@@ -264,7 +264,7 @@ void TestEntry::fireStoresTheFieldBeingEdited()
     QTest::keyClicks(edit, typed);
     driver.fire();
     QCOMPARE(driver.shot().mMuzzleVelocity, flown);
-    QCOMPARE(driver.shot().mVelocities.first(), flown);
+    QCOMPARE(driver.flight().mVelocities.first(), flown);
     QVERIFY(driver.paneText().startsWith(QStringLiteral("     Yards")));
 }
 
@@ -356,7 +356,7 @@ void TestEntry::fireThatRefusesAnEntryDoesNotFly()
         driver.fire();
     }
     verifyDefaultTable(driver.paneText().split(QLatin1Char('\n')));
-    QCOMPARE(driver.shot().mVelocities.first(), 1400.0);
+    QCOMPARE(driver.flight().mVelocities.first(), 1400.0);
     QCOMPARE(dir.files(), QStringList { "c0d50_w187d5_v1400_x0.csv" });
 }
 

@@ -77,9 +77,9 @@ void TestFiles::defaultShotDataFile()
 {
     // What the file holds is tst_report's; here, that the window writes the
     // default shot's content, under any locale, and says where.
-    Shot shot;
-    shot.computeTrajectory();
-    const QByteArray expected = dataFileContent(shot);
+    const Shot shot;
+    const QByteArray expected
+        = dataFileContent(shot, shot.fly(SampleGrid::Yards), UnitSystem::Imperial);
     QFETCH(QString, locale);
     QLocale::setDefault(QLocale(locale));
     mDriver = std::make_unique<WindowDriver>();
@@ -105,8 +105,8 @@ void TestFiles::dataFileNamedAfterTheShot()
     mDriver->fire();
     QCOMPARE(QDir().entryList(QDir::Files),
         QStringList { QStringLiteral("c0d31_w150d0_v4000_x10.csv") });
-    QCOMPARE(
-        readFile(QStringLiteral("c0d31_w150d0_v4000_x10.csv")), dataFileContent(mDriver->shot()));
+    QCOMPARE(readFile(QStringLiteral("c0d31_w150d0_v4000_x10.csv")),
+        dataFileContent(mDriver->shot(), mDriver->flight(), mDriver->units()));
 }
 
 void TestFiles::existingDataFileIsReplaced()
@@ -119,7 +119,7 @@ void TestFiles::existingDataFileIsReplaced()
     mDriver->fire();
     const QByteArray second = readFile(QStringLiteral("c0d50_w187d5_v1400_x0.csv"));
     QVERIFY(second != first);
-    QCOMPARE(second, dataFileContent(mDriver->shot()));
+    QCOMPARE(second, dataFileContent(mDriver->shot(), mDriver->flight(), mDriver->units()));
     QCOMPARE(QDir().entryList(QDir::Files).size(), 1);
 }
 
@@ -138,7 +138,7 @@ void TestFiles::forceFile()
     // default shot's table, and writes it again on the next choice.
     showForceData();
     const QByteArray first = readFile(QStringLiteral("forces.csv"));
-    QCOMPARE(first, forceFileContent(Shot()));
+    QCOMPARE(first, forceFileContent(Shot(), UnitSystem::Imperial));
     QCOMPARE(mDriver->paneText(), QStringLiteral("Force file created as 'forces.csv'"));
 
     showForceData();
@@ -152,7 +152,7 @@ void TestFiles::forceFileFollowsTheCalibre()
     showForceData();
     Shot wide;
     wide.mCaliber = 1.0;
-    QCOMPARE(readFile(QStringLiteral("forces.csv")), forceFileContent(wide));
+    QCOMPARE(readFile(QStringLiteral("forces.csv")), forceFileContent(wide, UnitSystem::Imperial));
 }
 
 void TestFiles::forceFileClearsTheTable()

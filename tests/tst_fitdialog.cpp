@@ -1,4 +1,5 @@
 #include "fitdialog.h"
+#include "samplegrid.h"
 #include "shotdocument.h"
 
 #include <QComboBox>
@@ -22,8 +23,7 @@ Shot pointMassShot(DragFunction drag, UnitSystem units = UnitSystem::Imperial)
         shot.mWeight = 370;
         shot.mMuzzleVelocity = 1450;
     }
-    shot.setUnits(units);
-    shot.mAimDistance = 50;
+    shot.mAimDistance = sightInYards(50, sampleGrid(units));
     return shot;
 }
 
@@ -60,8 +60,8 @@ private slots:
 
 private:
     void fitTyped(int measure, const QString &distance, const QString &value);
-    // The dialog's shot, in its units.
-    void setShot(const Shot &shot);
+    // The dialog's shot, in the units.
+    void setShot(const Shot &shot, UnitSystem units);
 
     ShotDocument *mDocument = nullptr;
     FitDialog *mDialog = nullptr;
@@ -86,11 +86,11 @@ void TestFitDialog::cleanup()
     mDocument = nullptr;
 }
 
-void TestFitDialog::setShot(const Shot &shot)
+void TestFitDialog::setShot(const Shot &shot, UnitSystem units)
 {
     // The shot first: a switch of units must be the last the dialog hears.
     mDocument->setShot(shot);
-    mDocument->setUnits(shot.mUnits);
+    mDocument->setUnits(units);
 }
 
 void TestFitDialog::fitTyped(int measure, const QString &distance, const QString &value)
@@ -148,7 +148,7 @@ void TestFitDialog::fitAndUse()
     QFETCH(QString, value);
     QFETCH(double, knob);
     QFETCH(QString, result);
-    setShot(pointMassShot(drag, units));
+    setShot(pointMassShot(drag, units), units);
     QSignalSpy chosen(mDialog, &FitDialog::knobChosen);
     auto *use = mDialog->findChild<QPushButton *>(QStringLiteral("mUse"));
     QVERIFY(!use->isEnabled());
@@ -214,7 +214,7 @@ void TestFitDialog::refusals()
     QFETCH(QString, distance);
     QFETCH(QString, value);
     QFETCH(QString, refusal);
-    setShot(pointMassShot(DragFunction::Sphere, units));
+    setShot(pointMassShot(DragFunction::Sphere, units), units);
     fitTyped(measure, distance, value);
     QCOMPARE(mDialog->findChild<QLabel *>(QStringLiteral("mRefusal"))->text(),
         "<b>Error</b> " + refusal.toHtmlEscaped());
@@ -227,11 +227,11 @@ void TestFitDialog::refusals()
 void TestFitDialog::aChangedShotForgetsTheFit()
 {
     const Shot shot = pointMassShot(DragFunction::Sphere);
-    setShot(shot);
+    setShot(shot, UnitSystem::Imperial);
     fitTyped(0, QStringLiteral("50"), QStringLiteral("1050"));
     auto *use = mDialog->findChild<QPushButton *>(QStringLiteral("mUse"));
     QVERIFY(use->isEnabled());
-    setShot(shot);
+    setShot(shot, UnitSystem::Imperial);
     QVERIFY(!use->isEnabled());
     QVERIFY(!mDialog->fitted());
     QTest::mouseClick(mDialog->findChild<QPushButton *>(QStringLiteral("mFit")), Qt::LeftButton);
@@ -244,13 +244,13 @@ void TestFitDialog::aChangedShotForgetsTheFit()
 // not taken for a measurement in these.
 void TestFitDialog::followsASwitchOfUnits()
 {
-    setShot(pointMassShot(DragFunction::Sphere));
+    setShot(pointMassShot(DragFunction::Sphere), UnitSystem::Imperial);
     QCOMPARE(labelText(mDialog, "mDistanceUnit"), QStringLiteral("yd"));
     QCOMPARE(labelText(mDialog, "mValueUnit"), QStringLiteral("ft/s"));
     fitTyped(0, QStringLiteral("50"), QStringLiteral("1050"));
     QVERIFY(mDialog->fitted());
 
-    setShot(pointMassShot(DragFunction::Sphere, UnitSystem::Metric));
+    setShot(pointMassShot(DragFunction::Sphere, UnitSystem::Metric), UnitSystem::Metric);
     QVERIFY(!mDialog->fitted());
     QCOMPARE(labelText(mDialog, "mDistanceUnit"), QStringLiteral("m"));
     QCOMPARE(labelText(mDialog, "mValueUnit"), QStringLiteral("m/s"));
@@ -264,7 +264,7 @@ void TestFitDialog::followsASwitchOfUnits()
     fitTyped(0, QStringLiteral("50"), QStringLiteral("320"));
     QCOMPARE(mDialog->fitted(), 1.067);
 
-    setShot(pointMassShot(DragFunction::Sphere));
+    setShot(pointMassShot(DragFunction::Sphere), UnitSystem::Imperial);
     QCOMPARE(labelText(mDialog, "mDistanceUnit"), QStringLiteral("yd"));
     QCOMPARE(labelText(mDialog, "mValueUnit"), QStringLiteral("ft/s"));
 }

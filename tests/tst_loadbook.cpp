@@ -240,9 +240,8 @@ void TestLoadBook::savedShotGivesTheSameTable()
         QVERIFY2(opened.*field.member == shot.*field.member, field.option);
     QCOMPARE(opened.air().densityRatio(), shot.air().densityRatio());
 
-    shot.computeTrajectory();
-    opened.computeTrajectory();
-    QCOMPARE(tableContent(opened), tableContent(shot));
+    QCOMPARE(tableContent(opened, opened.fly(SampleGrid::Yards), UnitSystem::Imperial),
+        tableContent(shot, shot.fly(SampleGrid::Yards), UnitSystem::Imperial));
 }
 
 void TestLoadBook::savedWeightAndTemperatureSurviveTheirRules()
@@ -296,7 +295,6 @@ void TestLoadBook::metricBoundsSave()
     const Outcome<double> parsed = parseParameter(parameter, typed, UnitSystem::Metric);
     QVERIFY2(parsed.ok(), qPrintable(parsed.reason()));
     Shot shot;
-    shot.setUnits(UnitSystem::Metric);
     ParameterValues values;
     values[int(parameter)] = parsed.value();
     applyTypedValues(shot, values, UnitSystem::Metric);
@@ -308,10 +306,9 @@ void TestLoadBook::metricBoundsSave()
     QVERIFY2(read.ok(), qPrintable(read.reason()));
     QCOMPARE(read.value().size(), 1);
     Shot reopened;
-    reopened.setUnits(UnitSystem::Metric);
     const Outcome<void> applied = applyLoad(reopened, read.value().first());
     QVERIFY2(applied.ok(), qPrintable(applied.reason()));
-    QCOMPARE(shownValue(reopened, parameter), parsed.value());
+    QCOMPARE(shownValue(reopened, parameter, UnitSystem::Metric), parsed.value());
 }
 
 void TestLoadBook::bothProgramsShareTheDefaultBook()

@@ -42,7 +42,8 @@ void TestMetric::typedValuesStoredImperial_data()
     QTest::newRow("10 g") << Parameter::Weight << 10.0 << 154.32358352941432;
     QTest::newRow("304.8 m/s is 1000 ft/s") << Parameter::MuzzleVelocity << 304.8 << 1000.0;
     QTest::newRow("2.54 cm is 1 in") << Parameter::SightHeight << 2.54 << 1.0;
-    QTest::newRow("sight-in kept in metres") << Parameter::AimDistance << 100.0 << 100.0;
+    // 100 / 0.9144 = 109.36132983377..., kept to a billionth of a yard.
+    QTest::newRow("100 m is 109.361329834 yd") << Parameter::AimDistance << 100.0 << 109.361329834;
     QTest::newRow("4.4704 m/s is 10 mph") << Parameter::CrossWind << 4.4704 << 10.0;
     QTest::newRow("20 C is 68 F") << Parameter::Temperature << 20.0 << 68.0;
     QTest::newRow("-23.3 C") << Parameter::Temperature << -23.3 << -9.94;
@@ -78,9 +79,9 @@ void TestMetric::storedValuesShownMetric()
 {
     QFETCH(Parameter, parameter);
     QFETCH(QString, shown);
-    Shot shot;
-    shot.setUnits(UnitSystem::Metric);
-    QCOMPARE(fixedText(shownValue(shot, parameter), shownDecimals(parameter, UnitSystem::Metric)),
+    const Shot shot;
+    QCOMPARE(fixedText(shownValue(shot, parameter, UnitSystem::Metric),
+                 shownDecimals(parameter, UnitSystem::Metric)),
         shown);
 }
 
@@ -155,12 +156,10 @@ void TestMetric::metricRowBracketsTheImperialRows()
     // 100 m is 109.36 yd: a row is the first 1 ms step past its mark, so the
     // ball reaches row 100 m no sooner than row 109 yd and no later than 110 yd.
     for (const BallisticModel model : { BallisticModel::Classic, BallisticModel::PointMass }) {
-        Shot imperial;
-        imperial.mModel = model;
-        Shot metric = imperial;
-        metric.setUnits(UnitSystem::Metric);
-        imperial.computeTrajectory();
-        metric.computeTrajectory();
+        Shot shot;
+        shot.mModel = model;
+        const Flight imperial = shot.fly(SampleGrid::Yards);
+        const Flight metric = shot.fly(SampleGrid::Metres);
         QVERIFY(imperial.mTimes[109] <= metric.mTimes[100]);
         QVERIFY(metric.mTimes[100] <= imperial.mTimes[110]);
         QVERIFY(imperial.mVelocities[109] >= metric.mVelocities[100]);
@@ -173,10 +172,9 @@ void TestMetric::metricRowBracketsTheImperialRows()
 
 void TestMetric::paneAgreesWithAnIndependentFlight()
 {
-    Shot shot;
-    shot.setUnits(UnitSystem::Metric);
-    shot.computeTrajectory();
-    const QStringList lines = tableLines(shot);
+    const UnitSystem metric = UnitSystem::Metric;
+    const Shot shot;
+    const QStringList lines = tableLines(shot, shot.fly(SampleGrid::Metres), metric);
     QCOMPARE(lines[0], QStringLiteral("Metres, metres per second, joules, centimetres, seconds"));
     QCOMPARE(lines[1],
         QStringLiteral("    Metres        Vel     Joules       Drop      Drift        TOF"));
@@ -189,12 +187,11 @@ void TestMetric::paneAgreesWithAnIndependentFlight()
 
     // Sighted in at 100 m in a 10 mph wind: the path is zero there.
     Shot sighted;
-    sighted.setUnits(UnitSystem::Metric);
-    sighted.mAimDistance = 100;
-    sighted.mCrossWind = storedValue(Parameter::CrossWind, 4.4704, UnitSystem::Metric);
-    sighted.computeTrajectory();
-    QVERIFY(tableLines(sighted).contains(
-        QStringLiteral("       100        269        440        0.0       34.3      0.310")));
+    sighted.mAimDistance = storedValue(Parameter::AimDistance, 100, metric);
+    sighted.mCrossWind = storedValue(Parameter::CrossWind, 4.4704, metric);
+    QVERIFY(tableLines(sighted, sighted.fly(SampleGrid::Metres), metric)
+                .contains(QStringLiteral(
+                    "       100        269        440        0.0       34.3      0.310")));
 }
 
 void TestMetric::sightInSurvivesSwitchingUnits_data()
@@ -208,35 +205,34 @@ void TestMetric::sightInSurvivesSwitchingUnits_data()
 void TestMetric::sightInSurvivesSwitchingUnits()
 {
     QFETCH(double, yards);
-    Shot shot;
-    shot.mAimDistance = yards;
-    shot.setUnits(UnitSystem::Metric);
-    QCOMPARE(shot.mAimDistance, yards * 0.9144);
-    shot.setUnits(UnitSystem::Imperial);
-    QCOMPARE(shot.mAimDistance, yards);
-    QVERIFY(shot.mAimDistance == yards);
+    // Kept in yards; the metric field shows it in metres and stores back
+    // the very yards.
+    const double metres = shownValue(Parameter::AimDistance, yards, UnitSystem::Metric);
+    QCOMPARE(metres, yards * 0.9144);
+    QVERIFY(storedValue(Parameter::AimDistance, metres, UnitSystem::Metric) == yards);
 }
 
 void TestMetric::filesInMetric()
 {
+    const UnitSystem metric = UnitSystem::Metric;
     Shot shot;
-    shot.setUnits(UnitSystem::Metric);
-    shot.computeTrajectory();
-    QCOMPARE(csvFileName(dataFileBaseName(shot)), QStringLiteral("c0d50_w187d5_v1400_x0_m.csv"));
-    QCOMPARE(forceFileName(shot), QStringLiteral("forces_m.csv"));
-    const QByteArray data = dataFileContent(shot);
+    QCOMPARE(
+        csvFileName(dataFileBaseName(shot, metric)), QStringLiteral("c0d50_w187d5_v1400_x0_m.csv"));
+    QCOMPARE(forceFileName(shot, metric), QStringLiteral("forces_m.csv"));
+    const QByteArray data = dataFileContent(shot, shot.fly(SampleGrid::Metres), metric);
     QVERIFY(
         data.startsWith("Metres\tVelocity\tJoules\tDrop\tDrift\tTOF\n0\t427\t1106.3\t-2.5\t0.0\t"
                         "0.000\n"));
     QVERIFY(data.contains("\n50\t318\t612.9\t-1.0\t0.0\t0.138\n"));
     // 100 ft/s is 30.48 m/s; the force, worked from the classic drag law, in newtons.
-    const QByteArray forces = forceFileContent(shot);
+    const QByteArray forces = forceFileContent(shot, metric);
     QVERIFY(forces.startsWith("Velocity\tForce\n30.5\t0.08\n"));
     QVERIFY(forces.endsWith("\n914.4\t64.94\n"));
 
     shot.mModel = BallisticModel::PointMass;
-    QCOMPARE(csvFileName(dataFileBaseName(shot)), QStringLiteral("c0d50_w187d5_v1400_x0_pm_m.csv"));
-    QCOMPARE(forceFileName(shot), QStringLiteral("forces_pm_m.csv"));
+    QCOMPARE(csvFileName(dataFileBaseName(shot, metric)),
+        QStringLiteral("c0d50_w187d5_v1400_x0_pm_m.csv"));
+    QCOMPARE(forceFileName(shot, metric), QStringLiteral("forces_pm_m.csv"));
 }
 
 QTEST_GUILESS_MAIN(TestMetric)

@@ -159,7 +159,7 @@ void TestMetricWindow::typedInMetric()
     driver.type("mEditTemp", QStringLiteral("20"));
     QCOMPARE(driver.shot().mTemperature, 68.0);
     driver.type("mEditAim", QStringLiteral("100"));
-    QCOMPARE(driver.shot().mAimDistance, 100.0);
+    QCOMPARE(driver.shot().mAimDistance, 109.361329834);
     driver.fire();
     const QStringList lines = driver.paneText().split(QLatin1Char('\n'));
     QCOMPARE(lines[0], QStringLiteral("Metres, metres per second, joules, centimetres, seconds"));
@@ -175,7 +175,7 @@ void TestMetricWindow::choiceRemembered()
     WindowDriver again;
     QVERIFY(again.widget<QAction>("mActMetricUnits")->isChecked());
     QCOMPARE(again.field("mEditCaliber")->text(), QStringLiteral("12.70"));
-    QCOMPARE(again.shot().mUnits, UnitSystem::Metric);
+    QCOMPARE(again.units(), UnitSystem::Metric);
 }
 
 void TestMetricWindow::refusals_data()

@@ -1,4 +1,5 @@
 #include "flightvalues.h"
+#include "flownshot.h"
 #include "parameters.h"
 #include "pointblank.h"
 #include "shot.h"
@@ -13,23 +14,23 @@ namespace {
 
 constexpr double kRoundBall = -1; // a weight that stands for the calibre's ball
 
-struct Flight {
+// A shot as a row gives it.
+struct Ball {
     double velocity;
     double caliber;
     double weight; // gr, or kRoundBall
     double sightHeight;
 };
 
-Shot flown(const Flight &flight)
+FlownShot flown(const Ball &ball)
 {
     Shot shot;
-    shot.mMuzzleVelocity = flight.velocity;
-    shot.setCaliber(flight.caliber);
-    if (flight.weight != kRoundBall)
-        shot.mWeight = flight.weight;
-    shot.mSightHeight = flight.sightHeight;
-    shot.computeTrajectory();
-    return shot;
+    shot.mMuzzleVelocity = ball.velocity;
+    shot.setCaliber(ball.caliber);
+    if (ball.weight != kRoundBall)
+        shot.mWeight = ball.weight;
+    shot.mSightHeight = ball.sightHeight;
+    return flownShot(shot);
 }
 
 // The figures written out as the outside script gives them.
@@ -43,7 +44,8 @@ struct Expected {
 constexpr std::nullopt_t none = std::nullopt;
 
 // Every figure of the definitions, trying every sight-in against every yard.
-PointBlank tryingEverySightIn(const Shot &flown, double zone, double minimumEnergy)
+PointBlank tryingEverySightIn(
+    const Shot &shot, const Flight &flown, double zone, double minimumEnergy)
 {
     const double half = zone / 2;
     const int count = int(flown.mDrops.size());
@@ -52,7 +54,7 @@ PointBlank tryingEverySightIn(const Shot &flown, double zone, double minimumEner
         int last = -1;
         while (last + 1 < count
             && (minimumEnergy <= 0
-                || energyOf(flown.mVelocities[last + 1], flown.mWeight) >= minimumEnergy))
+                || energyOf(flown.mVelocities[last + 1], shot.mWeight) >= minimumEnergy))
             ++last;
         if (last >= 0)
             result.energyRange = last;
@@ -61,10 +63,10 @@ PointBlank tryingEverySightIn(const Shot &flown, double zone, double minimumEner
         return result;
     result.finding = PointBlank::Finding::NoUsableSightIn;
     for (int k = 1; k < count; ++k) {
-        const double slope = (flown.mDrops[k] + flown.mSightHeight) / k;
+        const double slope = (flown.mDrops[k] + shot.mSightHeight) / k;
         std::vector<double> path(count);
         for (int n = 0; n < count; ++n)
-            path[n] = n * slope - (flown.mSightHeight + flown.mDrops[n]);
+            path[n] = n * slope - (shot.mSightHeight + flown.mDrops[n]);
         const auto top = std::max_element(path.begin(), path.end());
         const auto within = [half](double p) { return p >= -half; };
         const auto nearLimit = std::find_if(path.begin(), path.end(), within);
@@ -136,7 +138,7 @@ Expected asExpected(const PointBlank &result)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Flight)
+Q_DECLARE_METATYPE(Ball)
 Q_DECLARE_METATYPE(Expected)
 
 class TestPointBlank : public QObject {
@@ -155,7 +157,7 @@ private slots:
 
 void TestPointBlank::figures_data()
 {
-    QTest::addColumn<Flight>("flight");
+    QTest::addColumn<Ball>("ball");
     QTest::addColumn<double>("zone");
     QTest::addColumn<double>("minimumEnergy");
     QTest::addColumn<int>("samples");
@@ -164,60 +166,61 @@ void TestPointBlank::figures_data()
     // From an independent script that flies the shot and tries every sight-in.
     const PointBlankSightIn defaultShot { 89, 0, 104, 2.9534347866516852, 48, 8, 89,
         2.949448823595506, -2.095215356808991 };
-    QTest::newRow("default shot, 6 in zone, 500 ft-lb") << Flight { 1400, 0.5, kRoundBall,
+    QTest::newRow("default shot, 6 in zone, 500 ft-lb") << Ball { 1400, 0.5, kRoundBall,
         1 } << 6.0 << 500.0 << 413 << Expected { O::SightInFound, defaultShot, 41, 41 };
-    QTest::newRow("default shot, no energy floor") << Flight { 1400, 0.5, kRoundBall,
+    QTest::newRow("default shot, no energy floor") << Ball { 1400, 0.5, kRoundBall,
         1 } << 6.0 << 0.0 << 413 << Expected { O::SightInFound, defaultShot, 412, 104 };
-    QTest::newRow("floor above the muzzle energy") << Flight { 1400, 0.5, kRoundBall,
+    QTest::newRow("floor above the muzzle energy") << Ball { 1400, 0.5, kRoundBall,
         1 } << 6.0 << 1000.0 << 413 << Expected { O::SightInFound, defaultShot, none, none };
     QTest::newRow("default shot, 1 in zone, zeroed on a sample at 50 yd")
-        << Flight { 1400, 0.5, kRoundBall, 1 } << 1.0 << 500.0 << 413
+        << Ball { 1400, 0.5, kRoundBall, 1 } << 1.0 << 500.0 << 413
         << Expected { O::SightInFound,
                PointBlankSightIn {
                    50, 7, 57, 0.4762865540000001, 33, 16, 50, 0.0, -7.994113004000003 },
                41, 41 };
     QTest::newRow("sight height above half the zone")
-        << Flight { 1400, 0.5, kRoundBall, 4 } << 6.0 << 500.0 << 413
+        << Ball { 1400, 0.5, kRoundBall, 4 } << 6.0 << 500.0 << 413
         << Expected { O::SightInFound,
                PointBlankSightIn { 101, 6, 115, 2.942899215049506, 64, 24, 101, 2.5637028742574266,
                    0.13329274451485063 },
                41, 41 };
     QTest::newRow("short stalled series")
-        << Flight { 100, 0.05, kRoundBall, 1 } << 6.0 << 0.0 << 23
+        << Ball { 100, 0.05, kRoundBall, 1 } << 6.0 << 0.0 << 23
         << Expected { O::SightInFound,
                PointBlankSightIn { 6, 0, 7, 2.329065166666666, 4, 1, 6, none, none }, 22, 7 };
     QTest::newRow("stalled ball, sight height above half the zone")
-        << Flight { 100, 0.05, kRoundBall, 4 } << 6.0 << 0.0 << 23
+        << Ball { 100, 0.05, kRoundBall, 4 } << 6.0 << 0.0 << 23
         << Expected { O::SightInFound,
                PointBlankSightIn { 6, 1, 7, 1.329065166666667, 4, 3, 6, none, none }, 22, 7 };
     QTest::newRow("4000 ft/s, samples lag the yard marks")
-        << Flight { 4000, 0.5, kRoundBall, 1 } << 6.0 << 500.0 << 553
+        << Ball { 4000, 0.5, kRoundBall, 1 } << 6.0 << 500.0 << 553
         << Expected { O::SightInFound,
                PointBlankSightIn { 165, 0, 185, 2.9120818382060603, 106, 19, 165,
                    1.4248178557575757, 2.8844157115151514 },
                205, 185 };
     QTest::newRow("4000 ft/s, 48 in zone, sight-in past 200 yd")
-        << Flight { 4000, 0.5, kRoundBall, 1 } << 48.0 << 10000.0 << 553
+        << Ball { 4000, 0.5, kRoundBall, 1 } << 48.0 << 10000.0 << 553
         << Expected { O::SightInFound,
                PointBlankSightIn { 278, 0, 315, 23.931536828964035, 175, 5, 278, 8.635019298561152,
                    17.304818597122303 },
                none, none };
-    QTest::newRow("single sample") << Flight { 100, 1.5, 1, 1 } << 6.0 << 0.0 << 1
+    QTest::newRow("single sample") << Ball { 100, 1.5, 1, 1 } << 6.0 << 0.0 << 1
                                    << Expected { O::SingleSample, none, 0, none };
-    QTest::newRow("single sample below the floor") << Flight { 100, 1.5, 1,
+    QTest::newRow("single sample below the floor") << Ball { 100, 1.5, 1,
         1 } << 6.0 << 1.0 << 1 << Expected { O::SingleSample, none, none, none };
 }
 
 void TestPointBlank::figures()
 {
-    QFETCH(Flight, flight);
+    QFETCH(Ball, ball);
     QFETCH(double, zone);
     QFETCH(double, minimumEnergy);
     QFETCH(int, samples);
     QFETCH(Expected, expected);
-    const Shot shot = flown(flight);
-    QCOMPARE(shot.mDrops.size(), samples);
-    const QString wrong = differences(analysePointBlank(shot, zone, minimumEnergy), expected);
+    const FlownShot shot = flown(ball);
+    QCOMPARE(shot.flight.mDrops.size(), samples);
+    const QString wrong
+        = differences(analysePointBlank(shot.shot, shot.flight, zone, minimumEnergy), expected);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
@@ -229,15 +232,16 @@ void TestPointBlank::noUsableSightIn()
     // rounds to 3.9000000000000004.
     Shot shot;
     shot.mSightHeight = 1.4;
-    shot.mDrops = { 0, 0.5, 1.5, 2.5 };
-    shot.mVelocities = { 1400, 1300, 1200, 1100 };
-    const PointBlank result = analysePointBlank(shot, 0, 0);
+    Flight flight;
+    flight.mDrops = { 0, 0.5, 1.5, 2.5 };
+    flight.mVelocities = { 1400, 1300, 1200, 1100 };
+    const PointBlank result = analysePointBlank(shot, flight, 0, 0);
     QCOMPARE(result.finding, PointBlank::Finding::NoUsableSightIn);
     QVERIFY(!result.best);
     QCOMPARE(result.energyRange, 3);
     QCOMPARE(result.effectiveRange, none);
     // A floor equal to a sample's energy keeps that sample.
-    QCOMPARE(analysePointBlank(shot, 0, energyOf(1100, shot.mWeight)).energyRange, 3);
+    QCOMPARE(analysePointBlank(shot, flight, 0, energyOf(1100, shot.mWeight)).energyRange, 3);
 }
 
 void TestPointBlank::equalsTryingEverySightIn()
@@ -245,24 +249,25 @@ void TestPointBlank::equalsTryingEverySightIn()
     // Flown shots across the accepted ranges, and series of random drops whose
     // paths are far from concave, against the definitions tried naively.
     int compared = 0;
-    const auto compare = [&compared](const Shot &shot, double zone, double energy) {
-        const QString wrong = differences(analysePointBlank(shot, zone, energy),
-            asExpected(tryingEverySightIn(shot, zone, energy)));
-        ++compared;
-        return wrong.isEmpty() ? QString()
-                               : QStringLiteral("%1 ft/s, %2 in, sight %3 in, zone %4: %5")
-                                     .arg(shot.mMuzzleVelocity)
-                                     .arg(shot.mCaliber)
-                                     .arg(shot.mSightHeight)
-                                     .arg(zone)
-                                     .arg(wrong);
-    };
+    const auto compare
+        = [&compared](const Shot &shot, const Flight &flight, double zone, double energy) {
+              const QString wrong = differences(analysePointBlank(shot, flight, zone, energy),
+                  asExpected(tryingEverySightIn(shot, flight, zone, energy)));
+              ++compared;
+              return wrong.isEmpty() ? QString()
+                                     : QStringLiteral("%1 ft/s, %2 in, sight %3 in, zone %4: %5")
+                                           .arg(shot.mMuzzleVelocity)
+                                           .arg(shot.mCaliber)
+                                           .arg(shot.mSightHeight)
+                                           .arg(zone)
+                                           .arg(wrong);
+          };
     for (double velocity : { 100.0, 250.0, 600.0, 1100.0, 1400.0, 2200.0, 3100.0, 4000.0 }) {
         for (double caliber : { 0.05, 0.36, 0.5, 1.5 }) {
             for (double sight : { 0.0, 1.0, 4.5, 12.0 }) {
-                const Shot shot = flown({ velocity, caliber, kRoundBall, sight });
+                const FlownShot shot = flown({ velocity, caliber, kRoundBall, sight });
                 for (double zone : { 1.0, 2.5, 6.0, 17.3, 48.0 }) {
-                    const QString wrong = compare(shot, zone, 300);
+                    const QString wrong = compare(shot.shot, shot.flight, zone, 300);
                     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
                 }
             }
@@ -271,20 +276,21 @@ void TestPointBlank::equalsTryingEverySightIn()
     QRandomGenerator random(22);
     for (int trial = 0; trial < 300; ++trial) {
         Shot shot;
+        Flight flight;
         // Tenths, and often none: equal slopes and equal highest points, so
         // that every tie rule is needed.
         shot.mSightHeight = trial % 3 == 0 ? 0 : int(random.bounded(40)) / 10.0;
         const int count = 2 + int(random.bounded(120));
         double drop = 0;
         for (int n = 0; n < count; ++n) {
-            shot.mDrops.append(drop);
-            shot.mVelocities.append(1000 - n);
+            flight.mDrops.append(drop);
+            flight.mVelocities.append(1000 - n);
             // Uneven steps, some of them back up, and values that round.
             drop += random.bounded(3.0) - 0.4 + 0.05 * n;
             drop = std::round(drop * 10) / 10;
         }
         for (double zone : { 0.0, 0.6, 2.0, 6.0 }) {
-            const QString wrong = compare(shot, zone, 0);
+            const QString wrong = compare(shot, flight, zone, 0);
             QVERIFY2(
                 wrong.isEmpty(), qPrintable(QStringLiteral("trial %1, %2").arg(trial).arg(wrong)));
         }
@@ -307,7 +313,8 @@ void TestPointBlank::ruleOfThumb()
     // muzzle velocity in yards, less a fifth: a sanity range, not a figure.
     QFETCH(double, velocity);
     QFETCH(double, caliber);
-    const PointBlank result = analysePointBlank(flown({ velocity, caliber, kRoundBall, 1 }), 6, 0);
+    const FlownShot shot = flown({ velocity, caliber, kRoundBall, 1 });
+    const PointBlank result = analysePointBlank(shot.shot, shot.flight, 6, 0);
     QVERIFY(result.best);
     const double thumb = velocity / 10 * 0.8;
     QVERIFY2(result.best->farLimit >= 0.75 * thumb && result.best->farLimit <= 1.25 * thumb,

@@ -399,7 +399,8 @@ void TestPointBlankWindow::metricSentences()
     QTest::mouseClick(use, Qt::LeftButton);
     QApplication::processEvents();
     QCOMPARE(mDriver->field("mEditAim")->text(), aim);
-    QCOMPARE(mDriver->shot().mAimDistance, aim.toDouble());
+    // Kept in yards, it flies at those very metres.
+    QCOMPARE(sightInOnGrid(mDriver->shot().mAimDistance, SampleGrid::Metres), aim.toDouble());
     QVERIFY(mDriver->paneText().isEmpty());
 }
 

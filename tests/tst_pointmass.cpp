@@ -12,7 +12,7 @@ namespace {
 constexpr double kBallWeight = 187.52019810416664; // gr, a 0.5 in round ball
 
 // The shots the rows fly; every one with the point-mass model.
-enum class Flight {
+enum class Scenario {
     DefaultBall,
     DefaultBallInWind,
     Ball530,
@@ -25,36 +25,36 @@ enum class Flight {
     LightWideBall,
 };
 
-Shot pointMassShot(Flight flight)
+Shot pointMassShot(Scenario flight)
 {
     Shot shot;
     shot.mModel = BallisticModel::PointMass;
     switch (flight) {
-    case Flight::DefaultBall:
+    case Scenario::DefaultBall:
         break;
-    case Flight::DefaultBallInWind:
+    case Scenario::DefaultBallInWind:
         shot.mCrossWind = 10;
         break;
-    case Flight::Ball530:
+    case Scenario::Ball530:
         shot.mCaliber = 0.530;
         shot.mWeight = 223.5;
         shot.mMuzzleVelocity = 1800;
         break;
-    case Flight::FastThinAir:
+    case Scenario::FastThinAir:
         shot.mMuzzleVelocity = 4000;
         shot.mCrossWind = 7;
         shot.mFormFactor = 0.8;
         shot.setAltitude(5000);
         shot.mTemperature = 40;
         break;
-    case Flight::G1Bullet:
+    case Scenario::G1Bullet:
         shot.mCaliber = 0.451;
         shot.mWeight = 250;
         shot.mMuzzleVelocity = 1800;
         shot.mDragFunction = DragFunction::G1;
         shot.mBallisticCoefficient = 0.190;
         break;
-    case Flight::G7UphillWindFromRight:
+    case Scenario::G7UphillWindFromRight:
         shot.mCaliber = 0.308;
         shot.mWeight = 168;
         shot.mMuzzleVelocity = 2750;
@@ -66,33 +66,32 @@ Shot pointMassShot(Flight flight)
         shot.mAimDistance = 100;
         shot.mSightHeight = 2;
         break;
-    case Flight::DownhillHeadWind:
+    case Scenario::DownhillHeadWind:
         shot.mShootingAngle = -30;
         shot.mCrossWind = 10;
         shot.mWindDirection = 0;
         break;
-    case Flight::QuarteringWind:
+    case Scenario::QuarteringWind:
         shot.mCrossWind = 10;
         shot.mWindDirection = 45;
         shot.mFormFactor = 1.2;
         break;
-    case Flight::TailWind:
+    case Scenario::TailWind:
         shot.mCrossWind = 10;
         shot.mWindDirection = 180;
         break;
-    case Flight::LightWideBall:
+    case Scenario::LightWideBall:
         shot.mCaliber = 1.5;
         shot.mWeight = 1;
         shot.mMuzzleVelocity = 4000;
         break;
     }
-    shot.computeTrajectory();
     return shot;
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(Flight)
+Q_DECLARE_METATYPE(Scenario)
 
 class TestPointMass : public QObject {
     Q_OBJECT
@@ -138,7 +137,7 @@ void TestPointMass::dragForce()
 
 void TestPointMass::samplesMatchAnIndependentRun_data()
 {
-    QTest::addColumn<Flight>("flight");
+    QTest::addColumn<Scenario>("flight");
     QTest::addColumn<int>("count");
     QTest::addColumn<double>("slope");
     QTest::addColumn<int>("index");
@@ -148,58 +147,59 @@ void TestPointMass::samplesMatchAnIndependentRun_data()
     QTest::addColumn<double>("time");
     // Every figure from a separate script doing the same operations in the
     // same order in IEEE doubles; they must agree to the last bit.
-    const auto row = [](const char *name, Flight flight, int count, double slope, int index,
+    const auto row = [](const char *name, Scenario flight, int count, double slope, int index,
                          double speed, double drop, double drift, double time) {
         QTest::newRow(name) << flight << count << slope << index << speed << drop << drift << time;
     };
     const double defaultSlope = 0.07344612029404046;
-    row("default ball, muzzle", Flight::DefaultBall, 408, defaultSlope, 0, 1400.0, -0.0, 0.0, 0.0);
-    row("default ball, yard 1", Flight::DefaultBall, 408, defaultSlope, 1, 1392.7775392707827,
+    row("default ball, muzzle", Scenario::DefaultBall, 408, defaultSlope, 0, 1400.0, -0.0, 0.0,
+        0.0);
+    row("default ball, yard 1", Scenario::DefaultBall, 408, defaultSlope, 1, 1392.7775392707827,
         0.0011572688694029003, 0.0, 0.002);
-    row("default ball, yard 100", Flight::DefaultBall, 408, defaultSlope, 100, 887.8299644186966,
+    row("default ball, yard 100", Scenario::DefaultBall, 408, defaultSlope, 100, 887.8299644186966,
         12.713425987009, 0.0, 0.275);
-    row("default ball, yard 300", Flight::DefaultBall, 408, defaultSlope, 300, 482.073978559317,
+    row("default ball, yard 300", Scenario::DefaultBall, 408, defaultSlope, 300, 482.073978559317,
         215.44784215962545, 0.0, 1.22);
     // The speed over the ground: a cross wind moves it by hundredths.
-    row("10 mph wind, yard 100", Flight::DefaultBallInWind, 408, 0.07344577915248003, 100,
+    row("10 mph wind, yard 100", Scenario::DefaultBallInWind, 408, 0.07344577915248003, 100,
         887.8181950343486, 12.713309087241063, 10.811457871850795, 0.275);
-    row("10 mph wind, yard 200", Flight::DefaultBallInWind, 408, 0.07344577915248003, 200,
+    row("10 mph wind, yard 200", Scenario::DefaultBallInWind, 408, 0.07344577915248003, 200,
         640.5084508068159, 70.63646642710395, 43.898525730370096, 0.677);
-    row(".530 ball, yard 125", Flight::Ball530, 453, 0.052305271267818094, 125, 982.9952024782219,
+    row(".530 ball, yard 125", Scenario::Ball530, 453, 0.052305271267818094, 125, 982.9952024782219,
         13.609343830558586, 0.0, 0.291);
-    row("4000 ft/s at 5000 ft, sample 44", Flight::FastThinAir, 686, 0.029171710841613435, 44,
+    row("4000 ft/s at 5000 ft, sample 44", Scenario::FastThinAir, 686, 0.029171710841613435, 44,
         3283.435365829083, 0.358880065356166, 0.52660356002288, 0.044);
-    row("4000 ft/s at 5000 ft, sample 300", Flight::FastThinAir, 686, 0.029171710841613435, 300,
+    row("4000 ft/s at 5000 ft, sample 300", Scenario::FastThinAir, 686, 0.029171710841613435, 300,
         1266.6250425311819, 24.4083354360836, 24.133980666475633, 0.42);
-    row("G1 .451 250 gr, muzzle", Flight::G1Bullet, 681, 0.0485646492518668, 0, 1800.0, -0.0, 0.0,
+    row("G1 .451 250 gr, muzzle", Scenario::G1Bullet, 681, 0.0485646492518668, 0, 1800.0, -0.0, 0.0,
         0.0);
-    row("G1 .451 250 gr, yard 100", Flight::G1Bullet, 681, 0.0485646492518668, 100,
+    row("G1 .451 250 gr, yard 100", Scenario::G1Bullet, 681, 0.0485646492518668, 100,
         1456.270078789196, 6.199713775457781, 0.0, 0.185);
-    row("G1 .451 250 gr, yard 300", Flight::G1Bullet, 681, 0.0485646492518668, 300,
+    row("G1 .451 250 gr, yard 300", Scenario::G1Bullet, 681, 0.0485646492518668, 300,
         1031.8527101477275, 76.31111099957137, 0.0, 0.686);
     // Sighted in level, flown 20 degrees up: the wind from the right drifts it left.
-    row("G7 uphill, wind from 3 o'clock, yard 100", Flight::G7UphillWindFromRight, 1090,
+    row("G7 uphill, wind from 3 o'clock, yard 100", Scenario::G7UphillWindFromRight, 1090,
         0.044253483818772414, 100, 2546.9780677291637, 2.279088919945579, -0.3752648446019079,
         0.113);
-    row("G7 uphill, wind from 3 o'clock, yard 500", Flight::G7UphillWindFromRight, 1090,
+    row("G7 uphill, wind from 3 o'clock, yard 500", Scenario::G7UphillWindFromRight, 1090,
         0.044253483818772414, 500, 1817.3993729106887, 71.6951900565598, -11.022784727870713,
         0.671);
-    row("30 degrees down, head wind, yard 50", Flight::DownhillHeadWind, 405, 0.07338113364304752,
+    row("30 degrees down, head wind, yard 50", Scenario::DownhillHeadWind, 405, 0.07338113364304752,
         50, 1082.9168436528084, 2.3112499532262567, 0.0, 0.122);
-    row("30 degrees down, head wind, yard 150", Flight::DownhillHeadWind, 405, 0.07338113364304752,
-        150, 735.659822267745, 29.753601577111596, 0.0, 0.464);
-    row("wind from 45 degrees, yard 100", Flight::QuarteringWind, 371, 0.07528906897948358, 100,
+    row("30 degrees down, head wind, yard 150", Scenario::DownhillHeadWind, 405,
+        0.07338113364304752, 150, 735.659822267745, 29.753601577111596, 0.0, 0.464);
+    row("wind from 45 degrees, yard 100", Scenario::QuarteringWind, 371, 0.07528906897948358, 100,
         815.2846106974806, 13.8255743625399, -9.406597723579202, 0.29);
-    row("tail wind, yard 100", Flight::TailWind, 416, 0.07266805027413425, 100, 900.4531160873953,
+    row("tail wind, yard 100", Scenario::TailWind, 416, 0.07266805027413425, 100, 900.4531160873953,
         12.55945066949609, 0.0, 0.273);
     // The drag would more than stop it in the first step: it is stopped
     // there, after its sample, instead of flying off to infinity.
-    row("light wide ball, stopped", Flight::LightWideBall, 1, 0.0, 0, 4000.0, -0.0, 0.0, 0.0);
+    row("light wide ball, stopped", Scenario::LightWideBall, 1, 0.0, 0, 4000.0, -0.0, 0.0, 0.0);
 }
 
 void TestPointMass::samplesMatchAnIndependentRun()
 {
-    QFETCH(Flight, flight);
+    QFETCH(Scenario, flight);
     QFETCH(int, count);
     QFETCH(double, slope);
     QFETCH(int, index);
@@ -207,7 +207,7 @@ void TestPointMass::samplesMatchAnIndependentRun()
     QFETCH(double, drop);
     QFETCH(double, drift);
     QFETCH(double, time);
-    const Shot shot = pointMassShot(flight);
+    const Flight shot = pointMassShot(flight).fly(SampleGrid::Yards);
     QCOMPARE(shot.mVelocities.size(), count);
     QCOMPARE(shot.mDrops.size(), count);
     QCOMPARE(shot.mDrifts.size(), count);
@@ -273,8 +273,7 @@ void TestPointMass::agreesWithPublishedFigures()
     shot.mMuzzleVelocity = velocity;
     shot.mCrossWind = wind;
     shot.mTemperature = temperature;
-    shot.computeTrajectory();
-    const RowValues row = rowValues(shot, yard);
+    const RowValues row = rowValues(shot, shot.fly(SampleGrid::Yards), yard);
     // 0.2 in plus 0.5 % for lengths, 0.5 % for speeds.
     const auto within = [](double actual, double expected, double absolute) {
         return std::isnan(expected)
@@ -320,39 +319,39 @@ void TestPointMass::lightWideBallsStayBounded()
         shot.mCaliber = 1.5;
         shot.mWeight = weight;
         shot.mMuzzleVelocity = 4000;
-        shot.computeTrajectory();
-        for (int i = 0; i < shot.mVelocities.size(); ++i) {
+        const Flight flight = shot.fly(SampleGrid::Yards);
+        for (int i = 0; i < flight.mVelocities.size(); ++i) {
             const QString where = QStringLiteral("%1 gr, sample %2").arg(weight).arg(i);
-            QVERIFY2(shot.mVelocities[i] <= 4000, qPrintable(where));
-            QVERIFY2(std::isfinite(shot.mDrops[i]), qPrintable(where));
+            QVERIFY2(flight.mVelocities[i] <= 4000, qPrintable(where));
+            QVERIFY2(std::isfinite(flight.mDrops[i]), qPrintable(where));
         }
     }
 }
 
 void TestPointMass::classicShotIgnoresTheFormFactor()
 {
-    Shot plain;
-    plain.computeTrajectory();
+    const Shot plain;
     Shot scaled;
     scaled.mFormFactor = 2;
-    scaled.computeTrajectory();
-    QCOMPARE(scaled.mVelocities, plain.mVelocities);
-    QCOMPARE(scaled.mDrops, plain.mDrops);
+    QCOMPARE(scaled.fly(SampleGrid::Yards).mVelocities, plain.fly(SampleGrid::Yards).mVelocities);
+    QCOMPARE(scaled.fly(SampleGrid::Yards).mDrops, plain.fly(SampleGrid::Yards).mDrops);
     QCOMPARE(scaled.dragForce(1400), plain.dragForce(1400));
 }
 
 void TestPointMass::reportsNameTheModel()
 {
+    const UnitSystem imperial = UnitSystem::Imperial;
     Shot shot;
-    QCOMPARE(dataFileBaseName(shot), QStringLiteral("c0d50_w187d5_v1400_x0"));
-    QCOMPARE(forceFileName(shot), QStringLiteral("forces.csv"));
+    QCOMPARE(dataFileBaseName(shot, imperial), QStringLiteral("c0d50_w187d5_v1400_x0"));
+    QCOMPARE(forceFileName(shot, imperial), QStringLiteral("forces.csv"));
     QVERIFY(modelLine(shot).isEmpty());
 
     shot.mModel = BallisticModel::PointMass;
-    QCOMPARE(csvFileName(dataFileBaseName(shot)), QStringLiteral("c0d50_w187d5_v1400_x0_pm.csv"));
-    QCOMPARE(forceFileName(shot), QStringLiteral("forces_pm.csv"));
-    shot.computeTrajectory();
-    const QStringList lines = tableLines(shot);
+    QCOMPARE(csvFileName(dataFileBaseName(shot, imperial)),
+        QStringLiteral("c0d50_w187d5_v1400_x0_pm.csv"));
+    QCOMPARE(forceFileName(shot, imperial), QStringLiteral("forces_pm.csv"));
+    const Flight flight = shot.fly(SampleGrid::Yards);
+    const QStringList lines = tableLines(shot, flight, imperial);
     QCOMPARE(lines.size(), 137);
     QCOMPARE(lines[0], QStringLiteral("Point-mass model (standard sphere)"));
     QCOMPARE(lines[1],
@@ -362,10 +361,10 @@ void TestPointMass::reportsNameTheModel()
     QCOMPARE(lines[136],
         QStringLiteral("       395        371         57     -466.4        0.0      1.899"));
     // The data file keeps its classic shape: the model is in its name.
-    const QList<QByteArray> file = dataFileContent(shot).split('\n');
+    const QList<QByteArray> file = dataFileContent(shot, flight, imperial).split('\n');
     QCOMPARE(file[0], QByteArray("Yards\tVelocity\tFpe\tDrop\tDrift\tTOF"));
     QVERIFY(file.contains(QByteArray("100\t888\t328.2\t-6.4\t0.0\t0.275")));
-    QVERIFY(forceFileContent(shot).contains("\n1400\t3.02\n"));
+    QVERIFY(forceFileContent(shot, imperial).contains("\n1400\t3.02\n"));
 }
 
 QTEST_GUILESS_MAIN(TestPointMass)

@@ -1,5 +1,6 @@
 #include "exitstatus.h"
 #include "filesizelimit.h"
+#include "flownshot.h"
 #include "rangecard.h"
 #include "rangecardfile.h"
 #include "readfile.h"
@@ -21,26 +22,22 @@ namespace {
 // A flight made by hand: no sight height, a level line of sight, so that the
 // path is minus the drop; every sample flies, and the rows set their own drop
 // and drift.
-Shot handMadeFlight()
+Flight handMadeFlight()
 {
-    Shot shot;
-    shot.mSightHeight = 0;
-    shot.mSightSlope = 0;
+    Flight flight;
+    flight.mSightSlope = 0;
     for (int yard = 0; yard <= 400; ++yard) {
-        shot.mVelocities.append(1000);
-        shot.mDrops.append(0);
-        shot.mDrifts.append(0);
-        shot.mTimes.append(yard * 0.003);
+        flight.mVelocities.append(1000);
+        flight.mDrops.append(0);
+        flight.mDrifts.append(0);
+        flight.mTimes.append(yard * 0.003);
     }
-    return shot;
+    return flight;
 }
 
-Shot flownDefault(UnitSystem units = UnitSystem::Imperial)
+FlownShot flownDefault(UnitSystem units = UnitSystem::Imperial)
 {
-    Shot shot;
-    shot.setUnits(units);
-    shot.computeTrajectory();
-    return shot;
+    return flownShot(Shot(), units);
 }
 
 // The PDF's text as pdftotext lays it out, a line for each line of the page.
@@ -181,16 +178,18 @@ void TestRangeCard::corrections()
     QFETCH(QString, click);
     QFETCH(QStringList, texts);
     QFETCH(UnitSystem, units);
-    Shot shot = handMadeFlight();
-    shot.mUnits = units; // the samples are whole metres in metric units
-    shot.mWeight = 100;  // 1000 ft/s: 222 ft-lb
-    shot.mDrops[distance] = drop;
-    shot.mDrifts[distance] = drift;
+    Shot shot;
+    shot.mSightHeight = 0;
+    shot.mWeight = 100; // 1000 ft/s: 222 ft-lb
+    Flight flight = handMadeFlight();
+    flight.mGrid = sampleGrid(units); // the samples are whole metres in metric units
+    flight.mDrops[distance] = drop;
+    flight.mDrifts[distance] = drift;
     std::optional<Click> given;
     if (!click.isEmpty())
         given = parseClick(click).value();
     const QList<CardRow> rows
-        = rangeCardRows(shot, { distance, distance, 1 }, given, cardUnits(units));
+        = rangeCardRows(shot, flight, { distance, distance, 1 }, given, units);
     QCOMPARE(rows.size(), 1);
     QCOMPARE(cardRowTexts(rows[0]), texts);
 }
@@ -208,12 +207,12 @@ void TestRangeCard::rowsFollowTheTable()
     // speed, energy and time at 10, 20, ... 300, all distances the pane lists,
     // in the pane's units.
     QFETCH(UnitSystem, units);
-    const Shot shot = flownDefault(units);
+    const FlownShot shot = flownDefault(units);
     const QList<CardRow> rows
-        = rangeCardRows(shot, { 10, 300, 10 }, std::nullopt, cardUnits(units));
+        = rangeCardRows(shot.shot, shot.flight, { 10, 300, 10 }, std::nullopt, units);
     QCOMPARE(rows.size(), 30);
     QMap<QString, QStringList> pane;
-    for (const QString &line : tableLines(shot))
+    for (const QString &line : tableLines(shot.shot, shot.flight, units))
         pane.insert(line.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty),
             line.split(QLatin1Char(' '), Qt::SkipEmptyParts));
     for (int n = 0; n < 30; ++n) {
@@ -234,9 +233,8 @@ void TestRangeCard::rowsEndWithTheFlight()
     // A ball at 100 ft/s reaches yard 54 in its two seconds.
     Shot shot;
     shot.mMuzzleVelocity = 100;
-    shot.computeTrajectory();
-    const QList<CardRow> rows
-        = rangeCardRows(shot, CardDistances(), std::nullopt, imperialCardUnits());
+    const QList<CardRow> rows = rangeCardRows(
+        shot, shot.fly(SampleGrid::Yards), CardDistances(), std::nullopt, UnitSystem::Imperial);
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows[1].distance, 50);
 }
@@ -268,9 +266,10 @@ void TestRangeCard::tsvColumns()
     QFETCH(bool, clicks);
     QFETCH(QByteArray, header);
     const std::optional<Click> click = clicks ? std::optional(Click()) : std::nullopt;
+    const FlownShot shot = flownDefault(units);
     const QList<CardRow> rows
-        = rangeCardRows(flownDefault(units), { 25, 100, 25 }, click, cardUnits(units));
-    const QList<QByteArray> lines = rangeCardTsv(rows, clicks, cardUnits(units)).split('\n');
+        = rangeCardRows(shot.shot, shot.flight, { 25, 100, 25 }, click, units);
+    const QList<QByteArray> lines = rangeCardTsv(rows, clicks, units).split('\n');
     QCOMPARE(lines.size(), 6); // the header, four rows, and nothing after the last line feed
     QCOMPARE(lines[0] + '\n', header);
     for (int n = 1; n <= 4; ++n)
@@ -304,7 +303,7 @@ void TestRangeCard::distances()
 {
     QFETCH(QString, text);
     QFETCH(QString, refusal);
-    const Outcome<CardDistances> parsed = parseCardDistances(text, imperialCardUnits());
+    const Outcome<CardDistances> parsed = parseCardDistances(text, UnitSystem::Imperial);
     QCOMPARE(parsed ? QString() : parsed.reason(), refusal);
 }
 
@@ -374,7 +373,8 @@ void TestRangeCard::pdfHoldsEveryRow()
     settings.loadName = QStringLiteral("Hawken .530");
     settings.notes = QStringLiteral("90 gr FFg, patched");
     settings.date = QDate(2026, 12, 17);
-    const RangeCard card = makeRangeCard(flownDefault(), settings, imperialCardUnits());
+    const FlownShot shot = flownDefault();
+    const RangeCard card = makeRangeCard(shot.shot, shot.flight, settings, UnitSystem::Imperial);
     QCOMPARE(card.rows.size(), 30);
     const QString pdf = dir.filePath(QStringLiteral("card.pdf"));
     QVERIFY(writeRangeCardFile(pdf, card, QPageSize(QPageSize::Letter), QGuiApplication::font()));
@@ -445,7 +445,8 @@ void TestRangeCard::longNotesLeaveEveryRow()
     settings.loadName = QStringLiteral("Hawken .530");
     settings.notes = notes;
     settings.date = QDate(2026, 12, 17);
-    const RangeCard card = makeRangeCard(flownDefault(), settings, imperialCardUnits());
+    const FlownShot shot = flownDefault();
+    const RangeCard card = makeRangeCard(shot.shot, shot.flight, settings, UnitSystem::Imperial);
     QCOMPARE(card.rows.size(), 300 / step);
     const QString pdf = dir.filePath(QStringLiteral("card.pdf"));
     QVERIFY(writeRangeCardFile(
@@ -513,13 +514,11 @@ void TestRangeCard::rowsSampledPastTheirDistance()
     QFETCH(QStringList, sampled);
     QFETCH(QString, why);
     Shot shot;
-    shot.setUnits(units);
     shot.mMuzzleVelocity = velocity;
-    shot.computeTrajectory();
     CardSettings settings;
     settings.distances = { 25, 150, 25 };
     settings.date = QDate(2026, 12, 17);
-    const RangeCard card = makeRangeCard(shot, settings, cardUnits(units));
+    const RangeCard card = makeRangeCard(shot, shot.fly(sampleGrid(units)), settings, units);
     QCOMPARE(card.rows.size(), 6);
 
     // The TSV: a last column, only when a row is marked, with where each
@@ -532,7 +531,7 @@ void TestRangeCard::rowsSampledPastTheirDistance()
               .split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 8);
     QCOMPARE(lines[0],
-        cardColumnNames(false, cardUnits(units)).join(QLatin1Char('\t'))
+        cardColumnNames(false, units).join(QLatin1Char('\t'))
             + (sampled.isEmpty() ? QString() : column));
     for (int n = 0; n < 6; ++n) {
         QStringList cells = lines[n + 1].split(QLatin1Char('\t'));

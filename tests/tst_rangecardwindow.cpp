@@ -221,7 +221,7 @@ void TestRangeCardWindow::saveTakesTheChosenType()
     });
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("mSave")), Qt::LeftButton);
     const QByteArray tsv = readFile(dir.filePath(QStringLiteral("card.tsv")));
-    QCOMPARE(tsv, rangeCardTsv(dialog->card().rows, false, imperialCardUnits()));
+    QCOMPARE(tsv, rangeCardTsv(dialog->card().rows, false, UnitSystem::Imperial));
     QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("mMessage"))->text(),
         QStringLiteral("Saved ") + dir.filePath(QStringLiteral("card.tsv")));
 }
@@ -294,7 +294,7 @@ void TestRangeCardWindow::followsASwitchOfUnits()
     QCOMPARE(energy->suffix(), QStringLiteral(" J"));
     QCOMPARE(energy->value(), 407.0);
     const RangeCard &card = dialog->card();
-    QCOMPARE(card.units, &metricCardUnits());
+    QCOMPARE(card.units, UnitSystem::Metric);
     QCOMPARE(
         card.facts.value(2), QStringLiteral("Sighted in at 46 m, the sight 2.5 cm above the bore"));
     QVERIFY2(card.pointBlank.contains(QStringLiteral("\u00b17.5 cm")), qPrintable(card.pointBlank));
@@ -317,7 +317,7 @@ void TestRangeCardWindow::followsASwitchOfUnits()
     QCOMPARE(to->suffix(), QStringLiteral(" yd"));
     QCOMPARE(zone->value(), 6.0);
     QCOMPARE(energy->value(), 300.0);
-    QCOMPARE(dialog->card().units, &imperialCardUnits());
+    QCOMPARE(dialog->card().units, UnitSystem::Imperial);
     QVERIFY(dialog->card().pointBlank.contains(QStringLiteral("\u00b13.0 in")));
     QVERIFY(dialog->card().pointBlank.contains(QStringLiteral("It keeps 300 ft\u00b7lb")));
 }

@@ -1,4 +1,5 @@
 #include "defaulttable.h"
+#include "flownshot.h"
 #include "report.h"
 #include "shot.h"
 
@@ -9,24 +10,24 @@
 
 namespace {
 
-Shot defaultShot()
+constexpr UnitSystem kImperial = UnitSystem::Imperial;
+
+FlownShot defaultShot()
 {
-    Shot shot;
-    shot.computeTrajectory();
-    return shot;
+    return flownShot(Shot());
 }
 
-// A shot with n made-up samples, so the sampling can be checked at any length.
-Shot syntheticShot(int n)
+// A flight of n made-up samples, so the sampling can be checked at any length.
+Flight syntheticFlight(int n)
 {
-    Shot shot;
+    Flight flight;
     for (int k = 0; k < n; ++k) {
-        shot.mVelocities.append(1000 - k);
-        shot.mDrops.append(k * 0.1);
-        shot.mDrifts.append(0);
-        shot.mTimes.append(k * 0.001);
+        flight.mVelocities.append(1000 - k);
+        flight.mDrops.append(k * 0.1);
+        flight.mDrifts.append(0);
+        flight.mTimes.append(k * 0.001);
     }
-    return shot;
+    return flight;
 }
 
 QList<int> sampledYards(int n)
@@ -96,7 +97,8 @@ void TestReport::sampling()
 
 void TestReport::defaultTable()
 {
-    verifyDefaultTable(tableLines(defaultShot()));
+    const FlownShot flown = defaultShot();
+    verifyDefaultTable(tableLines(flown.shot, flown.flight, kImperial));
 }
 
 void TestReport::rowFormatting_data()
@@ -133,24 +135,26 @@ void TestReport::rowsSkipSpeedsThatAreNotPositive_data()
 void TestReport::rowsSkipSpeedsThatAreNotPositive()
 {
     QFETCH(double, speed);
-    Shot shot = syntheticShot(60);
-    shot.mVelocities[3] = speed;
-    shot.mVelocities[52] = speed;
-    const QStringList lines = tableLines(shot);
+    const Shot shot;
+    Flight flight = syntheticFlight(60);
+    flight.mVelocities[3] = speed;
+    flight.mVelocities[52] = speed;
+    const QStringList lines = tableLines(shot, flight, kImperial);
     QCOMPARE(lines.size(), 1 + 50 + 5 - 2);
     QVERIFY(lines[3].startsWith(QStringLiteral("         2 ")));
     QVERIFY(lines[4].startsWith(QStringLiteral("         4 ")));
     QVERIFY(lines[50].startsWith(QStringLiteral("        50 ")));
     QVERIFY(lines[51].startsWith(QStringLiteral("        54 ")));
     // The data file keeps a line for every sampled yard.
-    const QStringList data = fileLines(dataFileContent(shot));
+    const QStringList data = fileLines(dataFileContent(shot, flight, kImperial));
     QCOMPARE(data.size(), 1 + 50 + 5);
     QVERIFY(data[4].startsWith(QStringLiteral("3\t")));
 }
 
 void TestReport::defaultDataFile()
 {
-    const QByteArray content = dataFileContent(defaultShot());
+    const FlownShot flown = defaultShot();
+    const QByteArray content = dataFileContent(flown.shot, flown.flight, kImperial);
     QVERIFY(!content.contains('\r'));
     QVERIFY(content.endsWith("\t1.847\n"));
     const QStringList lines = fileLines(content);
@@ -160,7 +164,8 @@ void TestReport::defaultDataFile()
     QVERIFY(lines[2].startsWith(QStringLiteral("1\t")));
     QVERIFY(lines[2].endsWith(QStringLiteral("\t805.2\t-0.9\t0.0\t0.002")));
     QCOMPARE(lines[135], QStringLiteral("395\t358\t53.4\t-627.8\t0.0\t1.847"));
-    QCOMPARE(dataFileContent(Shot()), QByteArray("Yards\tVelocity\tFpe\tDrop\tDrift\tTOF\n"));
+    QCOMPARE(dataFileContent(Shot(), Flight(), kImperial),
+        QByteArray("Yards\tVelocity\tFpe\tDrop\tDrift\tTOF\n"));
 }
 
 void TestReport::dataFileName_data()
@@ -190,12 +195,12 @@ void TestReport::dataFileName()
     shot.mWeight = weight;
     shot.mMuzzleVelocity = velocity;
     shot.mCrossWind = wind;
-    QCOMPARE(csvFileName(dataFileBaseName(shot)), name);
+    QCOMPARE(csvFileName(dataFileBaseName(shot, kImperial)), name);
 }
 
 void TestReport::forceTable()
 {
-    const QByteArray content = forceFileContent(Shot());
+    const QByteArray content = forceFileContent(Shot(), kImperial);
     QVERIFY(!content.contains('\r'));
     const QStringList lines = fileLines(content);
     QCOMPARE(lines.size(), 60);
@@ -211,8 +216,8 @@ void TestReport::forceTableScalesWithTheArea()
     Shot narrow;
     Shot wide;
     wide.mCaliber = 1.0;
-    const QStringList narrowLines = fileLines(forceFileContent(narrow));
-    const QStringList wideLines = fileLines(forceFileContent(wide));
+    const QStringList narrowLines = fileLines(forceFileContent(narrow, kImperial));
+    const QStringList wideLines = fileLines(forceFileContent(wide, kImperial));
     QCOMPARE(wideLines.size(), 60);
     QCOMPARE(wideLines[59], QStringLiteral("3000\t58.40"));
     for (int line = 1; line < 60; ++line) {
@@ -226,15 +231,15 @@ void TestReport::forceTableScalesWithTheArea()
 
 void TestReport::numbersIgnoreTheLocale()
 {
-    const Shot shot = defaultShot();
-    const QStringList table = tableLines(shot);
-    const QByteArray data = dataFileContent(shot);
-    const QByteArray forces = forceFileContent(shot);
+    const auto [shot, flight, units] = defaultShot();
+    const QStringList table = tableLines(shot, flight, units);
+    const QByteArray data = dataFileContent(shot, flight, units);
+    const QByteArray forces = forceFileContent(shot, units);
     for (const char *name : { "de_DE", "fr_FR", "ar_EG" }) {
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));
-        QCOMPARE(tableLines(shot), table);
-        QCOMPARE(dataFileContent(shot), data);
-        QCOMPARE(forceFileContent(shot), forces);
+        QCOMPARE(tableLines(shot, flight, units), table);
+        QCOMPARE(dataFileContent(shot, flight, units), data);
+        QCOMPARE(forceFileContent(shot, units), forces);
     }
     QLocale::setDefault(QLocale::c());
 }

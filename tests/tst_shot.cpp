@@ -7,14 +7,13 @@
 
 namespace {
 
-Shot flown(double velocity, double caliber = 0.5, double weight = Shot::roundBallWeight(0.5))
+Flight flown(double velocity, double caliber = 0.5, double weight = Shot::roundBallWeight(0.5))
 {
     Shot shot;
     shot.mMuzzleVelocity = velocity;
     shot.mCaliber = caliber;
     shot.mWeight = weight;
-    shot.computeTrajectory();
-    return shot;
+    return shot.fly(SampleGrid::Yards);
 }
 
 bool near(double actual, double expected, double tolerance)
@@ -50,6 +49,8 @@ private slots:
     void collapsedFlightKeepsOneSample();
     void sightSlope_data();
     void sightSlope();
+    void sightInOnTheMetreGrid_data();
+    void sightInOnTheMetreGrid();
     void rerunStartsAfresh();
     void everyCornerOfTheAcceptedRanges();
 };
@@ -59,8 +60,6 @@ void TestShot::defaults()
     Shot shot;
     QCOMPARE(shot.air().densityRatio(), 1.0);
     QCOMPARE(shot.mWeight, Shot::roundBallWeight(shot.mCaliber));
-    QVERIFY(shot.mVelocities.isEmpty() && shot.mDrops.isEmpty() && shot.mDrifts.isEmpty()
-        && shot.mTimes.isEmpty());
 }
 
 void TestShot::retardation_data()
@@ -174,7 +173,7 @@ void TestShot::defaultShotSamples()
     QFETCH(double, speed);
     QFETCH(double, drop);
     QFETCH(double, time);
-    const Shot shot = flown(1400);
+    const Flight shot = flown(1400);
     QCOMPARE(shot.mVelocities.size(), 413);
     if (speed >= 0)
         QVERIFY2(near(shot.mVelocities[index], speed, 0.05),
@@ -187,7 +186,7 @@ void TestShot::defaultShotSamples()
 
 void TestShot::defaultShotSightSlope()
 {
-    const Shot shot = flown(1400);
+    const Flight shot = flown(1400);
     // (3.0163125 + 1) / 50, the drop at 0.125 s plus the sight height.
     QCOMPARE(shot.mDrops[50], 3.0163125);
     QCOMPARE(shot.mSightSlope, 0.08032625);
@@ -215,7 +214,7 @@ void TestShot::stillAirDropFollowsTime()
     QFETCH(int, index);
     QFETCH(double, time);
     QFETCH(double, drop);
-    const Shot shot = flown(2800);
+    const Flight shot = flown(2800);
     QCOMPARE(shot.mVelocities.size(), 497);
     QCOMPARE(shot.mTimes[index], time);
     QVERIFY2(near(shot.mDrops[index], drop, drop * 1e-12),
@@ -224,7 +223,7 @@ void TestShot::stillAirDropFollowsTime()
 
 void TestShot::stillAirHasNoDrift()
 {
-    const Shot shot = flown(2800);
+    const Flight shot = flown(2800);
     double drops = 0;
     for (qsizetype k = 0; k < shot.mVelocities.size(); ++k) {
         QCOMPARE(shot.mDrifts[k], 0.0);
@@ -236,10 +235,10 @@ void TestShot::stillAirHasNoDrift()
 
 void TestShot::crossWind()
 {
-    Shot calm = flown(1400);
-    Shot windy;
-    windy.mCrossWind = 10;
-    windy.computeTrajectory();
+    const Flight calm = flown(1400);
+    Shot shot;
+    shot.mCrossWind = 10;
+    const Flight windy = shot.fly(SampleGrid::Yards);
     // Speed through the air, not over the ground: the root of 1400 squared
     // plus 14.6667 squared.
     QCOMPARE(windy.mVelocities[0], 1400.076823638221);
@@ -265,7 +264,7 @@ void TestShot::sampleCount()
 {
     QFETCH(double, velocity);
     QFETCH(int, samples);
-    const Shot shot = flown(velocity);
+    const Flight shot = flown(velocity);
     QCOMPARE(shot.mVelocities.size(), samples);
     QCOMPARE(shot.mDrops.size(), samples);
     QCOMPARE(shot.mDrifts.size(), samples);
@@ -274,7 +273,7 @@ void TestShot::sampleCount()
 
 void TestShot::samplesLagAboveThreeThousandFeetPerSecond()
 {
-    const Shot shot = flown(4000);
+    const Flight shot = flown(4000);
     // Above 3 ft per step every step takes a sample, so sample k is step k,
     // and in still air the distance after step k is the sum of the speeds.
     double feet = 0;
@@ -297,7 +296,7 @@ void TestShot::collapsedFlightKeepsOneSample_data()
 void TestShot::collapsedFlightKeepsOneSample()
 {
     QFETCH(double, velocity);
-    const Shot shot = flown(velocity, 1.5, 1);
+    const Flight shot = flown(velocity, 1.5, 1);
     QCOMPARE(shot.mVelocities.size(), 1);
     QCOMPARE(shot.mVelocities[0], velocity);
     QCOMPARE(shot.mTimes[0], 0.0);
@@ -325,25 +324,54 @@ void TestShot::sightSlope()
     Shot shot;
     shot.mMuzzleVelocity = velocity;
     shot.mAimDistance = aim;
-    shot.computeTrajectory();
-    QCOMPARE(shot.mVelocities.size(), velocity == 100 ? 56 : 413);
-    QCOMPARE(shot.mSightSlope, slope);
+    const Flight flight = shot.fly(SampleGrid::Yards);
+    QCOMPARE(flight.mVelocities.size(), velocity == 100 ? 56 : 413);
+    QCOMPARE(flight.mSightSlope, slope);
+}
+
+void TestShot::sightInOnTheMetreGrid_data()
+{
+    // The sight-in is kept in yards; a whole number of metres typed is kept
+    // to a billionth of a yard, and comes back as typed.
+    QTest::addColumn<double>("yards");
+    QTest::addColumn<double>("metres");
+    QTest::newRow("the default 50 yd") << 50.0 << 45.72;
+    QTest::newRow("29 yd") << 29.0 << 26.5176;
+    QTest::newRow("46 m typed") << 50.306211724 << 46.0;
+    QTest::newRow("200 m typed") << 218.722659668 << 200.0;
+}
+
+void TestShot::sightInOnTheMetreGrid()
+{
+    QFETCH(double, yards);
+    QFETCH(double, metres);
+    QCOMPARE(sightInOnGrid(yards, SampleGrid::Metres), metres);
+    QCOMPARE(sightInOnGrid(yards, SampleGrid::Yards), yards);
+    if (metres == std::round(metres))
+        QCOMPARE(sightInYards(metres, SampleGrid::Metres), yards);
+    Shot shot;
+    shot.mAimDistance = yards;
+    const Flight flight = shot.fly(SampleGrid::Metres);
+    QCOMPARE(flight.mGrid, SampleGrid::Metres);
+    // The bore climbs through the drop at the sample of the whole metres.
+    const auto k = static_cast<qsizetype>(metres);
+    QCOMPARE(flight.mSightSlope, (flight.mDrops[k] + shot.mSightHeight) / metres);
 }
 
 void TestShot::rerunStartsAfresh()
 {
-    Shot shot = flown(4000);
-    const Shot first = shot;
-    shot.mMuzzleVelocity = 1400;
-    shot.computeTrajectory();
-    QCOMPARE(shot.mVelocities.size(), 413);
+    Shot shot;
     shot.mMuzzleVelocity = 4000;
-    shot.computeTrajectory();
-    QCOMPARE(shot.mVelocities, first.mVelocities);
-    QCOMPARE(shot.mDrops, first.mDrops);
-    QCOMPARE(shot.mDrifts, first.mDrifts);
-    QCOMPARE(shot.mTimes, first.mTimes);
-    QCOMPARE(shot.mSightSlope, first.mSightSlope);
+    const Flight first = shot.fly(SampleGrid::Yards);
+    shot.mMuzzleVelocity = 1400;
+    QCOMPARE(shot.fly(SampleGrid::Yards).mVelocities.size(), 413);
+    shot.mMuzzleVelocity = 4000;
+    const Flight again = shot.fly(SampleGrid::Yards);
+    QCOMPARE(again.mVelocities, first.mVelocities);
+    QCOMPARE(again.mDrops, first.mDrops);
+    QCOMPARE(again.mDrifts, first.mDrifts);
+    QCOMPARE(again.mTimes, first.mTimes);
+    QCOMPARE(again.mSightSlope, first.mSightSlope);
 }
 
 void TestShot::everyCornerOfTheAcceptedRanges()
@@ -366,13 +394,13 @@ void TestShot::everyCornerOfTheAcceptedRanges()
                                 shot.mTemperature = temperature;
                                 shot.mSightHeight = aim == 5 ? 0 : 12;
                                 shot.mAltitude = altitude;
-                                shot.computeTrajectory();
-                                const qsizetype n = shot.mVelocities.size();
+                                const Flight flight = shot.fly(SampleGrid::Yards);
+                                const qsizetype n = flight.mVelocities.size();
                                 QVERIFY(n >= 1 && n <= 2000);
-                                QCOMPARE(shot.mDrops.size(), n);
-                                QCOMPARE(shot.mDrifts.size(), n);
-                                QCOMPARE(shot.mTimes.size(), n);
-                                QVERIFY(std::isfinite(shot.mSightSlope));
+                                QCOMPARE(flight.mDrops.size(), n);
+                                QCOMPARE(flight.mDrifts.size(), n);
+                                QCOMPARE(flight.mTimes.size(), n);
+                                QVERIFY(std::isfinite(flight.mSightSlope));
                             }
 }
 

@@ -71,7 +71,7 @@ void TestShotDocument::storesTypedValues()
     QCOMPARE(changed.size(), 1);
     QCOMPARE(document.shot().*parameterField(Parameter(parameter)).member, stored);
     QCOMPARE(document.shot().mWeight, weight);
-    QVERIFY(document.shot().mVelocities.isEmpty()); // stored, not flown
+    QVERIFY(document.flight().mVelocities.isEmpty()); // stored, not flown
 }
 
 // Off at first start; a switch is said once, remembered for the next start,
@@ -134,7 +134,7 @@ void TestShotDocument::firingFliesTheSetupAsStored()
 {
     ShotDocument document;
     QSignalSpy flown(&document, &ShotDocument::flown);
-    QCOMPARE(document.flownNow().mVelocities.size(), 413);
+    QCOMPARE(document.flyNow().mVelocities.size(), 413);
     QVERIFY(document.flight().mVelocities.isEmpty());
     document.fire();
     QCOMPARE(flown.size(), 1);

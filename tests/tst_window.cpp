@@ -319,7 +319,7 @@ void TestWindow::startState()
     QCOMPARE(driver.widget<QComboBox>("mAltitude")->itemText(10), QStringLiteral("10000"));
     QCOMPARE(driver.shot().air().densityRatio(), 1.0);
     QCOMPARE(driver.shot().mTemperature, 70.0);
-    QVERIFY(driver.shot().mVelocities.isEmpty());
+    QVERIFY(driver.flight().mVelocities.isEmpty());
     QVERIFY(driver.paneText().isEmpty());
 }
 
@@ -339,7 +339,7 @@ void TestWindow::defaultShotTable()
     verifyDefaultTable(lines);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(lines, tableLines(driver.shot()));
+    QCOMPARE(lines, tableLines(driver.shot(), driver.flight(), driver.units()));
 
     // Fixed pitch, one line per row, and the pane follows the end of the table
     // as it would after appending line by line.
@@ -439,7 +439,8 @@ void TestWindow::firedShotsAreCharted()
     ChartWindow *chart = showChart();
     QCOMPARE(chart->chart().legendNames(), names);
     // The pane shows only the last shot, as before.
-    QCOMPARE(mDriver->paneText().split(QLatin1Char('\n')), tableLines(mDriver->shot()));
+    QCOMPARE(mDriver->paneText().split(QLatin1Char('\n')),
+        tableLines(mDriver->shot(), mDriver->flight(), mDriver->units()));
 }
 
 QTEST_MAIN(TestWindow)

@@ -11,6 +11,5 @@ inline Shot wildShot()
     shot.mWeight = 1;
     shot.mMuzzleVelocity = 1300;
     shot.mCrossWind = 50;
-    shot.computeTrajectory();
     return shot;
 }

@@ -36,6 +36,8 @@ public:
     QTextBrowser *pane() const { return widget<QTextBrowser>("mShowResults"); }
     QString paneText() const { return pane()->toPlainText(); }
     const Shot &shot() const { return window->shot(); }
+    const Flight &flight() const { return window->flight(); }
+    UnitSystem units() const { return window->units(); }
 
     // Replaces the field's text by typing, then finishes with Return.
     void type(const char *name, const QString &text) const

@@ -59,9 +59,9 @@ ChartWindow::ChartWindow(const ShotDocument &document, QWidget *parent)
     setUnits(document.units());
 }
 
-void ChartWindow::addShot(const Shot &flown)
+void ChartWindow::addShot(const Shot &shot, const Flight &flight)
 {
-    mChart.addShot(flown);
+    mChart.addShot(shot, flight);
     chartChanged();
 }
 
@@ -107,14 +107,12 @@ void ChartWindow::setVitalZone(std::optional<double> zone)
     chartChanged();
 }
 
-void ChartWindow::showPointBlank(const Shot &flown, int lastYard)
+void ChartWindow::showPointBlank(const Shot &shot, const Flight &flight, int lastYard)
 {
-    Shot charted = flown;
-    charted.setUnits(mChart.units());
-    if (mChart.isEmpty() || !sameParameters(mChart.shots().last().parameters, charted))
-        addShot(flown);
+    if (mChart.isEmpty() || !sameParameters(mChart.shots().last().parameters, shot))
+        addShot(shot, flight);
     // Rounded up, so that the range still shows all that was asked.
-    setRange(int(std::ceil(convertedDistance(lastYard, flown.mUnits, mChart.units()))));
+    setRange(int(std::ceil(distanceOnGrid(lastYard, flight.mGrid, sampleGrid(mChart.units())))));
 }
 
 void ChartWindow::chartChanged()

@@ -27,7 +27,7 @@ public:
     explicit ChartWindow(const ShotDocument &document, QWidget *parent = nullptr);
 
     // Adds a shot that has just been flown; the oldest goes past six.
-    void addShot(const Shot &flown);
+    void addShot(const Shot &shot, const Flight &flight);
     void clear();
     const TrajectoryChart &chart() const { return mChart; }
 
@@ -39,7 +39,7 @@ public:
     // The point-blank window's shot to a yard (a metre when the shot is
     // metric): added unless it is the newest shot already, so that the band
     // is of the shot the sentences are of.
-    void showPointBlank(const Shot &flown, int lastYard);
+    void showPointBlank(const Shot &shot, const Flight &flight, int lastYard);
     // Writes the chart as shown into the file, as PNG, SVG or PDF by its
     // extension, and says in the status line how that went.
     bool saveImage(const QString &fileName);

@@ -21,7 +21,7 @@ ChildWindows::ChildWindows(QWidget *owner, ShotDocument &document)
     : mOwner(owner), mDocument(document)
 {
     connect(&mDocument, &ShotDocument::flown, this,
-        [this] { chartWindow()->addShot(mDocument.flight()); });
+        [this] { chartWindow()->addShot(mDocument.shot(), mDocument.flight()); });
 }
 
 ChildWindows::~ChildWindows()

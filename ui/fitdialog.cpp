@@ -27,8 +27,8 @@ Measure measureOf(const QComboBox *box)
 // As the table shows the value: speed whole, path to a tenth.
 QString shown(Measure measure, double value, UnitSystem units)
 {
-    return QStringLiteral("%1 %2").arg(fixedText(value, measure == Measure::Speed ? 0 : 1),
-        QLatin1String(measuredUnit(measure, units)));
+    return QStringLiteral("%1 %2").arg(
+        fixedText(value, measure == Measure::Speed ? 0 : 1), measuredUnit(measure, units));
 }
 
 QLineEdit *addEntry(QWidget *parent, const char *name, const QString &tip)
@@ -154,7 +154,7 @@ void FitDialog::unitsSwitched(UnitSystem units)
 void FitDialog::showUnits()
 {
     const UnitSystem units = mDocument.units();
-    mDistanceUnit->setText(QLatin1String(distanceUnit(units)));
+    mDistanceUnit->setText(distanceUnit(units));
     const EntryRule &rule = fitDistanceRule(units);
     const QString tip = QStringLiteral("Distance from the muzzle in whole %1, %2 to %3")
                             .arg(unitName(Quantity::Distance, units))
@@ -169,7 +169,7 @@ void FitDialog::measureChosen()
 {
     const Measure measure = measureOf(mMeasure);
     const UnitSystem units = mDocument.units();
-    mValueUnit->setText(QLatin1String(measuredUnit(measure, units)));
+    mValueUnit->setText(measuredUnit(measure, units));
     const QString tip = measure == Measure::Speed
         ? QStringLiteral("The speed your chronograph read there, in %1")
               .arg(unitName(Quantity::Speed, units))
@@ -224,7 +224,7 @@ void FitDialog::fit()
         refuse(measurement.reason());
         return;
     }
-    const Outcome<DragFit> fitted = fitDrag(mDocument.shot(), measurement.value());
+    const Outcome<DragFit> fitted = fitDrag(mDocument.shot(), measurement.value(), units);
     if (!fitted) {
         refuse(fitted.reason());
         return;
@@ -235,8 +235,7 @@ void FitDialog::fit()
                          .arg(knobName(), fixedText(fitted.value().knob, kKnobDecimals),
                              shown(measured.measure, fitted.value().model, units))
                          .arg(measured.distance)
-                         .arg(QLatin1String(distanceUnit(units)),
-                             shown(measured.measure, measured.value, units)));
+                         .arg(distanceUnit(units), shown(measured.measure, measured.value, units)));
     mFitted = fitted.value().knob;
     mUse->setEnabled(true);
 }

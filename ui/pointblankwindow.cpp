@@ -89,8 +89,8 @@ PointBlankWindow::PointBlankWindow(const ShotDocument &document, QWidget *parent
         // (metres), so that the band ends inside the chart with the fall
         // after it.
         if (mResult.best)
-            emit chartAsked(
-                mDocument.flownNow(), int(std::ceil(mResult.best->farLimit * 1.15 / 10)) * 10);
+            emit chartAsked(mDocument.shot(), mDocument.flyNow(),
+                int(std::ceil(mResult.best->farLimit * 1.15 / 10)) * 10);
     });
     connect(&mDocument, &ShotDocument::changed, this, &PointBlankWindow::analyse);
     connect(&mDocument, &ShotDocument::unitsChanged, this, &PointBlankWindow::unitsSwitched);
@@ -117,11 +117,13 @@ void PointBlankWindow::unitsSwitched(UnitSystem units)
         : mZoneTyped->units == units
         ? mZoneTyped->value
         : asShown(
-            shownHeight(storedZone(mZoneTyped->value, mZoneTyped->units), units), zone.decimals);
+            shownAs(Quantity::Length, storedZone(mZoneTyped->value, mZoneTyped->units), units),
+            zone.decimals);
     mMinimumEnergy = !mEnergyTyped ? energy.initial
         : mEnergyTyped->units == units
         ? mEnergyTyped->value
-        : asShown(shownEnergy(storedEnergy(mEnergyTyped->value, mEnergyTyped->units), units),
+        : asShown(shownAs(Quantity::Energy, storedEnergy(mEnergyTyped->value, mEnergyTyped->units),
+                      units),
             energy.decimals);
     mRefusal->clear();
     showUnits();
@@ -174,10 +176,12 @@ double PointBlankWindow::zoneInches() const
 
 void PointBlankWindow::analyse()
 {
-    const Shot flown = mDocument.flownNow();
-    mResult
-        = analysePointBlank(flown, zoneInches(), storedEnergy(mMinimumEnergy, mDocument.units()));
-    mSentences->setText(pointBlankSentences(flown, mResult, mZone, mMinimumEnergy));
+    const UnitSystem units = mDocument.units();
+    const Flight flight = mDocument.flyNow();
+    mResult = analysePointBlank(
+        mDocument.shot(), flight, zoneInches(), storedEnergy(mMinimumEnergy, units));
+    mSentences->setText(
+        pointBlankSentences(mDocument.shot(), flight, mResult, mZone, mMinimumEnergy, units));
     mUseSightIn->setEnabled(mResult.best.has_value());
     mShowOnChart->setEnabled(mResult.best.has_value());
     emit analysed();

@@ -38,8 +38,8 @@ signals:
     void sightInChosen(int distance);
     // The zone in inches while the window is shown, none once it is hidden.
     void vitalZoneShown(std::optional<double> zone);
-    // The flown shot, to its last yard or metre.
-    void chartAsked(const Shot &flown, int last);
+    // The shot and its flight, to its last yard or metre.
+    void chartAsked(const Shot &shot, const Flight &flight, int last);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "errorline.h"
 #include "parameters.h"
+#include "quantity.h"
 #include "rangecardfile.h"
 #include "rangecardpainter.h"
 #include "shotdocument.h"
@@ -36,17 +37,17 @@ const QString kFileFilters = QStringLiteral(
 // Shows a field of the point-blank summary by the analysis' rule in the
 // units, with the value, silently.
 void showAnalysisField(
-    QDoubleSpinBox *box, const AnalysisField &field, const char *unit, double value)
+    QDoubleSpinBox *box, const AnalysisField &field, const QString &unit, double value)
 {
     const QSignalBlocker quiet(box);
     box->setDecimals(field.decimals);
     box->setRange(field.rule.lower, field.rule.upper);
     box->setValue(value);
-    box->setSuffix(QStringLiteral(" ") + QString::fromUtf8(unit));
+    box->setSuffix(QStringLiteral(" ") + unit);
 }
 
 QDoubleSpinBox *analysisBox(
-    QWidget *parent, const AnalysisField &field, const char *unit, const char *name)
+    QWidget *parent, const AnalysisField &field, const QString &unit, const char *name)
 {
     auto *box = new QDoubleSpinBox(parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -129,9 +130,11 @@ RangeCardDialog::RangeCardDialog(const ShotDocument &document, QWidget *parent)
     static_cast<QLabel *>(distances->labelForField(click))->setBuddy(mClickValue);
     auto *summary = new QFormLayout;
     settings->addLayout(summary);
-    mZone = analysisBox(this, vitalZoneField(), imperialCardUnits().length, "mZone");
+    mZone = analysisBox(
+        this, vitalZoneField(), unitSymbol(Quantity::Length, UnitSystem::Imperial), "mZone");
     summary->addRow(QStringLiteral("&Vital zone:"), mZone);
-    mEnergy = analysisBox(this, minimumEnergyField(), imperialCardUnits().energy, "mEnergy");
+    mEnergy = analysisBox(
+        this, minimumEnergyField(), unitSymbol(Quantity::Energy, UnitSystem::Imperial), "mEnergy");
     summary->addRow(QStringLiteral("Minimum &energy:"), mEnergy);
     settings->addStretch(1);
 
@@ -208,7 +211,7 @@ void RangeCardDialog::setLoad(const QString &loadName, const QString &notes)
 
 void RangeCardDialog::shotChanged()
 {
-    if (checkCardDistances(typedDistances(), cardUnits(mDocument.units())))
+    if (checkCardDistances(typedDistances(), mDocument.units()))
         redraw();
 }
 
@@ -221,18 +224,17 @@ void RangeCardDialog::showUnits()
 {
     // The distances keep their numbers, which are round in either unit.
     const UnitSystem units = mDocument.units();
-    const CardUnits &names = cardUnits(units);
     for (QSpinBox *box : { mFrom, mTo, mStep })
-        box->setSuffix(QStringLiteral(" ") + QString::fromUtf8(names.distance));
+        box->setSuffix(QStringLiteral(" ") + unitSymbol(Quantity::Distance, units));
     const auto height = [units](const TypedValue &typed) {
-        return shownHeight(storedZone(typed.value, typed.units), units);
+        return shownAs(Quantity::Length, storedZone(typed.value, typed.units), units);
     };
     const auto energy = [units](const TypedValue &typed) {
-        return shownEnergy(storedEnergy(typed.value, typed.units), units);
+        return shownAs(Quantity::Energy, storedEnergy(typed.value, typed.units), units);
     };
-    showAnalysisField(mZone, vitalZoneField(units), names.length,
+    showAnalysisField(mZone, vitalZoneField(units), unitSymbol(Quantity::Length, units),
         inUnits(mZoneTyped, units, &vitalZoneField, height));
-    showAnalysisField(mEnergy, minimumEnergyField(units), names.energy,
+    showAnalysisField(mEnergy, minimumEnergyField(units), unitSymbol(Quantity::Energy, units),
         inUnits(mEnergyTyped, units, &minimumEnergyField, energy));
     mSettings.zone = mZone->value();
     mSettings.minimumEnergy = mEnergy->value();
@@ -241,7 +243,7 @@ void RangeCardDialog::showUnits()
 void RangeCardDialog::settingsChanged()
 {
     const CardDistances distances = typedDistances();
-    const Outcome<void> checked = checkCardDistances(distances, cardUnits(mDocument.units()));
+    const Outcome<void> checked = checkCardDistances(distances, mDocument.units());
     mPrint->setEnabled(bool(checked));
     mSave->setEnabled(bool(checked));
     if (!checked) {
@@ -250,7 +252,7 @@ void RangeCardDialog::settingsChanged()
         reason[0] = reason[0].toUpper();
         mMessage->setText(QStringLiteral("<b>Error</b> ") + reason.toHtmlEscaped());
         mCard = RangeCard {};
-        mCard.units = &cardUnits(mDocument.units());
+        mCard.units = mDocument.units();
         mPreview->clear();
         return;
     }
@@ -268,7 +270,7 @@ void RangeCardDialog::settingsChanged()
 void RangeCardDialog::redraw()
 {
     mSettings.date = QDate::currentDate();
-    mCard = makeRangeCard(mDocument.flownNow(), mSettings, cardUnits(mDocument.units()));
+    mCard = makeRangeCard(mDocument.shot(), mDocument.flyNow(), mSettings, mDocument.units());
     const QSizeF page = rangeCardPage(mCard, mPaper, font());
     const double ratio = devicePixelRatioF();
     QImage image((page * ratio).toSize(), QImage::Format_RGB32);

@@ -41,13 +41,15 @@ void ResultsPane::printTable()
     // One append of every line (less the last line feed) leaves the pane
     // exactly as one append per line would (a paragraph per line, scrolled to
     // the end) at a third of the cost, because the document is laid out once.
-    showMessage(QString::fromUtf8(tableContent(mDocument.flight()).chopped(1)));
+    showMessage(QString::fromUtf8(
+        tableContent(mDocument.shot(), mDocument.flight(), mDocument.units()).chopped(1)));
 }
 
 void ResultsPane::writeDataFile()
 {
-    const QString fileName = csvFileName(dataFileBaseName(mDocument.flight()));
-    if (const Outcome<void> written = writeWholeFile(fileName, dataFileContent(mDocument.flight()));
+    const QString fileName = csvFileName(dataFileBaseName(mDocument.shot(), mDocument.units()));
+    if (const Outcome<void> written = writeWholeFile(
+            fileName, dataFileContent(mDocument.shot(), mDocument.flight(), mDocument.units()));
         !written) {
         showMessage(fileWriteFailure(fileName, written.reason()));
         return;
@@ -61,8 +63,9 @@ void ResultsPane::writeDataFile()
 void ResultsPane::writeForceFile()
 {
     const Shot &shot = mDocument.shot();
-    const QString fileName = forceFileName(shot);
-    const Outcome<void> written = writeWholeFile(fileName, forceFileContent(shot));
+    const QString fileName = forceFileName(shot, mDocument.units());
+    const Outcome<void> written
+        = writeWholeFile(fileName, forceFileContent(shot, mDocument.units()));
     mForm.mShowResults->clear();
     if (written)
         showMessage(QStringLiteral("Force file created as '%1'").arg(fileName));

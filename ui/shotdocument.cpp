@@ -1,6 +1,7 @@
 #include "shotdocument.h"
 
 #include "parameters.h"
+#include "samplegrid.h"
 #include "unitfields.h"
 
 #include <QSettings>
@@ -10,14 +11,11 @@ ShotDocument::ShotDocument(QObject *parent) : QObject(parent)
     // Off at first start; the choice is remembered.
     if (QSettings().value(QLatin1String(kMetricUnitsKey), false).toBool())
         mUnits = UnitSystem::Metric;
-    mShot.setUnits(mUnits);
 }
 
-Shot ShotDocument::flownNow() const
+Flight ShotDocument::flyNow() const
 {
-    Shot flown = mShot;
-    flown.computeTrajectory();
-    return flown;
+    return mShot.fly(sampleGrid(mUnits));
 }
 
 Outcome<double> ShotDocument::parse(Parameter parameter, const QString &text) const
@@ -35,7 +33,7 @@ void ShotDocument::store(Parameter parameter, double typed)
 
 double ShotDocument::shown(Parameter parameter) const
 {
-    return shownValue(mShot, parameter);
+    return shownValue(mShot, parameter, mUnits);
 }
 
 void ShotDocument::setAltitude(double feet)
@@ -49,7 +47,6 @@ void ShotDocument::setUnits(UnitSystem units)
     if (units == mUnits)
         return;
     mUnits = units;
-    mShot.setUnits(units);
     QSettings().setValue(QLatin1String(kMetricUnitsKey), units == UnitSystem::Metric);
     emit unitsChanged(units);
 }
@@ -71,12 +68,11 @@ void ShotDocument::setDragFunction(DragFunction function)
 void ShotDocument::setShot(const Shot &setup)
 {
     mShot = setup;
-    mShot.setUnits(mUnits);
     emit changed();
 }
 
 void ShotDocument::fire()
 {
-    mShot.computeTrajectory();
+    mFlight = flyNow();
     emit flown();
 }

@@ -25,11 +25,12 @@ public:
 
     const Shot &shot() const { return mShot; }
     UnitSystem units() const { return mUnits; }
-    // The shot as last fired, with its series; empty series before FIRE!.
-    const Shot &flight() const { return mShot; }
+    // The last FIRE!'s flight, on the grid of the units it was fired in;
+    // empty before the first.
+    const Flight &flight() const { return mFlight; }
     // The setup flown now on the units' grid, kept nowhere: what a window
     // that analyses the shot before it is fired reads.
-    Shot flownNow() const;
+    Flight flyNow() const;
 
     // A value typed in the document's units, checked by its field's rule.
     Outcome<double> parse(Parameter parameter, const QString &text) const;
@@ -61,4 +62,5 @@ signals:
 private:
     Shot mShot;
     UnitSystem mUnits = UnitSystem::Imperial;
+    Flight mFlight;
 };
