@@ -33,7 +33,7 @@ private:
     QLineEdit *edit(Parameter parameter) const;
     // The stored shot's settings, and whether its model uses them.
     void showFields();
-    // Opens the fit's dialog on the shot the window's settings would fly.
+    // Opens the fit's dialog on the document's shot, forgetting a fit made.
     void showFit();
     // Enters a fitted value in the drag's field, as if typed there.
     void enterFitted(double value);
