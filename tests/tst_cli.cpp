@@ -810,6 +810,14 @@ void TestCli::measuredAir_data()
         << QStringList { QStringLiteral("Metres, metres per second, joules, centimetres, seconds"),
                QStringLiteral("Air: sea-level pressure 1016.3 hPa at 1524 m, humidity 40 %, "
                               "density 1.0334 kg/m\u00b3, density altitude 1737 m") };
+    QTest::newRow("--point-blank's columns name the air after the temperature")
+        << QStringList { "--pressure", "25.12", "--humidity", "40", "--point-blank", "6" }
+        << kTableDone
+        << QStringList { QStringLiteral(
+               "caliber\tweight\tvelocity\tsight-height\tsight-distance\twind\taltitude\t"
+               "temperature\tpressure\thumidity\tzone\tmin-energy\tsight-in\tnear-limit\t"
+               "far-limit\thighest\thighest-at\tnear-zero\tfar-zero\tat-50\tat-100\t"
+               "energy-range\teffective-range") };
     QTest::newRow("a humidity alone")
         << QStringList { "--humidity", "40" } << kTableRefused
         << QStringList { QStringLiteral("vellaro-table: --humidity: the altitude's standard air "

@@ -49,7 +49,8 @@ void TestMetric::typedValuesStoredImperial_data()
     QTest::newRow("-23.3 C") << Parameter::Temperature << -23.3 << -9.94;
     QTest::newRow("914 m is 3000 ft") << Parameter::Altitude << 914.0 << 3000.0;
     QTest::newRow("4877 m is 16000 ft") << Parameter::Altitude << 4877.0 << 16000.0;
-    QTest::newRow("1016 hPa is 30.0025 inHg") << Parameter::Pressure << 1016.0 << 30.002459847347723;
+    QTest::newRow("1016 hPa is 30.0025 inHg")
+        << Parameter::Pressure << 1016.0 << 30.002459847347723;
     QTest::newRow("40 % is 40 %") << Parameter::Humidity << 40.0 << 40.0;
 }
 
