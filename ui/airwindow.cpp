@@ -24,6 +24,7 @@ AirWindow::AirWindow(ShotDocument &document, QWidget *parent)
 
     auto *column = new QVBoxLayout(this);
     auto *fields = new QFormLayout;
+    mFields = fields;
     column->addLayout(fields);
     mPressureSource = new QComboBox(this);
     mPressureSource->setObjectName(QStringLiteral("mPressureSource"));
@@ -47,6 +48,7 @@ AirWindow::AirWindow(ShotDocument &document, QWidget *parent)
         refused->setObjectName(QStringLiteral("%1Refusal").arg(QLatin1String(field.objectName)));
         refused->setTextFormat(Qt::RichText);
         fields->addRow(QString(), refused);
+        fields->setRowVisible(refused, false);
         mRefusals.append({ field.parameter, refused });
         connect(edit, &QLineEdit::editingFinished, this,
             [this, parameter = field.parameter] { fieldEdited(parameter); });
@@ -66,7 +68,7 @@ AirWindow::AirWindow(ShotDocument &document, QWidget *parent)
 
     connect(mPressureSource, &QComboBox::activated, this, [this](int index) {
         for (const auto &[parameter, line] : mRefusals)
-            line->clear();
+            setRefusal(line, QString());
         mDocument.setPressureSource(AirPressure(mPressureSource->itemData(index).toInt()));
     });
     connect(&mDocument, &ShotDocument::changed, this, &AirWindow::showAir);
@@ -104,15 +106,21 @@ void AirWindow::fieldEdited(Parameter parameter)
     const ValidatedField cycle {
         [this, parameter](const QString &text) { return mDocument.parse(parameter, text); },
         [this, parameter, line](double accepted) {
-            line->clear();
+            setRefusal(line, QString());
             // Leaving a value as it was stores nothing.
             if (accepted != mDocument.shown(parameter))
                 mDocument.store(parameter, accepted);
         },
-        [line](const QString &refused) { line->setText(errorLine(refused)); },
+        [this, line](const QString &refused) { setRefusal(line, errorLine(refused)); },
         [this] { showAir(); },
     };
     cycle.editingFinished(*edit(parameter));
+}
+
+void AirWindow::setRefusal(QLabel *line, const QString &sentence)
+{
+    line->setText(sentence);
+    mFields->setRowVisible(line, !sentence.isEmpty());
 }
 
 void AirWindow::showAir()

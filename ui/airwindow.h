@@ -6,6 +6,7 @@
 #include <utility>
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class ShotDocument;
@@ -27,10 +28,13 @@ private:
     void fieldEdited(Parameter parameter);
     QLineEdit *edit(Parameter parameter) const;
     QLabel *refusal(Parameter parameter) const;
+    // A field's refusal line, shown only while it has a sentence.
+    void setRefusal(QLabel *line, const QString &sentence);
     // The stored air, in the document's units.
     void showAir();
 
     ShotDocument &mDocument;
+    QFormLayout *mFields = nullptr;
     QComboBox *mPressureSource = nullptr;
     // The pressure's and the humidity's, in the rows' order, each with its
     // refusal line.
