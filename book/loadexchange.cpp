@@ -22,8 +22,8 @@ constexpr int kFirstVersion = 1;
 // its name and the values every model has taken since the first version, in
 // the order a missing one is named: the model, the values of later versions
 // and those only the point-mass model takes (the drag table's and the
-// pressure source's names among them), and the notes. A version-1 document may leave out any of
-// them, which then reads as its default.
+// pressure source's names among them), and the notes. A version-1 document
+// may leave out any of them, which then reads as its default.
 struct RequiredKey {
     QString key;
     bool number; // else text

@@ -1,7 +1,6 @@
 #include "bookcommand.h"
 
 #include "airsettings.h"
-
 #include "exitstatus.h"
 #include "loadbook.h"
 #include "loadexchange.h"
