@@ -1424,6 +1424,33 @@ void TestLoadBook::refusedDocuments_data()
             << QStringLiteral("the load 'a' has no %1 for \"%2\"")
                    .arg(QLatin1String(key.kind), QLatin1String(key.key));
     }
+    // A version-3 document gives the measured air's too.
+    const QByteArray third = R"("format": "vellaro-loads", "version": 3)";
+    const QByteArray air
+        = full.chopped(1) + R"(, "pressureSource": "station", "pressure": 25.12, "humidity": 40})";
+    const Outcome<QList<Load>> measured = loadsFromJson(document(air, third));
+    QVERIFY2(measured.ok(), qPrintable(measured.reason()));
+    const struct {
+        const char *key;
+        const char *given;
+        const char *kind;
+    } airKeys[] = {
+        { "pressureSource", R"(, "pressureSource": "station")", "text" },
+        { "pressure", R"(, "pressure": 25.12)", "number" },
+        { "humidity", R"(, "humidity": 40)", "number" },
+    };
+    for (const auto &key : airKeys) {
+        QByteArray without = air;
+        QVERIFY(without.contains(key.given));
+        without.replace(key.given, "");
+        QTest::addRow("version 3 without \"%s\"", key.key)
+            << document(without, third)
+            << QStringLiteral("the load 'a' has no %1 for \"%2\"")
+                   .arg(QLatin1String(key.kind), QLatin1String(key.key));
+    }
+    QTest::newRow("a pressure source as a number")
+        << document(QByteArray(air).replace(R"("station")", "2"), third)
+        << QStringLiteral("the load 'a' has a pressure source of the wrong kind");
     QByteArray noName = full;
     noName.replace(R"("name": "a", )", "");
     QTest::newRow("version 2 without a name")
