@@ -23,8 +23,8 @@ AirWindow::AirWindow(ShotDocument &document, QWidget *parent)
     setWindowTitle(QStringLiteral("Air"));
 
     auto *column = new QVBoxLayout(this);
-    auto *fields = new QFormLayout;
-    mFields = fields;
+    mFields = new QFormLayout;
+    QFormLayout *fields = mFields;
     column->addLayout(fields);
     mPressureSource = new QComboBox(this);
     mPressureSource->setObjectName(QStringLiteral("mPressureSource"));
