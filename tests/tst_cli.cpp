@@ -203,6 +203,7 @@ private slots:
     void metricUnits();
     void metricPointBlankMatchesItsTable();
     void metricLoads();
+    void loadKeepsItsAir();
     void importBesideAnotherSaveIsAllOrNone();
 };
 
@@ -2266,6 +2267,31 @@ void TestCli::metricLoads()
     // And one saved in yards comes back to the same yards.
     QCOMPARE(run(inBook + QStringList { "--load", "imperial" }).out,
         run({ "--sight-distance", "29" }).out);
+}
+
+// A saved load keeps where its pressure comes from: run again, it flies the
+// same air, takes a humidity alone and a pressure of the other source; the
+// listing keeps its columns.
+void TestCli::loadKeepsItsAir()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList inBook { "--book", dir.filePath(QStringLiteral("loads.sqlite")) };
+    const auto air = [](const char *humidity) {
+        return QStringList { "--altitude", "7000", "--temperature", "30", "--sea-level-pressure",
+            "30.01", "--humidity", humidity };
+    };
+    QCOMPARE(run(inBook + QStringList { "--save-load", "hunt" } + air("40")).status, kTableDone);
+    QCOMPARE(run(inBook + QStringList { "--load", "hunt" }).out, run(air("40")).out);
+    QCOMPARE(
+        run(inBook + QStringList { "--load", "hunt", "--humidity", "0" }).out, run(air("0")).out);
+    QCOMPARE(run(inBook + QStringList { "--load", "hunt", "--pressure", "23.1" }).out,
+        run({ "--altitude", "7000", "--temperature", "30", "--pressure", "23.1", "--humidity",
+                "40" })
+            .out);
+    QCOMPARE(withoutSavedTimes(run(inBook + QStringList { "--list-loads" }).out),
+        withoutSavedTimes(
+            kLoadsHeader + "hunt\t0.50\t187.5\t1400\t1.0\t50\t0\t7000\t30\tclassic\t\tT\n"));
 }
 
 void TestCli::importBesideAnotherSaveIsAllOrNone()
