@@ -93,6 +93,11 @@ void TestAirWindow::dataMenuOpensIt()
     // atmosphere's altitude of its density.
     QCOMPARE(labelText("mDensity"), QString::fromUtf8("1.1998 kg/m\u00b3"));
     QCOMPARE(labelText("mDensityAltitude"), QStringLiteral("709 ft"));
+    // The main window's temperature changes the air the window shows: the
+    // reference air times 529.7 / 489.7 degrees Rankine at 30 degrees F.
+    mDriver->type("mEditTemp", QStringLiteral("30"));
+    QCOMPARE(labelText("mDensity"), QString::fromUtf8("1.2978 kg/m\u00b3"));
+    QCOMPARE(labelText("mDensityAltitude"), QStringLiteral("-1986 ft"));
 }
 
 // A cold morning at 7000 ft, the barometer at 23.1 inHg: 1.0022 kg/m^3 and
