@@ -351,6 +351,11 @@ void TestReport::standardPressureFliesAsStandardAir()
         qAbs(measured.air().densityRatio() / standard.air().densityRatio() / ratio - 1) < 1e-12);
     const Flight standardFlight = standard.fly(SampleGrid::Yards);
     const Flight measuredFlight = measured.fly(SampleGrid::Yards);
+    // The data file has no air line: its columns and rows only.
+    QCOMPARE(fileLines(dataFileContent(measured, measuredFlight, kImperial)).first(),
+        QStringLiteral("Yards\tVelocity\tFpe\tDrop\tDrift\tTOF"));
+    QCOMPARE(fileLines(dataFileContent(measured, measuredFlight, kImperial)).size(),
+        fileLines(dataFileContent(standard, standardFlight, kImperial)).size());
     for (int yard : { 100, 200 }) {
         const QString standardRow = tableRow(yard, rowValues(standard, standardFlight, yard));
         const QString measuredRow = tableRow(yard, rowValues(measured, measuredFlight, yard));
