@@ -28,6 +28,7 @@ QList<BookColumn> makeColumns()
         1, QString()) };
     bool modelNamed = false;
     bool dragNamed = false;
+    bool sourceNamed = false;
     for (const ParameterField &field : parameterFields()) {
         if (followsModelName(field) && !modelNamed) {
             columns.append(textColumn(BookText::Model, "model",
@@ -38,6 +39,12 @@ QList<BookColumn> makeColumns()
             columns.append(textColumn(BookText::Drag, "drag", withDefault(sqlText(defaults.drag)),
                 kDragTableFormat, sqlText(defaults.drag)));
             dragNamed = true;
+        }
+        if (followsPressureSourceName(field) && !sourceNamed) {
+            columns.append(textColumn(BookText::PressureSource, "pressure_source",
+                withDefault(sqlText(defaults.pressureSource)), kMeasuredAirFormat,
+                sqlText(defaults.pressureSource)));
+            sourceNamed = true;
         }
         // A value every model takes is in every load since the first format;
         // the others have the default a classic load or an older book holds.

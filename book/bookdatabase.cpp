@@ -360,15 +360,18 @@ Outcome<bool> BookDatabase::runInTransaction(const std::function<Outcome<void>()
     }
     // An older book is upgraded in the same transaction as the work: a failure
     // rolls both back and leaves the file as it was.
-    // Each column a later format added, at its default.
+    // Each column a later format added, at its default, format by format as
+    // a new book's table has them.
     if (mFormat < kFormat) {
-        for (const BookColumn &column : bookColumns()) {
-            if (column.sinceFormat <= mFormat)
-                continue;
-            if (Outcome<void> done = exec(QStringLiteral("ALTER TABLE loads ADD COLUMN %1 %2")
-                                              .arg(column.name, column.definition));
-                !done)
-                return Failure { done.reason() };
+        for (int format = mFormat + 1; format <= kFormat; ++format) {
+            for (const BookColumn &column : bookColumns()) {
+                if (column.sinceFormat != format)
+                    continue;
+                if (Outcome<void> done = exec(QStringLiteral("ALTER TABLE loads ADD COLUMN %1 %2")
+                                                  .arg(column.name, column.definition));
+                    !done)
+                    return Failure { done.reason() };
+            }
         }
         if (Outcome<void> done = exec(QStringLiteral("PRAGMA user_version=%1").arg(kFormat)); !done)
             return Failure { done.reason() };

@@ -1,5 +1,6 @@
 #include "load.h"
 
+#include "airsettings.h"
 #include "pointmasssettings.h"
 #include "shot.h"
 
@@ -83,6 +84,7 @@ Load loadFromShot(const QString &name, const Shot &shot, const QString &notes)
         load.setValue(field.parameter, shot.*field.member);
     load.model = modelName(shot.mModel);
     load.drag = dragFunctionName(shot.mDragFunction);
+    load.pressureSource = pressureSourceName(shot.mPressureSource);
     load.notes = notes;
     return load;
 }
@@ -97,6 +99,7 @@ Outcome<void> applyLoad(Shot &shot, const Load &load)
     applyParameters(shot, values);
     shot.mModel = *modelNamed(load.model);
     shot.mDragFunction = *dragFunctionNamed(load.drag);
+    shot.mPressureSource = *pressureSourceNamed(load.pressureSource);
     return {};
 }
 
@@ -134,6 +137,7 @@ Outcome<void> checkLoad(const Load &load)
         return Failure { QStringLiteral("the load '%1' has %2").arg(load.name, notes.reason()) };
     bool modelChecked = false;
     bool dragChecked = false;
+    bool sourceChecked = false;
     for (const ParameterField &field : parameterFields()) {
         if (followsModelName(field) && !modelChecked) {
             if (load.model.isEmpty())
@@ -150,6 +154,13 @@ Outcome<void> checkLoad(const Load &load)
                                                 "does not have, '%2'")
                                      .arg(load.name, load.drag) };
             dragChecked = true;
+        }
+        if (followsPressureSourceName(field) && !sourceChecked) {
+            if (!pressureSourceNamed(load.pressureSource))
+                return Failure { QStringLiteral("the load '%1' names a pressure source this "
+                                                "program does not have, '%2'")
+                                     .arg(load.name, load.pressureSource) };
+            sourceChecked = true;
         }
         if (!typeableValue(field.parameter, load.values))
             return outsideAcceptedValues(load, QString::fromLatin1(field.noun),

@@ -18,6 +18,9 @@ inline constexpr char kPointMassModel[] = "point-mass";
 // The book format and exchange version that added the drag table's name and
 // the point-mass values after it.
 inline constexpr int kDragTableFormat = 2;
+// The book format and exchange version that added the measured air: the
+// pressure's source by name, the pressure and the humidity.
+inline constexpr int kMeasuredAirFormat = 3;
 
 // Where a load's names stand among its values, in the book's columns, the
 // exchange's keys and the check of a load: the model's before the first value
@@ -30,6 +33,11 @@ inline bool followsModelName(const ParameterField &field)
 inline bool followsDragName(const ParameterField &field)
 {
     return field.takenBy == TakenBy::PointMass && field.sinceFormat >= kDragTableFormat;
+}
+// The pressure's source before the pressure it names.
+inline bool followsPressureSourceName(const ParameterField &field)
+{
+    return field.parameter == Parameter::Pressure;
 }
 
 // The longest name a load may have, in characters (Unicode code points).
@@ -45,6 +53,7 @@ struct Load {
     QString model = QString::fromLatin1(kClassicModel);
     QString drag = QStringLiteral("sphere");                      // the drag table's name
     std::array<double, kParameterCount> values = defaultValues(); // indexed by Parameter
+    QString pressureSource = QStringLiteral("standard");          // the pressure's source's name
 
     double value(Parameter parameter) const { return values[static_cast<int>(parameter)]; }
     void setValue(Parameter parameter, double value)
@@ -57,11 +66,12 @@ struct Load {
 QString modelName(BallisticModel model);
 std::optional<BallisticModel> modelNamed(const QString &name);
 
-// The shot's values, model and drag table under a name, saved time unset.
+// The shot's values, model, drag table and pressure source under a name, saved time unset.
 Load loadFromShot(const QString &name, const Shot &shot, const QString &notes = {});
 
 // Stores the load's values in the shot as typing them in the parameter
-// table's order would (see applyParameters), with its model and drag table,
+// table's order would (see applyParameters), with its model, drag table and
+// pressure source,
 // once checkLoad() accepts it; a refused load leaves the shot as it was. The
 // series and the sight slope are left for the next run.
 Outcome<void> applyLoad(Shot &shot, const Load &load);
@@ -82,7 +92,8 @@ Outcome<void> checkLoadNotes(const QString &notes);
 // values a user could have typed (see typeableValue), the name of a model and
 // of a drag table. The refusal names the load, the value and what is
 // accepted; the model's name is checked before the values only the point-mass
-// model takes, the drag table's before those of the book's second format.
+// model takes, the drag table's before those of the book's second format, the
+// pressure source's before the pressure.
 Outcome<void> checkLoad(const Load &load);
 
 // The name, or the name with " (2)", " (3)", ... after it (shortened to fit),

@@ -13,17 +13,17 @@
 namespace {
 
 constexpr char kFormat[] = "vellaro-loads";
-// Version 2 added the point-mass settings; a version-1 document reads with
-// their defaults.
-constexpr int kVersion = 2;
+// Version 2 added the point-mass settings, version 3 the measured air; an
+// older document reads with their defaults.
+constexpr int kVersion = 3;
 constexpr int kFirstVersion = 1;
 
 // The keys a document of the version (2 or later) gives every load besides
 // its name and the values every model has taken since the first version, in
 // the order a missing one is named: the model, the values of later versions
-// and those only the point-mass model takes (the drag table's name among
-// them), and the notes. A version-1 document may leave out any of them, which
-// then reads as its default.
+// and those only the point-mass model takes (the drag table's and the
+// pressure source's names among them), and the notes. A version-1 document
+// may leave out any of them, which then reads as its default.
 struct RequiredKey {
     QString key;
     bool number; // else text
@@ -38,12 +38,17 @@ QList<RequiredKey> requiredKeys(qint64 version)
 {
     QList<RequiredKey> keys { { QStringLiteral("model"), false } };
     bool dragNamed = false;
+    bool sourceNamed = false;
     for (const ParameterField &field : parameterFields()) {
         if (inEveryVersion(field) || field.sinceFormat > version)
             continue;
         if (followsDragName(field) && !dragNamed) {
             keys.append({ QStringLiteral("drag"), false });
             dragNamed = true;
+        }
+        if (followsPressureSourceName(field) && !sourceNamed) {
+            keys.append({ QStringLiteral("pressureSource"), false });
+            sourceNamed = true;
         }
         keys.append({ QString::fromLatin1(field.key), true });
     }
@@ -65,6 +70,7 @@ QJsonObject loadToJson(const Load &load)
         object.insert(key(field.key), load.value(field.parameter));
     object.insert(key("model"), load.model);
     object.insert(key("drag"), load.drag);
+    object.insert(key("pressureSource"), load.pressureSource);
     object.insert(key("notes"), load.notes);
     if (load.saved.isValid())
         object.insert(key("saved"), load.saved.toUTC().toString(Qt::ISODate));
@@ -134,6 +140,12 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index, qint64 version)
             QStringLiteral("the load '%1' has a drag table of the wrong kind").arg(load.name)
         };
     load.drag = drag.toString(load.drag);
+    const QJsonValue source = object.value(key("pressureSource"));
+    if (!source.isUndefined() && !source.isString())
+        return Failure {
+            QStringLiteral("the load '%1' has a pressure source of the wrong kind").arg(load.name)
+        };
+    load.pressureSource = source.toString(load.pressureSource);
     for (const ParameterField &field : parameterFields()) {
         if (field.sinceFormat == kFirstVersion)
             continue;

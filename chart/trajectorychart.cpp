@@ -1,5 +1,6 @@
 #include "trajectorychart.h"
 
+#include "airsettings.h"
 #include "parameters.h"
 #include "pointblank.h"
 #include "pointmasssettings.h"
@@ -26,11 +27,23 @@ constexpr int kFirstPointMassText = int(Parameter::FormFactor) + 1;
 QStringList namingTexts(const Shot &shot, UnitSystem units)
 {
     QStringList texts;
-    for (const ParameterField &field : parameterFields())
-        if (field.takenBy == TakenBy::EveryModel)
-            texts.append(QString::fromUtf8(legendFormat(field.parameter, units))
-                             .arg(shownValue(shot, field.parameter, units), 0, 'f',
-                                 shownDecimals(field.parameter, units)));
+    for (const ParameterField &field : parameterFields()) {
+        if (field.takenBy != TakenBy::EveryModel)
+            continue;
+        // The altitude's standard air names no pressure and no humidity; a
+        // measured one says where its pressure comes from.
+        if (isMeasuredAirValue(field.parameter) && !hasMeasuredAir(shot)) {
+            texts.append(field.parameter == Parameter::Pressure ? QStringLiteral("standard air")
+                                                                : QString());
+            continue;
+        }
+        QString text = QString::fromUtf8(legendFormat(field.parameter, units))
+                           .arg(shownValue(shot, field.parameter, units), 0, 'f',
+                               shownDecimals(field.parameter, units));
+        if (field.parameter == Parameter::Pressure)
+            text = pressureText(shot, units);
+        texts.append(text);
+    }
     texts.append(shot.mModel == BallisticModel::PointMass ? QStringLiteral("point-mass model")
                                                           : QStringLiteral("classic model"));
     // The classic model has none of the point-mass settings; it is compared
@@ -148,8 +161,9 @@ bool sameParameters(const Shot &a, const Shot &b)
 {
     return std::all_of(parameterFields().cbegin(), parameterFields().cend(),
                [&](const ParameterField &field) { return a.*field.member == b.*field.member; })
-        && a.mModel == b.mModel && a.mFormFactor == b.mFormFactor
-        && a.mDragFunction == b.mDragFunction && a.mBallisticCoefficient == b.mBallisticCoefficient
+        && a.mPressureSource == b.mPressureSource && a.mModel == b.mModel
+        && a.mFormFactor == b.mFormFactor && a.mDragFunction == b.mDragFunction
+        && a.mBallisticCoefficient == b.mBallisticCoefficient
         && a.mShootingAngle == b.mShootingAngle && a.mWindDirection == b.mWindDirection;
 }
 
@@ -263,8 +277,9 @@ QStringList TrajectoryChart::legendNames() const
     for (int i = 0; i < texts.size(); ++i) {
         QStringList parts;
         for (int value : naming)
-            if (value < kFirstPointMassText
-                || mShots[i].parameters.mModel == BallisticModel::PointMass)
+            if ((value < kFirstPointMassText
+                    || mShots[i].parameters.mModel == BallisticModel::PointMass)
+                && !texts[i][value].isEmpty())
                 parts.append(texts[i][value]);
         QString name = parts.join(QStringLiteral(" \u00b7 "));
         if (mShots[i].end == ChartShotEnd::Stalled)

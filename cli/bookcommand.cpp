@@ -1,5 +1,6 @@
 #include "bookcommand.h"
 
+#include "airsettings.h"
 #include "exitstatus.h"
 #include "loadbook.h"
 #include "loadexchange.h"
@@ -53,7 +54,8 @@ QByteArray listingHeader()
 {
     QByteArray out("name");
     for (const ParameterField &field : parameterFields()) {
-        if (field.takenBy != TakenBy::EveryModel)
+        // The listing's columns are a script's: the measured air has none.
+        if (field.takenBy != TakenBy::EveryModel || isMeasuredAirValue(field.parameter))
             continue;
         out += '\t';
         out += field.option;
@@ -72,7 +74,8 @@ Outcome<QByteArray> listingLine(const Load &load, const Sweep &labels)
         return Failure { applied.reason() };
     QByteArray out = oneLine(load.name).toUtf8();
     for (const ParameterField &field : parameterFields()) {
-        if (field.takenBy != TakenBy::EveryModel)
+        // The listing's columns are a script's: the measured air has none.
+        if (field.takenBy != TakenBy::EveryModel || isMeasuredAirValue(field.parameter))
             continue;
         out += '\t';
         labels.appendValue(out, shot, field.parameter);

@@ -5,6 +5,7 @@
 #include "optionreaders.h"
 #include "optionrules.h"
 #include "parameters.h"
+#include "parseair.h"
 #include "parsebook.h"
 #include "parsecard.h"
 #include "parsemodel.h"
@@ -63,10 +64,15 @@ QList<OptionRule> optionRules(const TableOptions &o)
         reads(o.minimumEnergy, readMinimumEnergy),
     };
     // The values into the sweep; the form factor goes with the drag table
-    // into the base shot.
-    for (const ParameterField &field : parameterFields())
+    // into the base shot. A pressure is a station or a sea-level one.
+    const QString stationPressure = QString::fromLatin1(parameterField(Parameter::Pressure).option);
+    rules += { Check::Clashes, stationPressure, { optionName(o.seaLevelPressure) }, {}, {} };
+    for (const ParameterField &field : parameterFields()) {
         if (field.parameter != Parameter::FormFactor)
             rules += reads(QString::fromLatin1(field.option), parameterReader(field));
+        if (field.parameter == Parameter::Pressure)
+            rules += reads(o.seaLevelPressure, readSeaLevelPressure);
+    }
     rules += {
         always(readSweepSize),
         oneShot(o.fitSpeed),
@@ -98,6 +104,9 @@ QList<OptionRule> optionRules(const TableOptions &o)
         reads(QString::fromLatin1(parameterField(Parameter::BallisticCoefficient).option),
             refuseCoefficientWithSphere),
         reads(o.formFactor, readFormFactor),
+        always(readPressureSource),
+        reads(QString::fromLatin1(parameterField(Parameter::Humidity).option),
+            refuseHumidityInStandardAir),
         always(handBaseToSweep),
         clashes(o.forces, { &o.chart }),
         reads(o.chart, readChart),

@@ -35,9 +35,9 @@ QByteArray pointBlankHeader(const Sweep &sweep)
 {
     QByteArray out;
     for (const ParameterField &field : parameterFields()) {
-        if (field.takenBy != TakenBy::EveryModel)
+        if (field.takenBy != TakenBy::EveryModel || !sweep.namesValue(field.parameter))
             continue;
-        out += field.option;
+        out += Sweep::optionName(sweep.base(), field.parameter);
         out += '\t';
     }
     // Only where they tell shots apart: today's scripts read today's columns.
@@ -53,7 +53,7 @@ QByteArray pointBlankRow(
 {
     QByteArray out;
     for (const ParameterField &field : parameterFields()) {
-        if (field.takenBy != TakenBy::EveryModel)
+        if (field.takenBy != TakenBy::EveryModel || !sweep.namesValue(field.parameter))
             continue;
         sweep.appendValue(out, shot, field.parameter);
         out += '\t';

@@ -1,5 +1,6 @@
 #include "sweep.h"
 
+#include "airsettings.h"
 #include "fixedpoint.h"
 #include "quantity.h"
 #include "shot.h"
@@ -187,8 +188,11 @@ void Sweep::appendLabel(QByteArray &out, const Shot &shot) const
     for (const ParameterField &field : parameterFields()) {
         if (field.takenBy != TakenBy::EveryModel)
             continue;
+        // A shot in the altitude's standard air has the line it always had.
+        if (isMeasuredAirValue(field.parameter) && !hasMeasuredAir(shot))
+            continue;
         out += ' ';
-        out += field.option;
+        out += optionName(shot, field.parameter);
         out += ' ';
         appendValue(out, shot, field.parameter);
     }
@@ -236,6 +240,18 @@ void Sweep::appendValue(QByteArray &out, const Shot &shot, Parameter parameter) 
 {
     appendFixed(out, shownValue(parameter, shot.*parameterField(parameter).member, mUnits),
         mParameters[int(parameter)].decimals);
+}
+
+bool Sweep::namesValue(Parameter parameter) const
+{
+    return !isMeasuredAirValue(parameter) || hasMeasuredAir(mBase);
+}
+
+const char *Sweep::optionName(const Shot &shot, Parameter parameter)
+{
+    if (parameter == Parameter::Pressure && shot.mPressureSource == AirPressure::SeaLevel)
+        return kSeaLevelPressureOption;
+    return parameterField(parameter).option;
 }
 
 bool Sweep::hasPointMassSettings() const

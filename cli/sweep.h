@@ -45,6 +45,13 @@ public:
     // The shot's value of the parameter as that line writes it, in the
     // sweep's units.
     void appendValue(QByteArray &out, const Shot &shot, Parameter parameter) const;
+    // Whether the shots' lines and columns name an every-model value: the
+    // measured air's only where the shots fly through one, so a run in the
+    // altitude's standard air prints what it always did.
+    bool namesValue(Parameter parameter) const;
+    // The option that gives the value, as the lines name it: the sea-level
+    // pressure's where the shot's pressure is one.
+    static const char *optionName(const Shot &shot, Parameter parameter);
     // Whether the shots' point-mass settings are other than the defaults, or
     // given: then a line per shot must name them to tell the shots apart.
     bool hasPointMassSettings() const;

@@ -1,5 +1,6 @@
 #include "tableoptions.h"
 
+#include "airsettings.h"
 #include "chartcommand.h"
 #include "parameters.h"
 #include "pointmasssettings.h"
@@ -21,7 +22,9 @@ const char kDescription[] = "Prints the trajectory table of a shot, as the simul
                             "not one of them. "
                             "When more than one shot is flown, each shot's output follows a line "
                             "'# caliber C weight W velocity V sight-height H sight-distance D "
-                            "wind X altitude A temperature T', ending in ' model point-mass' "
+                            "wind X altitude A temperature T', then ' pressure P humidity H' "
+                            "(or sea-level-pressure P) with a measured air, ending in ' model "
+                            "point-mass' "
                             "for that model, then its settings that are not their defaults "
                             "(drag, form-factor, bc, angle, wind-from).\n"
                             "\n"
@@ -45,9 +48,12 @@ QString metricValues()
         if (field.takenBy != TakenBy::EveryModel)
             continue;
         const QString unit = unitSymbol(field.quantity, UnitSystem::Metric);
-        values.append(QStringLiteral("--%1 %2 (%3)")
-                          .arg(QLatin1String(field.option), unit,
-                              acceptedValues(field.parameter, UnitSystem::Metric)));
+        const QString accepted = acceptedValues(field.parameter, UnitSystem::Metric);
+        values.append(
+            QStringLiteral("--%1 %2 (%3)").arg(QLatin1String(field.option), unit, accepted));
+        if (field.parameter == Parameter::Pressure)
+            values.append(QStringLiteral("--%1 %2 (%3)")
+                              .arg(QLatin1String(kSeaLevelPressureOption), unit, accepted));
     }
     return values.join(QStringLiteral(", "));
 }
@@ -80,10 +86,19 @@ TableOptions addTableOptions(QCommandLineParser &parser)
         return QString::fromUtf8(parameterField(parameter).description)
             .arg(acceptedValues(parameter));
     };
-    for (const ParameterField &field : parameterFields())
-        if (field.takenBy == TakenBy::EveryModel)
-            parser.addOption(QCommandLineOption(QString::fromLatin1(field.option),
-                parameterHelp(field.parameter), QStringLiteral("value")));
+    const QCommandLineOption seaLevelPressure(QString::fromLatin1(kSeaLevelPressureOption),
+        QStringLiteral("Sea-level pressure in inHg, as a weather report gives it, %1, brought to "
+                       "the altitude; instead of --pressure.")
+            .arg(acceptedValues(Parameter::Pressure)),
+        QStringLiteral("value"));
+    for (const ParameterField &field : parameterFields()) {
+        if (field.takenBy != TakenBy::EveryModel)
+            continue;
+        parser.addOption(QCommandLineOption(QString::fromLatin1(field.option),
+            parameterHelp(field.parameter), QStringLiteral("value")));
+        if (field.parameter == Parameter::Pressure)
+            parser.addOption(seaLevelPressure);
+    }
     TableOptions options {
         help,
         version,
@@ -225,6 +240,7 @@ TableOptions addTableOptions(QCommandLineParser &parser)
                 .arg(clickRule(ClickUnit::Moa).lower)
                 .arg(clickRule(ClickUnit::Moa).upper),
             QStringLiteral("value") },
+        seaLevelPressure,
     };
     parser.addOptions({ options.data, options.forces, options.write, options.jobs, options.shard,
         options.quiet, options.chart, options.model, options.formFactor, options.drag });

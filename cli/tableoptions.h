@@ -38,6 +38,9 @@ struct TableOptions {
     QCommandLineOption rangeCard;
     QCommandLineOption cardRange;
     QCommandLineOption click;
+    // The pressure's row is --pressure, a station pressure; this gives the
+    // same value reduced to sea level.
+    QCommandLineOption seaLevelPressure;
 };
 
 // Gives the parser the program's description and every option, the shot's

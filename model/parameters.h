@@ -25,13 +25,15 @@ enum class Parameter {
     CrossWind,
     Altitude,
     Temperature,
+    Pressure,
+    Humidity,
     FormFactor,
     BallisticCoefficient,
     ShootingAngle,
     WindDirection,
 };
 
-inline constexpr int kParameterCount = 12;
+inline constexpr int kParameterCount = 14;
 
 // Which models fly with a value; the classic model ignores the point-mass
 // model's own, and a classic load keeps their defaults.

@@ -56,7 +56,7 @@ void Shot::setAltitude(double altitude)
 
 Air Shot::air() const
 {
-    return { mAltitude, mTemperature };
+    return { mAltitude, mTemperature, mPressureSource, mPressure, mHumidity };
 }
 
 double Shot::roundBallWeight(double caliber)

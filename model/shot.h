@@ -28,6 +28,12 @@ struct Shot {
     double mCrossWind = 0;               // mph
     double mTemperature = 70;            // degrees F
     double mAltitude = 0;                // ft
+    // The air measured where the shot is fired, if it is: where the pressure
+    // comes from, the pressure as that source gives it (inHg) and the
+    // relative humidity (%), which the altitude's standard air ignores.
+    AirPressure mPressureSource = Air().source;
+    double mPressure = Air().pressure;
+    double mHumidity = Air().humidity;
     BallisticModel mModel = BallisticModel::Classic;
     // The point-mass model's settings; the classic model has none of them.
     double mFormFactor = 1; // scales the sphere's drag, 0.5 to 2
@@ -43,7 +49,7 @@ struct Shot {
     // Stores the altitude and sets its standard temperature.
     void setAltitude(double altitude);
 
-    // The air of mAltitude and mTemperature.
+    // The air of the altitude, the temperature and the measured pressure.
     Air air() const;
 
     // The classic drag law: retardation for a speed in ft/s.

@@ -1,5 +1,6 @@
 #include "rangecard.h"
 
+#include "airsettings.h"
 #include "fixedpoint.h"
 #include "parameters.h"
 #include "pointblank.h"
@@ -268,11 +269,14 @@ RangeCard makeRangeCard(
     QStringList values;
     for (const ParameterField &field : parameterFields()) {
         if (field.takenBy == TakenBy::EveryModel && field.parameter != Parameter::AimDistance
-            && field.parameter != Parameter::SightHeight)
+            && field.parameter != Parameter::SightHeight && !isMeasuredAirValue(field.parameter))
             values << QString::fromUtf8(legendFormat(field.parameter, units))
                           .arg(shown(field.parameter));
     }
     card.facts << values.join(QStringLiteral(", "));
+    // The measured air on a line of its own, as the pane has it.
+    if (hasMeasuredAir(shot))
+        card.facts << QStringLiteral("Air: %1").arg(airDescription(shot, units));
     card.facts << modelFact(shot);
     card.facts << QStringLiteral("Sighted in at %1 %2, the sight %3 %4 above the bore")
                       .arg(shown(Parameter::AimDistance), unitSymbol(Quantity::Distance, units),

@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include "airsettings.h"
 #include "fixedpoint.h"
 #include "flightvalues.h"
 #include "pointmasssettings.h"
@@ -85,6 +86,12 @@ QString unitsLine(UnitSystem units)
             unitName(Quantity::Length, units));
 }
 
+QString airLine(const Shot &shot, UnitSystem units)
+{
+    const QString air = airDescription(shot, units);
+    return air.isEmpty() ? air : QStringLiteral("Air: %1").arg(air);
+}
+
 QString tableHeader(UnitSystem units)
 {
     return QStringLiteral("%1 %2 %3 %4 %5 %6")
@@ -109,10 +116,10 @@ QByteArray tableContent(const Shot &shot, const Flight &flight, UnitSystem units
     static const QByteArray headers[] = { tableHeader(UnitSystem::Imperial).toLatin1(),
         tableHeader(UnitSystem::Metric).toLatin1() };
     QByteArray out;
-    // At most two leading lines and the default shot's 136 lines, each of 65
+    // At most three leading lines and the default shot's 136 lines, each of 65
     // and a newline.
-    out.reserve(qsizetype(138) * 66);
-    for (const QString &line : { modelLine(shot), unitsLine(units) }) {
+    out.reserve(qsizetype(139) * 66);
+    for (const QString &line : { modelLine(shot), unitsLine(units), airLine(shot, units) }) {
         if (line.isEmpty())
             continue;
         out += line.toUtf8();

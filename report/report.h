@@ -49,6 +49,9 @@ QString modelLine(const Shot &shot);
 // The line that says the table's units in words; empty in the imperial
 // units, whose table has always gone without.
 QString unitsLine(UnitSystem units);
+// The measured air's line, after the units': "Air: station pressure 25.12
+// inHg, humidity 40 %, ..."; empty in the altitude's standard air.
+QString airLine(const Shot &shot, UnitSystem units);
 
 // The results pane: a 65-character header and rows right-aligned in
 // 10-character fields.

@@ -45,6 +45,27 @@ inline void makeFirstFormatBook(const QString &path, const QString &journalMode)
             QStringLiteral("PRAGMA user_version=1") });
 }
 
+// A book as the second format wrote it, before the measured air: one load,
+// 'old', a G1 bullet at 5000 ft.
+inline void makeSecondFormatBook(const QString &path)
+{
+    execOn(path,
+        { QStringLiteral("PRAGMA journal_mode=wal"), QStringLiteral(R"(CREATE TABLE loads (
+    name TEXT NOT NULL PRIMARY KEY CHECK (length(name) BETWEEN 1 AND 80),
+    caliber REAL NOT NULL, weight REAL NOT NULL, muzzle_velocity REAL NOT NULL,
+    sight_height REAL NOT NULL, sight_distance REAL NOT NULL, cross_wind REAL NOT NULL,
+    altitude REAL NOT NULL, temperature REAL NOT NULL,
+    model TEXT NOT NULL DEFAULT 'classic', form_factor REAL NOT NULL DEFAULT 1,
+    notes TEXT NOT NULL DEFAULT '', saved TEXT NOT NULL,
+    drag TEXT NOT NULL DEFAULT 'sphere', ballistic_coefficient REAL NOT NULL DEFAULT 0.2,
+    shooting_angle REAL NOT NULL DEFAULT 0, wind_direction REAL NOT NULL DEFAULT 270))"),
+            QStringLiteral("INSERT INTO loads VALUES ('old', 0.308, 168, 2650, 1.5, 100, 0, "
+                           "5000, 52.25, 'point-mass', 1, 'kept', '2025-01-02T03:04:05Z', 'g1', "
+                           "0.447, 0, 270)"),
+            QStringLiteral("PRAGMA application_id=1447840834"),
+            QStringLiteral("PRAGMA user_version=2") });
+}
+
 // A load's values as someone edited them in the book's file: the SET clause
 // of an UPDATE of the load named, and the sentence that refuses the load.
 struct EditedLoad {
@@ -79,6 +100,12 @@ inline const QList<EditedLoad> &editedLoads()
             "to 2" },
         { "a drag table not known", "drag = 'g2'",
             "the load 'x' names a drag table this program does not have, 'g2'" },
+        { "a pressure source not known", "pressure_source = 'barometer'",
+            "the load 'x' names a pressure source this program does not have, 'barometer'" },
+        { "a pressure above any weather's", "pressure_source = 'station', pressure = 40",
+            "the load 'x' has its pressure at 40, outside the accepted values, 15 to 32.5" },
+        { "humidity past saturation", "humidity = 100.5",
+            "the load 'x' has its humidity at 100.5, outside the accepted values, 0 to 100" },
         { "altitude off the list", "altitude = 1500",
             "the load 'x' has its altitude at 1500, outside the accepted values, 0, 1000, 2000, "
             "3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 12000, 14000, 16000" },

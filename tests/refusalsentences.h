@@ -59,6 +59,21 @@ inline const RefusalField kMetricRefusalFields[] = {
         "Temp. must be greater than -23.3 \u00b0C.", "Temp. must be less than 48.8 \u00b0C." },
 };
 
+// The measured air's fields, in the air window. 15 inHg is 507.958 hPa, so
+// 508.0; 32.5 inHg is 1100.576 hPa, so 1100.5.
+inline const RefusalField kAirRefusalFields[] = {
+    { "mEditPressure", "pressure", "14.99", "32.51", "Pressure is not a valid number",
+        "Pressure must be greater than 15 inHg.", "Pressure must be less than 32.5 inHg." },
+    { "mEditHumidity", "humidity", "-0.5", "100.5", "Humidity is not a valid number",
+        "Humidity must be greater than 0 %.", "Humidity must be less than 100 %." },
+};
+inline const RefusalField kMetricAirRefusalFields[] = {
+    { "mEditPressure", "pressure", "507.9", "1100.6", "Pressure is not a valid number",
+        "Pressure must be greater than 508 hPa.", "Pressure must be less than 1100.5 hPa." },
+    { "mEditHumidity", "humidity", "-0.5", "100.5", "Humidity is not a valid number",
+        "Humidity must be greater than 0 %.", "Humidity must be less than 100 %." },
+};
+
 inline const RefusalField &refusalField(const char *field)
 {
     for (const RefusalField &f : kRefusalFields)

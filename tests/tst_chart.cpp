@@ -498,6 +498,19 @@ void TestChart::legendNamesTheValuesThatDiffer_data()
                                                  QStringLiteral("wind 10 mph · 40 °F") };
     QTest::newRow("an altitude sets its temperature") << QList<Shot> { Shot(),
         high } << QStringList { QStringLiteral("0 ft · 70 °F"), QStringLiteral("2000 ft · 63 °F") };
+    Shot measured;
+    measured.mPressureSource = AirPressure::Station;
+    measured.mPressure = 25.12;
+    measured.mHumidity = 40;
+    Shot dry = measured;
+    dry.mHumidity = 0;
+    QTest::newRow("standard air against a measured one")
+        << QList<Shot> { Shot(), measured }
+        << QStringList { QStringLiteral("standard air"),
+               QStringLiteral("station pressure 25.12 inHg · humidity 40 %") };
+    QTest::newRow("humidities differ")
+        << QList<Shot> { dry, measured }
+        << QStringList { QStringLiteral("humidity 0 %"), QStringLiteral("humidity 40 %") };
     Shot pointMass;
     pointMass.mModel = BallisticModel::PointMass;
     QTest::newRow("models differ")

@@ -139,6 +139,10 @@ private slots:
     void refusals();
     void refusalSentences_data();
     void refusalSentences();
+    void airRefusalSentences_data();
+    void airRefusalSentences();
+    void measuredAir_data();
+    void measuredAir();
     void sweeps_data();
     void sweeps();
     void writtenFiles_data();
@@ -199,6 +203,7 @@ private slots:
     void metricUnits();
     void metricPointBlankMatchesItsTable();
     void metricLoads();
+    void loadKeepsItsAir();
     void importBesideAnotherSaveIsAllOrNone();
 };
 
@@ -717,6 +722,128 @@ void TestCli::refusalSentences()
             QStringLiteral("vellaro-table: --%1: %2\n").arg(option, sentence).toUtf8());
         QCOMPARE(refused.out, QByteArray());
     }
+}
+
+// The measured air's values as --pressure, --sea-level-pressure and
+// --humidity (given with a pressure) give them, in both unit systems.
+void TestCli::airRefusalSentences_data()
+{
+    QTest::addColumn<QStringList>("before"); // the other options
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("sentence");
+    const auto add = [](const QStringList &before, const RefusalField &f, const char *option) {
+        const QString units
+            = before.contains(QStringLiteral("metric")) ? QStringLiteral("metric ") : QString();
+        QTest::addRow("%s%s not a number", qPrintable(units), option)
+            << before << QString::fromLatin1(option) << QStringLiteral("abc")
+            << QString::fromUtf8(f.notANumber);
+        QTest::addRow("%s%s below its range", qPrintable(units), option)
+            << before << QString::fromLatin1(option) << QString::fromLatin1(f.below)
+            << QString::fromUtf8(f.belowLower);
+        QTest::addRow("%s%s above its range", qPrintable(units), option)
+            << before << QString::fromLatin1(option) << QString::fromLatin1(f.above)
+            << QString::fromUtf8(f.aboveUpper);
+    };
+    const QStringList withPressure { "--pressure", "25" };
+    const QStringList metric { "--units", "metric" };
+    add({}, kAirRefusalFields[0], "pressure");
+    add({}, kAirRefusalFields[0], "sea-level-pressure");
+    add(withPressure, kAirRefusalFields[1], "humidity");
+    add(metric, kMetricAirRefusalFields[0], "pressure");
+    add(metric, kMetricAirRefusalFields[0], "sea-level-pressure");
+    add(metric + QStringList { "--pressure", "900" }, kMetricAirRefusalFields[1], "humidity");
+}
+
+void TestCli::airRefusalSentences()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, option);
+    QFETCH(QString, text);
+    QFETCH(QString, sentence);
+    // Both as a value and as a sweep's start.
+    for (const QString &value : { text, text + QStringLiteral(":2000:1") }) {
+        InTemporaryDirectory dir;
+        const Run refused = run(before + QStringList { QStringLiteral("--") + option, value });
+        QCOMPARE(refused.status, kTableRefused);
+        QCOMPARE(refused.err,
+            QStringLiteral("vellaro-table: --%1: %2\n").arg(option, sentence).toUtf8());
+        QCOMPARE(refused.out, QByteArray());
+        QCOMPARE(dir.files(), QStringList());
+    }
+}
+
+// What a run with a measured air prints: the lines given, whole, must be
+// among its output's, and the refusals of the options that do not go
+// together. Densities by an independent script of the CIPM-2007 formula.
+void TestCli::measuredAir_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("lines"); // of standard output, or the refusal
+    const QString air = QStringLiteral(
+        "Air: station pressure 25.12 inHg, humidity 40 %, density 1.0029 kg/m\u00b3, density "
+        "altitude 6678 ft");
+    QTest::newRow("a station pressure's line before the header")
+        << QStringList { "--pressure", "25.12", "--humidity", "40" } << kTableDone
+        << QStringList { air,
+               QStringLiteral(
+                   "     Yards        Vel        Fpe       Drop      Drift        TOF") };
+    QTest::newRow("the sweep's shot line names the pressure and humidity")
+        << QStringList { "--pressure", "25.12", "--humidity", "40:50:10" } << kTableDone
+        << QStringList { QStringLiteral("# caliber 0.50 weight 187.5 velocity 1400 sight-height "
+                                        "1.0 sight-distance 50 wind 0 altitude 0 temperature 70 "
+                                        "pressure 25.12 humidity 40"),
+               air };
+    QTest::newRow("a sea-level pressure's shot line names it")
+        << QStringList { "--sea-level-pressure", "30.01:30.02:0.01", "--altitude", "5000",
+               "--humidity", "40" }
+        << kTableDone
+        << QStringList { QStringLiteral("# caliber 0.50 weight 187.5 velocity 1400 sight-height "
+                                        "1.0 sight-distance 50 wind 0 altitude 5000 temperature "
+                                        "52 sea-level-pressure 30.01 humidity 40"),
+               QStringLiteral("Air: sea-level pressure 30.01 inHg at 5000 ft, humidity 40 %, "
+                              "density 1.0334 kg/m\u00b3, density altitude 5699 ft") };
+    QTest::newRow("metric: hPa and metres, after the units' line")
+        << QStringList { "--units", "metric", "--sea-level-pressure", "1016.3", "--altitude",
+               "1524", "--humidity", "40" }
+        << kTableDone
+        << QStringList { QStringLiteral("Metres, metres per second, joules, centimetres, seconds"),
+               QStringLiteral("Air: sea-level pressure 1016.3 hPa at 1524 m, humidity 40 %, "
+                              "density 1.0334 kg/m\u00b3, density altitude 1737 m") };
+    QTest::newRow("--point-blank's columns name the air after the temperature")
+        << QStringList { "--pressure", "25.12", "--humidity", "40", "--point-blank", "6" }
+        << kTableDone
+        << QStringList { QStringLiteral(
+               "caliber\tweight\tvelocity\tsight-height\tsight-distance\twind\taltitude\t"
+               "temperature\tpressure\thumidity\tzone\tmin-energy\tsight-in\tnear-limit\t"
+               "far-limit\thighest\thighest-at\tnear-zero\tfar-zero\tat-50\tat-100\t"
+               "energy-range\teffective-range") };
+    QTest::newRow("a humidity alone")
+        << QStringList { "--humidity", "40" } << kTableRefused
+        << QStringList { QStringLiteral("vellaro-table: --humidity: the altitude's standard air "
+                                        "has no humidity; give --pressure or --sea-level-pressure "
+                                        "as well.") };
+    QTest::newRow("both pressures")
+        << QStringList { "--pressure", "25", "--sea-level-pressure", "30" } << kTableRefused
+        << QStringList { QStringLiteral(
+               "vellaro-table: choose one of --pressure and --sea-level-pressure.") };
+}
+
+void TestCli::measuredAir()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QStringList, lines);
+    InTemporaryDirectory dir;
+    const Run ran = run(arguments);
+    QCOMPARE(ran.status, status);
+    const QStringList printed
+        = QString::fromUtf8(status == kTableDone ? ran.out : ran.err).split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        QVERIFY2(printed.contains(line), qPrintable(line));
+    if (status != kTableDone)
+        QCOMPARE(ran.out, QByteArray());
 }
 
 void TestCli::sweeps_data()
@@ -2140,6 +2267,31 @@ void TestCli::metricLoads()
     // And one saved in yards comes back to the same yards.
     QCOMPARE(run(inBook + QStringList { "--load", "imperial" }).out,
         run({ "--sight-distance", "29" }).out);
+}
+
+// A saved load keeps where its pressure comes from: run again, it flies the
+// same air, takes a humidity alone and a pressure of the other source; the
+// listing keeps its columns.
+void TestCli::loadKeepsItsAir()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList inBook { "--book", dir.filePath(QStringLiteral("loads.sqlite")) };
+    const auto air = [](const char *humidity) {
+        return QStringList { "--altitude", "7000", "--temperature", "30", "--sea-level-pressure",
+            "30.01", "--humidity", humidity };
+    };
+    QCOMPARE(run(inBook + QStringList { "--save-load", "hunt" } + air("40")).status, kTableDone);
+    QCOMPARE(run(inBook + QStringList { "--load", "hunt" }).out, run(air("40")).out);
+    QCOMPARE(
+        run(inBook + QStringList { "--load", "hunt", "--humidity", "0" }).out, run(air("0")).out);
+    QCOMPARE(run(inBook + QStringList { "--load", "hunt", "--pressure", "23.1" }).out,
+        run({ "--altitude", "7000", "--temperature", "30", "--pressure", "23.1", "--humidity",
+                "40" })
+            .out);
+    QCOMPARE(withoutSavedTimes(run(inBook + QStringList { "--list-loads" }).out),
+        withoutSavedTimes(
+            kLoadsHeader + "hunt\t0.50\t187.5\t1400\t1.0\t50\t0\t7000\t30\tclassic\t\tT\n"));
 }
 
 void TestCli::importBesideAnotherSaveIsAllOrNone()

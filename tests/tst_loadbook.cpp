@@ -121,6 +121,7 @@ void compareLoads(const Load &actual, const Load &expected)
     }
     QCOMPARE(actual.model, expected.model);
     QCOMPARE(actual.drag, expected.drag);
+    QCOMPARE(actual.pressureSource, expected.pressureSource);
     QCOMPARE(actual.notes, expected.notes);
     QCOMPARE(actual.saved, expected.saved);
 }
@@ -165,6 +166,7 @@ private slots:
     void refusedFileStaysUnchanged_data();
     void refusedFileStaysUnchanged();
     void firstFormatBookIsUpgradedWhenWritten();
+    void secondFormatBookIsUpgradedWhenWritten();
     void tableIsTheFileFormat();
     void writeThatChangesNothingLeavesAFirstFormatBook_data();
     void writeThatChangesNothingLeavesAFirstFormatBook();
@@ -610,7 +612,7 @@ void TestLoadBook::refusedFileStaysUnchanged_data()
     QTest::newRow("cut short after its table's page")
         << Damage::CutShort << QStringLiteral("it is corrupt") << QStringLiteral("it is corrupt");
     const QString newer = QStringLiteral("it was written by a newer version of Vellaro (book "
-                                         "format 3; this version reads format 2)");
+                                         "format 4; this version reads format 3)");
     QTest::newRow("a newer user_version") << Damage::NewerFormat << newer << newer;
     // A first-format book that already holds one of the new columns: it reads,
     // but its upgrade fails, and with it the write it came with.
@@ -670,7 +672,7 @@ void TestLoadBook::refusedFileStaysUnchanged()
         writeFile(path, readFile(path).left(8192));
         break;
     case Damage::NewerFormat:
-        execOn(path, { QStringLiteral("PRAGMA user_version=3") });
+        execOn(path, { QStringLiteral("PRAGMA user_version=4") });
         break;
     case Damage::FirstFormatNotUpgradable:
         execOn(path,
@@ -870,6 +872,46 @@ void TestLoadBook::firstFormatBookIsUpgradedWhenWritten()
     QCOMPARE(applied.mWindDirection, 90.0);
 }
 
+// A book from before the measured air: read in the altitude's standard air,
+// upgraded by the first write, which may then keep a station pressure.
+void TestLoadBook::secondFormatBookIsUpgradedWhenWritten()
+{
+    const QString path = bookPath();
+    makeSecondFormatBook(path);
+    const QByteArray before = readFile(path);
+    LoadBook book(path);
+    const Outcome<QList<Load>> read = book.loads();
+    QVERIFY2(read.ok(), qPrintable(read.reason()));
+    QCOMPARE(read.value().size(), 1);
+    const Load old = read.value().first();
+    QCOMPARE(old.drag, QStringLiteral("g1"));
+    QCOMPARE(old.value(Parameter::BallisticCoefficient), 0.447);
+    QCOMPARE(old.pressureSource, QStringLiteral("standard"));
+    QCOMPARE(old.value(Parameter::Pressure), 29.92);
+    QCOMPARE(old.value(Parameter::Humidity), 0.0);
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(before.mid(60, 4), QByteArray("\0\0\0\2", 4)); // user_version 2
+
+    Shot measured;
+    measured.mPressureSource = AirPressure::Station;
+    measured.mPressure = 23.1;
+    measured.mHumidity = 40;
+    const Load fresh = loadFromShot(QStringLiteral("new"), measured);
+    QVERIFY(book.save(fresh, LoadBook::IfNameTaken::Keep).ok());
+    QCOMPARE(readFile(path).mid(60, 4), QByteArray("\0\0\0\3", 4));
+    const QList<Load> both = book.loads().value();
+    QCOMPARE(both.size(), 2);
+    QCOMPARE(both[0].pressureSource, QStringLiteral("station"));
+    QCOMPARE(both[0].value(Parameter::Pressure), 23.1);
+    QCOMPARE(both[0].value(Parameter::Humidity), 40.0);
+    compareLoads(both[1], old);
+    Shot applied;
+    QVERIFY(applyLoad(applied, both[0]).ok());
+    QCOMPARE(applied.mPressureSource, AirPressure::Station);
+    QCOMPARE(applied.mPressure, 23.1);
+    QCOMPARE(applied.mHumidity, 40.0);
+}
+
 // The table a new book creates and the one an upgraded first-format book ends
 // with, as the sqlite3 shell shows them: the file's format, written out.
 void TestLoadBook::tableIsTheFileFormat()
@@ -910,7 +952,10 @@ void TestLoadBook::tableIsTheFileFormat()
     drag TEXT NOT NULL DEFAULT 'sphere',
     ballistic_coefficient REAL NOT NULL DEFAULT 0.2,
     shooting_angle REAL NOT NULL DEFAULT 0,
-    wind_direction REAL NOT NULL DEFAULT 270
+    wind_direction REAL NOT NULL DEFAULT 270,
+    pressure_source TEXT NOT NULL DEFAULT 'standard',
+    pressure REAL NOT NULL DEFAULT 29.92,
+    humidity REAL NOT NULL DEFAULT 0
 ))"));
 
     const QString upgraded = bookPath();
@@ -919,7 +964,9 @@ void TestLoadBook::tableIsTheFileFormat()
         LoadBook(upgraded).save(namedLoad(QStringLiteral("b")), LoadBook::IfNameTaken::Keep).ok());
     QVERIFY(tableOf(upgraded).endsWith(QStringLiteral(
         ", drag TEXT NOT NULL DEFAULT 'sphere', ballistic_coefficient REAL NOT NULL DEFAULT 0.2, "
-        "shooting_angle REAL NOT NULL DEFAULT 0, wind_direction REAL NOT NULL DEFAULT 270)")));
+        "shooting_angle REAL NOT NULL DEFAULT 0, wind_direction REAL NOT NULL DEFAULT 270, "
+        "pressure_source TEXT NOT NULL DEFAULT 'standard', pressure REAL NOT NULL DEFAULT "
+        "29.92, humidity REAL NOT NULL DEFAULT 0)")));
 }
 
 enum class Refused { SaveUnderAHeldName, DeleteOfAMissingName, ImportRefused, ImportSkipped };
@@ -975,7 +1022,7 @@ void TestLoadBook::writeThatChangesNothingLeavesAFirstFormatBook()
     // The next write that stores something still upgrades it.
     QCOMPARE(book.save(namedLoad(QStringLiteral("new")), LoadBook::IfNameTaken::Keep).value(),
         LoadBook::Saved::Added);
-    QCOMPARE(readFile(path).mid(60, 4), QByteArray("\0\0\0\2", 4));
+    QCOMPARE(readFile(path).mid(60, 4), QByteArray("\0\0\0\3", 4));
     QCOMPARE(namesOf(book), (QStringList { QStringLiteral("new"), QStringLiteral("old") }));
 }
 
@@ -991,6 +1038,10 @@ void TestLoadBook::firstVersionDocumentImports()
         "ballisticCoefficient": 0.2, "shootingAngle": 0, "windDirection": 270, "notes": ""}]})");
     QVERIFY2(second.ok(), qPrintable(second.reason()));
     QVERIFY(!second.value().first().saved.isValid());
+    // From before the measured air: the altitude's standard air.
+    QCOMPARE(second.value().first().pressureSource, QStringLiteral("standard"));
+    QCOMPARE(second.value().first().value(Parameter::Pressure), 29.92);
+    QCOMPARE(second.value().first().value(Parameter::Humidity), 0.0);
     const Outcome<QList<Load>> read = loadsFromJson(R"({"format": "vellaro-loads", "version": 1,
         "loads": [{"name": "a", "caliber": 0.5, "weight": 187.5, "muzzleVelocity": 1400,
         "sightHeight": 1, "sightDistance": 50, "crossWind": 0, "altitude": 0,
@@ -1016,6 +1067,9 @@ void TestLoadBook::exportThenImportKeepsEveryValue()
     awkward.setValue(Parameter::BallisticCoefficient, 0.1 + 0.2);
     awkward.setValue(Parameter::ShootingAngle, -100.0 / 3);
     awkward.setValue(Parameter::WindDirection, 359.9);
+    awkward.pressureSource = QStringLiteral("sea-level");
+    awkward.setValue(Parameter::Pressure, 29.92 + 1.0 / 3);
+    awkward.setValue(Parameter::Humidity, 100.0 / 3);
     QVERIFY(book.save(awkward, LoadBook::IfNameTaken::Keep).ok());
     QVERIFY(book.save(namedLoad(QStringLiteral("plain")), LoadBook::IfNameTaken::Keep).ok());
     const QList<Load> saved = book.loads().value();
@@ -1023,7 +1077,7 @@ void TestLoadBook::exportThenImportKeepsEveryValue()
     const QByteArray json = loadsToJson(saved).value();
     const QJsonObject document = QJsonDocument::fromJson(json).object();
     QCOMPARE(document.value(QStringLiteral("format")).toString(), QStringLiteral("vellaro-loads"));
-    QCOMPARE(document.value(QStringLiteral("version")).toInt(), 2);
+    QCOMPARE(document.value(QStringLiteral("version")).toInt(), 3);
     QCOMPARE(document.value(QStringLiteral("loads")).toArray().size(), 2);
 
     const Outcome<QList<Load>> read = loadsFromJson(json);
@@ -1050,6 +1104,9 @@ void TestLoadBook::documentIsLaidOutAsQtLaysItOut_data()
     awkward.setValue(Parameter::BallisticCoefficient, 0.1 + 0.2);
     awkward.setValue(Parameter::ShootingAngle, -100.0 / 3);
     awkward.setValue(Parameter::WindDirection, 359.9);
+    awkward.pressureSource = QStringLiteral("station");
+    awkward.setValue(Parameter::Pressure, 0.1 + 24.2);
+    awkward.setValue(Parameter::Humidity, 12.5);
     awkward.saved = QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5), Qt::UTC);
     Load unsaved = namedLoad(QStringLiteral("plain"));
     QTest::newRow("none") << QList<Load>();
@@ -1071,7 +1128,10 @@ void TestLoadBook::documentIsLaidOutAsQtLaysItOut()
             { "sightDistance", load.value(Parameter::AimDistance) },
             { "crossWind", load.value(Parameter::CrossWind) },
             { "altitude", load.value(Parameter::Altitude) },
-            { "temperature", load.value(Parameter::Temperature) }, { "model", load.model },
+            { "temperature", load.value(Parameter::Temperature) },
+            { "pressureSource", load.pressureSource },
+            { "pressure", load.value(Parameter::Pressure) },
+            { "humidity", load.value(Parameter::Humidity) }, { "model", load.model },
             { "formFactor", load.value(Parameter::FormFactor) }, { "drag", load.drag },
             { "ballisticCoefficient", load.value(Parameter::BallisticCoefficient) },
             { "shootingAngle", load.value(Parameter::ShootingAngle) },
@@ -1080,7 +1140,7 @@ void TestLoadBook::documentIsLaidOutAsQtLaysItOut()
             object.insert("saved", load.saved.toString(Qt::ISODate));
         list.append(object);
     }
-    const QJsonObject document { { "format", "vellaro-loads" }, { "version", 2 },
+    const QJsonObject document { { "format", "vellaro-loads" }, { "version", 3 },
         { "loads", list } };
     const Outcome<QByteArray> written = loadsToJson(loads);
     QVERIFY2(written.ok(), qPrintable(written.reason()));
@@ -1255,9 +1315,9 @@ void TestLoadBook::refusedDocuments_data()
         << QStringLiteral("it is not a list of Vellaro loads (its \"format\" is not "
                           "\"vellaro-loads\")");
     QTest::newRow("a newer version")
-        << document(load, R"("format": "vellaro-loads", "version": 3)")
-        << QStringLiteral("it was written by a newer version of Vellaro (loads format 3; this "
-                          "version reads format 2)");
+        << document(load, R"("format": "vellaro-loads", "version": 4)")
+        << QStringLiteral("it was written by a newer version of Vellaro (loads format 4; this "
+                          "version reads format 3)");
     QTest::newRow("version as text")
         << document(load, R"("format": "vellaro-loads", "version": "1")")
         << QStringLiteral("its \"version\" is not a version of the loads format");
@@ -1364,6 +1424,33 @@ void TestLoadBook::refusedDocuments_data()
             << QStringLiteral("the load 'a' has no %1 for \"%2\"")
                    .arg(QLatin1String(key.kind), QLatin1String(key.key));
     }
+    // A version-3 document gives the measured air's too.
+    const QByteArray third = R"("format": "vellaro-loads", "version": 3)";
+    const QByteArray air
+        = full.chopped(1) + R"(, "pressureSource": "station", "pressure": 25.12, "humidity": 40})";
+    const Outcome<QList<Load>> measured = loadsFromJson(document(air, third));
+    QVERIFY2(measured.ok(), qPrintable(measured.reason()));
+    const struct {
+        const char *key;
+        const char *given;
+        const char *kind;
+    } airKeys[] = {
+        { "pressureSource", R"(, "pressureSource": "station")", "text" },
+        { "pressure", R"(, "pressure": 25.12)", "number" },
+        { "humidity", R"(, "humidity": 40)", "number" },
+    };
+    for (const auto &key : airKeys) {
+        QByteArray without = air;
+        QVERIFY(without.contains(key.given));
+        without.replace(key.given, "");
+        QTest::addRow("version 3 without \"%s\"", key.key)
+            << document(without, third)
+            << QStringLiteral("the load 'a' has no %1 for \"%2\"")
+                   .arg(QLatin1String(key.kind), QLatin1String(key.key));
+    }
+    QTest::newRow("a pressure source as a number")
+        << document(QByteArray(air).replace(R"("station")", "2"), third)
+        << QStringLiteral("the load 'a' has a pressure source of the wrong kind");
     QByteArray noName = full;
     noName.replace(R"("name": "a", )", "");
     QTest::newRow("version 2 without a name")

@@ -49,6 +49,9 @@ void TestMetric::typedValuesStoredImperial_data()
     QTest::newRow("-23.3 C") << Parameter::Temperature << -23.3 << -9.94;
     QTest::newRow("914 m is 3000 ft") << Parameter::Altitude << 914.0 << 3000.0;
     QTest::newRow("4877 m is 16000 ft") << Parameter::Altitude << 4877.0 << 16000.0;
+    QTest::newRow("1016 hPa is 30.0025 inHg")
+        << Parameter::Pressure << 1016.0 << 30.002459847347723;
+    QTest::newRow("40 % is 40 %") << Parameter::Humidity << 40.0 << 40.0;
 }
 
 void TestMetric::typedValuesStoredImperial()
@@ -122,6 +125,9 @@ void TestMetric::rangesRoundedInward_data()
     QTest::newRow("sight-in") << Parameter::AimDistance << QStringLiteral("5 to 182");
     QTest::newRow("wind") << Parameter::CrossWind << QStringLiteral("0 to 26.8");
     QTest::newRow("temperature") << Parameter::Temperature << QStringLiteral("-23.3 to 48.8");
+    // 15 and 32.5 inHg are 507.958 and 1100.576 hPa.
+    QTest::newRow("pressure") << Parameter::Pressure << QStringLiteral("508 to 1100.5");
+    QTest::newRow("humidity") << Parameter::Humidity << QStringLiteral("0 to 100");
     QTest::newRow("form factor") << Parameter::FormFactor << QStringLiteral("0.5 to 2");
     QTest::newRow("coefficient") << Parameter::BallisticCoefficient << QStringLiteral("0.01 to 2");
     QTest::newRow("angle") << Parameter::ShootingAngle << QStringLiteral("-60 to 60");

@@ -1,3 +1,4 @@
+#include "airsettings.h"
 #include "chartwindow.h"
 #include "fitdialog.h"
 #include "loadbook.h"
@@ -76,7 +77,8 @@ void TestMetricWindow::rowsCarryTheFormsTexts()
         if (units == UnitSystem::Metric)
             driver.widget<QAction>("mActMetricUnits")->trigger();
         for (const ParameterField &field : parameterFields()) {
-            if (field.takenBy != TakenBy::EveryModel)
+            // The measured air's fields are the air window's.
+            if (field.takenBy != TakenBy::EveryModel || isMeasuredAirValue(field.parameter))
                 continue;
             const QWidget *edit = driver.widget(field.objectName);
             QCOMPARE(edit->statusTip(), parameterStatusTip(field.parameter, units));

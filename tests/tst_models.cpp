@@ -35,7 +35,7 @@ void TestModels::init()
 void TestModels::dataMenuOffersTwoModels()
 {
     const QList<QAction *> entries = mDriver->window->menuBar()->actions()[0]->menu()->actions();
-    QCOMPARE(entries.size(), 11); // the units' choice follows, then the range card
+    QCOMPARE(entries.size(), 12); // the air's window follows, the units' choice, the range card
     QVERIFY(entries[3]->isSeparator());
     QCOMPARE(entries[6]->text(), QString::fromUtf8("Point-Mass Settings\u2026"));
     QCOMPARE(entries[6]->objectName(), QStringLiteral("mActShowPointMass"));

@@ -45,6 +45,15 @@ void TestParameters::parse_data()
     accept("velocity at its lower bound", P::MuzzleVelocity, "100", 100);
     accept("velocity at its upper bound", P::MuzzleVelocity, "4000", 4000);
     accept("velocity with an exponent", P::MuzzleVelocity, "1.2e3", 1200);
+    accept("pressure at its lower bound", P::Pressure, "15", 15);
+    accept("pressure at its upper bound", P::Pressure, "32.5", 32.5);
+    refuse("pressure below", P::Pressure, "14.99", "Pressure must be greater than 15 inHg.");
+    refuse("pressure above", P::Pressure, "32.51", "Pressure must be less than 32.5 inHg.");
+    refuse("pressure in words", P::Pressure, "high", "Pressure is not a valid number");
+    accept("humidity of dry air", P::Humidity, "0", 0);
+    accept("humidity saturated", P::Humidity, "100", 100);
+    refuse("humidity below", P::Humidity, "-1", "Humidity must be greater than 0 %.");
+    refuse("humidity above", P::Humidity, "100.1", "Humidity must be less than 100 %.");
     refuse("velocity below", P::MuzzleVelocity, "99.9", "MV must be greater than 100 fps");
     refuse("velocity above", P::MuzzleVelocity, "4001", "MV must be less than 4000 fps");
     refuse("velocity nan", P::MuzzleVelocity, "nan", "MV is not a valid number");

@@ -733,6 +733,13 @@ void TestRangeCard::summaryFromOptions_data()
         << QStringList { "--model", "point-mass", "--drag", "g1", "--bc", "0.19", "--angle", "20",
                "--wind-from", "90" }
         << QStringList { "Point-mass model (G1, BC 0.190), 20.0\u00b0 uphill, wind from 90\u00b0" };
+    // The measured air on its own line, as the pane has it; the shot's values
+    // name no pressure (densities by an independent CIPM-2007 script).
+    QTest::newRow("a station pressure and humidity")
+        << QStringList { "--pressure", "25.12", "--humidity", "40" }
+        << QStringList { "0.50 in, 187.5 gr, 1400 ft/s, wind 0 mph, 0 ft, 70 \u00b0F Air: "
+                         "station pressure 25.12 inHg, humidity 40 %, density 1.0029 "
+                         "kg/m\u00b3, density altitude 6678 ft" };
 }
 
 void TestRangeCard::summaryFromOptions()

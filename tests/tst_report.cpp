@@ -2,6 +2,7 @@
 #include "flownshot.h"
 #include "report.h"
 #include "shot.h"
+#include "unitfields.h"
 
 #include <QLocale>
 #include <QTest>
@@ -72,6 +73,10 @@ private slots:
     void forceTable();
     void forceTableScalesWithTheArea();
     void numbersIgnoreTheLocale();
+    void airLine_data();
+    void airLine();
+    void standardPressureFliesAsStandardAir_data();
+    void standardPressureFliesAsStandardAir();
 };
 
 void TestReport::sampling_data()
@@ -242,6 +247,120 @@ void TestReport::numbersIgnoreTheLocale()
         QCOMPARE(forceFileContent(shot, units), forces);
     }
     QLocale::setDefault(QLocale::c());
+}
+
+// Densities and density altitudes by an independent script of the CIPM-2007
+// formula and the density altitude's power law.
+void TestReport::airLine_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<double>("pressure");
+    QTest::addColumn<double>("humidity");
+    QTest::addColumn<double>("altitude");
+    QTest::addColumn<double>("temperature");
+    QTest::addColumn<UnitSystem>("units");
+    QTest::addColumn<QString>("line");
+    const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
+    row("standard air: no line") << int(AirPressure::Standard) << 25.12 << 40.0 << 0.0 << 70.0
+                                 << kImperial << QString();
+    row("station pressure") << int(AirPressure::Station) << 25.12 << 40.0 << 0.0 << 70.0
+                            << kImperial
+                            << QStringLiteral(
+                                   "Air: station pressure 25.12 inHg, humidity 40 %, "
+                                   "density 1.0029 kg/m\u00b3, density altitude 6678 ft");
+    row("sea-level pressure at 5000 ft")
+        << int(AirPressure::SeaLevel) << 30.01 << 40.0 << 5000.0 << 52.25 << kImperial
+        << QStringLiteral("Air: sea-level pressure 30.01 inHg at 5000 ft, "
+                          "humidity 40 %, density 1.0334 kg/m\u00b3, density "
+                          "altitude 5699 ft");
+    // 25.12 inHg is 850.661 hPa; 6678 ft is 2035 m.
+    row("metric station pressure")
+        << int(AirPressure::Station) << 25.12 << 40.0 << 0.0 << 70.0 << UnitSystem::Metric
+        << QStringLiteral("Air: station pressure 850.7 hPa, humidity 40 %, "
+                          "density 1.0029 kg/m\u00b3, density altitude 2035 m");
+    row("metric sea-level pressure at 1524 m")
+        << int(AirPressure::SeaLevel) << 30.01 << 40.0 << 5000.0 << 52.25 << UnitSystem::Metric
+        << QStringLiteral("Air: sea-level pressure 1016.3 hPa at 1524 m, humidity 40 %, density "
+                          "1.0334 kg/m\u00b3, density altitude 1737 m");
+    row("a cold hunt at 7000 ft") << int(AirPressure::Station) << 23.1 << 0.0 << 7000.0 << 30.0
+                                  << kImperial
+                                  << QStringLiteral(
+                                         "Air: station pressure 23.10 inHg, humidity 0 "
+                                         "%, density 1.0022 kg/m\u00b3, density altitude "
+                                         "6700 ft");
+}
+
+void TestReport::airLine()
+{
+    QFETCH(int, source);
+    QFETCH(double, pressure);
+    QFETCH(double, humidity);
+    QFETCH(double, altitude);
+    QFETCH(double, temperature);
+    QFETCH(UnitSystem, units);
+    QFETCH(QString, line);
+    Shot shot;
+    shot.setAltitude(altitude);
+    shot.mTemperature = temperature;
+    shot.mPressureSource = AirPressure(source);
+    shot.mPressure = pressure;
+    shot.mHumidity = humidity;
+    QCOMPARE(::airLine(shot, units), line);
+    // The pane's line before the header, after the units' line.
+    const QStringList lines = tableLines(shot, shot.fly(sampleGrid(units)), units);
+    const int header = int(lines.indexOf(tableHeader(units)));
+    QCOMPARE(lines.contains(line), !line.isEmpty());
+    if (!line.isEmpty())
+        QCOMPARE(lines[header - 1], line);
+}
+
+// The altitude's standard pressure given as a station pressure, dry: the
+// density ratio becomes CIPM's dry air against the program's reference air.
+// At sea level and 70 degrees F that is 1.00011992 (1.1999458 kg/m^3 against
+// 0.0023280 slug/ft^3, 1.1998019 kg/m^3): the table's rows stay as they are.
+// At 5000 ft the standard air is the pressure's ratio alone (0.8317737, at its
+// standard 52.25 degrees F), and CIPM's dry air is 1.0348257 times as dense,
+// the reference's 70 degrees F against 52.25.
+void TestReport::standardPressureFliesAsStandardAir_data()
+{
+    QTest::addColumn<double>("altitude");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("sameRows");
+    QTest::newRow("sea level, classic")
+        << 0.0 << int(BallisticModel::Classic) << 1.0001199217016021 << true;
+    QTest::newRow("sea level, point mass")
+        << 0.0 << int(BallisticModel::PointMass) << 1.0001199217016021 << true;
+    QTest::newRow("5000 ft, classic")
+        << 5000.0 << int(BallisticModel::Classic) << 1.0348257227605293 << false;
+}
+
+void TestReport::standardPressureFliesAsStandardAir()
+{
+    QFETCH(double, altitude);
+    QFETCH(int, model);
+    QFETCH(double, ratio);
+    QFETCH(bool, sameRows);
+    Shot standard;
+    standard.mModel = BallisticModel(model);
+    standard.setAltitude(altitude);
+    Shot measured = standard;
+    measured.mPressureSource = AirPressure::Station;
+    measured.mPressure = Air::standardPressure(altitude);
+    QVERIFY(
+        qAbs(measured.air().densityRatio() / standard.air().densityRatio() / ratio - 1) < 1e-12);
+    const Flight standardFlight = standard.fly(SampleGrid::Yards);
+    const Flight measuredFlight = measured.fly(SampleGrid::Yards);
+    // The data file has no air line: its columns and rows only.
+    QCOMPARE(fileLines(dataFileContent(measured, measuredFlight, kImperial)).first(),
+        QStringLiteral("Yards\tVelocity\tFpe\tDrop\tDrift\tTOF"));
+    QCOMPARE(fileLines(dataFileContent(measured, measuredFlight, kImperial)).size(),
+        fileLines(dataFileContent(standard, standardFlight, kImperial)).size());
+    for (int yard : { 100, 200 }) {
+        const QString standardRow = tableRow(yard, rowValues(standard, standardFlight, yard));
+        const QString measuredRow = tableRow(yard, rowValues(measured, measuredFlight, yard));
+        QCOMPARE(standardRow == measuredRow, sameRows);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestReport)

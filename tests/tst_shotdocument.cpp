@@ -19,6 +19,7 @@ private slots:
     void unitsAreRememberedAndSwitchOnlyOnce();
     void aWholeSetupIsOneChange();
     void theSameDragTableChangesNothing();
+    void theSamePressureSourceChangesNothing();
     void firingFliesTheSetupAsStored();
 };
 
@@ -51,6 +52,10 @@ void TestShotDocument::storesTypedValues_data()
         << UnitSystem::Imperial << int(Parameter::Caliber) << "0.45" << 0.45 << 136.70222441793751;
     QTest::newRow("in millimetres")
         << UnitSystem::Metric << int(Parameter::Caliber) << "12.7" << 0.5 << 187.52019810416664;
+    // 1013.25 hPa / 33.86389 hPa per inHg.
+    QTest::newRow("a pressure in hectopascals")
+        << UnitSystem::Metric << int(Parameter::Pressure) << "1013.25" << 29.921252401894762
+        << 187.52019810416664;
 }
 
 // A typed value is checked by its field's rule in the document's units and
@@ -126,6 +131,17 @@ void TestShotDocument::theSameDragTableChangesNothing()
     QCOMPARE(changed.size(), 2);
     QCOMPARE(document.shot().mWindDirection, 90.0);
     QCOMPARE(document.shot().mDragFunction, DragFunction::G1);
+}
+
+void TestShotDocument::theSamePressureSourceChangesNothing()
+{
+    ShotDocument document;
+    QSignalSpy changed(&document, &ShotDocument::changed);
+    document.setPressureSource(AirPressure::Standard);
+    QCOMPARE(changed.size(), 0);
+    document.setPressureSource(AirPressure::SeaLevel);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(document.shot().mPressureSource, AirPressure::SeaLevel);
 }
 
 // The default shot's table has 413 samples; the flight is the one fired, and

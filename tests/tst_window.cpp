@@ -67,13 +67,14 @@ void TestWindow::titleSizeAndMenu()
     QCOMPARE(menus[0]->text(), QStringLiteral("Data"));
     const QList<QAction *> entries = menus[0]->menu()->actions();
     // Then a separator, the two models and the point-mass settings, checked in
-    // tst_models, the units' choice after another, and the range card after a
-    // third, checked in tst_rangecardwindow.
-    QCOMPARE(entries.size(), 11);
-    QVERIFY(entries[7]->isSeparator());
-    QCOMPARE(entries[8]->text(), QStringLiteral("Metric Units"));
-    QCOMPARE(entries[8]->objectName(), QStringLiteral("mActMetricUnits"));
-    QVERIFY(entries[8]->isCheckable());
+    // tst_models, the air's window, checked in tst_airwindow, the units'
+    // choice after another, and the range card after a third, checked in
+    // tst_rangecardwindow.
+    QCOMPARE(entries.size(), 12);
+    QVERIFY(entries[8]->isSeparator());
+    QCOMPARE(entries[9]->text(), QStringLiteral("Metric Units"));
+    QCOMPARE(entries[9]->objectName(), QStringLiteral("mActMetricUnits"));
+    QVERIFY(entries[9]->isCheckable());
     QCOMPARE(entries[0]->text(), QStringLiteral("Show Force Data"));
     QCOMPARE(entries[0]->objectName(), QStringLiteral("mActShowForce"));
     QCOMPARE(entries[0]->parent(), &window);

@@ -1,5 +1,6 @@
 #include "childwindows.h"
 
+#include "airwindow.h"
 #include "chartwindow.h"
 #include "pointblankwindow.h"
 #include "pointmasswindow.h"
@@ -27,6 +28,7 @@ ChildWindows::ChildWindows(QWidget *owner, ShotDocument &document)
 ChildWindows::~ChildWindows()
 {
     delete mRangeCard;
+    delete mAir;
     delete mPointMass;
     delete mPointBlank;
     delete mChart;
@@ -65,6 +67,13 @@ void ChildWindows::showPointMass()
     if (!mPointMass)
         mPointMass = new PointMassWindow(mDocument, mOwner);
     bringUp(mPointMass);
+}
+
+void ChildWindows::showAir()
+{
+    if (!mAir)
+        mAir = new AirWindow(mDocument, mOwner);
+    bringUp(mAir);
 }
 
 void ChildWindows::showRangeCard()

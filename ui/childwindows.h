@@ -6,6 +6,7 @@
 class ChartWindow;
 class PointBlankWindow;
 class PointMassWindow;
+class AirWindow;
 class QWidget;
 class RangeCardDialog;
 class ShotDocument;
@@ -24,6 +25,7 @@ public:
     void showChart();
     void showPointBlank();
     void showPointMass();
+    void showAir();
     void showRangeCard();
     // The load last opened or saved, which the range card names.
     void setLoad(const QString &name, const QString &notes);
@@ -42,5 +44,6 @@ private:
     ChartWindow *mChart = nullptr;
     PointBlankWindow *mPointBlank = nullptr;
     PointMassWindow *mPointMass = nullptr;
+    AirWindow *mAir = nullptr;
     RangeCardDialog *mRangeCard = nullptr;
 };

@@ -65,6 +65,14 @@ void ShotDocument::setDragFunction(DragFunction function)
     emit changed();
 }
 
+void ShotDocument::setPressureSource(AirPressure source)
+{
+    if (source == mShot.mPressureSource)
+        return;
+    mShot.mPressureSource = source;
+    emit changed();
+}
+
 void ShotDocument::setShot(const Shot &setup)
 {
     mShot = setup;

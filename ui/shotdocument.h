@@ -46,6 +46,9 @@ public:
     // The point-mass model's drag table; the one stored already changes
     // nothing.
     void setDragFunction(DragFunction function);
+    // Where the air's pressure comes from; the one stored already changes
+    // nothing.
+    void setPressureSource(AirPressure source);
     // A whole setup at once, as an opened load brings it: one change.
     void setShot(const Shot &setup);
     // Flies the setup; the flight is the last one until the next.

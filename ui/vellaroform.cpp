@@ -1,5 +1,6 @@
 #include "vellaroform.h"
 
+#include "airsettings.h"
 #include "parameters.h"
 #include "unitfields.h"
 
@@ -139,7 +140,8 @@ QList<std::pair<const ParameterField *, const EntryRowNames *>> entryRows()
 {
     QList<std::pair<const ParameterField *, const EntryRowNames *>> rows;
     for (const ParameterField &field : parameterFields())
-        if (field.takenBy == TakenBy::EveryModel)
+        // The measured air's values are the air window's.
+        if (field.takenBy == TakenBy::EveryModel && !isMeasuredAirValue(field.parameter))
             rows.append({ &field, &kEntryRows[rows.size()] });
     Q_ASSERT(rows.size() == int(std::size(kEntryRows)));
     return rows;
@@ -182,6 +184,7 @@ void VellaroForm::setupForm(QMainWindow *window)
     mActMetricUnits = newAction(window, "mActMetricUnits");
     mActMetricUnits->setCheckable(true);
     mActShowPointMass = newAction(window, "mActShowPointMass");
+    mActShowAir = newAction(window, "mActShowAir");
     mActSaveLoad = newAction(window, "mActSaveLoad");
     mActOpenLoad = newAction(window, "mActOpenLoad");
     mActExportLoads = newAction(window, "mActExportLoads");
@@ -260,6 +263,7 @@ void VellaroForm::setupForm(QMainWindow *window)
     menuMake_Force_Table->addAction(mActClassicModel);
     menuMake_Force_Table->addAction(mActPointMassModel);
     menuMake_Force_Table->addAction(mActShowPointMass);
+    menuMake_Force_Table->addAction(mActShowAir);
     menuMake_Force_Table->addSeparator();
     menuMake_Force_Table->addAction(mActMetricUnits);
     menuMake_Force_Table->addSeparator();
@@ -299,6 +303,9 @@ void VellaroForm::retranslateForm(QMainWindow *window)
     mActMetricUnits->setText(tr("Metric Units"));
     mActMetricUnits->setStatusTip(
         tr("Type and read millimetres, grams, metres, m/s, centimetres and degrees Celsius"));
+    mActShowAir->setText(tr("Air\u2026"));
+    mActShowAir->setStatusTip(tr("Station or sea-level pressure and humidity, with the density "
+                                 "altitude they give"));
     mActShowPointMass->setText(tr("Point-Mass Settings\u2026"));
     mActShowPointMass->setStatusTip(
         tr("Drag table, ballistic coefficient, shooting angle and wind direction"));

@@ -36,6 +36,7 @@ struct VellaroForm {
     QAction *mActPointMassModel = nullptr;
     QAction *mActMetricUnits = nullptr;
     QAction *mActShowPointMass = nullptr;
+    QAction *mActShowAir = nullptr;
     // The load book's commands, in the "Loads" menu.
     QAction *mActSaveLoad = nullptr;
     QAction *mActOpenLoad = nullptr;
