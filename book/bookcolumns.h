@@ -8,7 +8,7 @@
 // The load book's columns, the file's format: their names never follow a
 // rename elsewhere. A column is a load's text or one of its values (a row of
 // the parameter table, whose column it names).
-enum class BookText { Name, Model, Drag, Notes, Saved, Value };
+enum class BookText { Name, Model, Drag, TwistHand, Notes, Saved, Value };
 
 struct BookColumn {
     BookText text;
@@ -24,6 +24,7 @@ struct BookColumn {
 
 // In the order a load is read and written: the name, the values in the
 // parameter table's order with the model's name before the first value only
-// the point-mass model takes and the drag table's before the first value of
-// the second format, then the notes and the saved time.
+// the point-mass model takes, the drag table's before the first value of
+// the second format and the twist's hand after the twist, then the notes and
+// the saved time.
 const QList<BookColumn> &bookColumns();

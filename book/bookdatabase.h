@@ -25,7 +25,7 @@ public:
     // PRAGMA user_version so that a later program can migrate it.
     // Format 2 added the point-mass settings' columns; a book of format 1 is
     // read as it is and upgraded in the transaction that first writes it.
-    static constexpr int kFormat = 2;
+    static constexpr int kFormat = 3;
 
     // A symbolic link is followed. Reading a file that does not exist is
     // refused; writing one creates it, and the folders above it (above the

@@ -83,6 +83,7 @@ Load loadFromShot(const QString &name, const Shot &shot, const QString &notes)
         load.setValue(field.parameter, shot.*field.member);
     load.model = modelName(shot.mModel);
     load.drag = dragFunctionName(shot.mDragFunction);
+    load.twistHand = twistHandName(shot.mTwistHand);
     load.notes = notes;
     return load;
 }
@@ -97,6 +98,7 @@ Outcome<void> applyLoad(Shot &shot, const Load &load)
     applyParameters(shot, values);
     shot.mModel = *modelNamed(load.model);
     shot.mDragFunction = *dragFunctionNamed(load.drag);
+    shot.mTwistHand = *twistHandNamed(load.twistHand);
     return {};
 }
 
@@ -154,6 +156,10 @@ Outcome<void> checkLoad(const Load &load)
         if (!typeableValue(field.parameter, load.values))
             return outsideAcceptedValues(load, QString::fromLatin1(field.noun),
                 load.value(field.parameter), acceptedValues(field.parameter));
+        if (precedesHandName(field) && !twistHandNamed(load.twistHand))
+            return Failure { QStringLiteral("the load '%1' names a twist hand this program does "
+                                            "not have, '%2'")
+                                 .arg(load.name, load.twistHand) };
     }
     return {};
 }

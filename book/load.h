@@ -18,6 +18,9 @@ inline constexpr char kPointMassModel[] = "point-mass";
 // The book format and exchange version that added the drag table's name and
 // the point-mass values after it.
 inline constexpr int kDragTableFormat = 2;
+// The book format and exchange version that added a bullet's length and
+// twist and the twist's hand.
+inline constexpr int kTwistFormat = 3;
 
 // Where a load's names stand among its values, in the book's columns, the
 // exchange's keys and the check of a load: the model's before the first value
@@ -30,6 +33,11 @@ inline bool followsModelName(const ParameterField &field)
 inline bool followsDragName(const ParameterField &field)
 {
     return field.takenBy == TakenBy::PointMass && field.sinceFormat >= kDragTableFormat;
+}
+// The twist's hand comes right after the twist it turns.
+inline bool precedesHandName(const ParameterField &field)
+{
+    return field.parameter == Parameter::Twist;
 }
 
 // The longest name a load may have, in characters (Unicode code points).
@@ -44,6 +52,7 @@ struct Load {
     QDateTime saved; // UTC; set by the book when the load is saved
     QString model = QString::fromLatin1(kClassicModel);
     QString drag = QStringLiteral("sphere");                      // the drag table's name
+    QString twistHand = QStringLiteral("right");                  // the twist's hand's name
     std::array<double, kParameterCount> values = defaultValues(); // indexed by Parameter
 
     double value(Parameter parameter) const { return values[static_cast<int>(parameter)]; }
@@ -57,11 +66,12 @@ struct Load {
 QString modelName(BallisticModel model);
 std::optional<BallisticModel> modelNamed(const QString &name);
 
-// The shot's values, model and drag table under a name, saved time unset.
+// The shot's values, model, drag table and twist's hand under a name, saved time unset.
 Load loadFromShot(const QString &name, const Shot &shot, const QString &notes = {});
 
 // Stores the load's values in the shot as typing them in the parameter
-// table's order would (see applyParameters), with its model and drag table,
+// table's order would (see applyParameters), with its model, drag table and
+// twist's hand,
 // once checkLoad() accepts it; a refused load leaves the shot as it was. The
 // series and the sight slope are left for the next run.
 Outcome<void> applyLoad(Shot &shot, const Load &load);
@@ -82,7 +92,8 @@ Outcome<void> checkLoadNotes(const QString &notes);
 // values a user could have typed (see typeableValue), the name of a model and
 // of a drag table. The refusal names the load, the value and what is
 // accepted; the model's name is checked before the values only the point-mass
-// model takes, the drag table's before those of the book's second format.
+// model takes, the drag table's before those of the book's second format, the
+// twist's hand after the twist.
 Outcome<void> checkLoad(const Load &load);
 
 // The name, or the name with " (2)", " (3)", ... after it (shortened to fit),

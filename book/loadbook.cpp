@@ -60,6 +60,9 @@ Load loadAt(const QSqlQuery &query)
         case BookText::Drag:
             load.drag = value.toString();
             break;
+        case BookText::TwistHand:
+            load.twistHand = value.toString();
+            break;
         case BookText::Notes:
             load.notes = value.toString();
             break;
@@ -94,6 +97,9 @@ Outcome<void> insert(const BookDatabase &book, const Load &load)
             break;
         case BookText::Drag:
             query.addBindValue(load.drag);
+            break;
+        case BookText::TwistHand:
+            query.addBindValue(load.twistHand);
             break;
         case BookText::Notes:
             query.addBindValue(load.notes);

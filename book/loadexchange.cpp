@@ -13,9 +13,9 @@
 namespace {
 
 constexpr char kFormat[] = "vellaro-loads";
-// Version 2 added the point-mass settings; a version-1 document reads with
-// their defaults.
-constexpr int kVersion = 2;
+// Version 2 added the point-mass settings, version 3 a bullet's length and
+// twist and the twist's hand; an older document reads with their defaults.
+constexpr int kVersion = 3;
 constexpr int kFirstVersion = 1;
 
 // The keys a document of the version (2 or later) gives every load besides
@@ -46,6 +46,8 @@ QList<RequiredKey> requiredKeys(qint64 version)
             dragNamed = true;
         }
         keys.append({ QString::fromLatin1(field.key), true });
+        if (precedesHandName(field))
+            keys.append({ QStringLiteral("twistHand"), false });
     }
     keys.append({ QStringLiteral("notes"), false });
     return keys;
@@ -65,6 +67,7 @@ QJsonObject loadToJson(const Load &load)
         object.insert(key(field.key), load.value(field.parameter));
     object.insert(key("model"), load.model);
     object.insert(key("drag"), load.drag);
+    object.insert(key("twistHand"), load.twistHand);
     object.insert(key("notes"), load.notes);
     if (load.saved.isValid())
         object.insert(key("saved"), load.saved.toUTC().toString(Qt::ISODate));
@@ -145,6 +148,12 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index, qint64 version)
                                  .arg(load.name, key(field.key)) };
         load.setValue(field.parameter, given.toDouble());
     }
+    const QJsonValue hand = object.value(key("twistHand"));
+    if (!hand.isUndefined() && !hand.isString())
+        return Failure {
+            QStringLiteral("the load '%1' has a twist hand of the wrong kind").arg(load.name)
+        };
+    load.twistHand = hand.toString(load.twistHand);
     load.notes = notes.toString();
     if (saved.isString()) {
         load.saved = QDateTime::fromString(saved.toString(), Qt::ISODate);

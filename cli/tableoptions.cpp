@@ -204,7 +204,7 @@ TableOptions addTableOptions(QCommandLineParser &parser)
     parser.addOptions({ options.data, options.forces, options.write, options.jobs, options.shard,
         options.quiet, options.chart, options.model, options.formFactor, options.drag });
     for (const ParameterField &field : parameterFields())
-        if (field.takenBy == TakenBy::PointMass && field.parameter != Parameter::FormFactor)
+        if (field.takenBy != TakenBy::EveryModel && field.parameter != Parameter::FormFactor)
             parser.addOption(QCommandLineOption(QString::fromLatin1(field.option),
                 parameterHelp(field.parameter), QStringLiteral("value")));
     parser.addOptions({ options.pointBlank, options.minimumEnergy, options.fitSpeed,

@@ -5,6 +5,8 @@
 #include "pointmasssettings.h"
 #include "quantity.h"
 #include "shot.h"
+#include "stability.h"
+#include "unitfields.h"
 
 #include <cmath>
 
@@ -74,6 +76,29 @@ QString modelLine(const Shot &shot)
                              : QString();
 }
 
+QString twistForStabilityText(const Shot &shot, UnitSystem units)
+{
+    const std::optional<double> sg = shot.stability();
+    if (!sg)
+        return {};
+    return fixedText(shownValue(Parameter::Twist, twistForStability(shot.mTwist, *sg), units),
+        shownDecimals(Parameter::Twist, units));
+}
+
+QString stabilityLine(const Shot &shot, UnitSystem units)
+{
+    const std::optional<double> sg = shot.stability();
+    if (!sg)
+        return {};
+    // The twist as typed: a whole one without its decimals.
+    const double twist = shownValue(shot, Parameter::Twist, units);
+    const int decimals = std::floor(twist) == twist ? 0 : shownDecimals(Parameter::Twist, units);
+    return QStringLiteral("Stability %1 (%2) in a 1:%3 %4 %5-hand twist; 1:%6 or faster gives 1.5")
+        .arg(fixedText(*sg, 2), QLatin1String(stabilityWord(*sg)), fixedText(twist, decimals),
+            unitSymbol(Quantity::Caliber, units), twistHandName(shot.mTwistHand),
+            twistForStabilityText(shot, units));
+}
+
 QString unitsLine(UnitSystem units)
 {
     if (isStoredUnits(units))
@@ -109,10 +134,10 @@ QByteArray tableContent(const Shot &shot, const Flight &flight, UnitSystem units
     static const QByteArray headers[] = { tableHeader(UnitSystem::Imperial).toLatin1(),
         tableHeader(UnitSystem::Metric).toLatin1() };
     QByteArray out;
-    // At most two leading lines and the default shot's 136 lines, each of 65
+    // At most three leading lines and the default shot's 136 lines, each of 65
     // and a newline.
-    out.reserve(qsizetype(138) * 66);
-    for (const QString &line : { modelLine(shot), unitsLine(units) }) {
+    out.reserve(qsizetype(139) * 66);
+    for (const QString &line : { modelLine(shot), stabilityLine(shot, units), unitsLine(units) }) {
         if (line.isEmpty())
             continue;
         out += line.toUtf8();

@@ -121,6 +121,7 @@ void compareLoads(const Load &actual, const Load &expected)
     }
     QCOMPARE(actual.model, expected.model);
     QCOMPARE(actual.drag, expected.drag);
+    QCOMPARE(actual.twistHand, expected.twistHand);
     QCOMPARE(actual.notes, expected.notes);
     QCOMPARE(actual.saved, expected.saved);
 }
@@ -610,7 +611,7 @@ void TestLoadBook::refusedFileStaysUnchanged_data()
     QTest::newRow("cut short after its table's page")
         << Damage::CutShort << QStringLiteral("it is corrupt") << QStringLiteral("it is corrupt");
     const QString newer = QStringLiteral("it was written by a newer version of Vellaro (book "
-                                         "format 3; this version reads format 2)");
+                                         "format 4; this version reads format 3)");
     QTest::newRow("a newer user_version") << Damage::NewerFormat << newer << newer;
     // A first-format book that already holds one of the new columns: it reads,
     // but its upgrade fails, and with it the write it came with.
@@ -670,7 +671,7 @@ void TestLoadBook::refusedFileStaysUnchanged()
         writeFile(path, readFile(path).left(8192));
         break;
     case Damage::NewerFormat:
-        execOn(path, { QStringLiteral("PRAGMA user_version=3") });
+        execOn(path, { QStringLiteral("PRAGMA user_version=4") });
         break;
     case Damage::FirstFormatNotUpgradable:
         execOn(path,
@@ -861,7 +862,8 @@ void TestLoadBook::firstFormatBookIsUpgradedWhenWritten()
     const QList<Load> both = book.loads().value();
     QCOMPARE(both.size(), 2);
     compareLoads(
-        both[0], { fresh.name, fresh.notes, both[0].saved, fresh.model, fresh.drag, fresh.values });
+        both[0], { fresh.name, fresh.notes, both[0].saved, fresh.model, fresh.drag, fresh.twistHand,
+                     fresh.values });
     compareLoads(both[1], old);
     Shot applied;
     QVERIFY(applyLoad(applied, both[0]).ok());
@@ -910,7 +912,10 @@ void TestLoadBook::tableIsTheFileFormat()
     drag TEXT NOT NULL DEFAULT 'sphere',
     ballistic_coefficient REAL NOT NULL DEFAULT 0.2,
     shooting_angle REAL NOT NULL DEFAULT 0,
-    wind_direction REAL NOT NULL DEFAULT 270
+    wind_direction REAL NOT NULL DEFAULT 270,
+    bullet_length REAL NOT NULL DEFAULT 0,
+    twist REAL NOT NULL DEFAULT 0,
+    twist_hand TEXT NOT NULL DEFAULT 'right'
 ))"));
 
     const QString upgraded = bookPath();
@@ -919,7 +924,9 @@ void TestLoadBook::tableIsTheFileFormat()
         LoadBook(upgraded).save(namedLoad(QStringLiteral("b")), LoadBook::IfNameTaken::Keep).ok());
     QVERIFY(tableOf(upgraded).endsWith(QStringLiteral(
         ", drag TEXT NOT NULL DEFAULT 'sphere', ballistic_coefficient REAL NOT NULL DEFAULT 0.2, "
-        "shooting_angle REAL NOT NULL DEFAULT 0, wind_direction REAL NOT NULL DEFAULT 270)")));
+        "shooting_angle REAL NOT NULL DEFAULT 0, wind_direction REAL NOT NULL DEFAULT 270, "
+        "bullet_length REAL NOT NULL DEFAULT 0, twist REAL NOT NULL DEFAULT 0, twist_hand TEXT NOT "
+        "NULL DEFAULT 'right')")));
 }
 
 enum class Refused { SaveUnderAHeldName, DeleteOfAMissingName, ImportRefused, ImportSkipped };
@@ -975,7 +982,7 @@ void TestLoadBook::writeThatChangesNothingLeavesAFirstFormatBook()
     // The next write that stores something still upgrades it.
     QCOMPARE(book.save(namedLoad(QStringLiteral("new")), LoadBook::IfNameTaken::Keep).value(),
         LoadBook::Saved::Added);
-    QCOMPARE(readFile(path).mid(60, 4), QByteArray("\0\0\0\2", 4));
+    QCOMPARE(readFile(path).mid(60, 4), QByteArray("\0\0\0\3", 4));
     QCOMPARE(namesOf(book), (QStringList { QStringLiteral("new"), QStringLiteral("old") }));
 }
 
@@ -1016,6 +1023,9 @@ void TestLoadBook::exportThenImportKeepsEveryValue()
     awkward.setValue(Parameter::BallisticCoefficient, 0.1 + 0.2);
     awkward.setValue(Parameter::ShootingAngle, -100.0 / 3);
     awkward.setValue(Parameter::WindDirection, 359.9);
+    awkward.setValue(Parameter::BulletLength, 1.0 / 3);
+    awkward.setValue(Parameter::Twist, 200);
+    awkward.twistHand = QStringLiteral("left");
     QVERIFY(book.save(awkward, LoadBook::IfNameTaken::Keep).ok());
     QVERIFY(book.save(namedLoad(QStringLiteral("plain")), LoadBook::IfNameTaken::Keep).ok());
     const QList<Load> saved = book.loads().value();
@@ -1023,7 +1033,7 @@ void TestLoadBook::exportThenImportKeepsEveryValue()
     const QByteArray json = loadsToJson(saved).value();
     const QJsonObject document = QJsonDocument::fromJson(json).object();
     QCOMPARE(document.value(QStringLiteral("format")).toString(), QStringLiteral("vellaro-loads"));
-    QCOMPARE(document.value(QStringLiteral("version")).toInt(), 2);
+    QCOMPARE(document.value(QStringLiteral("version")).toInt(), 3);
     QCOMPARE(document.value(QStringLiteral("loads")).toArray().size(), 2);
 
     const Outcome<QList<Load>> read = loadsFromJson(json);
@@ -1050,6 +1060,9 @@ void TestLoadBook::documentIsLaidOutAsQtLaysItOut_data()
     awkward.setValue(Parameter::BallisticCoefficient, 0.1 + 0.2);
     awkward.setValue(Parameter::ShootingAngle, -100.0 / 3);
     awkward.setValue(Parameter::WindDirection, 359.9);
+    awkward.setValue(Parameter::BulletLength, 1.0 / 3);
+    awkward.setValue(Parameter::Twist, 200);
+    awkward.twistHand = QStringLiteral("left");
     awkward.saved = QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5), Qt::UTC);
     Load unsaved = namedLoad(QStringLiteral("plain"));
     QTest::newRow("none") << QList<Load>();
@@ -1075,12 +1088,15 @@ void TestLoadBook::documentIsLaidOutAsQtLaysItOut()
             { "formFactor", load.value(Parameter::FormFactor) }, { "drag", load.drag },
             { "ballisticCoefficient", load.value(Parameter::BallisticCoefficient) },
             { "shootingAngle", load.value(Parameter::ShootingAngle) },
-            { "windDirection", load.value(Parameter::WindDirection) }, { "notes", load.notes } };
+            { "windDirection", load.value(Parameter::WindDirection) },
+            { "bulletLength", load.value(Parameter::BulletLength) },
+            { "twist", load.value(Parameter::Twist) }, { "twistHand", load.twistHand },
+            { "notes", load.notes } };
         if (load.saved.isValid())
             object.insert("saved", load.saved.toString(Qt::ISODate));
         list.append(object);
     }
-    const QJsonObject document { { "format", "vellaro-loads" }, { "version", 2 },
+    const QJsonObject document { { "format", "vellaro-loads" }, { "version", 3 },
         { "loads", list } };
     const Outcome<QByteArray> written = loadsToJson(loads);
     QVERIFY2(written.ok(), qPrintable(written.reason()));
@@ -1255,9 +1271,9 @@ void TestLoadBook::refusedDocuments_data()
         << QStringLiteral("it is not a list of Vellaro loads (its \"format\" is not "
                           "\"vellaro-loads\")");
     QTest::newRow("a newer version")
-        << document(load, R"("format": "vellaro-loads", "version": 3)")
-        << QStringLiteral("it was written by a newer version of Vellaro (loads format 3; this "
-                          "version reads format 2)");
+        << document(load, R"("format": "vellaro-loads", "version": 4)")
+        << QStringLiteral("it was written by a newer version of Vellaro (loads format 4; this "
+                          "version reads format 3)");
     QTest::newRow("version as text")
         << document(load, R"("format": "vellaro-loads", "version": "1")")
         << QStringLiteral("its \"version\" is not a version of the loads format");
