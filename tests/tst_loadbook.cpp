@@ -861,9 +861,9 @@ void TestLoadBook::firstFormatBookIsUpgradedWhenWritten()
     QVERIFY(book.save(fresh, LoadBook::IfNameTaken::Keep).ok());
     const QList<Load> both = book.loads().value();
     QCOMPARE(both.size(), 2);
-    compareLoads(
-        both[0], { fresh.name, fresh.notes, both[0].saved, fresh.model, fresh.drag, fresh.twistHand,
-                     fresh.values });
+    compareLoads(both[0],
+        { fresh.name, fresh.notes, both[0].saved, fresh.model, fresh.drag, fresh.twistHand,
+            fresh.values });
     compareLoads(both[1], old);
     Shot applied;
     QVERIFY(applyLoad(applied, both[0]).ok());
