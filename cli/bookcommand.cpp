@@ -149,8 +149,9 @@ namespace {
 
 int list(const Request &request, QIODevice &out, QIODevice &err)
 {
-    Sweep labels;
-    labels.setUnits(request.sweep.units());
+    // The book's commands take no values, so the run's sweep writes each
+    // value with its field's decimals.
+    const Sweep &labels = request.sweep;
     const auto line = [&labels](const Load &load) { return listingLine(load, labels); };
     return printEachLoad(request,
         { listingHeader(),

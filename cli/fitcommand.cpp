@@ -5,6 +5,7 @@
 #include "fixedpoint.h"
 #include "messages.h"
 #include "parameters.h"
+#include "quantity.h"
 #include "request.h"
 #include "shot.h"
 #include "standardoutput.h"
@@ -27,14 +28,16 @@ Outcome<Measurement> parseMeasurement(Measure measure, const QString &text, Unit
 {
     const QStringList parts = text.split(QLatin1Char('@'));
     if (parts.size() != 2) {
-        // A chronograph's reading at 50, a group's height at 100.
-        const bool metric = units == UnitSystem::Metric;
-        const char *example = measure == Measure::Speed ? (metric ? "320@50" : "1050@50")
-                                                        : (metric ? "-16.5@100" : "-6.5@100");
+        // A chronograph's reading of 1050 ft/s at 50, a group 6.5 in low at
+        // 100, as the units show them.
+        const bool speed = measure == Measure::Speed;
+        const double example
+            = shownAs(speed ? Quantity::Speed : Quantity::Length, speed ? 1050 : -6.5, units);
         return Failure { QStringLiteral("give the value and the distance in %1 as "
-                                        "VALUE@DISTANCE, e.g. %2.")
-                             .arg(QLatin1String(metric ? "metres" : "yards"),
-                                 QLatin1String(example)) };
+                                        "VALUE@DISTANCE, e.g. %2@%3.")
+                             .arg(unitName(Quantity::Distance, units))
+                             .arg(example, 0, 'f', tableDecimals(measure))
+                             .arg(speed ? 50 : 100) };
     }
     const Outcome<double> value = parseMeasured(measure, parts[0], units);
     if (!value)

@@ -1,15 +1,13 @@
 #include "messages.h"
 
-#include "parameters.h"
-
 QByteArray refusalLine(const QString &message)
 {
     return QStringLiteral("%1: %2\n").arg(QLatin1String(kProgram), message).toUtf8();
 }
 
-QString optionRefusal(const ParameterField &field, const QString &sentence)
+QString optionRefusal(const QString &option, const QString &sentence)
 {
-    return QStringLiteral("--%1: %2").arg(QLatin1String(field.option), sentence);
+    return QStringLiteral("--%1: %2").arg(option, sentence);
 }
 
 QString usageRefusal(QString sentence)

@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-struct ParameterField;
-
 // What vellaro-table says when it cannot do what it was asked. Every such
 // message is one line on standard error that names the program and, where
 // one option is at fault, the option, so the user knows what to fix.
@@ -14,8 +12,9 @@ inline constexpr char kProgram[] = "vellaro-table";
 // The line that refuses the arguments, with its line feed.
 QByteArray refusalLine(const QString &message);
 
-// The rest is the window's sentence for a value the window refuses as well.
-QString optionRefusal(const ParameterField &field, const QString &sentence);
+// The refusal of an option's value: the option, then the sentence (the
+// window's, for a value the window refuses as well).
+QString optionRefusal(const QString &option, const QString &sentence);
 
 // For arguments that are not understood at all: where to read what is.
 QString usageRefusal(QString sentence);

@@ -1,86 +1,80 @@
 #include "parsebook.h"
 
-#include "load.h"
 #include "loadbook.h"
-#include "optionrules.h"
+#include "messages.h"
 #include "tableoptions.h"
 
 #include <QCommandLineParser>
 
 namespace {
 
-struct BookCommand {
-    const QCommandLineOption *option;
-    BookAction action;
-    bool replaces;
-};
+// A name as a load book takes it; the refusal names the option.
+Outcome<void> readLoadName(Reading &reading, const QCommandLineOption &option)
+{
+    const QString name = reading.parser.value(option);
+    if (const Outcome<void> checked = checkLoadName(name); !checked)
+        return Failure { QStringLiteral("--%1: %2.").arg(optionName(option), checked.reason()) };
+    reading.request.loadName = name;
+    return {};
+}
 
 } // namespace
 
-Outcome<BookAction> readBookAction(const QCommandLineParser &parser, const TableOptions &options)
+Outcome<void> readBookPath(Reading &reading)
 {
-    const BookCommand commands[] = {
-        { &options.saveLoad, BookAction::Save, true },
-        { &options.listLoads, BookAction::List, false },
-        { &options.deleteLoad, BookAction::Delete, false },
-        { &options.exportLoads, BookAction::Export, false },
-        { &options.importLoads, BookAction::Import, true },
-    };
-    QList<const QCommandLineOption *> exclusive;
-    for (const BookCommand &command : commands)
-        exclusive.append(command.option);
-    if (const Outcome<void> one = atMostOne(parser, exclusive); !one)
-        return Failure { one.reason() };
-    const BookCommand *given = nullptr;
-    for (const BookCommand &command : commands) {
-        if (parser.isSet(*command.option))
-            given = &command;
-    }
-    if (parser.isSet(options.replace) && !(given && given->replaces))
-        return Failure { QStringLiteral("--replace: give it with --save-load or --import-loads.") };
-    if (parser.isSet(options.notes) && !(given && given->action == BookAction::Save))
-        return Failure { QStringLiteral("--notes: give it with --save-load.") };
-    if (const Outcome<void> notes = checkLoadNotes(parser.value(options.notes)); !notes)
-        return Failure { QStringLiteral("--notes: %1.").arg(notes.reason()) };
-    if (!given)
-        return BookAction::None;
-    if (given->action == BookAction::Save) {
-        for (const QCommandLineOption *output : { &options.data, &options.forces, &options.write,
-                 &options.chart, &options.pointBlank }) {
-            if (parser.isSet(*output))
-                return Failure { chooseOne(options.saveLoad, *output) };
-        }
-        return BookAction::Save;
-    }
-    QStringList allowed { options.book.names().first(), options.quiet.names().first(),
-        given->option->names().first() };
-    if (given->replaces)
-        allowed.append(options.replace.names().first());
-    // The listing shows the values in the units asked for.
-    if (given->action == BookAction::List)
-        allowed.append(options.units.names().first());
-    for (const QString &name : parser.optionNames()) {
-        if (!allowed.contains(name))
-            return Failure {
-                QStringLiteral("--%1 takes no --%2.").arg(given->option->names().first(), name)
-            };
-    }
-    return given->action;
+    reading.request.bookPath = reading.parser.isSet(reading.options.book)
+        ? reading.parser.value(reading.options.book)
+        : LoadBook::defaultPath();
+    return {};
 }
 
-QString bookPath(const QCommandLineParser &parser, const TableOptions &options)
+Outcome<void> readNotes(Reading &reading)
 {
-    return parser.isSet(options.book) ? parser.value(options.book) : LoadBook::defaultPath();
+    const QString notes = reading.parser.value(reading.options.notes);
+    if (const Outcome<void> checked = checkLoadNotes(notes); !checked)
+        return Failure { QStringLiteral("--notes: %1.").arg(checked.reason()) };
+    reading.request.notes = notes;
+    return {};
 }
 
-Outcome<QString> readLoadName(const QCommandLineParser &parser, const QCommandLineOption &option)
+Outcome<void> readSaveLoad(Reading &reading)
 {
-    const QString name = parser.value(option);
-    if (const Outcome<void> checked = checkLoadName(name); !checked)
-        return Failure {
-            QStringLiteral("--%1: %2.").arg(option.names().first(), checked.reason())
-        };
-    return name;
+    reading.request.bookAction = BookAction::Save;
+    return readLoadName(reading, reading.options.saveLoad);
+}
+
+Outcome<void> readDeleteLoad(Reading &reading)
+{
+    reading.request.bookAction = BookAction::Delete;
+    return readLoadName(reading, reading.options.deleteLoad);
+}
+
+Outcome<void> readImportLoads(Reading &reading)
+{
+    reading.request.bookAction = BookAction::Import;
+    reading.request.importFile = reading.parser.value(reading.options.importLoads);
+    return {};
+}
+
+Outcome<void> readLoad(Reading &reading)
+{
+    const QString &path = reading.request.bookPath;
+    const QString name = reading.parser.value(reading.options.load);
+    const Outcome<std::optional<Load>> read = reading.readLoad(path, name);
+    if (!read) {
+        reading.status = kTableBookFailed;
+        return Failure { bookFailure(path, read.reason()) };
+    }
+    if (!read.value())
+        return Failure { QStringLiteral("--load: %1").arg(unknownLoad(path, name)) };
+    // A load edited outside the program is refused as the book's fault.
+    if (const Outcome<void> applied = applyLoad(reading.base, *read.value()); !applied) {
+        reading.status = kTableBookFailed;
+        return Failure { bookFailure(path, applied.reason()) };
+    }
+    reading.request.card.loadName = read.value()->name;
+    reading.request.card.notes = read.value()->notes;
+    return {};
 }
 
 Outcome<std::optional<Load>> readSavedLoad(const QString &bookPath, const QString &name)

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "outcome.h"
+#include "optionrules.h"
 
-class QCommandLineParser;
-struct Request;
-struct TableOptions;
+// The range card's options, read once the sweep's size and --point-blank's
+// values are known.
 
-// Reads --range-card, --card-range and --click into the request, once the
-// sweep's size is known and --point-blank's values are read, which set the
-// card's summary: refused with a sweep, with another output, or without
-// --range-card.
-Outcome<void> readRangeCard(
-    const QCommandLineParser &parser, const TableOptions &options, Request &request);
+// --point-blank and --min-energy, read as for their own lines in the run's
+// units, set the card's summary; the window's first values unless given.
+Outcome<void> readCardSummary(Reading &reading);
+// The card's file, whose extension names its format.
+Outcome<void> readCardFile(Reading &reading);
+Outcome<void> readCardRange(Reading &reading);
+Outcome<void> readClick(Reading &reading);

@@ -20,6 +20,8 @@ enum class BookAction { None, Save, List, Delete, Export, Import };
 
 // What a run is asked to do, once its options are accepted.
 struct Request {
+    // The shots, and the units the run is given and written in: the sweep's,
+    // the one place a run keeps them.
     Sweep sweep;
     qsizetype count = 1; // of the whole sweep
     qsizetype first = 0; // the shard's shots, first to end - 1

@@ -1,6 +1,7 @@
 #include "sweep.h"
 
 #include "fixedpoint.h"
+#include "quantity.h"
 #include "shot.h"
 #include "unitfields.h"
 
@@ -43,7 +44,7 @@ Outcome<QList<double>> altitudesBetween(
         if (entry == choices.cend())
             return Failure { QStringLiteral("the sweep steps to %1 %2, which is not one of %3 %2.")
                                  .arg(fixedText(from + k * step, decimals),
-                                     QLatin1String(units == UnitSystem::Metric ? "m" : "ft"),
+                                     unitSymbol(Quantity::Altitude, units),
                                      acceptedValues(Parameter::Altitude, units)) };
         values.append(*entry);
     }
@@ -60,10 +61,8 @@ std::array<Sweep::Values, Sweep::kAxisCount> Sweep::initialParameters(UnitSystem
     return parameters;
 }
 
-void Sweep::setUnits(UnitSystem units)
+Sweep::Sweep(UnitSystem units) : mUnits(units), mParameters(initialParameters(units))
 {
-    mUnits = units;
-    mParameters = initialParameters(units);
 }
 
 QString Sweep::tooManyShots()

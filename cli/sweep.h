@@ -19,9 +19,10 @@ class Sweep {
 public:
     static constexpr double kMaxShots = 1000000;
 
-    // The units the values are given and written in; set before them. The
-    // shots are stored and flown in imperial units, sampled in these.
-    void setUnits(UnitSystem units);
+    // The units the values are given and written in, and every output flies
+    // and shows the shots in: the run's, fixed when the sweep is made. The
+    // shots are stored in imperial units.
+    explicit Sweep(UnitSystem units = UnitSystem::Imperial);
     UnitSystem units() const { return mUnits; }
 
     // Takes the text of a parameter's option: a value or FROM:TO:STEP. Fails
@@ -31,6 +32,7 @@ public:
 
     // The shot every shot starts from before the values given are set: a saved
     // load's values, and the model and its settings; the defaults unless set.
+    // Kept in imperial units, as a load is.
     void setBase(const Shot &base) { mBase = base; }
     const Shot &base() const { return mBase; }
 
@@ -77,10 +79,10 @@ private:
 
         double at(qsizetype k) const;
     };
-    UnitSystem mUnits = UnitSystem::Imperial;
+    UnitSystem mUnits;
     // The parameters in their order, the point-mass settings among them.
     static constexpr int kAxisCount = kParameterCount;
-    std::array<Values, kAxisCount> mParameters = initialParameters(mUnits);
+    std::array<Values, kAxisCount> mParameters;
     Shot mBase;
 
     static std::array<Values, kAxisCount> initialParameters(UnitSystem units);

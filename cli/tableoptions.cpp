@@ -3,6 +3,7 @@
 #include "chartcommand.h"
 #include "parameters.h"
 #include "pointmasssettings.h"
+#include "quantity.h"
 #include "rangecard.h"
 #include "unitfields.h"
 
@@ -43,15 +44,31 @@ QString metricValues()
     for (const ParameterField &field : parameterFields()) {
         if (field.takenBy != TakenBy::EveryModel)
             continue;
-        // The unit follows the value in a legend ("sight %1 cm").
-        const QString legend = QString::fromUtf8(legendFormat(field.parameter, UnitSystem::Metric));
-        const QString unit = legend.mid(legend.indexOf(QStringLiteral("%1")) + 2).trimmed();
+        const QString unit = unitSymbol(field.quantity, UnitSystem::Metric);
         values.append(QStringLiteral("--%1 %2 (%3)")
                           .arg(QLatin1String(field.option), unit,
                               acceptedValues(field.parameter, UnitSystem::Metric)));
     }
     return values.join(QStringLiteral(", "));
 }
+// The units' words in the help, as the quantity table has them.
+QString imperialName(Quantity quantity)
+{
+    return unitName(quantity, UnitSystem::Imperial);
+}
+QString metricName(Quantity quantity)
+{
+    return unitName(quantity, UnitSystem::Metric);
+}
+QString imperialSymbol(Quantity quantity)
+{
+    return unitSymbol(quantity, UnitSystem::Imperial);
+}
+QString metricSymbol(Quantity quantity)
+{
+    return unitSymbol(quantity, UnitSystem::Metric);
+}
+
 } // namespace
 
 TableOptions addTableOptions(QCommandLineParser &parser)
@@ -103,9 +120,10 @@ TableOptions addTableOptions(QCommandLineParser &parser)
             QStringLiteral("table") },
         { QString::fromLatin1(vitalZoneField().option),
             QStringLiteral("Print instead of the table where to sight in so that the ball stays "
-                           "within half a vital zone of ZONE inches (%1 to %2) of the aim as far "
+                           "within half a vital zone of ZONE %1 (%2 to %3) of the aim as far "
                            "as it can, and how far it keeps --min-energy: a tab-separated header "
                            "line, then one line per shot.")
+                .arg(imperialName(Quantity::Length))
                 .arg(vitalZoneField().rule.lower)
                 .arg(vitalZoneField().rule.upper),
             QStringLiteral("ZONE") },
@@ -118,14 +136,16 @@ TableOptions addTableOptions(QCommandLineParser &parser)
         { QStringLiteral("fit-speed"),
             QStringLiteral("Print instead of the table the point-mass model's form factor (with "
                            "--drag g1 or g7, the ballistic coefficient, and --bc may be left "
-                           "out) that gives SPEED ft/s (a chronograph's reading) at DISTANCE yd, "
+                           "out) that gives SPEED %1 (a chronograph's reading) at DISTANCE %2, "
                            "whole (1 to 395), and the model's speed there with it: a "
                            "tab-separated header line, then one line. One shot, not a sweep; "
-                           "with --save-load the load is saved with the fitted value."),
+                           "with --save-load the load is saved with the fitted value.")
+                .arg(imperialSymbol(Quantity::Speed), imperialSymbol(Quantity::Distance)),
             QStringLiteral("SPEED@DISTANCE") },
         { QStringLiteral("fit-path"),
-            QStringLiteral("The same, fitted to the centre of a group PATH in above the line of "
-                           "sight (negative below) at DISTANCE yd, past the sight-in."),
+            QStringLiteral("The same, fitted to the centre of a group PATH %1 above the line of "
+                           "sight (negative below) at DISTANCE %2, past the sight-in.")
+                .arg(imperialSymbol(Quantity::Length), imperialSymbol(Quantity::Distance)),
             QStringLiteral("PATH@DISTANCE") },
         { QStringLiteral("load"),
             QStringLiteral("Start from the saved load of that name: its values, model and form "
@@ -164,34 +184,39 @@ TableOptions addTableOptions(QCommandLineParser &parser)
             QStringLiteral("file") },
         { QStringLiteral("units"),
             QStringLiteral("The units values are given and printed in: imperial (the default) or "
-                           "metric. In metric units each row is a whole metre, speeds are in m/s, "
-                           "energies in joules, heights in cm, and the values are %1; "
-                           "--point-blank takes cm (%2 to %3) and --min-energy joules (%4 to %5); "
-                           "--fit-speed takes m/s and --fit-path cm, at whole metres. "
+                           "metric. In metric units each row is a whole metre, speeds are in %1, "
+                           "energies in %2, heights in %3, and the values are %4; "
+                           "--point-blank takes %3 (%5 to %6) and --min-energy %2 (%7 to %8); "
+                           "--fit-speed takes %1 and --fit-path %3, at whole %9. "
                            "Loads are saved in imperial units either way.")
-                .arg(metricValues())
+                .arg(metricSymbol(Quantity::Speed), metricName(Quantity::Energy),
+                    metricSymbol(Quantity::Length), metricValues())
                 .arg(vitalZoneField(UnitSystem::Metric).rule.lower)
                 .arg(vitalZoneField(UnitSystem::Metric).rule.upper)
                 .arg(minimumEnergyField(UnitSystem::Metric).rule.lower)
-                .arg(minimumEnergyField(UnitSystem::Metric).rule.upper),
+                .arg(minimumEnergyField(UnitSystem::Metric).rule.upper)
+                .arg(metricName(Quantity::Distance)),
             QStringLiteral("system") },
         { QStringLiteral("range-card"),
             QStringLiteral("Draw instead of the table a range card of the shot (not a sweep) "
                            "into <file>, one page by its extension: PDF, SVG, PNG, or the rows "
                            "alone as TSV. Each row gives the path, the elevation and windage to "
                            "dial in MOA and mils, the drift, speed, energy and time. Above them, "
-                           "where to sight in for --point-blank's zone (default %1, or %2 cm "
+                           "where to sight in for --point-blank's zone (default %1, or %2 %3 "
                            "with --units metric) and how far the ball keeps --min-energy "
-                           "(default %3, or %4 J). US Letter in a US or Canadian locale, A4 "
+                           "(default %4, or %5 %6). US Letter in a US or Canadian locale, A4 "
                            "elsewhere.")
                 .arg(vitalZoneField().initial)
                 .arg(vitalZoneField(UnitSystem::Metric).initial)
+                .arg(metricSymbol(Quantity::Length))
                 .arg(minimumEnergyField().initial)
-                .arg(minimumEnergyField(UnitSystem::Metric).initial),
+                .arg(minimumEnergyField(UnitSystem::Metric).initial)
+                .arg(metricSymbol(Quantity::Energy)),
             QStringLiteral("file") },
         { QStringLiteral("card-range"),
-            QStringLiteral("The range card's distances in yards, or metres with --units metric, "
-                           "FROM:TO:STEP (default 25:300:25; at most %1 rows).")
+            QStringLiteral("The range card's distances in %1, or %2 with --units metric, "
+                           "FROM:TO:STEP (default 25:300:25; at most %3 rows).")
+                .arg(imperialName(Quantity::Distance), metricName(Quantity::Distance))
                 .arg(kCardMaxRows),
             QStringLiteral("FROM:TO:STEP") },
         { QStringLiteral("click"),

@@ -5,8 +5,9 @@
 class QCommandLineParser;
 
 // vellaro-table's options other than the parameters, which come from
-// parameterFields() (the form factor's help too). Adding an option means adding it here, with its
-// help text in tableoptions.cpp, and reading it in parseRequest().
+// parameterFields() (the form factor's help too). Adding an option means
+// adding it here, with its help text in tableoptions.cpp, and its reader and
+// rules in optionRules() (parserequest.cpp).
 struct TableOptions {
     QCommandLineOption help;
     QCommandLineOption version;

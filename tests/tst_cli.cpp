@@ -640,6 +640,50 @@ void TestCli::refusals_data()
         << "--fit-path: A group's height fits the drag only past the sight-in distance (60 m).";
     QTest::newRow("notes of 10001 characters") << QStringList { "--save-load", "x", "--notes",
         QString(10001, QLatin1Char('n')) } << "--notes: notes longer than 10000 characters.";
+    // Where several rules refuse a run, the one the user is told, as the
+    // program has always told it.
+    QTest::newRow("two outputs and a value refused: the value") << QStringList { "--range-card",
+        "c.pdf", "--data", "--velocity", "5000" } << "--velocity: MV must be less than 4000 fps";
+    QTest::newRow("a chart of force tables and a value refused: the value")
+        << QStringList { "--forces", "--chart", "c.png", "--velocity", "5000" }
+        << "--velocity: MV must be less than 4000 fps";
+    QTest::newRow("a chart of force tables and a model not known: the model")
+        << QStringList { "--forces", "--chart", "c.png", "--model", "pm" }
+        << "--model: give classic or point-mass.";
+    QTest::newRow("a card's click without the card and a value refused: the value")
+        << QStringList { "--click", "0.1mil", "--velocity", "5000" }
+        << "--velocity: MV must be less than 4000 fps";
+    QTest::newRow("a fit and a save of a sweep: the fit") << pointMass
+            + QStringList { "--save-load", "a", "--fit-speed", "1050@50", "--velocity",
+                  "1200:1300:100" } << "--fit-speed: give one shot, not a sweep.";
+    QTest::newRow("a card and a fit of a sweep: the fit") << pointMass
+            + QStringList { "--range-card", "c.pdf", "--fit-speed", "1050@50", "--velocity",
+                  "1200:1300:100" } << "--fit-speed: give one shot, not a sweep.";
+    QTest::newRow("a card of a sweep into an unknown format: the sweep")
+        << QStringList { "--range-card", "c.jpg", "--velocity", "1200:1300:100" }
+        << "--range-card: give one shot, not a sweep.";
+    QTest::newRow("two of the book's commands with --replace: the commands")
+        << QStringList { "--list-loads", "--delete-load", "a", "--replace" }
+        << "choose one of --list-loads and --delete-load.";
+    QTest::newRow("a listing with --replace: --replace") << QStringList { "--list-loads",
+        "--replace" } << "--replace: give it with --save-load or --import-loads.";
+    QTest::newRow("a save with data and notes too long: the notes")
+        << QStringList { "--save-load", "a", "--data", "--notes", QString(10001, QLatin1Char('n')) }
+        << "--notes: notes longer than 10000 characters.";
+    QTest::newRow("jobs refused and a fit with data: the jobs") << QStringList { "--jobs", "0",
+        "--fit-speed", "x", "--data" } << "--jobs: give a whole number from 1 to 1024.";
+    QTest::newRow("data and forces with units not known: data and forces")
+        << QStringList { "--units", "si", "--data", "--forces" }
+        << "choose one of --data and --forces.";
+    QTest::newRow("a form factor and a table with the classic model: the form factor")
+        << QStringList { "--form-factor", "1", "--drag", "g1" }
+        << "--form-factor: the classic model has no form factor; give --model point-mass as "
+           "well.";
+    QTest::newRow("a coefficient out of range with the classic model: the range")
+        << QStringList { "--bc", "5" } << "--bc: Ballistic coefficient must be less than 2";
+    QTest::newRow("a table not known and a form factor out of range: the table")
+        << pointMass + QStringList { "--drag", "G1", "--bc", "0.2", "--form-factor", "3" }
+        << "--drag: give sphere, g1 or g7.";
 }
 
 void TestCli::refusals()

@@ -185,8 +185,7 @@ void TestSweep::altitudeSweepWalksTheList()
     QFETCH(QString, text);
     QFETCH(QList<double>, feet);
     QFETCH(QString, refusal);
-    Sweep sweep;
-    sweep.setUnits(units);
+    Sweep sweep(units);
     const Outcome<void> set = sweep.setParameter(Parameter::Altitude, text);
     QCOMPARE(set ? QString() : set.reason(), refusal);
     if (!set)
