@@ -52,6 +52,10 @@ public:
     // value followed by a tab.
     static QByteArray pointMassSettingsHeader();
     void appendPointMassSettings(QByteArray &out, const Shot &shot) const;
+    // A bullet's values as columns: length, twist, hand; each value followed
+    // by a tab.
+    static QByteArray bulletHeader();
+    void appendBullet(QByteArray &out, const Shot &shot) const;
 
     static QString tooManyShots();
 

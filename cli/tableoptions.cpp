@@ -23,7 +23,8 @@ const char kDescription[] = "Prints the trajectory table of a shot, as the simul
                             "'# caliber C weight W velocity V sight-height H sight-distance D "
                             "wind X altitude A temperature T', ending in ' model point-mass' "
                             "for that model, then its settings that are not their defaults "
-                            "(drag, form-factor, bc, angle, wind-from).\n"
+                            "(drag, form-factor, bc, angle, wind-from, length, twist, "
+                            "twist-left).\n"
                             "\n"
                             "The shots are flown on every core, and printed in the sweep's "
                             "order. While a sweep that takes more than about a second runs, a "
@@ -225,6 +226,14 @@ TableOptions addTableOptions(QCommandLineParser &parser)
                 .arg(clickRule(ClickUnit::Moa).lower)
                 .arg(clickRule(ClickUnit::Moa).upper),
             QStringLiteral("value") },
+        { QStringLiteral("twist-left"),
+            QStringLiteral("The barrel's twist turns to the left, and the spin drifts the bullet "
+                           "left; a --twist given without it turns to the right.") },
+        { QStringLiteral("stability"),
+            QStringLiteral("Print instead of the table the bullet's stability in its twist and "
+                           "the slowest twist that gives 1.5: a tab-separated header line, then "
+                           "one line per shot (sweep --twist to compare barrels). Needs --length "
+                           "and --twist.") },
     };
     parser.addOptions({ options.data, options.forces, options.write, options.jobs, options.shard,
         options.quiet, options.chart, options.model, options.formFactor, options.drag });
@@ -232,9 +241,10 @@ TableOptions addTableOptions(QCommandLineParser &parser)
         if (field.takenBy != TakenBy::EveryModel && field.parameter != Parameter::FormFactor)
             parser.addOption(QCommandLineOption(QString::fromLatin1(field.option),
                 parameterHelp(field.parameter), QStringLiteral("value")));
-    parser.addOptions({ options.pointBlank, options.minimumEnergy, options.fitSpeed,
-        options.fitPath, options.load, options.saveLoad, options.notes, options.replace,
-        options.listLoads, options.deleteLoad, options.exportLoads, options.importLoads,
-        options.book, options.units, options.rangeCard, options.cardRange, options.click });
+    parser.addOptions({ options.twistLeft, options.stability, options.pointBlank,
+        options.minimumEnergy, options.fitSpeed, options.fitPath, options.load, options.saveLoad,
+        options.notes, options.replace, options.listLoads, options.deleteLoad, options.exportLoads,
+        options.importLoads, options.book, options.units, options.rangeCard, options.cardRange,
+        options.click });
     return options;
 }

@@ -38,6 +38,8 @@ struct TableOptions {
     QCommandLineOption rangeCard;
     QCommandLineOption cardRange;
     QCommandLineOption click;
+    QCommandLineOption twistLeft;
+    QCommandLineOption stability;
 };
 
 // Gives the parser the program's description and every option, the shot's
