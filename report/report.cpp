@@ -85,17 +85,24 @@ QString twistForStabilityText(const Shot &shot, UnitSystem units)
         shownDecimals(Parameter::Twist, units));
 }
 
+QString twistText(const Shot &shot, UnitSystem units)
+{
+    if (!shot.hasTwist())
+        return {};
+    const double twist = shownValue(shot, Parameter::Twist, units);
+    const int decimals = std::floor(twist) == twist ? 0 : shownDecimals(Parameter::Twist, units);
+    return QStringLiteral("1:%1 %2 %3-hand twist")
+        .arg(fixedText(twist, decimals), unitSymbol(Quantity::Caliber, units),
+            twistHandName(shot.mTwistHand));
+}
+
 QString stabilityLine(const Shot &shot, UnitSystem units)
 {
     const std::optional<double> sg = shot.stability();
     if (!sg)
         return {};
-    // The twist as typed: a whole one without its decimals.
-    const double twist = shownValue(shot, Parameter::Twist, units);
-    const int decimals = std::floor(twist) == twist ? 0 : shownDecimals(Parameter::Twist, units);
-    return QStringLiteral("Stability %1 (%2) in a 1:%3 %4 %5-hand twist; 1:%6 or faster gives 1.5")
-        .arg(fixedText(*sg, 2), QLatin1String(stabilityWord(*sg)), fixedText(twist, decimals),
-            unitSymbol(Quantity::Caliber, units), twistHandName(shot.mTwistHand),
+    return QStringLiteral("Stability %1 (%2) in a %3; 1:%4 or faster gives 1.5")
+        .arg(fixedText(*sg, 2), QLatin1String(stabilityWord(*sg)), twistText(shot, units),
             twistForStabilityText(shot, units));
 }
 

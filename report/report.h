@@ -50,6 +50,9 @@ QString modelLine(const Shot &shot);
 // "Stability 2.39 (stable) in a 1:28 in right-hand twist; 1:35.3 or faster
 // gives 1.5"; empty for a shot without a twist (see Shot::hasTwist).
 QString stabilityLine(const Shot &shot, UnitSystem units);
+// The shot's twist as the stability line names it, in the units: "1:28 in
+// right-hand twist", a whole one without its decimals; empty without a twist.
+QString twistText(const Shot &shot, UnitSystem units);
 // The slowest twist that gives the bullet a stability of 1.5, as the
 // stability line and the command line write it, in the units.
 QString twistForStabilityText(const Shot &shot, UnitSystem units);
