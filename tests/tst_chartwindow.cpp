@@ -2,6 +2,7 @@
 #include "chartwindow.h"
 #include "filesizelimit.h"
 #include "flownshot.h"
+#include "shotdocument.h"
 #include "svgdrawing.h"
 #include "wildshot.h"
 
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -70,12 +73,17 @@ private slots:
     void pointBlankInYardsOnAMetricChart();
 
 private:
+    std::unique_ptr<ShotDocument> mDocument;
     std::unique_ptr<ChartWindow> mWindow;
 };
 
 void TestChartWindow::init()
 {
-    mWindow = std::make_unique<ChartWindow>();
+    // The settings go to a test directory, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().remove(QLatin1String(ShotDocument::kMetricUnitsKey));
+    mDocument = std::make_unique<ShotDocument>();
+    mWindow = std::make_unique<ChartWindow>(*mDocument);
     mWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(mWindow.get()));
 }
@@ -83,6 +91,7 @@ void TestChartWindow::init()
 void TestChartWindow::cleanup()
 {
     mWindow.reset();
+    mDocument.reset();
 }
 
 void TestChartWindow::keepsTheLastSixShots()
@@ -290,7 +299,7 @@ void TestChartWindow::bandAndRangeFromThePointBlankWindow()
 void TestChartWindow::pointBlankInYardsOnAMetricChart()
 {
     auto *choice = mWindow->findChild<QComboBox *>(QStringLiteral("rangeChoice"));
-    mWindow->setUnits(UnitSystem::Metric);
+    mDocument->setUnits(UnitSystem::Metric);
     QCOMPARE(choice->itemText(1), QStringLiteral("100 m"));
     mWindow->setVitalZone(6);
     // 120 yd is 109.728 m: the chart shows to 110 m, the shot flown in metres.

@@ -1,11 +1,14 @@
 #include "fitdialog.h"
 #include "samplegrid.h"
+#include "shotdocument.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -57,13 +60,20 @@ private slots:
 
 private:
     void fitTyped(int measure, const QString &distance, const QString &value);
+    // The dialog's shot, in the units.
+    void setShot(const Shot &shot, UnitSystem units);
 
+    ShotDocument *mDocument = nullptr;
     FitDialog *mDialog = nullptr;
 };
 
 void TestFitDialog::init()
 {
-    mDialog = new FitDialog;
+    // The settings go to a test directory, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().remove(QLatin1String(ShotDocument::kMetricUnitsKey));
+    mDocument = new ShotDocument;
+    mDialog = new FitDialog(*mDocument);
     mDialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(mDialog));
 }
@@ -72,6 +82,15 @@ void TestFitDialog::cleanup()
 {
     delete mDialog;
     mDialog = nullptr;
+    delete mDocument;
+    mDocument = nullptr;
+}
+
+void TestFitDialog::setShot(const Shot &shot, UnitSystem units)
+{
+    // The shot first: a switch of units must be the last the dialog hears.
+    mDocument->setShot(shot);
+    mDocument->setUnits(units);
 }
 
 void TestFitDialog::fitTyped(int measure, const QString &distance, const QString &value)
@@ -129,7 +148,7 @@ void TestFitDialog::fitAndUse()
     QFETCH(QString, value);
     QFETCH(double, knob);
     QFETCH(QString, result);
-    mDialog->setShot(pointMassShot(drag, units), units);
+    setShot(pointMassShot(drag, units), units);
     QSignalSpy chosen(mDialog, &FitDialog::knobChosen);
     auto *use = mDialog->findChild<QPushButton *>(QStringLiteral("mUse"));
     QVERIFY(!use->isEnabled());
@@ -195,7 +214,7 @@ void TestFitDialog::refusals()
     QFETCH(QString, distance);
     QFETCH(QString, value);
     QFETCH(QString, refusal);
-    mDialog->setShot(pointMassShot(DragFunction::Sphere, units), units);
+    setShot(pointMassShot(DragFunction::Sphere, units), units);
     fitTyped(measure, distance, value);
     QCOMPARE(mDialog->findChild<QLabel *>(QStringLiteral("mRefusal"))->text(),
         "<b>Error</b> " + refusal.toHtmlEscaped());
@@ -208,11 +227,11 @@ void TestFitDialog::refusals()
 void TestFitDialog::aChangedShotForgetsTheFit()
 {
     const Shot shot = pointMassShot(DragFunction::Sphere);
-    mDialog->setShot(shot, UnitSystem::Imperial);
+    setShot(shot, UnitSystem::Imperial);
     fitTyped(0, QStringLiteral("50"), QStringLiteral("1050"));
     auto *use = mDialog->findChild<QPushButton *>(QStringLiteral("mUse"));
     QVERIFY(use->isEnabled());
-    mDialog->setShot(shot, UnitSystem::Imperial);
+    setShot(shot, UnitSystem::Imperial);
     QVERIFY(!use->isEnabled());
     QVERIFY(!mDialog->fitted());
     QTest::mouseClick(mDialog->findChild<QPushButton *>(QStringLiteral("mFit")), Qt::LeftButton);
@@ -225,13 +244,13 @@ void TestFitDialog::aChangedShotForgetsTheFit()
 // not taken for a measurement in these.
 void TestFitDialog::followsASwitchOfUnits()
 {
-    mDialog->setShot(pointMassShot(DragFunction::Sphere), UnitSystem::Imperial);
+    setShot(pointMassShot(DragFunction::Sphere), UnitSystem::Imperial);
     QCOMPARE(labelText(mDialog, "mDistanceUnit"), QStringLiteral("yd"));
     QCOMPARE(labelText(mDialog, "mValueUnit"), QStringLiteral("ft/s"));
     fitTyped(0, QStringLiteral("50"), QStringLiteral("1050"));
     QVERIFY(mDialog->fitted());
 
-    mDialog->setShot(pointMassShot(DragFunction::Sphere, UnitSystem::Metric), UnitSystem::Metric);
+    setShot(pointMassShot(DragFunction::Sphere, UnitSystem::Metric), UnitSystem::Metric);
     QVERIFY(!mDialog->fitted());
     QCOMPARE(labelText(mDialog, "mDistanceUnit"), QStringLiteral("m"));
     QCOMPARE(labelText(mDialog, "mValueUnit"), QStringLiteral("m/s"));
@@ -245,7 +264,7 @@ void TestFitDialog::followsASwitchOfUnits()
     fitTyped(0, QStringLiteral("50"), QStringLiteral("320"));
     QCOMPARE(mDialog->fitted(), 1.067);
 
-    mDialog->setShot(pointMassShot(DragFunction::Sphere), UnitSystem::Imperial);
+    setShot(pointMassShot(DragFunction::Sphere), UnitSystem::Imperial);
     QCOMPARE(labelText(mDialog, "mDistanceUnit"), QStringLiteral("yd"));
     QCOMPARE(labelText(mDialog, "mValueUnit"), QStringLiteral("ft/s"));
 }

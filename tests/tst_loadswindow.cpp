@@ -4,6 +4,7 @@
 #include "parameters.h"
 #include "pointblankwindow.h"
 #include "readfile.h"
+#include "shotdocument.h"
 #include "windowdriver.h"
 
 #include <QAbstractButton>
@@ -754,8 +755,9 @@ void TestLoadsWindow::openingFliesThePointBlankShotOnce()
     QVERIFY(mAnswers->allUsed());
     QCOMPARE(flown.count(), 1);
     // That one flight was of the whole load.
-    PointBlankWindow fresh;
-    fresh.setParameters(mDriver->shot(), mDriver->units());
+    ShotDocument document;
+    document.setShot(mDriver->shot());
+    PointBlankWindow fresh(document);
     QCOMPARE(pointBlank->findChild<QLabel *>(QStringLiteral("mSentences"))->text(),
         fresh.findChild<QLabel *>(QStringLiteral("mSentences"))->text());
     QCOMPARE(mDriver->shot().mModel, BallisticModel::PointMass);

@@ -280,8 +280,7 @@ void TestPointMassWindow::aFitIsEnteredAsTyped()
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("mUse")), Qt::LeftButton);
     QCOMPARE(edit(field.constData())->text(), shown);
     QCOMPARE(said->text(), result.section(QLatin1Char(':'), 0, 0) + " entered in the settings.");
-    Shot stored;
-    window->storeInto(stored);
+    const Shot &stored = mDriver->shot();
     QCOMPARE(stored.*dragKnob(stored).member, knob);
     mDriver->fire();
     QVERIFY(mDriver->paneText().contains(g1 ? "BC 0.128" : "form factor 1.17"));

@@ -3,6 +3,7 @@
 #include "chartfile.h"
 #include "chartview.h"
 #include "errorline.h"
+#include "shotdocument.h"
 #include "unitfields.h"
 
 #include <QComboBox>
@@ -14,7 +15,8 @@
 
 #include <cmath>
 
-ChartWindow::ChartWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+ChartWindow::ChartWindow(const ShotDocument &document, QWidget *parent)
+    : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("chartWindow"));
     setWindowTitle(QStringLiteral("Trajectory Chart"));
@@ -53,7 +55,8 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(mRange, &QComboBox::currentIndexChanged, this, &ChartWindow::rangeChosen);
     connect(mClear, &QPushButton::clicked, this, &ChartWindow::clear);
     connect(mSave, &QPushButton::clicked, this, &ChartWindow::chooseImageFile);
-    chartChanged();
+    connect(&document, &ShotDocument::unitsChanged, this, &ChartWindow::setUnits);
+    setUnits(document.units());
 }
 
 void ChartWindow::addShot(const Shot &shot, const Flight &flight)

@@ -3,6 +3,8 @@
 #include "errorline.h"
 #include "fixedpoint.h"
 #include "parameters.h"
+#include "quantity.h"
+#include "shotdocument.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -67,7 +69,8 @@ Outcome<Measurement> measurementTyped(
 
 } // namespace
 
-FitDialog::FitDialog(QWidget *parent) : QDialog(parent)
+FitDialog::FitDialog(const ShotDocument &document, QWidget *parent)
+    : QDialog(parent), mDocument(document)
 {
     setObjectName(QStringLiteral("fitDialog"));
     setWindowTitle(QStringLiteral("Fit to a Measurement"));
@@ -125,17 +128,14 @@ FitDialog::FitDialog(QWidget *parent) : QDialog(parent)
     connect(mFit, &QPushButton::clicked, this, &FitDialog::fit);
     connect(mUse, &QPushButton::clicked, this, &FitDialog::use);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    connect(&mDocument, &ShotDocument::changed, this, &FitDialog::forget);
+    connect(&mDocument, &ShotDocument::unitsChanged, this, &FitDialog::unitsSwitched);
     showUnits();
 }
 
-void FitDialog::setShot(const Shot &shot, UnitSystem units)
+void FitDialog::unitsSwitched(UnitSystem units)
 {
-    const bool unitsSwitched = units != mUnits;
-    mShot = shot;
-    mUnits = units;
     forget();
-    if (!unitsSwitched)
-        return;
     // A distance of whole yards is no whole number of metres, so what was
     // typed is not carried over into the other units.
     const bool typed = !mEditDistance->text().isEmpty() || !mEditValue->text().isEmpty();
@@ -144,7 +144,7 @@ void FitDialog::setShot(const Shot &shot, UnitSystem units)
     mRefusal->clear();
     showUnits();
     if (typed)
-        mResult->setText(mUnits == UnitSystem::Metric
+        mResult->setText(units == UnitSystem::Metric
                 ? QStringLiteral("The units are now metric: distances in metres, speeds in m/s, "
                                  "heights in cm.")
                 : QStringLiteral("The units are now imperial: distances in yards, speeds in "
@@ -153,11 +153,11 @@ void FitDialog::setShot(const Shot &shot, UnitSystem units)
 
 void FitDialog::showUnits()
 {
-    const bool metric = mUnits == UnitSystem::Metric;
-    mDistanceUnit->setText(distanceUnit(mUnits));
-    const EntryRule &rule = fitDistanceRule(mUnits);
+    const UnitSystem units = mDocument.units();
+    mDistanceUnit->setText(distanceUnit(units));
+    const EntryRule &rule = fitDistanceRule(units);
     const QString tip = QStringLiteral("Distance from the muzzle in whole %1, %2 to %3")
-                            .arg(metric ? QStringLiteral("metres") : QStringLiteral("yards"))
+                            .arg(unitName(Quantity::Distance, units))
                             .arg(rule.lower)
                             .arg(rule.upper);
     mEditDistance->setStatusTip(tip);
@@ -168,14 +168,14 @@ void FitDialog::showUnits()
 void FitDialog::measureChosen()
 {
     const Measure measure = measureOf(mMeasure);
-    const bool metric = mUnits == UnitSystem::Metric;
-    mValueUnit->setText(measuredUnit(measure, mUnits));
+    const UnitSystem units = mDocument.units();
+    mValueUnit->setText(measuredUnit(measure, units));
     const QString tip = measure == Measure::Speed
         ? QStringLiteral("The speed your chronograph read there, in %1")
-              .arg(metric ? QStringLiteral("metres per second") : QStringLiteral("feet per second"))
+              .arg(unitName(Quantity::Speed, units))
         : QStringLiteral("The height of the group's centre above the line of sight, in %1; "
                          "negative below it. Past the sight-in distance.")
-              .arg(metric ? QStringLiteral("centimetres") : QStringLiteral("inches"));
+              .arg(unitName(Quantity::Length, units));
     mEditValue->setStatusTip(tip);
     mEditValue->setToolTip(tip);
     forget();
@@ -209,7 +209,7 @@ void FitDialog::use()
 
 QString FitDialog::knobName() const
 {
-    QString name = QString::fromLatin1(dragKnob(mShot).name);
+    QString name = QString::fromLatin1(dragKnob(mDocument.shot()).name);
     name[0] = name[0].toUpper();
     return name;
 }
@@ -217,14 +217,14 @@ QString FitDialog::knobName() const
 void FitDialog::fit()
 {
     forget();
-    const UnitSystem units = mUnits;
+    const UnitSystem units = mDocument.units();
     const Outcome<Measurement> measurement
         = measurementTyped(measureOf(mMeasure), mEditDistance->text(), mEditValue->text(), units);
     if (!measurement) {
         refuse(measurement.reason());
         return;
     }
-    const Outcome<DragFit> fitted = fitDrag(mShot, measurement.value(), units);
+    const Outcome<DragFit> fitted = fitDrag(mDocument.shot(), measurement.value(), units);
     if (!fitted) {
         refuse(fitted.reason());
         return;

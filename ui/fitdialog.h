@@ -11,10 +11,11 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ShotDocument;
 
-// "Fit to a Measurement": the drag's knob of the shot it is given (the form
+// "Fit to a Measurement": the drag's knob of the document's shot (the form
 // factor, or G1's or G7's coefficient) fitted to a speed or a group's height
-// measured at a distance, both in the shot's units. Fit shows the fitted value
+// measured at a distance, both in the document's units. Fit shows the fitted value
 // and the model's value at the distance; Use hands the value to the settings
 // window, which enters it in its field as if it were typed. It does not block
 // the other windows.
@@ -22,27 +23,27 @@ class FitDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit FitDialog(QWidget *parent = nullptr);
+    explicit FitDialog(const ShotDocument &document, QWidget *parent = nullptr);
 
-    // The shot to fit, as it would be fired now; an earlier fit no longer
-    // applies to it. The measurement is typed in the units.
-    void setShot(const Shot &shot, UnitSystem units);
     std::optional<double> fitted() const { return mFitted; }
+    // A fit belongs to the shot and the measurement it was made from; a
+    // changed shot forgets it.
+    void forget();
 
 signals:
     void knobChosen(double value);
 
 private:
     void showUnits();
+    // What was typed in the other units is no measurement in these.
+    void unitsSwitched(UnitSystem units);
     void measureChosen();
     void fit();
     void use();
     QString knobName() const;
-    void forget();
     void refuse(const QString &reason);
 
-    Shot mShot;
-    UnitSystem mUnits = UnitSystem::Imperial;
+    const ShotDocument &mDocument;
     std::optional<double> mFitted;
     QComboBox *mMeasure = nullptr;
     QLineEdit *mEditDistance = nullptr;

@@ -3,6 +3,7 @@
 #include "fixedpoint.h"
 #include "loadfilter.h"
 #include "parameters.h"
+#include "quantity.h"
 #include "unitfields.h"
 
 #include <algorithm>
@@ -94,16 +95,15 @@ QVariant LoadListModel::headerData(int section, Qt::Orientation orientation, int
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
-    const bool metric = mUnits == UnitSystem::Metric;
     switch (section) {
     case Name:
         return tr("Name");
     case Caliber:
-        return metric ? tr("Caliber (mm)") : tr("Caliber (in)");
+        return tr("Caliber (%1)").arg(unitSymbol(Quantity::Caliber, mUnits));
     case Weight:
-        return metric ? tr("Weight (g)") : tr("Weight (gr)");
+        return tr("Weight (%1)").arg(unitSymbol(Quantity::Weight, mUnits));
     case Velocity:
-        return metric ? tr("Velocity (m/s)") : tr("Velocity (fps)");
+        return mUnits == UnitSystem::Metric ? tr("Velocity (m/s)") : tr("Velocity (fps)");
     case Notes:
         return tr("Notes");
     default:

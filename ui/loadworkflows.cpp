@@ -6,6 +6,7 @@
 #include "openloaddialog.h"
 #include "saveloaddialog.h"
 #include "shot.h"
+#include "shotdocument.h"
 #include "wholefile.h"
 
 #include <QFile>
@@ -74,12 +75,21 @@ void LoadWorkflows::showOpenLoad(const Load &load)
     mWindow.named();
 }
 
+Outcome<void> LoadWorkflows::enter(const Load &load)
+{
+    Shot setup = mWindow.document->shot();
+    if (Outcome<void> applied = applyLoad(setup, load); !applied)
+        return applied;
+    mWindow.document->setShot(setup);
+    return {};
+}
+
 void LoadWorkflows::save()
 {
     SaveLoadDialog dialog(mOpenLoadName, mOpenLoadNotes, mWindow.window);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const Load load = loadFromShot(dialog.name(), mWindow.shot(), dialog.notes());
+    const Load load = loadFromShot(dialog.name(), mWindow.document->shot(), dialog.notes());
 
     LoadBook book = this->book();
     Outcome<LoadBook::Saved> saved = book.save(load, LoadBook::IfNameTaken::Keep);
@@ -107,7 +117,8 @@ void LoadWorkflows::open()
         showBookFailure(book, listing.reason());
         return;
     }
-    OpenLoadDialog dialog(book, std::move(listing).value(), mWindow.units(), mWindow.window);
+    OpenLoadDialog dialog(
+        book, std::move(listing).value(), mWindow.document->units(), mWindow.window);
     if (!dialog.listed()) {
         showBookFailure(book, dialog.listed().reason());
         return;
@@ -116,7 +127,7 @@ void LoadWorkflows::open()
         return;
     // A load edited outside the program may break a rule; it is listed, so
     // that it can be deleted, but not entered.
-    if (const Outcome<void> entered = mWindow.enter(*dialog.chosen()); !entered) {
+    if (const Outcome<void> entered = enter(*dialog.chosen()); !entered) {
         showBookFailure(book, entered.reason());
         return;
     }

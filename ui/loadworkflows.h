@@ -15,7 +15,7 @@ class QLabel;
 class QStatusBar;
 class QTextBrowser;
 class QWidget;
-struct Shot;
+class ShotDocument;
 
 // The Loads menu's work for the window: Save Load, Open Load, Export and
 // Import. The book is opened only by these, never at start-up; its failures
@@ -30,13 +30,9 @@ public:
         QWidget *window;       // the dialogs' parent
         QTextBrowser *pane;    // failures, in the Error style
         QStatusBar *statusBar; // what was done, and the open load's name
-        std::function<const Shot &()> shot;
-        // The units the window shows values in.
-        std::function<UnitSystem()> units;
-        // Enters an opened load's values, model and form factor in the
-        // window; refuses a load that breaks an entry rule, leaving the
-        // fields as they were.
-        std::function<Outcome<void>(const Load &)> enter;
+        // The shot saved, and where an opened load's values, model and
+        // point-mass settings go.
+        ShotDocument *document;
         // Told when a load is opened or saved, so that what shows its name
         // and notes can follow.
         std::function<void()> named;
@@ -63,6 +59,9 @@ private:
     void showInPassing(const QString &text);
     // The book's loads, or none after reporting why they cannot be read.
     std::optional<QList<Load>> readLoads(const LoadBook &book);
+    // Enters an opened load in the document; a load that breaks an entry
+    // rule changes nothing.
+    Outcome<void> enter(const Load &load);
     // Names the load last opened or saved in the status bar.
     void showOpenLoad(const Load &load);
 

@@ -6,6 +6,7 @@
 #include "parameters.h"
 #include "pointblanksentences.h"
 #include "quantity.h"
+#include "shotdocument.h"
 #include "unitfield.h"
 #include "unitfields.h"
 #include "validatedfield.h"
@@ -30,9 +31,11 @@ double asShown(double value, int decimals)
 
 } // namespace
 
-PointBlankWindow::PointBlankWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window), mZone(vitalZoneField().initial),
-      mMinimumEnergy(minimumEnergyField().initial)
+PointBlankWindow::PointBlankWindow(const ShotDocument &document, QWidget *parent)
+    : QWidget(parent, Qt::Window), mDocument(document),
+      // The first values are the units' own.
+      mZone(vitalZoneField(document.units()).initial),
+      mMinimumEnergy(minimumEnergyField(document.units()).initial)
 {
     setObjectName(QStringLiteral("pointBlankWindow"));
     setWindowTitle(QStringLiteral("Point-Blank Range"));
@@ -41,10 +44,10 @@ PointBlankWindow::PointBlankWindow(QWidget *parent)
     auto *fields = new QFormLayout;
     column->addLayout(fields);
     // Their units and tips come with showUnits.
-    mEditZone = addUnitField(
-        this, fields, QStringLiteral("Vital Zone:"), QStringLiteral("in"), QString(), "mEditZone");
+    mEditZone = addUnitField(this, fields, QStringLiteral("Vital Zone:"),
+        unitSymbol(Quantity::Length, document.units()), QString(), "mEditZone");
     mEditEnergy = addUnitField(this, fields, QStringLiteral("Minimum Energy:"),
-        QStringLiteral("ft\u00b7lb"), QString(), "mEditEnergy");
+        unitSymbol(Quantity::Energy, document.units()), QString(), "mEditEnergy");
 
     mRefusal = new QLabel(this);
     mRefusal->setObjectName(QStringLiteral("mRefusal"));
@@ -72,9 +75,10 @@ PointBlankWindow::PointBlankWindow(QWidget *parent)
     column->addLayout(buttons);
 
     connect(mEditZone, &QLineEdit::editingFinished, this,
-        [this] { fieldEdited(mEditZone, vitalZoneField(mUnits), mZone, mZoneTyped); });
+        [this] { fieldEdited(mEditZone, vitalZoneField(mDocument.units()), mZone, mZoneTyped); });
     connect(mEditEnergy, &QLineEdit::editingFinished, this, [this] {
-        fieldEdited(mEditEnergy, minimumEnergyField(mUnits), mMinimumEnergy, mEnergyTyped);
+        fieldEdited(
+            mEditEnergy, minimumEnergyField(mDocument.units()), mMinimumEnergy, mEnergyTyped);
     });
     connect(mUseSightIn, &QPushButton::clicked, this, [this] {
         if (mResult.best)
@@ -85,9 +89,11 @@ PointBlankWindow::PointBlankWindow(QWidget *parent)
         // (metres), so that the band ends inside the chart with the fall
         // after it.
         if (mResult.best)
-            emit chartAsked(
-                mShot, mFlight, int(std::ceil(mResult.best->farLimit * 1.15 / 10)) * 10);
+            emit chartAsked(mDocument.shot(), mDocument.flyNow(),
+                int(std::ceil(mResult.best->farLimit * 1.15 / 10)) * 10);
     });
+    connect(&mDocument, &ShotDocument::changed, this, &PointBlankWindow::analyse);
+    connect(&mDocument, &ShotDocument::unitsChanged, this, &PointBlankWindow::unitsSwitched);
     showUnits();
     analyse();
 }
@@ -101,35 +107,28 @@ PointBlankWindow::~PointBlankWindow()
     disconnect(mEditEnergy, nullptr, this, nullptr);
 }
 
-void PointBlankWindow::setParameters(const Shot &parameters, UnitSystem units)
+void PointBlankWindow::unitsSwitched(UnitSystem units)
 {
-    const UnitSystem before = mUnits;
-    mShot = parameters;
-    mUnits = units;
-    mFlight = mShot.fly(sampleGrid(units));
-    if (mUnits != before) {
-        // A value the user typed is kept, converted, or as typed in its own
-        // units; one never typed is the new units' own round default (15 cm
-        // for 6 in, 680 J for 500 ft-lb).
-        const AnalysisField &zone = vitalZoneField(units);
-        const AnalysisField &energy = minimumEnergyField(units);
-        mZone = !mZoneTyped ? zone.initial
-            : mZoneTyped->units == units
-            ? mZoneTyped->value
-            : asShown(
-                shownAs(Quantity::Length, storedZone(mZoneTyped->value, mZoneTyped->units), units),
-                zone.decimals);
-        mMinimumEnergy = !mEnergyTyped ? energy.initial
-            : mEnergyTyped->units == units
-            ? mEnergyTyped->value
-            : asShown(shownAs(Quantity::Energy,
-                          storedEnergy(mEnergyTyped->value, mEnergyTyped->units), units),
-                energy.decimals);
-        mRefusal->clear();
-        showUnits();
-    }
+    // One never typed is the new units' own round default (15 cm for 6 in,
+    // 680 J for 500 ft-lb).
+    const AnalysisField &zone = vitalZoneField(units);
+    const AnalysisField &energy = minimumEnergyField(units);
+    mZone = !mZoneTyped ? zone.initial
+        : mZoneTyped->units == units
+        ? mZoneTyped->value
+        : asShown(
+            shownAs(Quantity::Length, storedZone(mZoneTyped->value, mZoneTyped->units), units),
+            zone.decimals);
+    mMinimumEnergy = !mEnergyTyped ? energy.initial
+        : mEnergyTyped->units == units
+        ? mEnergyTyped->value
+        : asShown(shownAs(Quantity::Energy, storedEnergy(mEnergyTyped->value, mEnergyTyped->units),
+                      units),
+            energy.decimals);
+    mRefusal->clear();
+    showUnits();
     analyse();
-    if (mUnits != before && isVisible())
+    if (isVisible())
         emit vitalZoneShown(zoneInches());
 }
 
@@ -140,7 +139,7 @@ void PointBlankWindow::fieldEdited(
         [&field](const QString &text) { return parseEntry(field.rule, text); },
         [this, &value, &typed](double accepted) {
             value = accepted;
-            typed = TypedValue { accepted, mUnits };
+            typed = TypedValue { accepted, mDocument.units() };
             mRefusal->clear();
             analyse();
             if (isVisible())
@@ -154,33 +153,35 @@ void PointBlankWindow::fieldEdited(
 
 void PointBlankWindow::showFields()
 {
-    mEditZone->setText(fixedText(mZone, vitalZoneField(mUnits).decimals));
-    mEditEnergy->setText(fixedText(mMinimumEnergy, minimumEnergyField(mUnits).decimals));
+    mEditZone->setText(fixedText(mZone, vitalZoneField(mDocument.units()).decimals));
+    mEditEnergy->setText(fixedText(mMinimumEnergy, minimumEnergyField(mDocument.units()).decimals));
 }
 
 void PointBlankWindow::showUnits()
 {
-    const bool metric = mUnits == UnitSystem::Metric;
-    setFieldUnit(mEditZone, metric ? QStringLiteral("cm") : QStringLiteral("in"));
-    setFieldUnit(mEditEnergy, metric ? QStringLiteral("J") : QStringLiteral("ft\u00b7lb"));
-    mEditZone->setStatusTip(metric ? QStringLiteral("Height of the vital zone, in centimetres")
-                                   : QStringLiteral("Height of the vital zone, in inches"));
-    mEditEnergy->setStatusTip(metric
-            ? QStringLiteral("Least energy the ball must keep, in joules; 0 for none")
-            : QStringLiteral("Least energy the ball must keep, in foot-pounds; 0 for none"));
+    const UnitSystem units = mDocument.units();
+    setFieldUnit(mEditZone, unitSymbol(Quantity::Length, units));
+    setFieldUnit(mEditEnergy, unitSymbol(Quantity::Energy, units));
+    mEditZone->setStatusTip(
+        QStringLiteral("Height of the vital zone, in %1").arg(unitName(Quantity::Length, units)));
+    mEditEnergy->setStatusTip(QStringLiteral("Least energy the ball must keep, in %1; 0 for none")
+                                  .arg(unitName(Quantity::Energy, units)));
     showFields();
 }
 
 double PointBlankWindow::zoneInches() const
 {
-    return storedZone(mZone, mUnits);
+    return storedZone(mZone, mDocument.units());
 }
 
 void PointBlankWindow::analyse()
 {
-    mResult = analysePointBlank(mShot, mFlight, zoneInches(), storedEnergy(mMinimumEnergy, mUnits));
+    const UnitSystem units = mDocument.units();
+    const Flight flight = mDocument.flyNow();
+    mResult = analysePointBlank(
+        mDocument.shot(), flight, zoneInches(), storedEnergy(mMinimumEnergy, units));
     mSentences->setText(
-        pointBlankSentences(mShot, mFlight, mResult, mZone, mMinimumEnergy, mUnits));
+        pointBlankSentences(mDocument.shot(), flight, mResult, mZone, mMinimumEnergy, units));
     mUseSightIn->setEnabled(mResult.best.has_value());
     mShowOnChart->setEnabled(mResult.best.has_value());
     emit analysed();

@@ -6,6 +6,7 @@
 #include "fixedpoint.h"
 #include "parameters.h"
 #include "pointmasssettings.h"
+#include "shotdocument.h"
 #include "unitfield.h"
 #include "unitfields.h"
 #include "validatedfield.h"
@@ -18,29 +19,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-// The settings' rows of the parameter table, until the window is built from them.
-const EntryRule &formFactorRule()
-{
-    return parameterRule(Parameter::FormFactor, UnitSystem::Imperial);
-}
-const EntryRule &ballisticCoefficientRule()
-{
-    return parameterRule(Parameter::BallisticCoefficient, UnitSystem::Imperial);
-}
-const EntryRule &shootingAngleRule()
-{
-    return parameterRule(Parameter::ShootingAngle, UnitSystem::Imperial);
-}
-const EntryRule &windDirectionRule()
-{
-    return parameterRule(Parameter::WindDirection, UnitSystem::Imperial);
-}
-const int kFormFactorDecimals = parameterField(Parameter::FormFactor).decimals;
-const int kBallisticCoefficientDecimals = parameterField(Parameter::BallisticCoefficient).decimals;
-const int kShootingAngleDecimals = parameterField(Parameter::ShootingAngle).decimals;
-const int kWindDirectionDecimals = parameterField(Parameter::WindDirection).decimals;
+// As the fit's result gives either knob.
+constexpr int kKnobDecimals = 3;
 
 // The wind's direction in words, with its clock position where it has one.
 QString windWords(double windDirection)
@@ -62,7 +46,8 @@ QString windWords(double windDirection)
 
 } // namespace
 
-PointMassWindow::PointMassWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+PointMassWindow::PointMassWindow(ShotDocument &document, QWidget *parent)
+    : QWidget(parent, Qt::Window), mDocument(document)
 {
     setObjectName(QStringLiteral("pointMassWindow"));
     setWindowTitle(QStringLiteral("Point-Mass Settings"));
@@ -84,24 +69,16 @@ PointMassWindow::PointMassWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     mDragTable->setStatusTip(QStringLiteral("The drag table the point-mass model flies with"));
     mDragTable->setAccessibleName(QStringLiteral("Drag Table"));
     fields->addRow(QStringLiteral("Drag &Table:"), mDragTable);
-    mEditFormFactor = addUnitField(this, fields, QStringLiteral("&Form Factor:"), QString(),
-        QStringLiteral("Scales the sphere's drag, %1").arg(acceptedValues(formFactorRule())),
-        "mEditFormFactor");
-    mEditBallisticCoefficient = addUnitField(this, fields,
-        QStringLiteral("&Ballistic Coefficient:"), QStringLiteral("lb/in\u00b2"),
-        QStringLiteral("The bullet maker's G1 or G7 coefficient, %1")
-            .arg(acceptedValues(ballisticCoefficientRule())),
-        "mEditBallisticCoefficient");
-    mEditShootingAngle = addUnitField(this, fields, QStringLiteral("Shooting &Angle:"),
-        QStringLiteral("\u00b0"),
-        QStringLiteral("Degrees up (positive) or down (negative), %1; sighted in on level ground")
-            .arg(acceptedValues(shootingAngleRule())),
-        "mEditShootingAngle");
-    mEditWindDirection
-        = addUnitField(this, fields, QStringLiteral("&Wind From:"), QStringLiteral("\u00b0"),
-            QStringLiteral("Where the wind blows from, clockwise from the target, %1")
-                .arg(acceptedValues(windDirectionRule())),
-            "mEditWindDirection");
+    for (const ParameterField &field : parameterFields()) {
+        if (field.takenBy != TakenBy::PointMass)
+            continue;
+        QLineEdit *edit = addUnitField(this, fields, QString::fromUtf8(field.label),
+            QString::fromUtf8(field.unitLabel),
+            parameterStatusTip(field.parameter, mDocument.units()), field.objectName);
+        mEdits.append({ field.parameter, edit });
+        connect(edit, &QLineEdit::editingFinished, this,
+            [this, parameter = field.parameter] { fieldEdited(parameter); });
+    }
     mClock = new QLabel(this);
     mClock->setObjectName(QStringLiteral("mClock"));
     fields->addRow(QString(), mClock);
@@ -126,31 +103,15 @@ PointMassWindow::PointMassWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     column->addLayout(fitRow);
     column->addStretch(1);
     connect(fit, &QPushButton::clicked, this, &PointMassWindow::showFit);
-    // A fit made for other settings does not apply.
-    connect(this, &PointMassWindow::settingsEdited, this, [this] {
-        if (mFit)
-            mFit->setShot(mSettings, mUnits);
-    });
 
     connect(mDragTable, &QComboBox::activated, this, [this](int index) {
         const auto function = DragFunction(mDragTable->itemData(index).toInt());
-        if (function == mSettings.mDragFunction)
+        if (function == mDocument.shot().mDragFunction)
             return;
-        mSettings.mDragFunction = function;
         mRefusal->clear();
-        showFields();
-        emit settingsEdited();
+        mDocument.setDragFunction(function);
     });
-    connect(mEditFormFactor, &QLineEdit::editingFinished, this,
-        [this] { fieldEdited(mEditFormFactor, formFactorRule(), &Shot::mFormFactor); });
-    connect(mEditBallisticCoefficient, &QLineEdit::editingFinished, this, [this] {
-        fieldEdited(
-            mEditBallisticCoefficient, ballisticCoefficientRule(), &Shot::mBallisticCoefficient);
-    });
-    connect(mEditShootingAngle, &QLineEdit::editingFinished, this,
-        [this] { fieldEdited(mEditShootingAngle, shootingAngleRule(), &Shot::mShootingAngle); });
-    connect(mEditWindDirection, &QLineEdit::editingFinished, this,
-        [this] { fieldEdited(mEditWindDirection, windDirectionRule(), &Shot::mWindDirection); });
+    connect(&mDocument, &ShotDocument::changed, this, &PointMassWindow::showFields);
     showFields();
 }
 
@@ -158,27 +119,25 @@ PointMassWindow::~PointMassWindow()
 {
     // Destroying the window while a field has the focus finishes its editing;
     // by then this object is only a QWidget, so the handlers must not run.
-    for (QLineEdit *edit :
-        { mEditFormFactor, mEditBallisticCoefficient, mEditShootingAngle, mEditWindDirection })
+    for (const auto &[parameter, edit] : mEdits)
         disconnect(edit, nullptr, this, nullptr);
 }
 
-void PointMassWindow::setParameters(const Shot &parameters, UnitSystem units)
+QLineEdit *PointMassWindow::edit(Parameter parameter) const
 {
-    mSettings = parameters;
-    mUnits = units;
-    showFields();
-    if (mFit)
-        mFit->setShot(mSettings, mUnits);
+    for (const auto &[shown, edit] : mEdits)
+        if (shown == parameter)
+            return edit;
+    return nullptr;
 }
 
 void PointMassWindow::showFit()
 {
     if (!mFit) {
-        mFit = new FitDialog(this);
+        mFit = new FitDialog(mDocument, this);
         connect(mFit, &FitDialog::knobChosen, this, &PointMassWindow::enterFitted);
     }
-    mFit->setShot(mSettings, mUnits);
+    mFit->forget();
     mFit->show();
     mFit->raise();
     mFit->activateWindow();
@@ -186,55 +145,46 @@ void PointMassWindow::showFit()
 
 void PointMassWindow::enterFitted(double value)
 {
-    const DragKnob &knob = dragKnob(mSettings);
-    QLineEdit *edit
-        = knob.member == &Shot::mFormFactor ? mEditFormFactor : mEditBallisticCoefficient;
-    edit->setText(fixedText(value, kBallisticCoefficientDecimals));
-    edit->setModified(true);
-    fieldEdited(edit, knob.rule, knob.member);
+    const double Shot::*knob = dragKnob(mDocument.shot()).member;
+    const auto row = std::find_if(parameterFields().cbegin(), parameterFields().cend(),
+        [knob](const ParameterField &field) { return field.member == knob; });
+    QLineEdit *knobEdit = edit(row->parameter);
+    knobEdit->setText(fixedText(value, kKnobDecimals));
+    knobEdit->setModified(true);
+    fieldEdited(row->parameter);
 }
 
-void PointMassWindow::storeInto(Shot &shot) const
-{
-    shot.mDragFunction = mSettings.mDragFunction;
-    shot.mFormFactor = mSettings.mFormFactor;
-    shot.mBallisticCoefficient = mSettings.mBallisticCoefficient;
-    shot.mShootingAngle = mSettings.mShootingAngle;
-    shot.mWindDirection = mSettings.mWindDirection;
-}
-
-void PointMassWindow::fieldEdited(QLineEdit *edit, const EntryRule &rule, double Shot::*member)
+void PointMassWindow::fieldEdited(Parameter parameter)
 {
     const ValidatedField cycle {
-        [&rule](const QString &text) { return parseEntry(rule, text); },
-        [this, member](double accepted) {
+        [this, parameter](const QString &text) { return mDocument.parse(parameter, text); },
+        [this, parameter](double accepted) {
             mRefusal->clear();
-            if (mSettings.*member == accepted)
-                return;
-            mSettings.*member = accepted;
-            emit settingsEdited();
+            // Leaving a setting as it was stores nothing.
+            if (accepted != mDocument.shown(parameter))
+                mDocument.store(parameter, accepted);
         },
         [this](const QString &refusal) { mRefusal->setText(errorLine(refusal)); },
         [this] { showFields(); },
     };
-    cycle.editingFinished(*edit);
+    cycle.editingFinished(*edit(parameter));
 }
 
 void PointMassWindow::showFields()
 {
-    const bool pointMass = mSettings.mModel == BallisticModel::PointMass;
+    const Shot &settings = mDocument.shot();
+    const bool pointMass = settings.mModel == BallisticModel::PointMass;
     mModelNote->setText(pointMass
             ? QStringLiteral("These settings apply at the next FIRE!.")
             : QStringLiteral("The classic model uses none of these settings; choose Data > "
                              "Point-Mass Model to fly with them."));
-    const bool sphere = mSettings.mDragFunction == DragFunction::Sphere;
-    mDragTable->setCurrentIndex(mDragTable->findData(int(mSettings.mDragFunction)));
-    mEditFormFactor->setText(fixedText(mSettings.mFormFactor, kFormFactorDecimals));
-    mEditFormFactor->setEnabled(sphere);
-    mEditBallisticCoefficient->setText(
-        fixedText(mSettings.mBallisticCoefficient, kBallisticCoefficientDecimals));
-    mEditBallisticCoefficient->setEnabled(!sphere);
-    mEditShootingAngle->setText(fixedText(mSettings.mShootingAngle, kShootingAngleDecimals));
-    mEditWindDirection->setText(fixedText(mSettings.mWindDirection, kWindDirectionDecimals));
-    mClock->setText(windWords(mSettings.mWindDirection));
+    const bool sphere = settings.mDragFunction == DragFunction::Sphere;
+    mDragTable->setCurrentIndex(mDragTable->findData(int(settings.mDragFunction)));
+    for (const auto &[parameter, shown] : mEdits)
+        shown->setText(fixedText(mDocument.shown(parameter), parameterField(parameter).decimals));
+    // The sphere's drag is scaled by the form factor; a bullet's table by its
+    // coefficient.
+    edit(Parameter::FormFactor)->setEnabled(sphere);
+    edit(Parameter::BallisticCoefficient)->setEnabled(!sphere);
+    mClock->setText(windWords(settings.mWindDirection));
 }

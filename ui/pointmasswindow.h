@@ -2,51 +2,45 @@
 
 #include "shot.h"
 
+#include <QList>
 #include <QWidget>
+
+#include <utility>
 
 class FitDialog;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-struct EntryRule;
+class ShotDocument;
+enum class Parameter;
 
 // The point-mass model's settings: the drag table, the form factor (sphere)
 // or ballistic coefficient (G1, G7), the shooting angle and where the wind
-// blows from. Typed values follow the form's entry rules; each accepted value
-// is handed to the main window, which flies it at the next FIRE!. The window
-// does not block the main window.
+// blows from, of the document's shot. Typed values follow the form's entry
+// rules; each accepted value is stored in the document at once and flown at
+// the next FIRE!. The window does not block the main window.
 class PointMassWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PointMassWindow(QWidget *parent = nullptr);
+    explicit PointMassWindow(ShotDocument &document, QWidget *parent = nullptr);
     ~PointMassWindow() override;
 
-    // Shows the stored shot's settings, and whether its model uses them; a
-    // fit is typed in the units.
-    void setParameters(const Shot &parameters, UnitSystem units);
-    // Stores the window's settings in the shot, leaving its other values.
-    void storeInto(Shot &shot) const;
-
-signals:
-    // A setting was changed and accepted.
-    void settingsEdited();
-
 private:
-    void fieldEdited(QLineEdit *edit, const EntryRule &rule, double Shot::*member);
+    // The settings' typed values are their rows of the parameter table, each
+    // stored as its field's value would be.
+    void fieldEdited(Parameter parameter);
+    QLineEdit *edit(Parameter parameter) const;
+    // The stored shot's settings, and whether its model uses them.
     void showFields();
-    // Opens the fit's dialog on the shot the window's settings would fly.
+    // Opens the fit's dialog on the document's shot, forgetting a fit made.
     void showFit();
     // Enters a fitted value in the drag's field, as if typed there.
     void enterFitted(double value);
 
-    Shot mSettings; // only the point-mass settings and the model are read
-    UnitSystem mUnits = UnitSystem::Imperial;
+    ShotDocument &mDocument;
     QComboBox *mDragTable = nullptr;
-    QLineEdit *mEditFormFactor = nullptr;
-    QLineEdit *mEditBallisticCoefficient = nullptr;
-    QLineEdit *mEditShootingAngle = nullptr;
-    QLineEdit *mEditWindDirection = nullptr;
+    QList<std::pair<Parameter, QLineEdit *>> mEdits; // in the rows' order
     QLabel *mClock = nullptr;
     QLabel *mModelNote = nullptr;
     QLabel *mRefusal = nullptr;

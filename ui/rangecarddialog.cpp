@@ -5,6 +5,7 @@
 #include "quantity.h"
 #include "rangecardfile.h"
 #include "rangecardpainter.h"
+#include "shotdocument.h"
 #include "unitfields.h"
 
 #include <QComboBox>
@@ -56,16 +57,18 @@ QDoubleSpinBox *analysisBox(
     return box;
 }
 
-// The value of a summary's field in other units: as the user typed it in
-// those units, else its first value if it still has the first value of its
-// units, else the same height or energy.
+// The value of a summary's field in the units: as the user typed it in
+// those units, else the units' first value if the user typed none or the
+// first value of the units typed in, else the same height or energy.
 template <typename Convert>
-double inOtherUnits(double shown, const std::optional<TypedValue> &typed, UnitSystem units,
-    const AnalysisField &was, const AnalysisField &is, Convert converted)
+double inUnits(const std::optional<TypedValue> &typed, UnitSystem units,
+    const AnalysisField &(*field)(UnitSystem), Convert converted)
 {
     if (typed && typed->units == units)
         return typed->value;
-    return shown == was.initial ? is.initial : converted(shown);
+    if (!typed || typed->value == field(typed->units).initial)
+        return field(units).initial;
+    return converted(*typed);
 }
 
 QSpinBox *distanceBox(QWidget *parent, int value, const char *name)
@@ -81,7 +84,8 @@ QSpinBox *distanceBox(QWidget *parent, int value, const char *name)
 
 } // namespace
 
-RangeCardDialog::RangeCardDialog(QWidget *parent) : QDialog(parent), mPaper(cardPaperFor(QLocale()))
+RangeCardDialog::RangeCardDialog(const ShotDocument &document, QWidget *parent)
+    : QDialog(parent), mDocument(document), mPaper(cardPaperFor(QLocale()))
 {
     setObjectName(QStringLiteral("rangeCardDialog"));
     setWindowTitle(QStringLiteral("Range Card"));
@@ -161,10 +165,10 @@ RangeCardDialog::RangeCardDialog(QWidget *parent) : QDialog(parent), mPaper(card
         connect(box, &QDoubleSpinBox::valueChanged, this, &RangeCardDialog::settingsChanged);
     // Only the user changes them with their signals on.
     connect(mZone, &QDoubleSpinBox::valueChanged, this, [this](double value) {
-        mZoneTyped = TypedValue { value, mUnits };
+        mZoneTyped = TypedValue { value, mDocument.units() };
     });
     connect(mEnergy, &QDoubleSpinBox::valueChanged, this, [this](double value) {
-        mEnergyTyped = TypedValue { value, mUnits };
+        mEnergyTyped = TypedValue { value, mDocument.units() };
     });
     connect(mClickUnit, &QComboBox::currentIndexChanged, this, [this] {
         // A new unit starts from its usual click.
@@ -179,7 +183,12 @@ RangeCardDialog::RangeCardDialog(QWidget *parent) : QDialog(parent), mPaper(card
     connect(mPrint, &QPushButton::clicked, this, &RangeCardDialog::print);
     connect(mSave, &QPushButton::clicked, this, &RangeCardDialog::save);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    showUnits(mUnits);
+    connect(&mDocument, &ShotDocument::changed, this, &RangeCardDialog::shotChanged);
+    connect(&mDocument, &ShotDocument::unitsChanged, this, [this] {
+        showUnits();
+        shotChanged();
+    });
+    showUnits();
     settingsChanged();
 }
 
@@ -193,17 +202,16 @@ RangeCardDialog::~RangeCardDialog()
         disconnect(box, nullptr, this, nullptr);
 }
 
-void RangeCardDialog::setShot(
-    const Shot &parameters, UnitSystem units, const QString &loadName, const QString &notes)
+void RangeCardDialog::setLoad(const QString &loadName, const QString &notes)
 {
-    mShot = parameters;
-    if (units != mUnits)
-        showUnits(units);
-    mFlight = mShot.fly(sampleGrid(units));
     mSettings.loadName = loadName;
     mSettings.notes = notes;
-    // Refused distances stay refused, with no card in view.
-    if (checkCardDistances(typedDistances(), mUnits))
+    shotChanged();
+}
+
+void RangeCardDialog::shotChanged()
+{
+    if (checkCardDistances(typedDistances(), mDocument.units()))
         redraw();
 }
 
@@ -212,25 +220,22 @@ CardDistances RangeCardDialog::typedDistances() const
     return { mFrom->value(), mTo->value(), mStep->value() };
 }
 
-void RangeCardDialog::showUnits(UnitSystem units)
+void RangeCardDialog::showUnits()
 {
     // The distances keep their numbers, which are round in either unit.
+    const UnitSystem units = mDocument.units();
     for (QSpinBox *box : { mFrom, mTo, mStep })
         box->setSuffix(QStringLiteral(" ") + unitSymbol(Quantity::Distance, units));
-    const UnitSystem was = mUnits;
-    const auto height = [was, units](double shown) {
-        return shownAs(Quantity::Length, storedZone(shown, was), units);
+    const auto height = [units](const TypedValue &typed) {
+        return shownAs(Quantity::Length, storedZone(typed.value, typed.units), units);
     };
-    const auto energy = [was, units](double shown) {
-        return shownAs(Quantity::Energy, storedEnergy(shown, was), units);
+    const auto energy = [units](const TypedValue &typed) {
+        return shownAs(Quantity::Energy, storedEnergy(typed.value, typed.units), units);
     };
     showAnalysisField(mZone, vitalZoneField(units), unitSymbol(Quantity::Length, units),
-        inOtherUnits(
-            mZone->value(), mZoneTyped, units, vitalZoneField(was), vitalZoneField(units), height));
+        inUnits(mZoneTyped, units, &vitalZoneField, height));
     showAnalysisField(mEnergy, minimumEnergyField(units), unitSymbol(Quantity::Energy, units),
-        inOtherUnits(mEnergy->value(), mEnergyTyped, units, minimumEnergyField(was),
-            minimumEnergyField(units), energy));
-    mUnits = units;
+        inUnits(mEnergyTyped, units, &minimumEnergyField, energy));
     mSettings.zone = mZone->value();
     mSettings.minimumEnergy = mEnergy->value();
 }
@@ -238,7 +243,7 @@ void RangeCardDialog::showUnits(UnitSystem units)
 void RangeCardDialog::settingsChanged()
 {
     const CardDistances distances = typedDistances();
-    const Outcome<void> checked = checkCardDistances(distances, mUnits);
+    const Outcome<void> checked = checkCardDistances(distances, mDocument.units());
     mPrint->setEnabled(bool(checked));
     mSave->setEnabled(bool(checked));
     if (!checked) {
@@ -247,7 +252,7 @@ void RangeCardDialog::settingsChanged()
         reason[0] = reason[0].toUpper();
         mMessage->setText(QStringLiteral("<b>Error</b> ") + reason.toHtmlEscaped());
         mCard = RangeCard {};
-        mCard.units = mUnits;
+        mCard.units = mDocument.units();
         mPreview->clear();
         return;
     }
@@ -265,7 +270,7 @@ void RangeCardDialog::settingsChanged()
 void RangeCardDialog::redraw()
 {
     mSettings.date = QDate::currentDate();
-    mCard = makeRangeCard(mShot, mFlight, mSettings, mUnits);
+    mCard = makeRangeCard(mDocument.shot(), mDocument.flyNow(), mSettings, mDocument.units());
     const QSizeF page = rangeCardPage(mCard, mPaper, font());
     const double ratio = devicePixelRatioF();
     QImage image((page * ratio).toSize(), QImage::Format_RGB32);

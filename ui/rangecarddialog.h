@@ -15,25 +15,24 @@ class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class ShotDocument;
 
-// The range card of the stored parameters, previewed as it prints, with its
+// The range card of the document's shot, previewed as it prints, with its
 // distances and the sight's click to choose; it prints through the system's
 // print dialog and saves as PDF, SVG, PNG or the rows as TSV. The point-blank
 // summary's zone and energy floor are its own, first the point-blank
-// window's first values. It does not
-// block the main window, which hands it every stored change. The card is in
-// the units of the shot it is handed, and follows a switch of units.
+// window's first values. It does not block the main window, and follows
+// every change of the shot. The card is in the document's units, and follows
+// a switch of units.
 class RangeCardDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit RangeCardDialog(QWidget *parent = nullptr);
+    explicit RangeCardDialog(const ShotDocument &document, QWidget *parent = nullptr);
     ~RangeCardDialog() override;
 
-    // The stored parameters, the units the card is in and the load they came
-    // from, if any: flies them and draws the card again.
-    void setShot(
-        const Shot &parameters, UnitSystem units, const QString &loadName, const QString &notes);
+    // The load the shot came from, if any, which the card names.
+    void setLoad(const QString &loadName, const QString &notes);
     // The card in view; one without rows while the distances are refused.
     const RangeCard &card() const { return mCard; }
     const QPageSize &paper() const { return mPaper; }
@@ -41,16 +40,18 @@ public:
     Outcome<void> saveTo(const QString &fileName) const;
 
 private:
-    void showUnits(UnitSystem units);
+    // The boxes in the document's units.
+    void showUnits();
     CardDistances typedDistances() const;
     void settingsChanged();
+    // Flies the shot and draws the card again, unless the distances are
+    // refused: they stay refused, with no card in view.
+    void shotChanged();
     void redraw();
     void print();
     void save();
 
-    Shot mShot;
-    Flight mFlight;
-    UnitSystem mUnits = UnitSystem::Imperial; // the boxes'
+    const ShotDocument &mDocument;
     // The summary's values as the user typed them, none while untouched.
     std::optional<TypedValue> mZoneTyped;
     std::optional<TypedValue> mEnergyTyped;

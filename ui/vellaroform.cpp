@@ -1,5 +1,8 @@
 #include "vellaroform.h"
 
+#include "parameters.h"
+#include "unitfields.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
@@ -21,7 +24,9 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <iterator>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -98,7 +103,57 @@ Widget *addLeftPackedRow(QGroupBox *group, QVBoxLayout *column, const char *rowN
     return widget;
 }
 
+// The form's own names of each entry row, top to bottom, and where it keeps
+// them; the label's text, the control's object name and its tip come from the
+// row of the parameter table the entry row shows.
+struct EntryRowNames {
+    const char *rowName;
+    const char *labelName;
+    QHBoxLayout *VellaroForm::*row;
+    QSpacerItem *VellaroForm::*spacer;
+    QLabel *VellaroForm::*label;
+    QLineEdit *VellaroForm::*edit; // null for the altitude's list
+};
+
+constexpr EntryRowNames kEntryRows[] = {
+    { "horizontalLayout", "label", &VellaroForm::horizontalLayout, &VellaroForm::horizontalSpacer,
+        &VellaroForm::label, &VellaroForm::mEditCaliber },
+    { "horizontalLayout_2", "label_2", &VellaroForm::horizontalLayout_2,
+        &VellaroForm::horizontalSpacer_2, &VellaroForm::label_2, &VellaroForm::mEditWeight },
+    { "horizontalLayout_3", "label_3", &VellaroForm::horizontalLayout_3,
+        &VellaroForm::horizontalSpacer_3, &VellaroForm::label_3, &VellaroForm::mEditVelocity },
+    { "horizontalLayout_4", "label_4", &VellaroForm::horizontalLayout_4,
+        &VellaroForm::horizontalSpacer_4, &VellaroForm::label_4, &VellaroForm::mEditSight },
+    { "horizontalLayout_5", "label_5", &VellaroForm::horizontalLayout_5,
+        &VellaroForm::horizontalSpacer_5, &VellaroForm::label_5, &VellaroForm::mEditAim },
+    { "horizontalLayout_6", "label_6", &VellaroForm::horizontalLayout_6,
+        &VellaroForm::horizontalSpacer_6, &VellaroForm::label_6, &VellaroForm::mEditWind },
+    { "horizontalLayout_10", "label_7", &VellaroForm::horizontalLayout_10,
+        &VellaroForm::horizontalSpacer_10, &VellaroForm::label_7, nullptr },
+    { "horizontalLayout_9", "label_8", &VellaroForm::horizontalLayout_9,
+        &VellaroForm::horizontalSpacer_9, &VellaroForm::label_8, &VellaroForm::mEditTemp },
+};
+
+// The form's values, every model's, each with its entry row's names.
+QList<std::pair<const ParameterField *, const EntryRowNames *>> entryRows()
+{
+    QList<std::pair<const ParameterField *, const EntryRowNames *>> rows;
+    for (const ParameterField &field : parameterFields())
+        if (field.takenBy == TakenBy::EveryModel)
+            rows.append({ &field, &kEntryRows[rows.size()] });
+    Q_ASSERT(rows.size() == int(std::size(kEntryRows)));
+    return rows;
+}
+
 } // namespace
+
+QLineEdit *VellaroForm::edit(Parameter parameter) const
+{
+    for (const auto &[field, names] : entryRows())
+        if (field->parameter == parameter && names->edit)
+            return this->*names->edit;
+    return nullptr;
+}
 
 void VellaroForm::setupForm(QMainWindow *window)
 {
@@ -141,22 +196,16 @@ void VellaroForm::setupForm(QMainWindow *window)
     verticalLayout_5 = newLayout<QVBoxLayout>("verticalLayout_5", groupBox);
     verticalLayout = newLayout<QVBoxLayout>("verticalLayout");
 
-    mEditCaliber = addEntryRow<QLineEdit>(groupBox, verticalLayout, "horizontalLayout", "label",
-        "mEditCaliber", horizontalLayout, horizontalSpacer, label);
-    mEditWeight = addEntryRow<QLineEdit>(groupBox, verticalLayout, "horizontalLayout_2", "label_2",
-        "mEditWeight", horizontalLayout_2, horizontalSpacer_2, label_2);
-    mEditVelocity = addEntryRow<QLineEdit>(groupBox, verticalLayout, "horizontalLayout_3",
-        "label_3", "mEditVelocity", horizontalLayout_3, horizontalSpacer_3, label_3);
-    mEditSight = addEntryRow<QLineEdit>(groupBox, verticalLayout, "horizontalLayout_4", "label_4",
-        "mEditSight", horizontalLayout_4, horizontalSpacer_4, label_4);
-    mEditAim = addEntryRow<QLineEdit>(groupBox, verticalLayout, "horizontalLayout_5", "label_5",
-        "mEditAim", horizontalLayout_5, horizontalSpacer_5, label_5);
-    mEditWind = addEntryRow<QLineEdit>(groupBox, verticalLayout, "horizontalLayout_6", "label_6",
-        "mEditWind", horizontalLayout_6, horizontalSpacer_6, label_6);
-    mAltitude = addEntryRow<QComboBox>(groupBox, verticalLayout, "horizontalLayout_10", "label_7",
-        "mAltitude", horizontalLayout_10, horizontalSpacer_10, label_7);
-    mEditTemp = addEntryRow<QLineEdit>(groupBox, verticalLayout, "horizontalLayout_9", "label_8",
-        "mEditTemp", horizontalLayout_9, horizontalSpacer_9, label_8);
+    for (const auto &[field, names] : entryRows()) {
+        if (names->edit)
+            this->*names->edit = addEntryRow<QLineEdit>(groupBox, verticalLayout, names->rowName,
+                names->labelName, field->objectName, this->*names->row, this->*names->spacer,
+                this->*names->label);
+        else
+            mAltitude = addEntryRow<QComboBox>(groupBox, verticalLayout, names->rowName,
+                names->labelName, field->objectName, this->*names->row, this->*names->spacer,
+                this->*names->label);
+    }
 
     verticalLayout_4 = newLayout<QVBoxLayout>("verticalLayout_4");
     mRunSimulation = addLeftPackedRow<QPushButton>(groupBox, verticalLayout_4, "horizontalLayout_7",
@@ -254,14 +303,8 @@ void VellaroForm::retranslateForm(QMainWindow *window)
     mActShowPointMass->setStatusTip(
         tr("Drag table, ballistic coefficient, shooting angle and wind direction"));
     groupBox->setTitle(tr("Conditions"));
-    label->setText(tr("Caliber:"));
-    label_2->setText(tr("Weight:"));
-    label_3->setText(tr("Muzzle Velocity:"));
-    label_4->setText(tr("Sight Height:"));
-    label_5->setText(tr("Sighting Distance:"));
-    label_6->setText(tr("Cross Wind:"));
-    label_7->setText(tr("Altitude:"));
-    label_8->setText(tr("Temperature:"));
+    for (const auto &[field, names] : entryRows())
+        (this->*names->label)->setText(tr(field->label));
     mRunSimulation->setStatusTip(tr("Click to start simulation"));
     mRunSimulation->setText(tr("FIRE!"));
     mCreateFile->setStatusTip(tr("Create a file for a spreadsheet"));
@@ -282,24 +325,7 @@ void VellaroForm::retranslateForm(QMainWindow *window)
 
 void VellaroForm::showUnits(UnitSystem units)
 {
-    const auto tr = [](const char *text) {
-        return QCoreApplication::translate("VellaroClass", text, nullptr);
-    };
-    if (units == UnitSystem::Metric) {
-        mEditCaliber->setStatusTip(tr("Caliber, in millimetres"));
-        mEditWeight->setStatusTip(tr("Weight, in grams"));
-        mEditVelocity->setStatusTip(tr("MV in m/s"));
-        mEditSight->setStatusTip(tr("Top of front sight above bore center in centimetres"));
-        mEditAim->setStatusTip(tr("Sight-in distance, in metres"));
-        mEditWind->setStatusTip(tr("Cross wind in m/s"));
-        mEditTemp->setStatusTip(tr("Air temperature, in degrees Celsius"));
-        return;
-    }
-    mEditCaliber->setStatusTip(tr("Caliber, in inches"));
-    mEditWeight->setStatusTip(tr("Weight, in grains"));
-    mEditVelocity->setStatusTip(tr("MV in fps"));
-    mEditSight->setStatusTip(tr("Top of front sight above bore center in inches"));
-    mEditAim->setStatusTip(tr("Sight-in distance, in yards"));
-    mEditWind->setStatusTip(tr("Cross wind in mph"));
-    mEditTemp->setStatusTip(tr("Air temperature, in degrees Fahrenheit"));
+    for (const auto &[field, names] : entryRows())
+        if (names->edit)
+            (this->*names->edit)->setStatusTip(parameterStatusTip(field->parameter, units));
 }

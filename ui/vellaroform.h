@@ -20,6 +20,7 @@ class QStatusBar;
 class QTextBrowser;
 class QVBoxLayout;
 class QWidget;
+enum class Parameter;
 
 // Non-owning pointers to every action, widget, layout and spacer of the main
 // window, in the order they are created; that order is also the tab order.
@@ -97,7 +98,10 @@ struct VellaroForm {
     QStatusBar *statusBar = nullptr;
 
     void setupForm(QMainWindow *window);
+    // The typed value's entry, none for the altitude's list and the values
+    // the form does not show.
+    QLineEdit *edit(Parameter parameter) const;
     void retranslateForm(QMainWindow *window);
-    // The fields' tips name the units they are typed in.
+    // The fields' tips name the units they are typed in, as their rows say.
     void showUnits(UnitSystem units);
 };

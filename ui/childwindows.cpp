@@ -1,0 +1,85 @@
+#include "childwindows.h"
+
+#include "chartwindow.h"
+#include "pointblankwindow.h"
+#include "pointmasswindow.h"
+#include "rangecarddialog.h"
+#include "shotdocument.h"
+
+namespace {
+
+void bringUp(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+ChildWindows::ChildWindows(QWidget *owner, ShotDocument &document)
+    : mOwner(owner), mDocument(document)
+{
+    connect(&mDocument, &ShotDocument::flown, this,
+        [this] { chartWindow()->addShot(mDocument.shot(), mDocument.flight()); });
+}
+
+ChildWindows::~ChildWindows()
+{
+    delete mRangeCard;
+    delete mPointMass;
+    delete mPointBlank;
+    delete mChart;
+}
+
+ChartWindow *ChildWindows::chartWindow()
+{
+    if (!mChart)
+        mChart = new ChartWindow(mDocument, mOwner);
+    return mChart;
+}
+
+void ChildWindows::showChart()
+{
+    bringUp(chartWindow());
+}
+
+void ChildWindows::showPointBlank()
+{
+    if (!mPointBlank) {
+        mPointBlank = new PointBlankWindow(mDocument, mOwner);
+        connect(mPointBlank, &PointBlankWindow::sightInChosen, this, &ChildWindows::sightInChosen);
+        // The chart shades the zone while this window is open, and shows
+        // its shot when asked.
+        connect(mPointBlank, &PointBlankWindow::vitalZoneShown, chartWindow(),
+            &ChartWindow::setVitalZone);
+        connect(mPointBlank, &PointBlankWindow::chartAsked, chartWindow(),
+            &ChartWindow::showPointBlank);
+        connect(mPointBlank, &PointBlankWindow::chartAsked, this, &ChildWindows::showChart);
+    }
+    bringUp(mPointBlank);
+}
+
+void ChildWindows::showPointMass()
+{
+    if (!mPointMass)
+        mPointMass = new PointMassWindow(mDocument, mOwner);
+    bringUp(mPointMass);
+}
+
+void ChildWindows::showRangeCard()
+{
+    if (!mRangeCard) {
+        mRangeCard = new RangeCardDialog(mDocument, mOwner);
+        mRangeCard->setLoad(mLoadName, mLoadNotes);
+    }
+    bringUp(mRangeCard);
+}
+
+void ChildWindows::setLoad(const QString &name, const QString &notes)
+{
+    mLoadName = name;
+    mLoadNotes = notes;
+    if (mRangeCard)
+        mRangeCard->setLoad(name, notes);
+}
