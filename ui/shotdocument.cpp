@@ -65,6 +65,14 @@ void ShotDocument::setDragFunction(DragFunction function)
     emit changed();
 }
 
+void ShotDocument::setTwistHand(TwistHand hand)
+{
+    if (hand == mShot.mTwistHand)
+        return;
+    mShot.mTwistHand = hand;
+    emit changed();
+}
+
 void ShotDocument::setShot(const Shot &setup)
 {
     mShot = setup;

@@ -46,6 +46,8 @@ public:
     // The point-mass model's drag table; the one stored already changes
     // nothing.
     void setDragFunction(DragFunction function);
+    // The twist's hand; the one stored already changes nothing.
+    void setTwistHand(TwistHand hand);
     // A whole setup at once, as an opened load brings it: one change.
     void setShot(const Shot &setup);
     // Flies the setup; the flight is the last one until the next.
