@@ -271,6 +271,11 @@ QByteArray Sweep::pointMassSettingsHeader()
     return out;
 }
 
+bool Sweep::hasTwist() const
+{
+    return mBase.hasTwist() || mParameters[int(Parameter::Twist)].given;
+}
+
 QByteArray Sweep::bulletHeader()
 {
     QByteArray out;

@@ -181,6 +181,7 @@ private slots:
     void stability_data();
     void stability();
     void bulletSavedWithTheLoad();
+    void pointBlankNamesTheTwist();
     void fits_data();
     void fits();
     void fitSavedWithTheLoad();
@@ -1693,6 +1694,19 @@ void TestCli::stability()
     QCOMPARE(ran.err, QByteArray());
     QCOMPARE(ran.status, kTableDone);
     QCOMPARE(ran.out, out);
+}
+
+// A sweep over the twist tells its lines apart by the bullet's columns.
+void TestCli::pointBlankNamesTheTwist()
+{
+    const Run ran = run({ "--model", "point-mass", "--drag", "g1", "--bc", "0.2", "--length", "1",
+        "--twist", "28:48:20", "--twist-left", "--point-blank", "6", "--quiet" });
+    QCOMPARE(ran.status, kTableDone);
+    const QList<QByteArray> lines = ran.out.split('\n');
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines[0].contains("\tangle\twind-from\tlength\ttwist\thand\tzone\t"));
+    QVERIFY(lines[1].contains("\t0.0\t270.0\t1.000\t28.0\tleft\t6.0\t"));
+    QVERIFY(lines[2].contains("\t0.0\t270.0\t1.000\t48.0\tleft\t6.0\t"));
 }
 
 void TestCli::bulletSavedWithTheLoad()
