@@ -1,5 +1,6 @@
 #include "bookedit.h"
 #include "defaulttable.h"
+#include "filedialoganswer.h"
 #include "loadbook.h"
 #include "parameters.h"
 #include "pointblankwindow.h"
@@ -163,7 +164,7 @@ DialogAnswers::Handler pickFile(const QString &path)
 {
     return [path](QWidget *dialog) {
         if (auto *files = as<QFileDialog>(dialog)) {
-            files->selectFile(path);
+            QVERIFY(typeFileName(files, path));
             QTimer::singleShot(0, files, &QDialog::accept);
         }
     };

@@ -1,3 +1,4 @@
+#include "filedialoganswer.h"
 #include "filesizelimit.h"
 #include "rangecard.h"
 #include "rangecarddialog.h"
@@ -216,7 +217,7 @@ void TestRangeCardWindow::saveTakesTheChosenType()
         auto *files = qobject_cast<QFileDialog *>(modal);
         QVERIFY(files);
         files->selectNameFilter(QStringLiteral("Rows, tab-separated (*.tsv)"));
-        files->selectFile(dir.filePath(QStringLiteral("card")));
+        QVERIFY(typeFileName(files, dir.filePath(QStringLiteral("card"))));
         QTimer::singleShot(0, files, &QDialog::accept);
     });
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("mSave")), Qt::LeftButton);
@@ -237,7 +238,7 @@ void TestRangeCardWindow::failedSaveNamesTheFile()
         auto *files = qobject_cast<QFileDialog *>(modal);
         QVERIFY(files);
         files->selectNameFilter(QStringLiteral("Rows, tab-separated (*.tsv)"));
-        files->selectFile(name);
+        QVERIFY(typeFileName(files, name));
         QTimer::singleShot(0, files, &QDialog::accept);
     });
     {
