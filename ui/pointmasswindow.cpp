@@ -109,8 +109,8 @@ PointMassWindow::PointMassWindow(ShotDocument &document, QWidget *parent)
     mTwistHand->addItem(QStringLiteral("Right"), int(TwistHand::Right));
     mTwistHand->addItem(QStringLiteral("Left"), int(TwistHand::Left));
     mTwistHand->setStatusTip(
-        QStringLiteral("Which way the rifling turns, seen from behind: the way the spin drifts "
-                       "the bullet"));
+        QStringLiteral("Which way the rifling turns, seen from behind; the spin drifts the "
+                       "bullet that way"));
     mTwistHand->setAccessibleName(QStringLiteral("Twist Hand"));
     bullet->addRow(QStringLiteral("Twist &Hand:"), mTwistHand);
     mStability = new QLabel(this);
