@@ -89,11 +89,10 @@ PointMassWindow::PointMassWindow(ShotDocument &document, QWidget *parent)
                                              "o'clock, from the left"),
         this);
     legend->setWordWrap(true);
-    column->addWidget(legend);
+    fields->addRow(legend);
 
-    // A bullet's own, which a round ball does without.
-    auto *bullet = new QFormLayout;
-    column->addLayout(bullet);
+    // A bullet's own, which a round ball does without, under the same labels.
+    QFormLayout *bullet = fields;
     for (const ParameterField &field : parameterFields()) {
         if (field.takenBy != TakenBy::Bullet)
             continue;
