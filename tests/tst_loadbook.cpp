@@ -166,6 +166,7 @@ private slots:
     void refusedFileStaysUnchanged_data();
     void refusedFileStaysUnchanged();
     void firstFormatBookIsUpgradedWhenWritten();
+    void secondFormatBookIsUpgradedWhenWritten();
     void tableIsTheFileFormat();
     void writeThatChangesNothingLeavesAFirstFormatBook_data();
     void writeThatChangesNothingLeavesAFirstFormatBook();
@@ -872,6 +873,55 @@ void TestLoadBook::firstFormatBookIsUpgradedWhenWritten()
     QCOMPARE(applied.mWindDirection, 90.0);
 }
 
+// A book of the second format, as the previous version wrote it, holding a
+// G1 load: read with no length or twist, left as it was until a save writes
+// it, which adds the third format's columns with their defaults.
+void TestLoadBook::secondFormatBookIsUpgradedWhenWritten()
+{
+    const QString path = bookPath();
+    execOn(path,
+        { QStringLiteral("PRAGMA journal_mode=wal"), QStringLiteral(R"(CREATE TABLE loads (
+    name TEXT NOT NULL PRIMARY KEY CHECK (length(name) BETWEEN 1 AND 80),
+    caliber REAL NOT NULL, weight REAL NOT NULL, muzzle_velocity REAL NOT NULL,
+    sight_height REAL NOT NULL, sight_distance REAL NOT NULL, cross_wind REAL NOT NULL,
+    altitude REAL NOT NULL, temperature REAL NOT NULL,
+    model TEXT NOT NULL DEFAULT 'classic', form_factor REAL NOT NULL DEFAULT 1,
+    notes TEXT NOT NULL DEFAULT '', saved TEXT NOT NULL,
+    drag TEXT NOT NULL DEFAULT 'sphere', ballistic_coefficient REAL NOT NULL DEFAULT 0.2,
+    shooting_angle REAL NOT NULL DEFAULT 0, wind_direction REAL NOT NULL DEFAULT 270))"),
+            QStringLiteral("INSERT INTO loads VALUES ('g1', 0.5, 385, 1500, 1, 50, 0, 0, 70, "
+                           "'point-mass', 1, 'kept', '2025-01-02T03:04:05Z', 'g1', 0.2, 0, 270)"),
+            QStringLiteral("PRAGMA application_id=1447840834"),
+            QStringLiteral("PRAGMA user_version=2") });
+    const QByteArray before = readFile(path);
+    LoadBook book(path);
+    const Outcome<QList<Load>> read = book.loads();
+    QVERIFY2(read.ok(), qPrintable(read.reason()));
+    const Load old = read.value().value(0);
+    QCOMPARE(old.drag, QStringLiteral("g1"));
+    QCOMPARE(old.value(Parameter::BulletLength), 0.0);
+    QCOMPARE(old.value(Parameter::Twist), 0.0);
+    QCOMPARE(old.twistHand, QStringLiteral("right"));
+    QCOMPARE(readFile(path), before);
+
+    Load spun = old;
+    spun.name = QStringLiteral("spun");
+    spun.setValue(Parameter::BulletLength, 1);
+    spun.setValue(Parameter::Twist, 28);
+    spun.twistHand = QStringLiteral("left");
+    QVERIFY(book.save(spun, LoadBook::IfNameTaken::Keep).ok());
+    QCOMPARE(readFile(path).mid(60, 4), QByteArray("\0\0\0\3", 4)); // user_version 3
+    const QList<Load> both = book.loads().value();
+    QCOMPARE(both.size(), 2);
+    compareLoads(both[0], old);
+    QCOMPARE(both[1].value(Parameter::Twist), 28.0);
+    QCOMPARE(both[1].twistHand, QStringLiteral("left"));
+    Shot applied;
+    QVERIFY(applyLoad(applied, both[1]).ok());
+    QCOMPARE(applied.mTwistHand, TwistHand::Left);
+    QVERIFY(applied.hasTwist());
+}
+
 // The table a new book creates and the one an upgraded first-format book ends
 // with, as the sqlite3 shell shows them: the file's format, written out.
 void TestLoadBook::tableIsTheFileFormat()
@@ -998,6 +1048,10 @@ void TestLoadBook::firstVersionDocumentImports()
         "ballisticCoefficient": 0.2, "shootingAngle": 0, "windDirection": 270, "notes": ""}]})");
     QVERIFY2(second.ok(), qPrintable(second.reason()));
     QVERIFY(!second.value().first().saved.isValid());
+    // Before version 3, no bullet's length or twist.
+    QCOMPARE(second.value().first().value(Parameter::BulletLength), 0.0);
+    QCOMPARE(second.value().first().value(Parameter::Twist), 0.0);
+    QCOMPARE(second.value().first().twistHand, QStringLiteral("right"));
     const Outcome<QList<Load>> read = loadsFromJson(R"({"format": "vellaro-loads", "version": 1,
         "loads": [{"name": "a", "caliber": 0.5, "weight": 187.5, "muzzleVelocity": 1400,
         "sightHeight": 1, "sightDistance": 50, "crossWind": 0, "altitude": 0,
@@ -1380,6 +1434,29 @@ void TestLoadBook::refusedDocuments_data()
             << QStringLiteral("the load 'a' has no %1 for \"%2\"")
                    .arg(QLatin1String(key.kind), QLatin1String(key.key));
     }
+    // A version-3 document gives the bullet's three as well.
+    const QByteArray third = R"("format": "vellaro-loads", "version": 3)";
+    const QByteArray bullet
+        = full.chopped(1) + R"(, "bulletLength": 1, "twist": 28, "twistHand": "left"})";
+    for (const char *key : { "bulletLength", "twist", "twistHand" }) {
+        QByteArray without = bullet;
+        const QByteArray given = QByteArray(", \"") + key + "\": ";
+        const qsizetype at = without.indexOf(given);
+        QVERIFY(at >= 0);
+        without.remove(at, without.indexOf(key[5] == 'H' ? '}' : ',', at + 2) - at);
+        QTest::addRow("version 3 without \"%s\"", key)
+            << document(without, third)
+            << QStringLiteral("the load 'a' has no %1 for \"%2\"")
+                   .arg(QLatin1String(QByteArray(key) == "twistHand" ? "text" : "number"),
+                       QLatin1String(key));
+    }
+    QTest::newRow("a twist hand of the wrong kind") << document(
+        QByteArray(bullet).replace(R"("twistHand": "left")", R"("twistHand": 1)"),
+        third) << QStringLiteral("the load 'a' has a twist hand of the wrong kind");
+    QTest::newRow("a twist hand not known")
+        << document(
+               QByteArray(bullet).replace(R"("twistHand": "left")", R"("twistHand": "up")"), third)
+        << QStringLiteral("the load 'a' names a twist hand this program does not have, 'up'");
     QByteArray noName = full;
     noName.replace(R"("name": "a", )", "");
     QTest::newRow("version 2 without a name")
