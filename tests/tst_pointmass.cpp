@@ -416,7 +416,7 @@ void TestPointMass::bulletStability_data()
     QTest::newRow("the published check, 2.78") << publishedCheck() << 2.779215809799067;
     // By hand: t = 28 / 0.5 = 56 and l = 1 / 0.5 = 2 calibres; 30 * 385 /
     // (56^2 * 0.5^3 * 2 * 5) = 11550 / 3920 = 2.9464; (1500 / 2800)^(1/3) =
-    // 0.8123; (70 + 460) / 519 = 1.0212; 29.92 / 29.92 = 1: Sg = 2.444.
+    // 0.8122; (70 + 460) / 519 = 1.0212; 29.92 / 29.92 = 1: Sg = 2.4437.
     QTest::newRow("a .50 conical in 1:28") << conical(28) << 2.443705341943518;
     QTest::newRow("in 1:48") << conical(48) << 0.831538623300225;
     // At 5000 ft: 52.25 degrees F and 24.886669717312422 inHg.
