@@ -55,6 +55,10 @@ QList<BookColumn> makeColumns()
             : QStringLiteral("REAL NOT NULL DEFAULT %1").arg(value);
         columns.append({ BookText::Value, field.parameter, QString::fromLatin1(field.column),
             definition, field.sinceFormat, value });
+        if (precedesHandName(field))
+            columns.append(textColumn(BookText::TwistHand, "twist_hand",
+                withDefault(sqlText(defaults.twistHand)), kTwistFormat,
+                sqlText(defaults.twistHand)));
     }
     columns.append(textColumn(BookText::Notes, "notes", withDefault(sqlText(defaults.notes)), 1,
         sqlText(defaults.notes)));

@@ -8,7 +8,7 @@
 // The load book's columns, the file's format: their names never follow a
 // rename elsewhere. A column is a load's text or one of its values (a row of
 // the parameter table, whose column it names).
-enum class BookText { Name, Model, Drag, PressureSource, Notes, Saved, Value };
+enum class BookText { Name, Model, Drag, PressureSource, TwistHand, Notes, Saved, Value };
 
 struct BookColumn {
     BookText text;
@@ -25,6 +25,6 @@ struct BookColumn {
 // In the order a load is read and written: the name, the values in the
 // parameter table's order with the model's name before the first value only
 // the point-mass model takes, the drag table's before the first value of
-// the second format and the pressure's source before the pressure, then the
-// notes and the saved time.
+// the second format, the pressure's source before the pressure and the
+// twist's hand after the twist, then the notes and the saved time.
 const QList<BookColumn> &bookColumns();

@@ -25,8 +25,9 @@ public:
     // PRAGMA user_version so that a later program can migrate it.
     // Format 2 added the point-mass settings' columns; a book of format 1 is
     // read as it is and upgraded in the transaction that first writes it.
-    // Format 3 added the measured air's: the pressure's source, the pressure
-    // and the humidity, upgraded the same way.
+    // Format 3 added the measured air's (the pressure's source, the pressure
+    // and the humidity) and a bullet's (its length, the twist and its hand),
+    // upgraded the same way.
     static constexpr int kFormat = 3;
 
     // A symbolic link is followed. Reading a file that does not exist is

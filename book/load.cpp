@@ -85,6 +85,7 @@ Load loadFromShot(const QString &name, const Shot &shot, const QString &notes)
     load.model = modelName(shot.mModel);
     load.drag = dragFunctionName(shot.mDragFunction);
     load.pressureSource = pressureSourceName(shot.mPressureSource);
+    load.twistHand = twistHandName(shot.mTwistHand);
     load.notes = notes;
     return load;
 }
@@ -100,6 +101,7 @@ Outcome<void> applyLoad(Shot &shot, const Load &load)
     shot.mModel = *modelNamed(load.model);
     shot.mDragFunction = *dragFunctionNamed(load.drag);
     shot.mPressureSource = *pressureSourceNamed(load.pressureSource);
+    shot.mTwistHand = *twistHandNamed(load.twistHand);
     return {};
 }
 
@@ -165,6 +167,10 @@ Outcome<void> checkLoad(const Load &load)
         if (!typeableValue(field.parameter, load.values))
             return outsideAcceptedValues(load, QString::fromLatin1(field.noun),
                 load.value(field.parameter), acceptedValues(field.parameter));
+        if (precedesHandName(field) && !twistHandNamed(load.twistHand))
+            return Failure { QStringLiteral("the load '%1' names a twist hand this program does "
+                                            "not have, '%2'")
+                                 .arg(load.name, load.twistHand) };
     }
     return {};
 }

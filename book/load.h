@@ -21,6 +21,9 @@ inline constexpr int kDragTableFormat = 2;
 // The book format and exchange version that added the measured air: the
 // pressure's source by name, the pressure and the humidity.
 inline constexpr int kMeasuredAirFormat = 3;
+// The book format and exchange version that added a bullet's length and
+// twist and the twist's hand.
+inline constexpr int kTwistFormat = 3;
 
 // Where a load's names stand among its values, in the book's columns, the
 // exchange's keys and the check of a load: the model's before the first value
@@ -39,6 +42,11 @@ inline bool followsPressureSourceName(const ParameterField &field)
 {
     return field.parameter == Parameter::Pressure;
 }
+// The twist's hand comes right after the twist it turns.
+inline bool precedesHandName(const ParameterField &field)
+{
+    return field.parameter == Parameter::Twist;
+}
 
 // The longest name a load may have, in characters (Unicode code points).
 inline constexpr int kLoadNameMaxLength = 80;
@@ -52,6 +60,7 @@ struct Load {
     QDateTime saved; // UTC; set by the book when the load is saved
     QString model = QString::fromLatin1(kClassicModel);
     QString drag = QStringLiteral("sphere");                      // the drag table's name
+    QString twistHand = QStringLiteral("right");                  // the twist's hand's name
     std::array<double, kParameterCount> values = defaultValues(); // indexed by Parameter
     QString pressureSource = QStringLiteral("standard");          // the pressure's source's name
 
@@ -66,12 +75,13 @@ struct Load {
 QString modelName(BallisticModel model);
 std::optional<BallisticModel> modelNamed(const QString &name);
 
-// The shot's values, model, drag table and pressure source under a name, saved time unset.
+// The shot's values, model, drag table, pressure source and twist's hand under
+// a name, saved time unset.
 Load loadFromShot(const QString &name, const Shot &shot, const QString &notes = {});
 
 // Stores the load's values in the shot as typing them in the parameter
 // table's order would (see applyParameters), with its model, drag table and
-// pressure source,
+// pressure source and twist's hand,
 // once checkLoad() accepts it; a refused load leaves the shot as it was. The
 // series and the sight slope are left for the next run.
 Outcome<void> applyLoad(Shot &shot, const Load &load);
@@ -93,7 +103,7 @@ Outcome<void> checkLoadNotes(const QString &notes);
 // of a drag table. The refusal names the load, the value and what is
 // accepted; the model's name is checked before the values only the point-mass
 // model takes, the drag table's before those of the book's second format, the
-// pressure source's before the pressure.
+// pressure source's before the pressure, the twist's hand after the twist.
 Outcome<void> checkLoad(const Load &load);
 
 // The name, or the name with " (2)", " (3)", ... after it (shortened to fit),

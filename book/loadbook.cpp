@@ -63,6 +63,9 @@ Load loadAt(const QSqlQuery &query)
         case BookText::PressureSource:
             load.pressureSource = value.toString();
             break;
+        case BookText::TwistHand:
+            load.twistHand = value.toString();
+            break;
         case BookText::Notes:
             load.notes = value.toString();
             break;
@@ -100,6 +103,9 @@ Outcome<void> insert(const BookDatabase &book, const Load &load)
             break;
         case BookText::PressureSource:
             query.addBindValue(load.pressureSource);
+            break;
+        case BookText::TwistHand:
+            query.addBindValue(load.twistHand);
             break;
         case BookText::Notes:
             query.addBindValue(load.notes);

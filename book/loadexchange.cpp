@@ -13,8 +13,9 @@
 namespace {
 
 constexpr char kFormat[] = "vellaro-loads";
-// Version 2 added the point-mass settings, version 3 the measured air; an
-// older document reads with their defaults.
+// Version 2 added the point-mass settings, version 3 the measured air and a
+// bullet's length, twist and twist's hand; an older document reads with their
+// defaults.
 constexpr int kVersion = 3;
 constexpr int kFirstVersion = 1;
 
@@ -51,6 +52,8 @@ QList<RequiredKey> requiredKeys(qint64 version)
             sourceNamed = true;
         }
         keys.append({ QString::fromLatin1(field.key), true });
+        if (precedesHandName(field))
+            keys.append({ QStringLiteral("twistHand"), false });
     }
     keys.append({ QStringLiteral("notes"), false });
     return keys;
@@ -71,6 +74,7 @@ QJsonObject loadToJson(const Load &load)
     object.insert(key("model"), load.model);
     object.insert(key("drag"), load.drag);
     object.insert(key("pressureSource"), load.pressureSource);
+    object.insert(key("twistHand"), load.twistHand);
     object.insert(key("notes"), load.notes);
     if (load.saved.isValid())
         object.insert(key("saved"), load.saved.toUTC().toString(Qt::ISODate));
@@ -157,6 +161,12 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index, qint64 version)
                                  .arg(load.name, key(field.key)) };
         load.setValue(field.parameter, given.toDouble());
     }
+    const QJsonValue hand = object.value(key("twistHand"));
+    if (!hand.isUndefined() && !hand.isString())
+        return Failure {
+            QStringLiteral("the load '%1' has a twist hand of the wrong kind").arg(load.name)
+        };
+    load.twistHand = hand.toString(load.twistHand);
     load.notes = notes.toString();
     if (saved.isString()) {
         load.saved = QDateTime::fromString(saved.toString(), Qt::ISODate);

@@ -53,6 +53,8 @@ QStringList namingTexts(const Shot &shot, UnitSystem units)
     texts.append(dragText(settings));
     texts.append(angleText(settings));
     texts.append(windFromText(settings));
+    // A bullet's twist, its spin drifting it aside.
+    texts.append(settings.hasTwist() ? twistText(settings, units) : QStringLiteral("no twist"));
     return texts;
 }
 

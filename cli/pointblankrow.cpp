@@ -43,6 +43,8 @@ QByteArray pointBlankHeader(const Sweep &sweep)
     // Only where they tell shots apart: today's scripts read today's columns.
     if (sweep.hasPointMassSettings())
         out += Sweep::pointMassSettingsHeader();
+    if (sweep.hasTwist())
+        out += Sweep::bulletHeader();
     out += "zone\tmin-energy\tsight-in\tnear-limit\tfar-limit\thighest\thighest-at\tnear-zero\t"
            "far-zero\tat-50\tat-100\tenergy-range\teffective-range\n";
     return out;
@@ -60,6 +62,8 @@ QByteArray pointBlankRow(
     }
     if (sweep.hasPointMassSettings())
         sweep.appendPointMassSettings(out, shot);
+    if (sweep.hasTwist())
+        sweep.appendBullet(out, shot);
     const UnitSystem units = sweep.units();
     appendFixed(out, zone, vitalZoneField(units).decimals);
     out += '\t';

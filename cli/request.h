@@ -13,7 +13,7 @@
 #include <optional>
 #include <variant>
 
-enum class Output { Table, Data, Forces, PointBlank };
+enum class Output { Table, Data, Forces, PointBlank, Stability };
 
 // What a run does with the load book instead of flying shots, if anything.
 enum class BookAction { None, Save, List, Delete, Export, Import };

@@ -227,6 +227,17 @@ void Sweep::appendSettings(QByteArray &out, const Shot &shot) const
         out += ' ';
         appendFixed(out, shot.*field.member, mParameters[int(field.parameter)].decimals);
     }
+    // A bullet's length and twist as given, in the sweep's units.
+    for (const ParameterField &field : parameterFields()) {
+        if (field.takenBy != TakenBy::Bullet || shot.*field.member == kNotGiven)
+            continue;
+        out += ' ';
+        out += field.option;
+        out += ' ';
+        appendValue(out, shot, field.parameter);
+    }
+    if (shot.mTwist != kNotGiven && shot.mTwistHand == TwistHand::Left)
+        out += " twist-left";
 }
 
 // The form factor is never swept: as many decimals as its value needs.
@@ -274,6 +285,35 @@ QByteArray Sweep::pointMassSettingsHeader()
         out += '\t';
     }
     return out;
+}
+
+bool Sweep::hasTwist() const
+{
+    return mBase.hasTwist() || mParameters[int(Parameter::Twist)].given;
+}
+
+QByteArray Sweep::bulletHeader()
+{
+    QByteArray out;
+    for (const ParameterField &field : parameterFields()) {
+        if (field.takenBy != TakenBy::Bullet)
+            continue;
+        out += field.option;
+        out += '\t';
+    }
+    return out + "hand\t";
+}
+
+void Sweep::appendBullet(QByteArray &out, const Shot &shot) const
+{
+    for (const ParameterField &field : parameterFields()) {
+        if (field.takenBy != TakenBy::Bullet)
+            continue;
+        appendValue(out, shot, field.parameter);
+        out += '\t';
+    }
+    out += twistHandName(shot.mTwistHand).toLatin1();
+    out += '\t';
 }
 
 void Sweep::appendPointMassSettings(QByteArray &out, const Shot &shot) const

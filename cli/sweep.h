@@ -59,6 +59,13 @@ public:
     // value followed by a tab.
     static QByteArray pointMassSettingsHeader();
     void appendPointMassSettings(QByteArray &out, const Shot &shot) const;
+    // Whether the shots are a bullet's with a twist: then a line per shot
+    // names its length, twist and hand.
+    bool hasTwist() const;
+    // A bullet's values as columns: length, twist, hand; each value followed
+    // by a tab.
+    static QByteArray bulletHeader();
+    void appendBullet(QByteArray &out, const Shot &shot) const;
 
     static QString tooManyShots();
 

@@ -11,6 +11,7 @@
 #include "pointblankrow.h"
 #include "report.h"
 #include "shot.h"
+#include "stabilityrow.h"
 #include "standardoutput.h"
 #include "wholefile.h"
 
@@ -118,11 +119,26 @@ int printPointBlank(
                    : writeFailed(err, QStringLiteral("standard output"), out.errorString());
 }
 
+// The same for the stability, which needs no flight.
+int printStability(
+    const Request &request, const ProgressTerminal &terminal, QIODevice &out, QIODevice &err)
+{
+    if (request.header && !writeAll(out, stabilityHeader(request.sweep)))
+        return writeFailed(err, QStringLiteral("standard output"), out.errorString());
+    const bool printed = flyShots(
+        request, terminal, err, [&](Shot &shot) { return stabilityRow(request.sweep, shot); },
+        [&](const Shot &, const QByteArray &output) { return writeAll(out, output); });
+    return printed ? kTableDone
+                   : writeFailed(err, QStringLiteral("standard output"), out.errorString());
+}
+
 int printShots(
     const Request &request, const ProgressTerminal &terminal, QIODevice &out, QIODevice &err)
 {
     if (request.output == Output::PointBlank)
         return printPointBlank(request, terminal, out, err);
+    if (request.output == Output::Stability)
+        return printStability(request, terminal, out, err);
     // Every shot of a sweep is named, also in a shard that holds only one,
     // so that the shards' outputs join into the whole sweep's.
     const bool labelled = request.count > 1;

@@ -26,7 +26,8 @@ const char kDescription[] = "Prints the trajectory table of a shot, as the simul
                             "(or sea-level-pressure P) with a measured air, ending in ' model "
                             "point-mass' "
                             "for that model, then its settings that are not their defaults "
-                            "(drag, form-factor, bc, angle, wind-from).\n"
+                            "(drag, form-factor, bc, angle, wind-from, length, twist, "
+                            "twist-left).\n"
                             "\n"
                             "The shots are flown on every core, and printed in the sweep's "
                             "order. While a sweep that takes more than about a second runs, a "
@@ -241,16 +242,25 @@ TableOptions addTableOptions(QCommandLineParser &parser)
                 .arg(clickRule(ClickUnit::Moa).upper),
             QStringLiteral("value") },
         seaLevelPressure,
+        { QStringLiteral("twist-left"),
+            QStringLiteral("The barrel's twist turns to the left, and the spin drifts the bullet "
+                           "left; a --twist given without it turns to the right.") },
+        { QStringLiteral("stability"),
+            QStringLiteral("Print instead of the table the bullet's stability in its twist and "
+                           "the slowest twist that gives 1.5: a tab-separated header line, then "
+                           "one line per shot (sweep --twist to compare barrels). Needs --length "
+                           "and --twist.") },
     };
     parser.addOptions({ options.data, options.forces, options.write, options.jobs, options.shard,
         options.quiet, options.chart, options.model, options.formFactor, options.drag });
     for (const ParameterField &field : parameterFields())
-        if (field.takenBy == TakenBy::PointMass && field.parameter != Parameter::FormFactor)
+        if (field.takenBy != TakenBy::EveryModel && field.parameter != Parameter::FormFactor)
             parser.addOption(QCommandLineOption(QString::fromLatin1(field.option),
                 parameterHelp(field.parameter), QStringLiteral("value")));
-    parser.addOptions({ options.pointBlank, options.minimumEnergy, options.fitSpeed,
-        options.fitPath, options.load, options.saveLoad, options.notes, options.replace,
-        options.listLoads, options.deleteLoad, options.exportLoads, options.importLoads,
-        options.book, options.units, options.rangeCard, options.cardRange, options.click });
+    parser.addOptions({ options.twistLeft, options.stability, options.pointBlank,
+        options.minimumEnergy, options.fitSpeed, options.fitPath, options.load, options.saveLoad,
+        options.notes, options.replace, options.listLoads, options.deleteLoad, options.exportLoads,
+        options.importLoads, options.book, options.units, options.rangeCard, options.cardRange,
+        options.click });
     return options;
 }

@@ -41,6 +41,8 @@ struct TableOptions {
     // The pressure's row is --pressure, a station pressure; this gives the
     // same value reduced to sea level.
     QCommandLineOption seaLevelPressure;
+    QCommandLineOption twistLeft;
+    QCommandLineOption stability;
 };
 
 // Gives the parser the program's description and every option, the shot's

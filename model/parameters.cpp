@@ -115,6 +115,27 @@ constexpr std::array<ParameterField, kParameterCount> kFields { {
         TakenBy::PointMass, 1, 1, "wind from %1\u00b0", "wind from %1\u00b0", 0, 359.9,
         "Wind direction is not a valid number", "Wind direction must be greater than 0 deg.",
         "Wind direction must be less than 359.9 deg.", nullptr, nullptr },
+    { Parameter::BulletLength, "length",
+        "The bullet's length in inches, %1; with --twist, its stability and spin drift (--drag g1 "
+        "or g7).",
+        "bullet length", "Bullet &Length:", "mEditBulletLength",
+        "The bullet's length in inches, %1; with the twist, its stability and spin drift",
+        "The bullet's length in millimetres, %1; with the twist, its stability and spin drift", "",
+        "bullet_length", "bulletLength", 3, Quantity::Caliber, &Shot::mBulletLength, nullptr,
+        TakenBy::Bullet, 3, 1, "%1 in long", "%1 mm long", 0.1, 3,
+        "Bullet length is not a valid number", "Bullet length must be greater than 0.1 in.",
+        "Bullet length must be less than 3 in.", "Bullet length must be greater than %1 mm.",
+        "Bullet length must be less than %1 mm." },
+    { Parameter::Twist, "twist",
+        "The barrel's twist, one turn in so many inches, %1; with --length, the bullet's "
+        "stability and spin drift (--drag g1 or g7).",
+        "twist", "Twi&st, One Turn In:", "mEditTwist",
+        "The rifling's twist, one turn in so many inches, %1",
+        "The rifling's twist, one turn in so many millimetres, %1", "", "twist", "twist", 3,
+        Quantity::Caliber, &Shot::mTwist, nullptr, TakenBy::Bullet, 1, 0, "1:%1 in twist",
+        "1:%1 mm twist", 3, 200, "Twist is not a valid number", "Twist must be greater than 3 in.",
+        "Twist must be less than 200 in.", "Twist must be greater than %1 mm.",
+        "Twist must be less than %1 mm." },
 } };
 
 constexpr bool inOrder()
@@ -202,6 +223,8 @@ bool typeableValue(Parameter parameter, const std::array<double, kParameterCount
         return value == Shot::roundBallWeight(valueOf(Parameter::Caliber));
     if (parameter == Parameter::Temperature)
         return value == Air::standardTemperature(valueOf(Parameter::Altitude));
+    if (parameter == Parameter::BulletLength || parameter == Parameter::Twist)
+        return value == kNotGiven;
     return false;
 }
 

@@ -31,13 +31,17 @@ enum class Parameter {
     BallisticCoefficient,
     ShootingAngle,
     WindDirection,
+    BulletLength,
+    Twist,
 };
 
-inline constexpr int kParameterCount = 14;
+inline constexpr int kParameterCount = 16;
 
 // Which models fly with a value; the classic model ignores the point-mass
-// model's own, and a classic load keeps their defaults.
-enum class TakenBy { EveryModel, PointMass };
+// model's own, and a classic load keeps their defaults. A bullet's own go
+// with the point-mass model's G1 or G7 table: a round ball needs no spin to
+// fly point first.
+enum class TakenBy { EveryModel, PointMass, Bullet };
 
 // Everything the program knows of one value, the one place it is described:
 // adding a value means adding its row here and its member to Shot.
@@ -116,7 +120,8 @@ void applyParameters(Shot &shot, const ParameterValues &values);
 // (or past a bound by no more than the last bit a metric value's conversion
 // may add) or on the altitude list, or else a weight that is the calibre's
 // round ball or a temperature that is the altitude's standard one, which the
-// calibre and the altitude store themselves.
+// calibre and the altitude store themselves, or a bullet's length or twist
+// not given (0).
 bool typeableValue(Parameter parameter, const std::array<double, kParameterCount> &values);
 
 // The altitudes in feet a user can choose from: sea level, every 1000 ft to

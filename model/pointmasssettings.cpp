@@ -44,6 +44,19 @@ std::optional<DragFunction> dragFunctionNamed(const QString &name)
     return std::nullopt;
 }
 
+QString twistHandName(TwistHand hand)
+{
+    return hand == TwistHand::Left ? QStringLiteral("left") : QStringLiteral("right");
+}
+
+std::optional<TwistHand> twistHandNamed(const QString &name)
+{
+    for (TwistHand hand : { TwistHand::Right, TwistHand::Left })
+        if (name == twistHandName(hand))
+            return hand;
+    return std::nullopt;
+}
+
 bool hasOwnDrag(const Shot &shot)
 {
     return shot.mDragFunction != DragFunction::Sphere || shot.mFormFactor != 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stability.h"
 #include "standarddrag.h"
 
 #include <QString>
@@ -19,6 +20,11 @@ struct Shot;
 // g1, g7; and the table of such a name, if any.
 QString dragFunctionName(DragFunction function);
 std::optional<DragFunction> dragFunctionNamed(const QString &name);
+
+// The twist's hand as the command line, the load book and the pane name it:
+// right, left; and the hand of such a name, if any.
+QString twistHandName(TwistHand hand);
+std::optional<TwistHand> twistHandNamed(const QString &name);
 
 // How the pane names a point-mass shot's settings that are not their
 // defaults, after "Point-mass model": "(G1, BC 0.190), 20.0° uphill, wind from

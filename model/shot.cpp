@@ -77,6 +77,20 @@ bool Shot::isSloped() const
     return mModel == BallisticModel::PointMass && mShootingAngle != 0;
 }
 
+bool Shot::hasTwist() const
+{
+    return mModel == BallisticModel::PointMass && mDragFunction != DragFunction::Sphere
+        && mBulletLength != kNotGiven && mTwist != kNotGiven;
+}
+
+std::optional<double> Shot::stability() const
+{
+    if (!hasTwist())
+        return std::nullopt;
+    return stabilityFactor(mWeight, mCaliber, mBulletLength, mTwist, mMuzzleVelocity, mTemperature,
+        air().stationPressure());
+}
+
 Flight Shot::fly(SampleGrid grid) const
 {
     Flight flight;
@@ -116,5 +130,10 @@ void Shot::computeTrajectory(Flight &flight) const
         flight.mTimes.clear();
         flight.mDistances.clear();
         model.fly(flightInput(flight.mGrid), series);
+    }
+    // The spin drift is the bullet's own, whatever moved it sideways besides.
+    if (const std::optional<double> sg = stability()) {
+        for (qsizetype i = 0; i < flight.mDrifts.size(); ++i)
+            flight.mDrifts[i] = flight.mDrifts[i] + spinDrift(*sg, flight.mTimes[i], mTwistHand);
     }
 }

@@ -3,14 +3,20 @@
 #include "air.h"
 #include "flight.h"
 #include "flightmodel.h"
+#include "stability.h"
 
 #include <QList>
+
+#include <optional>
 
 // How a shot is flown. Classic: the program's own power-law drag on the
 // horizontal motion, with the drop as free fall. PointMass: a point mass with
 // the standard sphere's drag along its velocity through the air, gravity
 // included, as handbooks' round-ball tables are computed.
 enum class BallisticModel { Classic, PointMass };
+
+// A bullet's length or twist that was not given: no stability, no spin drift.
+inline constexpr double kNotGiven = 0;
 
 // One shot's setup: the parameters the user enters and the values derived
 // from them; its flight is a Flight, flown by fly(). Units are imperial
@@ -41,6 +47,11 @@ struct Shot {
     double mBallisticCoefficient = 0.2; // lb/in^2, 0.01 to 2, for G1 and G7 only
     double mShootingAngle = 0;          // degrees, -60 to 60, positive uphill
     double mWindDirection = 270;        // degrees the wind blows from, 0 to 359.9
+    // A bullet's (G1 or G7), both or neither: its length and the barrel's
+    // twist, one turn in so many inches, and the twist's hand.
+    double mBulletLength = kNotGiven; // in, 0.1 to 3
+    double mTwist = kNotGiven;        // in, 3 to 200
+    TwistHand mTwistHand = TwistHand::Right;
 
     // The rules that tie values together. Every front end sets these two
     // parameters through them; the other members are stored as they are.
@@ -74,6 +85,12 @@ struct Shot {
 
     // Whether the shot is flown a second time along a slope.
     bool isSloped() const;
+
+    // Whether the shot is a bullet's, in the point-mass model with G1 or G7,
+    // and its length and twist are given: then it has a stability factor
+    // (Miller's, in the air where it is fired) and drifts with its spin.
+    bool hasTwist() const;
+    std::optional<double> stability() const;
 
 private:
     // Fills the flight's empty series and its sight slope on its grid.

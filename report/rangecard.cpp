@@ -7,6 +7,7 @@
 #include "pointblanksentences.h"
 #include "pointmasssettings.h"
 #include "quantity.h"
+#include "report.h"
 #include "shot.h"
 #include "unitfields.h"
 
@@ -278,6 +279,8 @@ RangeCard makeRangeCard(
     if (hasMeasuredAir(shot))
         card.facts << QStringLiteral("Air: %1").arg(airDescription(shot, units));
     card.facts << modelFact(shot);
+    if (const QString stability = stabilityLine(shot, units); !stability.isEmpty())
+        card.facts << stability;
     card.facts << QStringLiteral("Sighted in at %1 %2, the sight %3 %4 above the bore")
                       .arg(shown(Parameter::AimDistance), unitSymbol(Quantity::Distance, units),
                           shown(Parameter::SightHeight), unitSymbol(Quantity::Length, units));
@@ -289,6 +292,11 @@ RangeCard makeRangeCard(
         settings.zone, settings.minimumEnergy, units);
     card.corrections = QStringLiteral("Elevation: + dial up, \u2212 dial down. Windage: + dial "
                                       "right, \u2212 dial left; the drift is downwind.");
+    if (shot.hasTwist())
+        card.corrections = QStringLiteral("Elevation: + dial up, \u2212 dial down. Windage: + "
+                                          "dial right, \u2212 dial left; the drift is downwind, "
+                                          "plus the spin drift to the %1.")
+                               .arg(twistHandName(shot.mTwistHand));
     if (!settings.notes.isEmpty())
         card.notes = QStringLiteral("Notes: %1").arg(settings.notes);
     card.clicks = settings.click.has_value();

@@ -6,6 +6,8 @@
 #include "pointmasssettings.h"
 #include "quantity.h"
 #include "shot.h"
+#include "stability.h"
+#include "unitfields.h"
 
 #include <cmath>
 
@@ -75,6 +77,36 @@ QString modelLine(const Shot &shot)
                              : QString();
 }
 
+QString twistForStabilityText(const Shot &shot, UnitSystem units)
+{
+    const std::optional<double> sg = shot.stability();
+    if (!sg)
+        return {};
+    return fixedText(shownValue(Parameter::Twist, twistForStability(shot.mTwist, *sg), units),
+        shownDecimals(Parameter::Twist, units));
+}
+
+QString twistText(const Shot &shot, UnitSystem units)
+{
+    if (!shot.hasTwist())
+        return {};
+    const double twist = shownValue(shot, Parameter::Twist, units);
+    const int decimals = std::floor(twist) == twist ? 0 : shownDecimals(Parameter::Twist, units);
+    return QStringLiteral("1:%1 %2 %3-hand twist")
+        .arg(fixedText(twist, decimals), unitSymbol(Quantity::Caliber, units),
+            twistHandName(shot.mTwistHand));
+}
+
+QString stabilityLine(const Shot &shot, UnitSystem units)
+{
+    const std::optional<double> sg = shot.stability();
+    if (!sg)
+        return {};
+    return QStringLiteral("Stability %1 (%2) in a %3; 1:%4 or faster gives 1.5")
+        .arg(fixedText(*sg, 2), QLatin1String(stabilityWord(*sg)), twistText(shot, units),
+            twistForStabilityText(shot, units));
+}
+
 QString unitsLine(UnitSystem units)
 {
     if (isStoredUnits(units))
@@ -116,10 +148,11 @@ QByteArray tableContent(const Shot &shot, const Flight &flight, UnitSystem units
     static const QByteArray headers[] = { tableHeader(UnitSystem::Imperial).toLatin1(),
         tableHeader(UnitSystem::Metric).toLatin1() };
     QByteArray out;
-    // At most three leading lines and the default shot's 136 lines, each of 65
+    // At most four leading lines and the default shot's 136 lines, each of 65
     // and a newline.
-    out.reserve(qsizetype(139) * 66);
-    for (const QString &line : { modelLine(shot), unitsLine(units), airLine(shot, units) }) {
+    out.reserve(qsizetype(140) * 66);
+    for (const QString &line :
+        { modelLine(shot), stabilityLine(shot, units), unitsLine(units), airLine(shot, units) }) {
         if (line.isEmpty())
             continue;
         out += line.toUtf8();

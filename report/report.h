@@ -46,6 +46,16 @@ bool hasTableRow(const Flight &flight, int yard);
 // The line that names a model other than the classic one; empty for the
 // classic model, whose pane shows the table alone.
 QString modelLine(const Shot &shot);
+// The line that gives a bullet's stability in its twist, in the units:
+// "Stability 2.39 (stable) in a 1:28 in right-hand twist; 1:35.3 or faster
+// gives 1.5"; empty for a shot without a twist (see Shot::hasTwist).
+QString stabilityLine(const Shot &shot, UnitSystem units);
+// The shot's twist as the stability line names it, in the units: "1:28 in
+// right-hand twist", a whole one without its decimals; empty without a twist.
+QString twistText(const Shot &shot, UnitSystem units);
+// The slowest twist that gives the bullet a stability of 1.5, as the
+// stability line and the command line write it, in the units.
+QString twistForStabilityText(const Shot &shot, UnitSystem units);
 // The line that says the table's units in words; empty in the imperial
 // units, whose table has always gone without.
 QString unitsLine(UnitSystem units);
@@ -57,7 +67,7 @@ QString airLine(const Shot &shot, UnitSystem units);
 // 10-character fields.
 QString tableHeader(UnitSystem units);
 QString tableRow(int yard, const RowValues &row);
-// The model's line and the units' line if any, the header and the row of every
+// The model's, stability and units' lines if any, the header and the row of every
 // sampled yard that has one, each line ended by a line feed: the shot's flight
 // in the units, flown on their grid.
 QByteArray tableContent(const Shot &shot, const Flight &flight, UnitSystem units);

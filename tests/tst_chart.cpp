@@ -516,6 +516,19 @@ void TestChart::legendNamesTheValuesThatDiffer_data()
     QTest::newRow("models differ")
         << QList<Shot> { Shot(), pointMass }
         << QStringList { QStringLiteral("classic model"), QStringLiteral("point-mass model") };
+    Shot bullet = pointMass;
+    bullet.mDragFunction = DragFunction::G1;
+    bullet.mBulletLength = 1;
+    bullet.mTwist = 28;
+    Shot slower = bullet;
+    slower.mTwist = 48;
+    slower.mTwistHand = TwistHand::Left;
+    Shot unspun = bullet;
+    unspun.mTwist = kNotGiven;
+    QTest::newRow("twists differ")
+        << QList<Shot> { bullet, slower, unspun }
+        << QStringList { QStringLiteral("1:28 in right-hand twist"),
+               QStringLiteral("1:48 in left-hand twist"), QStringLiteral("no twist") };
     QTest::newRow("a difference the fields do not show names nothing")
         << QList<Shot> { Shot(), heavier }
         << QStringList { QStringLiteral("0.50 in · 187.5 gr · 1400 ft/s"),

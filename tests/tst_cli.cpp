@@ -182,6 +182,10 @@ private slots:
     void pointMassSettingsAreNamed();
     void pointBlank_data();
     void pointBlank();
+    void stability_data();
+    void stability();
+    void bulletSavedWithTheLoad();
+    void pointBlankNamesTheTwist();
     void fits_data();
     void fits();
     void fitSavedWithTheLoad();
@@ -689,6 +693,52 @@ void TestCli::refusals_data()
     QTest::newRow("a table not known and a form factor out of range: the table")
         << pointMass + QStringList { "--drag", "G1", "--bc", "0.2", "--form-factor", "3" }
         << "--drag: give sphere, g1 or g7.";
+    // A bullet's length and twist: a bullet's table only, and both together.
+    const QStringList bullet = pointMass + QStringList { "--drag", "g1", "--bc", "0.2" };
+    const QStringList spun { "--length", "1", "--twist", "28" };
+    QTest::newRow("a length and twist with the classic model")
+        << spun
+        << "--length: a round ball needs no spin to fly point first; give --model point-mass and "
+           "--drag g1 or g7 for a bullet.";
+    QTest::newRow("a twist with the sphere")
+        << pointMass + QStringList { "--twist", "28" }
+        << "--twist: a round ball needs no spin to fly point first; give --drag g1 or g7 for a "
+           "bullet.";
+    QTest::newRow("a left twist with the classic model")
+        << QStringList { "--twist-left" }
+        << "--twist-left: a round ball needs no spin to fly point first; give --model point-mass "
+           "and --drag g1 or g7 for a bullet.";
+    QTest::newRow("a length without a twist") << bullet + QStringList { "--length", "1" }
+                                              << "--length: give the barrel's --twist as well.";
+    QTest::newRow("a twist sweep without a length")
+        << bullet + QStringList { "--twist", "28:48:10" }
+        << "--twist: give the bullet's --length as well.";
+    QTest::newRow("a left twist without a twist")
+        << bullet + QStringList { "--length", "1", "--twist-left" }
+        << "--length: give the barrel's --twist as well.";
+    QTest::newRow("a left hand alone") << bullet + QStringList { "--twist-left" }
+                                       << "--twist-left: give the barrel's --twist as well.";
+    QTest::newRow("a length past 3 in")
+        << bullet + QStringList { "--length", "3.5", "--twist", "28" }
+        << "--length: Bullet length must be less than 3 in.";
+    QTest::newRow("a twist below 1:3") << bullet + QStringList { "--length", "1", "--twist", "2.5" }
+                                       << "--twist: Twist must be greater than 3 in.";
+    // 3 in is 76.2 mm, the metric field's whole millimetres from 77.
+    QTest::newRow("a metric twist of 76.2 mm")
+        << bullet + QStringList { "--units", "metric", "--length", "25", "--twist", "76.2" }
+        << "--twist: Twist must be greater than 77 mm.";
+    QTest::newRow("a length refused before the round ball") << QStringList { "--length", "0",
+        "--twist", "28" } << "--length: Bullet length must be greater than 0.1 in.";
+    QTest::newRow("stability without a twist") << bullet + QStringList { "--stability" }
+                                               << "--stability: give the bullet's --length and "
+                                                  "--twist, with --model point-mass and --drag g1 "
+                                                  "or g7.";
+    QTest::newRow("stability with the data file")
+        << bullet + spun + QStringList { "--stability", "--data" }
+        << "choose one of --stability and --data.";
+    QTest::newRow("stability with a point-blank line")
+        << bullet + spun + QStringList { "--stability", "--point-blank", "6" }
+        << "choose one of --stability and --point-blank.";
 }
 
 void TestCli::refusals()
@@ -1644,6 +1694,26 @@ void TestCli::pointMassSettingsAreNamed_data()
                QString::fromUtf8("Point-mass model (standard sphere, form factor 1.30), "
                                  "10.0\u00b0 downhill, wind from 45.5\u00b0"),
                shot + " form-factor 1.30 angle -9.5 wind-from 45.5" };
+    // 385 gr, 1.00 in long, 1500 ft/s: Sg 2.4437 in 1:28 and 0.8315 in
+    // 1:48, 1.5 at 1:35.74, by a separate script following Miller's formula.
+    const QStringList conical { "--model", "point-mass", "--drag", "g1", "--bc", "0.2", "--weight",
+        "385", "--velocity", "1500", "--length", "1" };
+    const QString conicalShot = QStringLiteral(
+        "# caliber 0.50 weight 385.0 velocity 1500 sight-height 1.0 sight-distance 50 wind 0 "
+        "altitude 0 temperature 70 model point-mass drag g1 bc 0.200 length 1.000");
+    QTest::newRow("twist sweep, left")
+        << conical + QStringList { "--twist", "28:48:20", "--twist-left" }
+        << QStringList { conicalShot + " twist 28.0 twist-left", "Point-mass model (G1, BC 0.200)",
+               "Stability 2.44 (stable) in a 1:28 in left-hand twist; 1:35.7 or faster gives 1.5",
+               "     Yards", conicalShot + " twist 48.0 twist-left",
+               "Point-mass model (G1, BC 0.200)",
+               "Stability 0.83 (unstable) in a 1:48 in left-hand twist; 1:35.7 or faster gives "
+               "1.5" };
+    QTest::newRow("length sweep, right")
+        << conical.mid(0, 10)
+            + QStringList { "--length", "1:1.25:0.25", "--twist", "28", "--velocity",
+                  "1500:1500:1" }
+        << QStringList { conicalShot + " twist 28.0", conicalShot.chopped(5) + "1.250 twist 28.0" };
     QTest::newRow("defaults given are not named") << QStringList { "--model", "point-mass",
         "--drag", "sphere", "--angle", "0", "--wind-from", "270:270:1", "--velocity",
         "1400:1500:100" } << QStringList { shot, "Point-mass model (standard sphere)" };
@@ -1713,6 +1783,85 @@ void TestCli::pointBlank()
     QCOMPARE(ran.status, kTableDone);
     QCOMPARE(ran.err, QByteArray());
     QCOMPARE(ran.out, out);
+}
+
+void TestCli::stability_data()
+{
+    // Sg and the twist for 1.5 by a separate script following Miller's
+    // formula: 2.4437 and 0.8315, 35.739 in; in metric, 24.95 g (385.04 gr) at
+    // 457 m/s in 711.2 mm, 2.4436 and 907.74 mm.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("out");
+    const QByteArray header = "caliber\tweight\tvelocity\tsight-height\tsight-distance\twind\t"
+                              "altitude\ttemperature\tdrag\tform-factor\tbc\tangle\twind-from\t"
+                              "length\ttwist\thand\tstability\ttwist-for-1.5\n";
+    const QStringList bullet { "--model", "point-mass", "--drag", "g1", "--bc", "0.2",
+        "--stability" };
+    QTest::newRow("a twist sweep: one line per barrel")
+        << bullet
+            + QStringList { "--weight", "385", "--velocity", "1500", "--length", "1", "--twist",
+                  "28:48:20", "--quiet" }
+        << header + "0.50\t385.0\t1500\t1.0\t50\t0\t0\t70\tg1\t1.00\t0.200\t0.0\t270.0\t"
+            + "1.000\t28.0\tright\t2.44\t35.7\n"
+            + "0.50\t385.0\t1500\t1.0\t50\t0\t0\t70\tg1\t1.00\t0.200\t0.0\t270.0\t"
+            + "1.000\t48.0\tright\t0.83\t35.7\n";
+    QTest::newRow("in metric, left")
+        << bullet
+            + QStringList { "--units", "metric", "--weight", "24.95", "--velocity", "457",
+                  "--length", "25.4", "--twist", "711.2", "--twist-left" }
+        << header + "12.70\t24.95\t457\t2.5\t46\t0.0\t0\t21.1\tg1\t1.00\t0.200\t0.0\t270.0\t"
+            + "25.4\t711.2\tleft\t2.44\t908\n";
+}
+
+void TestCli::stability()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, out);
+    const Run ran = run(arguments);
+    QCOMPARE(ran.err, QByteArray());
+    QCOMPARE(ran.status, kTableDone);
+    QCOMPARE(ran.out, out);
+}
+
+// A sweep over the twist tells its lines apart by the bullet's columns.
+void TestCli::pointBlankNamesTheTwist()
+{
+    const Run ran = run({ "--model", "point-mass", "--drag", "g1", "--bc", "0.2", "--length", "1",
+        "--twist", "28:48:20", "--twist-left", "--point-blank", "6", "--quiet" });
+    QCOMPARE(ran.status, kTableDone);
+    const QList<QByteArray> lines = ran.out.split('\n');
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines[0].contains("\tangle\twind-from\tlength\ttwist\thand\tzone\t"));
+    QVERIFY(lines[1].contains("\t0.0\t270.0\t1.000\t28.0\tleft\t6.0\t"));
+    QVERIFY(lines[2].contains("\t0.0\t270.0\t1.000\t48.0\tleft\t6.0\t"));
+}
+
+void TestCli::bulletSavedWithTheLoad()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList inBook { "--book", dir.filePath(QStringLiteral("loads.sqlite")) };
+    const QStringList bullet { "--model", "point-mass", "--drag", "g1", "--bc", "0.2", "--weight",
+        "385", "--velocity", "1500", "--length", "1", "--twist", "48" };
+    QCOMPARE(run(inBook + bullet + QStringList { "--twist-left", "--save-load", "conical" }).status,
+        kTableDone);
+    const Run loaded = run(inBook + QStringList { "--load", "conical" });
+    QCOMPARE(loaded.out, run(bullet + QStringList { "--twist-left" }).out);
+    QCOMPARE(loaded.out.split('\n').value(1),
+        "Stability 0.83 (unstable) in a 1:48 in left-hand twist; 1:35.7 or faster gives 1.5");
+    // The load's twist in another barrel turns right unless told left; the
+    // load's hand alone stays.
+    QVERIFY(run(inBook + QStringList { "--load", "conical", "--twist", "28" })
+                .out.contains("in a 1:28 in right-hand twist"));
+    QVERIFY(run(inBook + QStringList { "--load", "conical", "--length", "1.2" })
+                .out.contains("in a 1:48 in left-hand twist"));
+    // Another model leaves the bullet's values behind.
+    QCOMPARE(run(inBook + QStringList { "--load", "conical", "--model", "classic" }).out,
+        run(QStringList { "--weight", "385", "--velocity", "1500" }).out);
+    const Run exported = run(inBook + QStringList { "--export-loads" });
+    QVERIFY(exported.out.contains("\"bulletLength\": 1,"));
+    QVERIFY(exported.out.contains("\"twist\": 48,"));
+    QVERIFY(exported.out.contains("\"twistHand\": \"left\","));
 }
 
 void TestCli::fits_data()

@@ -122,6 +122,7 @@ void compareLoads(const Load &actual, const Load &expected)
     QCOMPARE(actual.model, expected.model);
     QCOMPARE(actual.drag, expected.drag);
     QCOMPARE(actual.pressureSource, expected.pressureSource);
+    QCOMPARE(actual.twistHand, expected.twistHand);
     QCOMPARE(actual.notes, expected.notes);
     QCOMPARE(actual.saved, expected.saved);
 }
@@ -167,6 +168,7 @@ private slots:
     void refusedFileStaysUnchanged();
     void firstFormatBookIsUpgradedWhenWritten();
     void secondFormatBookIsUpgradedWhenWritten();
+    void secondFormatBookTakesABulletWhenWritten();
     void tableIsTheFileFormat();
     void writeThatChangesNothingLeavesAFirstFormatBook_data();
     void writeThatChangesNothingLeavesAFirstFormatBook();
@@ -862,8 +864,9 @@ void TestLoadBook::firstFormatBookIsUpgradedWhenWritten()
     QVERIFY(book.save(fresh, LoadBook::IfNameTaken::Keep).ok());
     const QList<Load> both = book.loads().value();
     QCOMPARE(both.size(), 2);
-    compareLoads(
-        both[0], { fresh.name, fresh.notes, both[0].saved, fresh.model, fresh.drag, fresh.values });
+    compareLoads(both[0],
+        { fresh.name, fresh.notes, both[0].saved, fresh.model, fresh.drag, fresh.twistHand,
+            fresh.values });
     compareLoads(both[1], old);
     Shot applied;
     QVERIFY(applyLoad(applied, both[0]).ok());
@@ -912,6 +915,55 @@ void TestLoadBook::secondFormatBookIsUpgradedWhenWritten()
     QCOMPARE(applied.mHumidity, 40.0);
 }
 
+// A book of the second format, as the previous version wrote it, holding a
+// G1 load: read with no length or twist, left as it was until a save writes
+// it, which adds the third format's columns with their defaults.
+void TestLoadBook::secondFormatBookTakesABulletWhenWritten()
+{
+    const QString path = bookPath();
+    execOn(path,
+        { QStringLiteral("PRAGMA journal_mode=wal"), QStringLiteral(R"(CREATE TABLE loads (
+    name TEXT NOT NULL PRIMARY KEY CHECK (length(name) BETWEEN 1 AND 80),
+    caliber REAL NOT NULL, weight REAL NOT NULL, muzzle_velocity REAL NOT NULL,
+    sight_height REAL NOT NULL, sight_distance REAL NOT NULL, cross_wind REAL NOT NULL,
+    altitude REAL NOT NULL, temperature REAL NOT NULL,
+    model TEXT NOT NULL DEFAULT 'classic', form_factor REAL NOT NULL DEFAULT 1,
+    notes TEXT NOT NULL DEFAULT '', saved TEXT NOT NULL,
+    drag TEXT NOT NULL DEFAULT 'sphere', ballistic_coefficient REAL NOT NULL DEFAULT 0.2,
+    shooting_angle REAL NOT NULL DEFAULT 0, wind_direction REAL NOT NULL DEFAULT 270))"),
+            QStringLiteral("INSERT INTO loads VALUES ('g1', 0.5, 385, 1500, 1, 50, 0, 0, 70, "
+                           "'point-mass', 1, 'kept', '2025-01-02T03:04:05Z', 'g1', 0.2, 0, 270)"),
+            QStringLiteral("PRAGMA application_id=1447840834"),
+            QStringLiteral("PRAGMA user_version=2") });
+    const QByteArray before = readFile(path);
+    LoadBook book(path);
+    const Outcome<QList<Load>> read = book.loads();
+    QVERIFY2(read.ok(), qPrintable(read.reason()));
+    const Load old = read.value().value(0);
+    QCOMPARE(old.drag, QStringLiteral("g1"));
+    QCOMPARE(old.value(Parameter::BulletLength), 0.0);
+    QCOMPARE(old.value(Parameter::Twist), 0.0);
+    QCOMPARE(old.twistHand, QStringLiteral("right"));
+    QCOMPARE(readFile(path), before);
+
+    Load spun = old;
+    spun.name = QStringLiteral("spun");
+    spun.setValue(Parameter::BulletLength, 1);
+    spun.setValue(Parameter::Twist, 28);
+    spun.twistHand = QStringLiteral("left");
+    QVERIFY(book.save(spun, LoadBook::IfNameTaken::Keep).ok());
+    QCOMPARE(readFile(path).mid(60, 4), QByteArray("\0\0\0\3", 4)); // user_version 3
+    const QList<Load> both = book.loads().value();
+    QCOMPARE(both.size(), 2);
+    compareLoads(both[0], old);
+    QCOMPARE(both[1].value(Parameter::Twist), 28.0);
+    QCOMPARE(both[1].twistHand, QStringLiteral("left"));
+    Shot applied;
+    QVERIFY(applyLoad(applied, both[1]).ok());
+    QCOMPARE(applied.mTwistHand, TwistHand::Left);
+    QVERIFY(applied.hasTwist());
+}
+
 // The table a new book creates and the one an upgraded first-format book ends
 // with, as the sqlite3 shell shows them: the file's format, written out.
 void TestLoadBook::tableIsTheFileFormat()
@@ -955,7 +1007,10 @@ void TestLoadBook::tableIsTheFileFormat()
     wind_direction REAL NOT NULL DEFAULT 270,
     pressure_source TEXT NOT NULL DEFAULT 'standard',
     pressure REAL NOT NULL DEFAULT 29.92,
-    humidity REAL NOT NULL DEFAULT 0
+    humidity REAL NOT NULL DEFAULT 0,
+    bullet_length REAL NOT NULL DEFAULT 0,
+    twist REAL NOT NULL DEFAULT 0,
+    twist_hand TEXT NOT NULL DEFAULT 'right'
 ))"));
 
     const QString upgraded = bookPath();
@@ -966,7 +1021,8 @@ void TestLoadBook::tableIsTheFileFormat()
         ", drag TEXT NOT NULL DEFAULT 'sphere', ballistic_coefficient REAL NOT NULL DEFAULT 0.2, "
         "shooting_angle REAL NOT NULL DEFAULT 0, wind_direction REAL NOT NULL DEFAULT 270, "
         "pressure_source TEXT NOT NULL DEFAULT 'standard', pressure REAL NOT NULL DEFAULT "
-        "29.92, humidity REAL NOT NULL DEFAULT 0)")));
+        "29.92, humidity REAL NOT NULL DEFAULT 0, bullet_length REAL NOT NULL DEFAULT 0, twist "
+        "REAL NOT NULL DEFAULT 0, twist_hand TEXT NOT NULL DEFAULT 'right')")));
 }
 
 enum class Refused { SaveUnderAHeldName, DeleteOfAMissingName, ImportRefused, ImportSkipped };
@@ -1042,6 +1098,10 @@ void TestLoadBook::firstVersionDocumentImports()
     QCOMPARE(second.value().first().pressureSource, QStringLiteral("standard"));
     QCOMPARE(second.value().first().value(Parameter::Pressure), 29.92);
     QCOMPARE(second.value().first().value(Parameter::Humidity), 0.0);
+    // Before version 3, no bullet's length or twist.
+    QCOMPARE(second.value().first().value(Parameter::BulletLength), 0.0);
+    QCOMPARE(second.value().first().value(Parameter::Twist), 0.0);
+    QCOMPARE(second.value().first().twistHand, QStringLiteral("right"));
     const Outcome<QList<Load>> read = loadsFromJson(R"({"format": "vellaro-loads", "version": 1,
         "loads": [{"name": "a", "caliber": 0.5, "weight": 187.5, "muzzleVelocity": 1400,
         "sightHeight": 1, "sightDistance": 50, "crossWind": 0, "altitude": 0,
@@ -1070,6 +1130,9 @@ void TestLoadBook::exportThenImportKeepsEveryValue()
     awkward.pressureSource = QStringLiteral("sea-level");
     awkward.setValue(Parameter::Pressure, 29.92 + 1.0 / 3);
     awkward.setValue(Parameter::Humidity, 100.0 / 3);
+    awkward.setValue(Parameter::BulletLength, 1.0 / 3);
+    awkward.setValue(Parameter::Twist, 200);
+    awkward.twistHand = QStringLiteral("left");
     QVERIFY(book.save(awkward, LoadBook::IfNameTaken::Keep).ok());
     QVERIFY(book.save(namedLoad(QStringLiteral("plain")), LoadBook::IfNameTaken::Keep).ok());
     const QList<Load> saved = book.loads().value();
@@ -1107,6 +1170,9 @@ void TestLoadBook::documentIsLaidOutAsQtLaysItOut_data()
     awkward.pressureSource = QStringLiteral("station");
     awkward.setValue(Parameter::Pressure, 0.1 + 24.2);
     awkward.setValue(Parameter::Humidity, 12.5);
+    awkward.setValue(Parameter::BulletLength, 1.0 / 3);
+    awkward.setValue(Parameter::Twist, 200);
+    awkward.twistHand = QStringLiteral("left");
     awkward.saved = QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5), Qt::UTC);
     Load unsaved = namedLoad(QStringLiteral("plain"));
     QTest::newRow("none") << QList<Load>();
@@ -1135,7 +1201,10 @@ void TestLoadBook::documentIsLaidOutAsQtLaysItOut()
             { "formFactor", load.value(Parameter::FormFactor) }, { "drag", load.drag },
             { "ballisticCoefficient", load.value(Parameter::BallisticCoefficient) },
             { "shootingAngle", load.value(Parameter::ShootingAngle) },
-            { "windDirection", load.value(Parameter::WindDirection) }, { "notes", load.notes } };
+            { "windDirection", load.value(Parameter::WindDirection) },
+            { "bulletLength", load.value(Parameter::BulletLength) },
+            { "twist", load.value(Parameter::Twist) }, { "twistHand", load.twistHand },
+            { "notes", load.notes } };
         if (load.saved.isValid())
             object.insert("saved", load.saved.toString(Qt::ISODate));
         list.append(object);
@@ -1424,23 +1493,27 @@ void TestLoadBook::refusedDocuments_data()
             << QStringLiteral("the load 'a' has no %1 for \"%2\"")
                    .arg(QLatin1String(key.kind), QLatin1String(key.key));
     }
-    // A version-3 document gives the measured air's too.
+    // A version-3 document gives the measured air's and a bullet's too.
     const QByteArray third = R"("format": "vellaro-loads", "version": 3)";
-    const QByteArray air
-        = full.chopped(1) + R"(, "pressureSource": "station", "pressure": 25.12, "humidity": 40})";
-    const Outcome<QList<Load>> measured = loadsFromJson(document(air, third));
+    const QByteArray complete = full.chopped(1)
+        + R"(, "pressureSource": "station", "pressure": 25.12, "humidity": 40, )"
+          R"("bulletLength": 1, "twist": 28, "twistHand": "left"})";
+    const Outcome<QList<Load>> measured = loadsFromJson(document(complete, third));
     QVERIFY2(measured.ok(), qPrintable(measured.reason()));
     const struct {
         const char *key;
         const char *given;
         const char *kind;
-    } airKeys[] = {
+    } thirdKeys[] = {
         { "pressureSource", R"(, "pressureSource": "station")", "text" },
         { "pressure", R"(, "pressure": 25.12)", "number" },
         { "humidity", R"(, "humidity": 40)", "number" },
+        { "bulletLength", R"(, "bulletLength": 1)", "number" },
+        { "twist", R"(, "twist": 28)", "number" },
+        { "twistHand", R"(, "twistHand": "left")", "text" },
     };
-    for (const auto &key : airKeys) {
-        QByteArray without = air;
+    for (const auto &key : thirdKeys) {
+        QByteArray without = complete;
         QVERIFY(without.contains(key.given));
         without.replace(key.given, "");
         QTest::addRow("version 3 without \"%s\"", key.key)
@@ -1449,8 +1522,15 @@ void TestLoadBook::refusedDocuments_data()
                    .arg(QLatin1String(key.kind), QLatin1String(key.key));
     }
     QTest::newRow("a pressure source as a number")
-        << document(QByteArray(air).replace(R"("station")", "2"), third)
+        << document(QByteArray(complete).replace(R"("station")", "2"), third)
         << QStringLiteral("the load 'a' has a pressure source of the wrong kind");
+    QTest::newRow("a twist hand of the wrong kind") << document(
+        QByteArray(complete).replace(R"("twistHand": "left")", R"("twistHand": 1)"),
+        third) << QStringLiteral("the load 'a' has a twist hand of the wrong kind");
+    QTest::newRow("a twist hand not known")
+        << document(QByteArray(complete).replace(R"("twistHand": "left")", R"("twistHand": "up")"),
+               third)
+        << QStringLiteral("the load 'a' names a twist hand this program does not have, 'up'");
     QByteArray noName = full;
     noName.replace(R"("name": "a", )", "");
     QTest::newRow("version 2 without a name")

@@ -52,6 +52,10 @@ void TestMetric::typedValuesStoredImperial_data()
     QTest::newRow("1016 hPa is 30.0025 inHg")
         << Parameter::Pressure << 1016.0 << 30.002459847347723;
     QTest::newRow("40 % is 40 %") << Parameter::Humidity << 40.0 << 40.0;
+    QTest::newRow("25.4 mm long is 1 in") << Parameter::BulletLength << 25.4 << 1.0;
+    // 711.2 / 25.4 in doubles.
+    QTest::newRow("a 1:711.2 mm twist is 1:28 in")
+        << Parameter::Twist << 711.2 << 28.000000000000004;
 }
 
 void TestMetric::typedValuesStoredImperial()
@@ -91,6 +95,19 @@ void TestMetric::storedValuesShownMetric()
 void TestMetric::refusals_data()
 {
     addRefusalSentenceRows(kMetricRefusalFields);
+    // A bullet's, at the limits worked out in rangesRoundedInward.
+    QTest::newRow("length below its range")
+        << QStringLiteral("mEditBulletLength") << QStringLiteral("length") << QStringLiteral("2.5")
+        << QStringLiteral("Bullet length must be greater than 2.6 mm.");
+    QTest::newRow("length above its range")
+        << QStringLiteral("mEditBulletLength") << QStringLiteral("length") << QStringLiteral("76.3")
+        << QStringLiteral("Bullet length must be less than 76.2 mm.");
+    QTest::newRow("twist at 3 in, below its range")
+        << QStringLiteral("mEditTwist") << QStringLiteral("twist") << QStringLiteral("76.2")
+        << QStringLiteral("Twist must be greater than 77 mm.");
+    QTest::newRow("twist above its range")
+        << QStringLiteral("mEditTwist") << QStringLiteral("twist") << QStringLiteral("5081")
+        << QStringLiteral("Twist must be less than 5080 mm.");
 }
 
 void TestMetric::refusals()
@@ -132,6 +149,10 @@ void TestMetric::rangesRoundedInward_data()
     QTest::newRow("coefficient") << Parameter::BallisticCoefficient << QStringLiteral("0.01 to 2");
     QTest::newRow("angle") << Parameter::ShootingAngle << QStringLiteral("-60 to 60");
     QTest::newRow("wind from") << Parameter::WindDirection << QStringLiteral("0 to 359.9");
+    // 0.1 in is 2.54 mm and 3 in 76.2 mm, to a tenth; 3 and 200 in are 76.2
+    // and 5080 mm, in whole millimetres.
+    QTest::newRow("bullet length") << Parameter::BulletLength << QStringLiteral("2.6 to 76.2");
+    QTest::newRow("twist") << Parameter::Twist << QStringLiteral("77 to 5080");
 }
 
 void TestMetric::rangesRoundedInward()

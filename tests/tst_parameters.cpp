@@ -106,6 +106,19 @@ void TestParameters::parse_data()
     accept("wind from its last tenth", P::WindDirection, "359.9", 359.9);
     refuse("wind from a full turn", P::WindDirection, "360",
         "Wind direction must be less than 359.9 deg.");
+    // A bullet's: typing them gives them; not giving them is no typed value.
+    accept("length at its lower bound", P::BulletLength, "0.1", 0.1);
+    accept("length at its upper bound", P::BulletLength, "3", 3);
+    refuse("length below", P::BulletLength, "0.09", "Bullet length must be greater than 0.1 in.");
+    refuse("length above", P::BulletLength, "3.01", "Bullet length must be less than 3 in.");
+    refuse(
+        "no length typed as 0", P::BulletLength, "0", "Bullet length must be greater than 0.1 in.");
+    refuse("length in words", P::BulletLength, "long", "Bullet length is not a valid number");
+    accept("twist at its lower bound", P::Twist, "3", 3);
+    accept("twist at its upper bound", P::Twist, "200", 200);
+    refuse("twist below", P::Twist, "2.9", "Twist must be greater than 3 in.");
+    refuse("twist above", P::Twist, "201", "Twist must be less than 200 in.");
+    refuse("twist as a ratio", P::Twist, "1:28", "Twist is not a valid number");
 }
 
 void TestParameters::parse()
@@ -142,6 +155,11 @@ void TestParameters::storedValuePassesABoundByOneBit_data()
         << Parameter::SightHeight << -4.9406564584124654e-324 << true;
     QTest::newRow("a 200 m sight-in, 218.7 yd")
         << Parameter::AimDistance << 218.72265966754156 << false;
+    // A book stores a bullet's length and twist not given as 0.
+    QTest::newRow("no length") << Parameter::BulletLength << 0.0 << true;
+    QTest::newRow("no twist") << Parameter::Twist << 0.0 << true;
+    QTest::newRow("a length between 0 and its range") << Parameter::BulletLength << 0.05 << false;
+    QTest::newRow("a negative twist") << Parameter::Twist << -28.0 << false;
 }
 
 void TestParameters::storedValuePassesABoundByOneBit()

@@ -92,6 +92,7 @@ Shot pointMassShot(Scenario flight)
 } // namespace
 
 Q_DECLARE_METATYPE(Scenario)
+Q_DECLARE_METATYPE(Shot)
 
 class TestPointMass : public QObject {
     Q_OBJECT
@@ -108,6 +109,13 @@ private slots:
     void lightWideBallsStayBounded();
     void classicShotIgnoresTheFormFactor();
     void reportsNameTheModel();
+    void bulletStability_data();
+    void bulletStability();
+    void spinDriftAddsToTheDrift_data();
+    void spinDriftAddsToTheDrift();
+    void stabilityLine_data();
+    void stabilityLine();
+    void stabilityLineFollowsTheModelsLine();
 };
 
 void TestPointMass::dragForce_data()
@@ -365,6 +373,192 @@ void TestPointMass::reportsNameTheModel()
     QCOMPARE(file[0], QByteArray("Yards\tVelocity\tFpe\tDrop\tDrift\tTOF"));
     QVERIFY(file.contains(QByteArray("100\t888\t328.2\t-6.4\t0.0\t0.275")));
     QVERIFY(forceFileContent(shot, imperial).contains("\n1400\t3.02\n"));
+}
+
+namespace {
+
+// A .50 conical of 385 gr, 1.00 in long, at 1500 ft/s in standard air at sea
+// level, 70 degrees F; a twist of one turn in so many inches.
+Shot conical(double twist, TwistHand hand = TwistHand::Right)
+{
+    Shot shot;
+    shot.mModel = BallisticModel::PointMass;
+    shot.mDragFunction = DragFunction::G1;
+    shot.mBallisticCoefficient = 0.2;
+    shot.mWeight = 385;
+    shot.mMuzzleVelocity = 1500;
+    shot.mBulletLength = 1;
+    shot.mTwist = twist;
+    shot.mTwistHand = hand;
+    return shot;
+}
+
+// Miller's published check: 220 gr, 0.308 in, 1.630 in long, 1:7, 2600 ft/s,
+// 59 degrees F, 29.92 inHg.
+Shot publishedCheck()
+{
+    Shot shot = conical(7);
+    shot.mCaliber = 0.308;
+    shot.mWeight = 220;
+    shot.mBulletLength = 1.630;
+    shot.mMuzzleVelocity = 2600;
+    shot.mTemperature = 59;
+    return shot;
+}
+
+} // namespace
+
+void TestPointMass::bulletStability_data()
+{
+    QTest::addColumn<Shot>("shot");
+    QTest::addColumn<double>("expected"); // -1: none
+    // The 17 digits by a separate script following Miller's formula.
+    QTest::newRow("the published check, 2.78") << publishedCheck() << 2.779215809799067;
+    // By hand: t = 28 / 0.5 = 56 and l = 1 / 0.5 = 2 calibres; 30 * 385 /
+    // (56^2 * 0.5^3 * 2 * 5) = 11550 / 3920 = 2.9464; (1500 / 2800)^(1/3) =
+    // 0.8122; (70 + 460) / 519 = 1.0212; 29.92 / 29.92 = 1: Sg = 2.4437.
+    QTest::newRow("a .50 conical in 1:28") << conical(28) << 2.443705341943518;
+    QTest::newRow("in 1:48") << conical(48) << 0.831538623300225;
+    // At 5000 ft: 52.25 degrees F and 24.886669717312422 inHg.
+    Shot high = conical(28);
+    high.setAltitude(5000);
+    QTest::newRow("in 1:28 at 5000 ft, its standard air") << high << 2.8395514412226563;
+    Shot sphere = conical(28);
+    sphere.mDragFunction = DragFunction::Sphere;
+    QTest::newRow("a round ball's table") << sphere << -1.0;
+    Shot classic = conical(28);
+    classic.mModel = BallisticModel::Classic;
+    QTest::newRow("the classic model") << classic << -1.0;
+    Shot noLength = conical(28);
+    noLength.mBulletLength = 0;
+    QTest::newRow("no length") << noLength << -1.0;
+    QTest::newRow("no twist") << conical(0) << -1.0;
+}
+
+void TestPointMass::bulletStability()
+{
+    QFETCH(Shot, shot);
+    QFETCH(double, expected);
+    const std::optional<double> stability = shot.stability();
+    QCOMPARE(stability.has_value(), expected >= 0);
+    QCOMPARE(shot.hasTwist(), expected >= 0);
+    if (stability)
+        QVERIFY2(*stability == expected, qPrintable(QString::number(*stability, 'g', 17)));
+}
+
+void TestPointMass::spinDriftAddsToTheDrift_data()
+{
+    QTest::addColumn<Scenario>("flight");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("twist");
+    QTest::addColumn<int>("hand");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<double>("drift");
+    // The drift of samplesMatchAnIndependentRun's rows plus s * 1.25 * (Sg +
+    // 1.2) * t^1.83 at their time, by a separate script: G1 Sg
+    // 2.1042203369073498, G7 2.542464920666581.
+    const int right = int(TwistHand::Right);
+    const int left = int(TwistHand::Left);
+    QTest::newRow("G1 .451, 1.2 in in 1:18 right, yard 100")
+        << Scenario::G1Bullet << 1.2 << 18.0 << right << 100 << 0.18832296182638247;
+    QTest::newRow("G1 .451, yard 300")
+        << Scenario::G1Bullet << 1.2 << 18.0 << right << 300 << 2.072297698328977;
+    QTest::newRow("G7 uphill, wind from the right, 1:10 left, yard 100")
+        << Scenario::G7UphillWindFromRight << 1.215 << 10.0 << left << 100 << -0.46180173849804673;
+    QTest::newRow("G7 uphill, yard 500")
+        << Scenario::G7UphillWindFromRight << 1.215 << 10.0 << left << 500 << -13.276868036911758;
+    QTest::newRow("at the muzzle") << Scenario::G1Bullet << 1.2 << 18.0 << right << 0 << 0.0;
+}
+
+void TestPointMass::spinDriftAddsToTheDrift()
+{
+    QFETCH(Scenario, flight);
+    QFETCH(double, length);
+    QFETCH(double, twist);
+    QFETCH(int, hand);
+    QFETCH(int, index);
+    QFETCH(double, drift);
+    const Shot plain = pointMassShot(flight);
+    Shot spun = plain;
+    spun.mBulletLength = length;
+    spun.mTwist = twist;
+    spun.mTwistHand = TwistHand(hand);
+    const Flight without = plain.fly(SampleGrid::Yards);
+    const Flight with = spun.fly(SampleGrid::Yards);
+    QVERIFY2(
+        with.mDrifts[index] == drift, qPrintable(QString::number(with.mDrifts[index], 'g', 17)));
+    // Only the drift: the path, speed, time and sight-in are the bullet's as before.
+    QCOMPARE(with.mVelocities, without.mVelocities);
+    QCOMPARE(with.mDrops, without.mDrops);
+    QCOMPARE(with.mTimes, without.mTimes);
+    QVERIFY(with.mSightSlope == without.mSightSlope);
+    // The tables show it: the data file's drift column at that yard.
+    if (index == 300) {
+        const QByteArray file = dataFileContent(spun, with, UnitSystem::Imperial);
+        QVERIFY(file.contains("\n300\t1032\t"));
+        QVERIFY(file.contains("\t2.1\t0.686\n"));
+    }
+}
+
+void TestPointMass::stabilityLine_data()
+{
+    QTest::addColumn<Shot>("shot");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<QString>("line");
+    const int imperial = int(UnitSystem::Imperial);
+    const int metric = int(UnitSystem::Metric);
+    // Stability and the twist for 1.5 (twist * sqrt(Sg / 1.5)) by a separate
+    // script: 2.7792 and 9.528 in; 2.4437, 0.8315 and 1.1974 and 35.739 in
+    // (907.76 mm) for the conical.
+    QTest::newRow("the published check")
+        << publishedCheck() << imperial
+        << QStringLiteral(
+               "Stability 2.78 (stable) in a 1:7 in right-hand twist; 1:9.5 or faster gives 1.5");
+    QTest::newRow("a conical in 1:28")
+        << conical(28) << imperial
+        << QStringLiteral(
+               "Stability 2.44 (stable) in a 1:28 in right-hand twist; 1:35.7 or faster gives 1.5");
+    QTest::newRow("in 1:40, marginal")
+        << conical(40) << imperial
+        << QStringLiteral("Stability 1.20 (marginal) in a 1:40 in right-hand twist; 1:35.7 or "
+                          "faster gives 1.5");
+    QTest::newRow("in 1:48 left, unstable")
+        << conical(48, TwistHand::Left) << imperial
+        << QStringLiteral("Stability 0.83 (unstable) in a 1:48 in left-hand twist; 1:35.7 or "
+                          "faster gives 1.5");
+    QTest::newRow("a twist with a decimal")
+        << conical(27.5) << imperial
+        << QStringLiteral("Stability 2.53 (stable) in a 1:27.5 in right-hand twist; 1:35.7 or "
+                          "faster gives 1.5");
+    // 28 in is 711.2 mm.
+    QTest::newRow("in millimetres")
+        << conical(28) << metric
+        << QStringLiteral("Stability 2.44 (stable) in a 1:711 mm right-hand twist; 1:908 or "
+                          "faster gives 1.5");
+    Shot sphere = conical(28);
+    sphere.mDragFunction = DragFunction::Sphere;
+    QTest::newRow("none for a round ball's table") << sphere << imperial << QString();
+    QTest::newRow("none without a twist") << conical(0) << imperial << QString();
+}
+
+void TestPointMass::stabilityLine()
+{
+    QFETCH(Shot, shot);
+    QFETCH(int, units);
+    QFETCH(QString, line);
+    QCOMPARE(::stabilityLine(shot, UnitSystem(units)), line);
+}
+
+void TestPointMass::stabilityLineFollowsTheModelsLine()
+{
+    const Shot shot = conical(28);
+    const Flight flight = shot.fly(SampleGrid::Metres);
+    const QStringList lines = tableLines(shot, flight, UnitSystem::Metric);
+    QCOMPARE(lines[0], QStringLiteral("Point-mass model (G1, BC 0.200)"));
+    QVERIFY(lines[1].startsWith(QStringLiteral("Stability 2.44 (stable) in a 1:711 mm")));
+    QCOMPARE(lines[2], QStringLiteral("Metres, metres per second, joules, centimetres, seconds"));
+    QCOMPARE(lines[3],
+        QStringLiteral("    Metres        Vel     Joules       Drop      Drift        TOF"));
 }
 
 QTEST_GUILESS_MAIN(TestPointMass)

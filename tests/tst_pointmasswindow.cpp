@@ -25,6 +25,7 @@ private slots:
     void clockPositionsAreNamed();
     void aFitIsEnteredAsTyped_data();
     void aFitIsEnteredAsTyped();
+    void bulletsStabilityShownAsStored();
 
 private:
     PointMassWindow *open() const;
@@ -107,6 +108,20 @@ void TestPointMassWindow::rowsCarryTheSettingsTexts()
         if (*field.unitLabel)
             QVERIFY2(labels.contains(QString::fromUtf8(field.unitLabel)), field.unitLabel);
     }
+    // A bullet's, with their unit after them.
+    for (const char *name : { "mEditBulletLength", "mEditTwist" }) {
+        const auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(name));
+        QVERIFY2(edit, name);
+    }
+    QCOMPARE(edit("mEditBulletLength")->statusTip(),
+        QStringLiteral("The bullet's length in inches, 0.1 to 3; with the twist, its stability "
+                       "and spin drift"));
+    QCOMPARE(edit("mEditTwist")->statusTip(),
+        QStringLiteral("The rifling's twist, one turn in so many inches, 3 to 200"));
+    QVERIFY(labels.contains(QStringLiteral("Bullet &Length:")));
+    QVERIFY(labels.contains(QStringLiteral("Twi&st, One Turn In:")));
+    QVERIFY(labels.contains(QStringLiteral("Twist &Hand:")));
+    QVERIFY(labels.contains(QStringLiteral("in")));
 }
 
 void TestPointMassWindow::settingsApplyAtTheNextFire()
@@ -284,6 +299,78 @@ void TestPointMassWindow::aFitIsEnteredAsTyped()
     QCOMPARE(stored.*dragKnob(stored).member, knob);
     mDriver->fire();
     QVERIFY(mDriver->paneText().contains(g1 ? "BC 0.128" : "form factor 1.17"));
+}
+
+// The .50 conical, 385 gr at 1500 ft/s, 1.00 in long: Sg 2.4437 in 1:28,
+// 1.5 at 1:35.74 in (907.76 mm), by a separate script following Miller's
+// formula.
+void TestPointMassWindow::bulletsStabilityShownAsStored()
+{
+    mDriver->window->findChild<QAction *>(QStringLiteral("mActPointMassModel"))->trigger();
+    mDriver->type("mEditWeight", QStringLiteral("385"));
+    mDriver->type("mEditVelocity", QStringLiteral("1500"));
+    PointMassWindow *window = open();
+    auto *stability = window->findChild<QLabel *>(QStringLiteral("mStability"));
+    auto *hand = window->findChild<QComboBox *>(QStringLiteral("mTwistHand"));
+    QVERIFY(stability && hand);
+    QVERIFY(!edit("mEditBulletLength")->isEnabled());
+    QVERIFY(!edit("mEditTwist")->isEnabled());
+    QVERIFY(!hand->isEnabled());
+    QCOMPARE(stability->text(),
+        QStringLiteral("A round ball needs no spin to fly point first; a bullet's length and "
+                       "twist go with G1 or G7."));
+    auto *table = window->findChild<QComboBox *>(QStringLiteral("mDragTable"));
+    table->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(table, Qt::Key_Down); // sphere to G1
+    QApplication::processEvents();
+    QVERIFY(edit("mEditBulletLength")->isEnabled());
+    QCOMPARE(edit("mEditBulletLength")->text(), QString());
+    QCOMPARE(stability->text(),
+        QStringLiteral("Give the bullet's length and the twist for its stability and spin "
+                       "drift."));
+
+    typeAndTab("mEditBulletLength", QStringLiteral("3.5"));
+    QCOMPARE(refusal(), QStringLiteral("Error Bullet length must be less than 3 in."));
+    QCOMPARE(edit("mEditBulletLength")->text(), QString());
+    typeAndTab("mEditBulletLength", QStringLiteral("1"));
+    QCOMPARE(refusal(), QString());
+    typeAndTab("mEditTwist", QStringLiteral("28"));
+    QCOMPARE(edit("mEditBulletLength")->text(), QStringLiteral("1.000"));
+    QCOMPARE(edit("mEditTwist")->text(), QStringLiteral("28.0"));
+    QCOMPARE(stability->text(),
+        QStringLiteral(
+            "Stability 2.44 (stable) in a 1:28 in right-hand twist; 1:35.7 or faster gives 1.5"));
+    hand->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(hand, Qt::Key_Down); // right to left
+    QApplication::processEvents();
+    QCOMPARE(mDriver->shot().mTwistHand, TwistHand::Left);
+    QVERIFY(stability->text().contains(QStringLiteral("1:28 in left-hand twist")));
+    mDriver->fire();
+    QCOMPARE(mDriver->paneText().split(QLatin1Char('\n')).value(1),
+        QStringLiteral(
+            "Stability 2.44 (stable) in a 1:28 in left-hand twist; 1:35.7 or faster gives 1.5"));
+
+    // In millimetres: 28 in is 711.2 mm.
+    mDriver->window->findChild<QAction *>(QStringLiteral("mActMetricUnits"))->trigger();
+    QApplication::processEvents();
+    QCOMPARE(edit("mEditTwist")->text(), QStringLiteral("711"));
+    QCOMPARE(edit("mEditBulletLength")->text(), QStringLiteral("25.4"));
+    QCOMPARE(edit("mEditTwist")->statusTip(),
+        QStringLiteral("The rifling's twist, one turn in so many millimetres, 77 to 5080"));
+    QCOMPARE(stability->text(),
+        QStringLiteral(
+            "Stability 2.44 (stable) in a 1:711 mm left-hand twist; 1:908 or faster gives 1.5"));
+    mDriver->window->findChild<QAction *>(QStringLiteral("mActMetricUnits"))->trigger();
+    QApplication::processEvents();
+
+    // Left empty, the twist is not given: no stability, no spin drift.
+    typeAndTab("mEditTwist", QString());
+    QCOMPARE(mDriver->shot().mTwist, kNotGiven);
+    QCOMPARE(edit("mEditTwist")->text(), QString());
+    QVERIFY(!mDriver->shot().hasTwist());
+    QCOMPARE(stability->text(),
+        QStringLiteral("Give the bullet's length and the twist for its stability and spin "
+                       "drift."));
 }
 
 QTEST_MAIN(TestPointMassWindow)

@@ -84,6 +84,7 @@ private slots:
     void cardOfNoDistanceReachedRefused();
     void summaryFromOptions_data();
     void summaryFromOptions();
+    void bulletsCardGivesItsStability();
 };
 
 void TestRangeCard::corrections_data()
@@ -754,6 +755,34 @@ void TestRangeCard::summaryFromOptions()
     const QString text = pdfText(QStringLiteral("card.pdf")).simplified();
     for (const QString &passage : passages)
         QVERIFY2(text.contains(passage), qPrintable(passage));
+}
+
+// A .50 conical, 385 gr at 1500 ft/s, 1.00 in long in 1:28 left: Sg 2.4437,
+// 1.5 at 1:35.74, by a separate script following Miller's formula.
+void TestRangeCard::bulletsCardGivesItsStability()
+{
+    Shot shot;
+    shot.mModel = BallisticModel::PointMass;
+    shot.mDragFunction = DragFunction::G1;
+    shot.mWeight = 385;
+    shot.mMuzzleVelocity = 1500;
+    shot.mBulletLength = 1;
+    shot.mTwist = 28;
+    shot.mTwistHand = TwistHand::Left;
+    const RangeCard card
+        = makeRangeCard(shot, shot.fly(SampleGrid::Yards), CardSettings(), UnitSystem::Imperial);
+    QCOMPARE(card.facts.value(2),
+        QStringLiteral(
+            "Stability 2.44 (stable) in a 1:28 in left-hand twist; 1:35.7 or faster gives 1.5"));
+    QCOMPARE(card.corrections,
+        QString::fromUtf8("Elevation: + dial up, \u2212 dial down. Windage: + dial right, \u2212 "
+                          "dial left; the drift is downwind, plus the spin drift to the left."));
+    // Without a twist, the card is as it was.
+    shot.mTwist = kNotGiven;
+    const RangeCard plain
+        = makeRangeCard(shot, shot.fly(SampleGrid::Yards), CardSettings(), UnitSystem::Imperial);
+    QVERIFY(plain.facts.value(2).startsWith(QStringLiteral("Sighted in at 50 yd")));
+    QVERIFY(plain.corrections.endsWith(QStringLiteral("the drift is downwind.")));
 }
 
 QTEST_MAIN(TestRangeCard)

@@ -6,6 +6,8 @@
 #include "fixedpoint.h"
 #include "parameters.h"
 #include "pointmasssettings.h"
+#include "quantity.h"
+#include "report.h"
 #include "shotdocument.h"
 #include "unitfield.h"
 #include "unitfields.h"
@@ -87,7 +89,33 @@ PointMassWindow::PointMassWindow(ShotDocument &document, QWidget *parent)
                                              "o'clock, from the left"),
         this);
     legend->setWordWrap(true);
-    column->addWidget(legend);
+    fields->addRow(legend);
+
+    // A bullet's own, which a round ball does without, under the same labels.
+    QFormLayout *bullet = fields;
+    for (const ParameterField &field : parameterFields()) {
+        if (field.takenBy != TakenBy::Bullet)
+            continue;
+        QLineEdit *edit = addUnitField(this, bullet, QString::fromUtf8(field.label),
+            unitSymbol(field.quantity, mDocument.units()),
+            parameterStatusTip(field.parameter, mDocument.units()), field.objectName);
+        mEdits.append({ field.parameter, edit });
+        connect(edit, &QLineEdit::editingFinished, this,
+            [this, parameter = field.parameter] { fieldEdited(parameter); });
+    }
+    mTwistHand = new QComboBox(this);
+    mTwistHand->setObjectName(QStringLiteral("mTwistHand"));
+    mTwistHand->addItem(QStringLiteral("Right"), int(TwistHand::Right));
+    mTwistHand->addItem(QStringLiteral("Left"), int(TwistHand::Left));
+    mTwistHand->setStatusTip(
+        QStringLiteral("Which way the rifling turns, seen from behind; the spin drifts the "
+                       "bullet that way"));
+    mTwistHand->setAccessibleName(QStringLiteral("Twist Hand"));
+    bullet->addRow(QStringLiteral("Twist &Hand:"), mTwistHand);
+    mStability = new QLabel(this);
+    mStability->setObjectName(QStringLiteral("mStability"));
+    mStability->setWordWrap(true);
+    column->addWidget(mStability);
 
     mRefusal = new QLabel(this);
     mRefusal->setObjectName(QStringLiteral("mRefusal"));
@@ -111,7 +139,14 @@ PointMassWindow::PointMassWindow(ShotDocument &document, QWidget *parent)
         mRefusal->clear();
         mDocument.setDragFunction(function);
     });
+    connect(mTwistHand, &QComboBox::activated, this, [this](int index) {
+        mDocument.setTwistHand(TwistHand(mTwistHand->itemData(index).toInt()));
+    });
     connect(&mDocument, &ShotDocument::changed, this, &PointMassWindow::showFields);
+    connect(&mDocument, &ShotDocument::unitsChanged, this, [this] {
+        showBulletUnits();
+        showFields();
+    });
     showFields();
 }
 
@@ -154,10 +189,27 @@ void PointMassWindow::enterFitted(double value)
     fieldEdited(row->parameter);
 }
 
+void PointMassWindow::showBulletUnits()
+{
+    for (const auto &[parameter, shown] : mEdits) {
+        const ParameterField &field = parameterField(parameter);
+        if (field.takenBy != TakenBy::Bullet)
+            continue;
+        setFieldUnit(shown, unitSymbol(field.quantity, mDocument.units()));
+        shown->setStatusTip(parameterStatusTip(parameter, mDocument.units()));
+    }
+}
+
 void PointMassWindow::fieldEdited(Parameter parameter)
 {
+    // A bullet's value left empty is not given.
+    const bool optional = parameterField(parameter).takenBy == TakenBy::Bullet;
     const ValidatedField cycle {
-        [this, parameter](const QString &text) { return mDocument.parse(parameter, text); },
+        [this, parameter, optional](const QString &text) -> Outcome<double> {
+            if (optional && text.trimmed().isEmpty())
+                return kNotGiven;
+            return mDocument.parse(parameter, text);
+        },
         [this, parameter](double accepted) {
             mRefusal->clear();
             // Leaving a setting as it was stores nothing.
@@ -180,11 +232,28 @@ void PointMassWindow::showFields()
                              "Point-Mass Model to fly with them."));
     const bool sphere = settings.mDragFunction == DragFunction::Sphere;
     mDragTable->setCurrentIndex(mDragTable->findData(int(settings.mDragFunction)));
-    for (const auto &[parameter, shown] : mEdits)
-        shown->setText(fixedText(mDocument.shown(parameter), parameterField(parameter).decimals));
+    for (const auto &[parameter, shown] : mEdits) {
+        const bool given = settings.*parameterField(parameter).member != kNotGiven
+            || parameterField(parameter).takenBy != TakenBy::Bullet;
+        shown->setText(given
+                ? fixedText(mDocument.shown(parameter), shownDecimals(parameter, mDocument.units()))
+                : QString());
+        if (parameterField(parameter).takenBy == TakenBy::Bullet)
+            shown->setEnabled(!sphere);
+    }
     // The sphere's drag is scaled by the form factor; a bullet's table by its
     // coefficient.
     edit(Parameter::FormFactor)->setEnabled(sphere);
     edit(Parameter::BallisticCoefficient)->setEnabled(!sphere);
     mClock->setText(windWords(settings.mWindDirection));
+    mTwistHand->setCurrentIndex(mTwistHand->findData(int(settings.mTwistHand)));
+    mTwistHand->setEnabled(!sphere);
+    if (sphere)
+        mStability->setText(QStringLiteral("A round ball needs no spin to fly point first; a "
+                                           "bullet's length and twist go with G1 or G7."));
+    else if (!settings.hasTwist() && pointMass)
+        mStability->setText(QStringLiteral(
+            "Give the bullet's length and the twist for its stability and spin drift."));
+    else
+        mStability->setText(stabilityLine(settings, mDocument.units()));
 }

@@ -16,7 +16,8 @@ enum class Parameter;
 
 // The point-mass model's settings: the drag table, the form factor (sphere)
 // or ballistic coefficient (G1, G7), the shooting angle and where the wind
-// blows from, of the document's shot. Typed values follow the form's entry
+// blows from, and a bullet's length, twist and hand with the stability they
+// give (G1, G7), of the document's shot. Typed values follow the form's entry
 // rules; each accepted value is stored in the document at once and flown at
 // the next FIRE!. The window does not block the main window.
 class PointMassWindow : public QWidget {
@@ -37,11 +38,15 @@ private:
     void showFit();
     // Enters a fitted value in the drag's field, as if typed there.
     void enterFitted(double value);
+    // The bullet's fields' units and tips in the document's units.
+    void showBulletUnits();
 
     ShotDocument &mDocument;
     QComboBox *mDragTable = nullptr;
     QList<std::pair<Parameter, QLineEdit *>> mEdits; // in the rows' order
     QLabel *mClock = nullptr;
+    QComboBox *mTwistHand = nullptr;
+    QLabel *mStability = nullptr;
     QLabel *mModelNote = nullptr;
     QLabel *mRefusal = nullptr;
     FitDialog *mFit = nullptr;

@@ -73,6 +73,14 @@ void ShotDocument::setPressureSource(AirPressure source)
     emit changed();
 }
 
+void ShotDocument::setTwistHand(TwistHand hand)
+{
+    if (hand == mShot.mTwistHand)
+        return;
+    mShot.mTwistHand = hand;
+    emit changed();
+}
+
 void ShotDocument::setShot(const Shot &setup)
 {
     mShot = setup;

@@ -49,6 +49,8 @@ public:
     // Where the air's pressure comes from; the one stored already changes
     // nothing.
     void setPressureSource(AirPressure source);
+    // The twist's hand; the one stored already changes nothing.
+    void setTwistHand(TwistHand hand);
     // A whole setup at once, as an opened load brings it: one change.
     void setShot(const Shot &setup);
     // Flies the setup; the flight is the last one until the next.
