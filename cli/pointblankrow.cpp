@@ -1,7 +1,6 @@
 #include "pointblankrow.h"
 
 #include "fixedpoint.h"
-#include "parameters.h"
 #include "pointblank.h"
 #include "quantity.h"
 #include "shot.h"
@@ -34,17 +33,8 @@ void appendHeight(QByteArray &out, std::optional<double> inches, UnitSystem unit
 QByteArray pointBlankHeader(const Sweep &sweep)
 {
     QByteArray out;
-    for (const ParameterField &field : parameterFields()) {
-        if (field.takenBy != TakenBy::EveryModel || !sweep.namesValue(field.parameter))
-            continue;
-        out += Sweep::optionName(sweep.base(), field.parameter);
-        out += '\t';
-    }
     // Only where they tell shots apart: today's scripts read today's columns.
-    if (sweep.hasPointMassSettings())
-        out += Sweep::pointMassSettingsHeader();
-    if (sweep.hasTwist())
-        out += Sweep::bulletHeader();
+    sweep.appendShotColumnsHeader(out, false);
     out += "zone\tmin-energy\tsight-in\tnear-limit\tfar-limit\thighest\thighest-at\tnear-zero\t"
            "far-zero\tat-50\tat-100\tenergy-range\teffective-range\n";
     return out;
@@ -54,16 +44,7 @@ QByteArray pointBlankRow(
     const Sweep &sweep, const Shot &shot, const Flight &flight, double zone, double minimumEnergy)
 {
     QByteArray out;
-    for (const ParameterField &field : parameterFields()) {
-        if (field.takenBy != TakenBy::EveryModel || !sweep.namesValue(field.parameter))
-            continue;
-        sweep.appendValue(out, shot, field.parameter);
-        out += '\t';
-    }
-    if (sweep.hasPointMassSettings())
-        sweep.appendPointMassSettings(out, shot);
-    if (sweep.hasTwist())
-        sweep.appendBullet(out, shot);
+    sweep.appendShotColumns(out, shot, false);
     const UnitSystem units = sweep.units();
     appendFixed(out, zone, vitalZoneField(units).decimals);
     out += '\t';

@@ -1,7 +1,6 @@
 #include "stabilityrow.h"
 
 #include "fixedpoint.h"
-#include "parameters.h"
 #include "report.h"
 #include "shot.h"
 #include "sweep.h"
@@ -16,15 +15,7 @@ constexpr int kStabilityDecimals = 2;
 QByteArray stabilityHeader(const Sweep &sweep)
 {
     QByteArray out;
-    for (const ParameterField &field : parameterFields()) {
-        if (field.takenBy != TakenBy::EveryModel || !sweep.namesValue(field.parameter))
-            continue;
-        out += Sweep::optionName(sweep.base(), field.parameter);
-        out += '\t';
-    }
-    if (sweep.hasPointMassSettings())
-        out += Sweep::pointMassSettingsHeader();
-    out += Sweep::bulletHeader();
+    sweep.appendShotColumnsHeader(out, true);
     out += "stability\ttwist-for-1.5\n";
     return out;
 }
@@ -32,15 +23,7 @@ QByteArray stabilityHeader(const Sweep &sweep)
 QByteArray stabilityRow(const Sweep &sweep, const Shot &shot)
 {
     QByteArray out;
-    for (const ParameterField &field : parameterFields()) {
-        if (field.takenBy != TakenBy::EveryModel || !sweep.namesValue(field.parameter))
-            continue;
-        sweep.appendValue(out, shot, field.parameter);
-        out += '\t';
-    }
-    if (sweep.hasPointMassSettings())
-        sweep.appendPointMassSettings(out, shot);
-    sweep.appendBullet(out, shot);
+    sweep.appendShotColumns(out, shot, true);
     appendFixed(out, shot.stability().value_or(0), kStabilityDecimals);
     out += '\t';
     out += twistForStabilityText(shot, sweep.units()).toLatin1();

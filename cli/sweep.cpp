@@ -316,6 +316,34 @@ void Sweep::appendBullet(QByteArray &out, const Shot &shot) const
     out += '\t';
 }
 
+void Sweep::appendShotColumnsHeader(QByteArray &out, bool alwaysBullet) const
+{
+    for (const ParameterField &field : parameterFields()) {
+        if (field.takenBy != TakenBy::EveryModel || !namesValue(field.parameter))
+            continue;
+        out += optionName(base(), field.parameter);
+        out += '\t';
+    }
+    if (hasPointMassSettings())
+        out += pointMassSettingsHeader();
+    if (alwaysBullet || hasTwist())
+        out += bulletHeader();
+}
+
+void Sweep::appendShotColumns(QByteArray &out, const Shot &shot, bool alwaysBullet) const
+{
+    for (const ParameterField &field : parameterFields()) {
+        if (field.takenBy != TakenBy::EveryModel || !namesValue(field.parameter))
+            continue;
+        appendValue(out, shot, field.parameter);
+        out += '\t';
+    }
+    if (hasPointMassSettings())
+        appendPointMassSettings(out, shot);
+    if (alwaysBullet || hasTwist())
+        appendBullet(out, shot);
+}
+
 void Sweep::appendPointMassSettings(QByteArray &out, const Shot &shot) const
 {
     out += dragFunctionName(shot.mDragFunction).toLatin1();

@@ -66,6 +66,11 @@ public:
     // by a tab.
     static QByteArray bulletHeader();
     void appendBullet(QByteArray &out, const Shot &shot) const;
+    // The columns a line per shot begins with, each followed by a tab: the
+    // values the shots name, the point-mass settings where they tell the
+    // shots apart, and a bullet's where it has a twist or is always asked for.
+    void appendShotColumnsHeader(QByteArray &out, bool alwaysBullet) const;
+    void appendShotColumns(QByteArray &out, const Shot &shot, bool alwaysBullet) const;
 
     static QString tooManyShots();
 

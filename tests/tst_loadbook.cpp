@@ -921,20 +921,7 @@ void TestLoadBook::secondFormatBookIsUpgradedWhenWritten()
 void TestLoadBook::secondFormatBookTakesABulletWhenWritten()
 {
     const QString path = bookPath();
-    execOn(path,
-        { QStringLiteral("PRAGMA journal_mode=wal"), QStringLiteral(R"(CREATE TABLE loads (
-    name TEXT NOT NULL PRIMARY KEY CHECK (length(name) BETWEEN 1 AND 80),
-    caliber REAL NOT NULL, weight REAL NOT NULL, muzzle_velocity REAL NOT NULL,
-    sight_height REAL NOT NULL, sight_distance REAL NOT NULL, cross_wind REAL NOT NULL,
-    altitude REAL NOT NULL, temperature REAL NOT NULL,
-    model TEXT NOT NULL DEFAULT 'classic', form_factor REAL NOT NULL DEFAULT 1,
-    notes TEXT NOT NULL DEFAULT '', saved TEXT NOT NULL,
-    drag TEXT NOT NULL DEFAULT 'sphere', ballistic_coefficient REAL NOT NULL DEFAULT 0.2,
-    shooting_angle REAL NOT NULL DEFAULT 0, wind_direction REAL NOT NULL DEFAULT 270))"),
-            QStringLiteral("INSERT INTO loads VALUES ('g1', 0.5, 385, 1500, 1, 50, 0, 0, 70, "
-                           "'point-mass', 1, 'kept', '2025-01-02T03:04:05Z', 'g1', 0.2, 0, 270)"),
-            QStringLiteral("PRAGMA application_id=1447840834"),
-            QStringLiteral("PRAGMA user_version=2") });
+    makeSecondFormatBook(path);
     const QByteArray before = readFile(path);
     LoadBook book(path);
     const Outcome<QList<Load>> read = book.loads();
