@@ -110,4 +110,7 @@ private:
         bool listed);
     void appendSettings(QByteArray &out, const Shot &shot) const;
     static void appendFormFactor(QByteArray &out, const Shot &shot);
+    // The fewest decimals, from the field's own up to six, that show the
+    // value typed, so two shots of a sweep never get the same label.
+    static int decimalsFor(double value, int decimals);
 };
