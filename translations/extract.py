@@ -36,6 +36,7 @@ SOURCES = [
     "model/pointblank.cpp",
     "model/quantity.cpp",
     "model/stability.cpp",
+    "model/airsettings.cpp",
     "report/pointblanksentences.cpp",
     "report/rangecard.cpp",
     "card/*.cpp",
@@ -85,8 +86,11 @@ UNIT_SYMBOLS = {
     "fps", "mps", "ftlb", "inHg", "hPa", "MOA", "mil", "moa", "ft\u00b7lb", "\u00b0F",
     "\u00b0C", "\u00b0", "lb/in\u00b2", "%1 in", "%1 mm", "%1 gr", "%1 g", "%1 ft/s", "%1 m/s",
     "%1 ft", "%1 m", "%1 \u00b0F", "%1 \u00b0C", "%1\u00b0",
+    "%1 inHg", "%1 hPa", "%1 kg/m\u00b3",
 }
 SKIP_EXACT = {
+    # the bullet length's option, the pressure sources' names (book values) and a file suffix
+    "length", "standard", "station", "sea-level", "_m",
     # vellaro-table's own texts and names (cli/ stays English)
     "caliber", "weight", "velocity", "sight-distance", "wind", "altitude", "temperature",
     "point-blank", "min-energy", "bc", "angle", "wind-from", "form-factor", "sphere", "g1",
@@ -104,8 +108,12 @@ SKIP_EXACT = {
 }
 # The help lines of vellaro-table in the parameter table (third member of a row).
 CLI_HELP = re.compile(r"^(Calibre in inches|Weight in grains|Muzzle velocity in ft/s|"
-                      r"Front sight above|Sight-in distance in yards|Cross wind in mph|"
-                      r"Altitude in feet|Temperature in degrees F)")
+                      r"Front sight above|Sight-in distance in yards|Cross wind in mph, %1|"
+                      r"Altitude in feet|Temperature in degrees F|Station pressure in inHg|"
+                      r"Relative humidity in percent|Scales the point-mass model's|"
+                      r"The G1 or G7 ballistic|The point-mass model's shooting angle|"
+                      r"Where the point-mass model's wind|"
+                      r"The bullet's length in inches, %1; with --|The barrel's twist)")
 
 # What a text is, from the call it is handed to (first match wins).
 CONTEXT_OF_CALL = {
@@ -138,6 +146,7 @@ CONTEXT_OF_FILE = {
     "model/dragfit.cpp": "drag fit's refusal sentence",
     "model/quantity.cpp": "unit name in a sentence",
     "model/stability.cpp": "stability factor's word",
+    "model/airsettings.cpp": "measured air's words",
     "report/pointblanksentences.cpp": "point-blank sentence",
     "report/rangecard.cpp": "range card's words",
     "card/rangecardpainter.cpp": "range card's column heading / note",
