@@ -34,8 +34,9 @@ struct MetricRule {
 };
 using MetricRules = std::array<MetricRule, kParameterCount>;
 
-bool deriveMetricRules(MetricRules &rules)
+MetricRules derivedMetricRules()
 {
+    MetricRules rules;
     for (const ParameterField &field : parameterFields()) {
         MetricRule &metric = rules[int(field.parameter)];
         metric.rule = imperialRule(field.parameter);
@@ -53,14 +54,14 @@ bool deriveMetricRules(MetricRules &rules)
         metric.rule.belowLower = metric.belowLower.constData();
         metric.rule.aboveUpper = metric.aboveUpper.constData();
     }
-    return true;
+    // The sentences' pointers stay good: a QByteArray keeps its buffer when
+    // the array is moved or copied.
+    return rules;
 }
 
 const EntryRule &metricRule(Parameter parameter)
 {
-    static MetricRules rules;
-    static const bool derived = deriveMetricRules(rules);
-    (void)derived;
+    static const MetricRules rules = derivedMetricRules();
     return rules[int(parameter)].rule;
 }
 

@@ -57,28 +57,27 @@ void ShotDocument::setModel(BallisticModel model)
     emit changed();
 }
 
+template <typename Choice> void ShotDocument::setChoice(Choice Shot::*member, Choice value)
+{
+    if (value == mShot.*member)
+        return;
+    mShot.*member = value;
+    emit changed();
+}
+
 void ShotDocument::setDragFunction(DragFunction function)
 {
-    if (function == mShot.mDragFunction)
-        return;
-    mShot.mDragFunction = function;
-    emit changed();
+    setChoice(&Shot::mDragFunction, function);
 }
 
 void ShotDocument::setPressureSource(AirPressure source)
 {
-    if (source == mShot.mPressureSource)
-        return;
-    mShot.mPressureSource = source;
-    emit changed();
+    setChoice(&Shot::mPressureSource, source);
 }
 
 void ShotDocument::setTwistHand(TwistHand hand)
 {
-    if (hand == mShot.mTwistHand)
-        return;
-    mShot.mTwistHand = hand;
-    emit changed();
+    setChoice(&Shot::mTwistHand, hand);
 }
 
 void ShotDocument::setShot(const Shot &setup)

@@ -65,6 +65,10 @@ signals:
     void flown();
 
 private:
+    // Stores a named choice of the shot; the one stored already changes
+    // nothing.
+    template <typename Choice> void setChoice(Choice Shot::*member, Choice value);
+
     Shot mShot;
     UnitSystem mUnits = UnitSystem::Imperial;
     Flight mFlight;
