@@ -43,7 +43,7 @@ Outcome<QString> languageOption(const QStringList &arguments)
 QString systemLanguage(const QStringList &uiLanguages)
 {
     for (const QString &name : uiLanguages) {
-        const QString language = spokenLanguage(name);
+        QString language = spokenLanguage(name);
         if (!language.isEmpty())
             return language;
     }
