@@ -143,7 +143,7 @@ void TestLanguage::translatedWindow()
 
 void TestLanguage::englishUnderTheCLocale()
 {
-    // CTest runs this program with LC_ALL=C and no LANGUAGE.
+    // CTest runs this program with LANG=C, and no LC_ALL, LC_MESSAGES or LANGUAGE.
     QCOMPARE(QLocale::system().name(), QStringLiteral("C"));
     const QString language = windowLanguage(QString(), QString(), QLocale::system().uiLanguages());
     QCOMPARE(language, QStringLiteral("en"));
