@@ -3,6 +3,7 @@
 #include "childwindows.h"
 #include "errorline.h"
 #include "fireguard.h"
+#include "languagechoice.h"
 #include "parameters.h"
 #include "resultspane.h"
 #include "shotentry.h"
@@ -53,6 +54,7 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
         mFireGuard->fieldRefused();
     });
     connect(mWindows.get(), &ChildWindows::sightInChosen, this, &Vellaro::useSightIn);
+    new LanguageChoice(this, mForm.menuLoads, mForm.statusBar);
     // Connected only once the list is filled, so filling it runs no slot.
     connect(mForm.mAltitude, &QComboBox::currentIndexChanged, this, &Vellaro::altitudeChanged);
 }

@@ -90,6 +90,10 @@ UNIT_SYMBOLS = {
     "%1 inHg", "%1 hPa", "%1 kg/m\u00b3",
 }
 SKIP_EXACT = {
+    # the languages' own names in the language choice, each written in its language
+    "English", "Deutsch", "Fran\u00e7ais", "Italiano",
+    # and their codes
+    "en", "de", "fr", "it",
     # the bullet length's option, the pressure sources' names (book values) and a file suffix
     "length", "standard", "station", "sea-level", "_m",
     # vellaro-table's own texts and names (cli/ stays English)
@@ -303,6 +307,12 @@ def literals(path, rel):
 SKIP_IN_FILE = {
     ("report/rangecard.cpp", "yards"), ("report/rangecard.cpp", "metres"),
     ("report/rangecard.cpp", "joules"),
+    # the window's command line: its option, its refusals (English, as
+    # vellaro-table's) and the translations' file names
+    ("app/language.cpp", "--lang"),
+    ("app/language.cpp", "--lang needs a language: de, fr, it or en"),
+    ("app/language.cpp", "--lang takes de, fr, it or en, not '%1'"),
+    ("app/language.cpp", ":/translations/vellaro_%1.qm"), ("app/language.cpp", "qtbase_%1"),
 }
 
 
@@ -369,12 +379,14 @@ def scan_packaging(root):
     tree = ET.parse(meta)
     component = tree.getroot()
     for tag in ("name", "summary", "developer_name"):
-        node = component.find(tag)
+        node = component.find(tag)  # the first: the English
         if node is not None:
             found.append({"source": node.text.strip(),
                           "where": "%s:%d" % (METAINFO, line_of(meta, "<%s>" % tag)),
                           "call": tag, "tr": False, "context": "AppStream metainfo's %s" % tag})
     for p in component.iter("p"):
+        if p.get("{http://www.w3.org/XML/1998/namespace}lang"):
+            continue  # a translation
         text = " ".join(p.text.split())
         first = " ".join(p.text.split()[:4])
         found.append({"source": text, "where": "%s:%d" % (METAINFO, line_of(meta, first)),

@@ -2,6 +2,8 @@
 
 #include "units.h"
 
+#include <QCoreApplication>
+
 class QAction;
 class QActionGroup;
 class QCheckBox;
@@ -109,4 +111,7 @@ struct VellaroForm {
     void retranslateForm(QMainWindow *window);
     // The fields' tips name the units they are typed in, as their rows say.
     void showUnits(UnitSystem units);
+
+    // Its texts are the main window's, whose object name is their context.
+    Q_DECLARE_TR_FUNCTIONS(VellaroClass)
 };

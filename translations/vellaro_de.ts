@@ -1,0 +1,516 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+    <context>
+        <name>AboutDialog</name>
+        <message>
+            <source>About Vellaro Simulator</source>
+            <translation>Über Vellaro Simulator</translation>
+        </message>
+        <message>
+            <source>Vellaro Simulator</source>
+            <translation>Vellaro Simulator</translation>
+        </message>
+        <message>
+            <source>Flies a bullet or a round ball and tabulates its trajectory.</source>
+            <translation>Simuliert den Flug eines Geschosses oder einer Rundkugel und gibt die Flugbahn als Tabelle aus.</translation>
+        </message>
+        <message>
+            <source>Version:</source>
+            <translation>Version:</translation>
+        </message>
+        <message>
+            <source>Licence:</source>
+            <translation>Lizenz:</translation>
+        </message>
+        <message>
+            <source>Qt version:</source>
+            <translation>Qt-Version:</translation>
+        </message>
+        <message>
+            <source>Load book:</source>
+            <translation>Ladungsbuch:</translation>
+        </message>
+        <message>
+            <source>Settings:</source>
+            <translation>Einstellungen:</translation>
+        </message>
+        <message>
+            <source>Licence</source>
+            <translation>Lizenz</translation>
+        </message>
+    </context>
+    <context>
+        <name>HitFields</name>
+        <message>
+            <source>Threshold is not a valid number</source>
+            <translation>Schwelle ist keine gültige Zahl</translation>
+        </message>
+        <message>
+            <source>Threshold must be greater than 50 %.</source>
+            <translation>Schwelle muss größer als 50 % sein.</translation>
+        </message>
+        <message>
+            <source>Threshold must be less than 99 %.</source>
+            <translation>Schwelle muss kleiner als 99 % sein.</translation>
+        </message>
+        <message>
+            <source>Group is not a valid number</source>
+            <translation>Streukreis ist keine gültige Zahl</translation>
+        </message>
+        <message>
+            <source>Group must be 0 in or more.</source>
+            <translation>Streukreis muss 0 in oder mehr sein.</translation>
+        </message>
+        <message>
+            <source>Group must be less than 20 in.</source>
+            <translation>Streukreis muss kleiner als 20 in sein.</translation>
+        </message>
+        <message>
+            <source>Group must be 0 cm or more.</source>
+            <translation>Streukreis muss 0 cm oder mehr sein.</translation>
+        </message>
+        <message>
+            <source>Group must be less than 50.8 cm.</source>
+            <translation>Streukreis muss kleiner als 50.8 cm sein.</translation>
+        </message>
+        <message>
+            <source>Velocity SD is not a valid number</source>
+            <translation>Geschwindigkeitsstreuung (SD) ist keine gültige Zahl</translation>
+        </message>
+        <message>
+            <source>Velocity SD must be 0 ft/s or more.</source>
+            <translation>Geschwindigkeitsstreuung (SD) muss 0 ft/s oder mehr sein.</translation>
+        </message>
+        <message>
+            <source>Velocity SD must be less than 100 ft/s.</source>
+            <translation>Geschwindigkeitsstreuung (SD) muss kleiner als 100 ft/s sein.</translation>
+        </message>
+        <message>
+            <source>Velocity SD must be 0 m/s or more.</source>
+            <translation>Geschwindigkeitsstreuung (SD) muss 0 m/s oder mehr sein.</translation>
+        </message>
+        <message>
+            <source>Velocity SD must be less than 30.4 m/s.</source>
+            <translation>Geschwindigkeitsstreuung (SD) muss kleiner als 30.4 m/s sein.</translation>
+        </message>
+        <message>
+            <source>Wind SD is not a valid number</source>
+            <translation>Windstreuung (SD) ist keine gültige Zahl</translation>
+        </message>
+        <message>
+            <source>Wind SD must be 0 mph or more.</source>
+            <translation>Windstreuung (SD) muss 0 mph oder mehr sein.</translation>
+        </message>
+        <message>
+            <source>Wind SD must be less than 20 mph.</source>
+            <translation>Windstreuung (SD) muss kleiner als 20 mph sein.</translation>
+        </message>
+        <message>
+            <source>Wind SD must be 0 m/s or more.</source>
+            <translation>Windstreuung (SD) muss 0 m/s oder mehr sein.</translation>
+        </message>
+        <message>
+            <source>Wind SD must be less than 8.9 m/s.</source>
+            <translation>Windstreuung (SD) muss kleiner als 8.9 m/s sein.</translation>
+        </message>
+        <message>
+            <source>Range SD is not a valid number</source>
+            <translation>Entfernungsstreuung (SD) ist keine gültige Zahl</translation>
+        </message>
+        <message>
+            <source>Range SD must be 0 yd or more.</source>
+            <translation>Entfernungsstreuung (SD) muss 0 yd oder mehr sein.</translation>
+        </message>
+        <message>
+            <source>Range SD must be less than 100 yd.</source>
+            <translation>Entfernungsstreuung (SD) muss kleiner als 100 yd sein.</translation>
+        </message>
+        <message>
+            <source>Range SD must be 0 m or more.</source>
+            <translation>Entfernungsstreuung (SD) muss 0 m oder mehr sein.</translation>
+        </message>
+        <message>
+            <source>Range SD must be less than 91.4 m.</source>
+            <translation>Entfernungsstreuung (SD) muss kleiner als 91.4 m sein.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageChoice</name>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Language…</source>
+            <translation>Sprache…</translation>
+        </message>
+        <message>
+            <source>Choose the language of the window</source>
+            <translation>Die Sprache des Fensters wählen</translation>
+        </message>
+        <message>
+            <source>The window changes to the language chosen at the next start.</source>
+            <translation>Das Fenster wechselt beim nächsten Start in die gewählte Sprache.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageDialog</name>
+        <message>
+            <source>Language</source>
+            <translation>Sprache</translation>
+        </message>
+        <message>
+            <source>The system's language</source>
+            <translation>Sprache des Systems</translation>
+        </message>
+        <message>
+            <source>&amp;Language:</source>
+            <translation>&amp;Sprache:</translation>
+        </message>
+        <message>
+            <source>The window changes to the language chosen at the next start.</source>
+            <translation>Das Fenster wechselt beim nächsten Start in die gewählte Sprache.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadListModel</name>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Caliber (%1)</source>
+            <translation>Kaliber (%1)</translation>
+        </message>
+        <message>
+            <source>Weight (%1)</source>
+            <translation>Geschossgewicht (%1)</translation>
+        </message>
+        <message>
+            <source>Velocity (m/s)</source>
+            <translation>V0 (m/s)</translation>
+        </message>
+        <message>
+            <source>Velocity (fps)</source>
+            <translation>V0 (fps)</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notizen</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadWorkflows</name>
+        <message>
+            <source>Load: %1</source>
+            <translation>Ladung: %1</translation>
+        </message>
+        <message>
+            <source>Save Load</source>
+            <translation>Ladung speichern</translation>
+        </message>
+        <message>
+            <source>The book already holds a load named “%1”. Replace it?</source>
+            <translation>Das Buch enthält bereits eine Ladung namens „%1“. Ersetzen?</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Ersetzen</translation>
+        </message>
+        <message>
+            <source>Saved the load “%1”</source>
+            <translation>Ladung „%1“ gespeichert</translation>
+        </message>
+        <message>
+            <source>The load book holds no loads to export</source>
+            <translation>Das Ladungsbuch enthält keine Ladungen zum Exportieren</translation>
+        </message>
+        <message>
+            <source>Export Loads</source>
+            <translation>Ladungen exportieren</translation>
+        </message>
+        <message>
+            <source>Exported 1 load to %1</source>
+            <translation>1 Ladung nach %1 exportiert</translation>
+        </message>
+        <message>
+            <source>Exported %1 loads to %2</source>
+            <translation>%1 Ladungen nach %2 exportiert</translation>
+        </message>
+        <message>
+            <source>Import Loads</source>
+            <translation>Ladungen importieren</translation>
+        </message>
+        <message>
+            <source>Could not read '%1': %2</source>
+            <translation>„%1“ konnte nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>'%1' holds no loads to import: %2</source>
+            <translation>„%1“ enthält keine Ladungen zum Importieren: %2</translation>
+        </message>
+        <message>
+            <source>The book already holds loads of these names:
+%1
+
+Replace them with the imported ones, skip the imported ones, or keep both (the imported ones renamed)?</source>
+            <translation>Das Buch enthält bereits Ladungen mit diesen Namen:
+%1
+
+Sollen sie durch die importierten ersetzt, die importierten übersprungen oder beide behalten werden (die importierten umbenannt)?</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>Überspringen</translation>
+        </message>
+        <message>
+            <source>Keep Both</source>
+            <translation>Beide behalten</translation>
+        </message>
+        <message>
+            <source>Imported from %1: %2 added, %3 replaced, %4 skipped</source>
+            <translation>Aus %1 importiert: %2 hinzugefügt, %3 ersetzt, %4 übersprungen</translation>
+        </message>
+    </context>
+    <context>
+        <name>ManualWindow</name>
+        <message>
+            <source>Vellaro Simulator Help</source>
+            <translation>Vellaro Simulator-Hilfe</translation>
+        </message>
+        <message>
+            <source>Contents</source>
+            <translation>Inhalt</translation>
+        </message>
+        <message>
+            <source>&amp;Find:</source>
+            <translation>&amp;Suchen:</translation>
+        </message>
+        <message>
+            <source>&amp;Previous</source>
+            <translation>&amp;Vorherige</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Nächste</translation>
+        </message>
+        <message>
+            <source>“%1” is not in the manual</source>
+            <translation>„%1“ steht nicht im Handbuch</translation>
+        </message>
+    </context>
+    <context>
+        <name>OpenLoadDialog</name>
+        <message>
+            <source>Open</source>
+            <translation>Öffnen</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Open Load</source>
+            <translation>Ladung öffnen</translation>
+        </message>
+        <message>
+            <source>Filter by name or notes</source>
+            <translation>Nach Name oder Notizen filtern</translation>
+        </message>
+        <message>
+            <source>The load book holds no loads yet: Loads &gt; Save Load… adds one.</source>
+            <translation>Das Ladungsbuch enthält noch keine Ladungen: Ladungen &gt; Ladung speichern… fügt eine hinzu.</translation>
+        </message>
+        <message>
+            <source>Delete Load</source>
+            <translation>Ladung löschen</translation>
+        </message>
+        <message>
+            <source>Delete the load “%1” from the book? This cannot be undone.</source>
+            <translation>Die Ladung „%1“ aus dem Buch löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SaveLoadDialog</name>
+        <message>
+            <source>Save Load</source>
+            <translation>Ladung speichern</translation>
+        </message>
+        <message>
+            <source>The load's name, up to %1 characters</source>
+            <translation>Der Name der Ladung, bis zu %1 Zeichen</translation>
+        </message>
+        <message>
+            <source>Ball, patch, powder and charge, the rifle, the day</source>
+            <translation>Kugel, Pflaster, Pulver und Ladungsmenge, das Gewehr, der Tag</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>Name:</translation>
+        </message>
+        <message>
+            <source>Notes:</source>
+            <translation>Notizen:</translation>
+        </message>
+    </context>
+    <context>
+        <name>VellaroClass</name>
+        <message>
+            <source>Vellaro Simulator</source>
+            <translation>Vellaro Simulator</translation>
+        </message>
+        <message>
+            <source>Show Force Data</source>
+            <translation>Luftwiderstandsdaten anzeigen</translation>
+        </message>
+        <message>
+            <source>Show Trajectory Chart</source>
+            <translation>Flugbahndiagramm anzeigen</translation>
+        </message>
+        <message>
+            <source>Plot the path, drift and speed of the shots fired</source>
+            <translation>Flugbahn, Abdrift und Geschwindigkeit der abgegebenen Schüsse zeichnen</translation>
+        </message>
+        <message>
+            <source>Point-Blank Range…</source>
+            <translation>Fleckschussbereich…</translation>
+        </message>
+        <message>
+            <source>Where to sight in for a vital zone, and how far to shoot</source>
+            <translation>Auf welche Entfernung für eine Vitalzone einzuschießen ist und wie weit man schießen kann</translation>
+        </message>
+        <message>
+            <source>Range Card…</source>
+            <translation>Schusstafel…</translation>
+        </message>
+        <message>
+            <source>A card to print: where the ball hits and what to dial, distance by distance</source>
+            <translation>Eine Tafel zum Ausdrucken: wo die Kugel trifft und was zu verstellen ist, Entfernung für Entfernung</translation>
+        </message>
+        <message>
+            <source>Classic Model</source>
+            <translation>Klassisches Modell</translation>
+        </message>
+        <message>
+            <source>Fly shots with the original model: drop as free fall, power-law drag</source>
+            <translation>Schüsse mit dem ursprünglichen Modell berechnen: Fall als freier Fall, Luftwiderstand nach Potenzgesetz</translation>
+        </message>
+        <message>
+            <source>Point-Mass Model (Standard Sphere)</source>
+            <translation>Punktmassenmodell (Standardkugel)</translation>
+        </message>
+        <message>
+            <source>Fly round balls with gravity and sphere drag, to compare with handbook tables</source>
+            <translation>Rundkugeln mit Schwerkraft und Kugelwiderstand berechnen, zum Vergleich mit Tabellen aus Handbüchern</translation>
+        </message>
+        <message>
+            <source>Metric Units</source>
+            <translation>Metrische Einheiten</translation>
+        </message>
+        <message>
+            <source>Type and read millimetres, grams, metres, m/s, centimetres and degrees Celsius</source>
+            <translation>Millimeter, Gramm, Meter, m/s, Zentimeter und Grad Celsius eingeben und ablesen</translation>
+        </message>
+        <message>
+            <source>Air…</source>
+            <translation>Luft…</translation>
+        </message>
+        <message>
+            <source>Station or sea-level pressure and humidity, with the density altitude they give</source>
+            <translation>Stations- oder Meereshöhendruck und Luftfeuchte, mit der Dichtehöhe, die sie ergeben</translation>
+        </message>
+        <message>
+            <source>Point-Mass Settings…</source>
+            <translation>Einstellungen des Punktmassenmodells…</translation>
+        </message>
+        <message>
+            <source>Drag table, ballistic coefficient, shooting angle and wind direction</source>
+            <translation>Widerstandstabelle, ballistischer Koeffizient, Schusswinkel und Windrichtung</translation>
+        </message>
+        <message>
+            <source>Conditions</source>
+            <translation>Bedingungen</translation>
+        </message>
+        <message>
+            <source>Click to start simulation</source>
+            <translation>Klicken, um die Simulation zu starten</translation>
+        </message>
+        <message>
+            <source>FIRE!</source>
+            <translation>FEUER!</translation>
+        </message>
+        <message>
+            <source>Create a file for a spreadsheet</source>
+            <translation>Eine Datei für eine Tabellenkalkulation erstellen</translation>
+        </message>
+        <message>
+            <source>Create Data File</source>
+            <translation>Datendatei erstellen</translation>
+        </message>
+        <message>
+            <source>Results</source>
+            <translation>Ergebnisse</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
+            <source>Loads</source>
+            <translation>Ladungen</translation>
+        </message>
+        <message>
+            <source>Save Load…</source>
+            <translation>Ladung speichern…</translation>
+        </message>
+        <message>
+            <source>Keep the stored values and the model under a name</source>
+            <translation>Die gespeicherten Werte und das Modell unter einem Namen ablegen</translation>
+        </message>
+        <message>
+            <source>Open Load…</source>
+            <translation>Ladung öffnen…</translation>
+        </message>
+        <message>
+            <source>Enter a saved load's values in the fields</source>
+            <translation>Die Werte einer gespeicherten Ladung in die Felder eintragen</translation>
+        </message>
+        <message>
+            <source>Export…</source>
+            <translation>Exportieren…</translation>
+        </message>
+        <message>
+            <source>Write every saved load to a file to share</source>
+            <translation>Alle gespeicherten Ladungen in eine Datei zum Weitergeben schreiben</translation>
+        </message>
+        <message>
+            <source>Import…</source>
+            <translation>Importieren…</translation>
+        </message>
+        <message>
+            <source>Add the loads of a shared file to the book</source>
+            <translation>Die Ladungen einer weitergegebenen Datei dem Buch hinzufügen</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+        <message>
+            <source>Vellaro Simulator Help</source>
+            <translation>Vellaro Simulator-Hilfe</translation>
+        </message>
+        <message>
+            <source>Read the manual: the fields, the table, the windows and the files</source>
+            <translation>Handbuch lesen: die Felder, die Tabelle, die Fenster und die Dateien</translation>
+        </message>
+        <message>
+            <source>About Vellaro Simulator</source>
+            <translation>Über Vellaro Simulator</translation>
+        </message>
+        <message>
+            <source>The version, the licence, and where the loads and settings are kept</source>
+            <translation>Version, Lizenz und Speicherort der Ladungen und Einstellungen anzeigen</translation>
+        </message>
+    </context>
+</TS>

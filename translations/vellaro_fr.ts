@@ -1,0 +1,516 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+    <context>
+        <name>AboutDialog</name>
+        <message>
+            <source>About Vellaro Simulator</source>
+            <translation>À propos de Vellaro Simulator</translation>
+        </message>
+        <message>
+            <source>Vellaro Simulator</source>
+            <translation>Vellaro Simulator</translation>
+        </message>
+        <message>
+            <source>Flies a bullet or a round ball and tabulates its trajectory.</source>
+            <translation>Simule le vol d’une balle, ronde ou non, et dresse le tableau de sa trajectoire.</translation>
+        </message>
+        <message>
+            <source>Version:</source>
+            <translation>Version :</translation>
+        </message>
+        <message>
+            <source>Licence:</source>
+            <translation>Licence :</translation>
+        </message>
+        <message>
+            <source>Qt version:</source>
+            <translation>Version de Qt :</translation>
+        </message>
+        <message>
+            <source>Load book:</source>
+            <translation>Carnet de charges :</translation>
+        </message>
+        <message>
+            <source>Settings:</source>
+            <translation>Réglages :</translation>
+        </message>
+        <message>
+            <source>Licence</source>
+            <translation>Licence</translation>
+        </message>
+    </context>
+    <context>
+        <name>HitFields</name>
+        <message>
+            <source>Threshold is not a valid number</source>
+            <translation>Le seuil n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Threshold must be greater than 50 %.</source>
+            <translation>Le seuil doit être supérieur à 50 %.</translation>
+        </message>
+        <message>
+            <source>Threshold must be less than 99 %.</source>
+            <translation>Le seuil doit être inférieur à 99 %.</translation>
+        </message>
+        <message>
+            <source>Group is not a valid number</source>
+            <translation>Le groupement n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Group must be 0 in or more.</source>
+            <translation>Le groupement doit être de 0 in ou plus.</translation>
+        </message>
+        <message>
+            <source>Group must be less than 20 in.</source>
+            <translation>Le groupement doit être inférieur à 20 in.</translation>
+        </message>
+        <message>
+            <source>Group must be 0 cm or more.</source>
+            <translation>Le groupement doit être de 0 cm ou plus.</translation>
+        </message>
+        <message>
+            <source>Group must be less than 50.8 cm.</source>
+            <translation>Le groupement doit être inférieur à 50.8 cm.</translation>
+        </message>
+        <message>
+            <source>Velocity SD is not a valid number</source>
+            <translation>L'écart type de vitesse n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Velocity SD must be 0 ft/s or more.</source>
+            <translation>L'écart type de vitesse doit être de 0 ft/s ou plus.</translation>
+        </message>
+        <message>
+            <source>Velocity SD must be less than 100 ft/s.</source>
+            <translation>L'écart type de vitesse doit être inférieur à 100 ft/s.</translation>
+        </message>
+        <message>
+            <source>Velocity SD must be 0 m/s or more.</source>
+            <translation>L'écart type de vitesse doit être de 0 m/s ou plus.</translation>
+        </message>
+        <message>
+            <source>Velocity SD must be less than 30.4 m/s.</source>
+            <translation>L'écart type de vitesse doit être inférieur à 30.4 m/s.</translation>
+        </message>
+        <message>
+            <source>Wind SD is not a valid number</source>
+            <translation>L'écart type du vent n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Wind SD must be 0 mph or more.</source>
+            <translation>L'écart type du vent doit être de 0 mph ou plus.</translation>
+        </message>
+        <message>
+            <source>Wind SD must be less than 20 mph.</source>
+            <translation>L'écart type du vent doit être inférieur à 20 mph.</translation>
+        </message>
+        <message>
+            <source>Wind SD must be 0 m/s or more.</source>
+            <translation>L'écart type du vent doit être de 0 m/s ou plus.</translation>
+        </message>
+        <message>
+            <source>Wind SD must be less than 8.9 m/s.</source>
+            <translation>L'écart type du vent doit être inférieur à 8.9 m/s.</translation>
+        </message>
+        <message>
+            <source>Range SD is not a valid number</source>
+            <translation>L'écart type de distance n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Range SD must be 0 yd or more.</source>
+            <translation>L'écart type de distance doit être de 0 yd ou plus.</translation>
+        </message>
+        <message>
+            <source>Range SD must be less than 100 yd.</source>
+            <translation>L'écart type de distance doit être inférieur à 100 yd.</translation>
+        </message>
+        <message>
+            <source>Range SD must be 0 m or more.</source>
+            <translation>L'écart type de distance doit être de 0 m ou plus.</translation>
+        </message>
+        <message>
+            <source>Range SD must be less than 91.4 m.</source>
+            <translation>L'écart type de distance doit être inférieur à 91.4 m.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageChoice</name>
+        <message>
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Language…</source>
+            <translation>Langue…</translation>
+        </message>
+        <message>
+            <source>Choose the language of the window</source>
+            <translation>Choisir la langue de la fenêtre</translation>
+        </message>
+        <message>
+            <source>The window changes to the language chosen at the next start.</source>
+            <translation>La fenêtre passe à la langue choisie au prochain démarrage.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageDialog</name>
+        <message>
+            <source>Language</source>
+            <translation>Langue</translation>
+        </message>
+        <message>
+            <source>The system's language</source>
+            <translation>Langue du système</translation>
+        </message>
+        <message>
+            <source>&amp;Language:</source>
+            <translation>&amp;Langue :</translation>
+        </message>
+        <message>
+            <source>The window changes to the language chosen at the next start.</source>
+            <translation>La fenêtre passe à la langue choisie au prochain démarrage.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadListModel</name>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Caliber (%1)</source>
+            <translation>Calibre (%1)</translation>
+        </message>
+        <message>
+            <source>Weight (%1)</source>
+            <translation>Poids (%1)</translation>
+        </message>
+        <message>
+            <source>Velocity (m/s)</source>
+            <translation>V0 (m/s)</translation>
+        </message>
+        <message>
+            <source>Velocity (fps)</source>
+            <translation>V0 (fps)</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notes</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadWorkflows</name>
+        <message>
+            <source>Load: %1</source>
+            <translation>Charge : %1</translation>
+        </message>
+        <message>
+            <source>Save Load</source>
+            <translation>Enregistrer la charge</translation>
+        </message>
+        <message>
+            <source>The book already holds a load named “%1”. Replace it?</source>
+            <translation>Le carnet contient déjà une charge nommée « %1 ». La remplacer ?</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Remplacer</translation>
+        </message>
+        <message>
+            <source>Saved the load “%1”</source>
+            <translation>Charge « %1 » enregistrée</translation>
+        </message>
+        <message>
+            <source>The load book holds no loads to export</source>
+            <translation>Le carnet de charges ne contient aucune charge à exporter</translation>
+        </message>
+        <message>
+            <source>Export Loads</source>
+            <translation>Exporter les charges</translation>
+        </message>
+        <message>
+            <source>Exported 1 load to %1</source>
+            <translation>1 charge exportée vers %1</translation>
+        </message>
+        <message>
+            <source>Exported %1 loads to %2</source>
+            <translation>%1 charges exportées vers %2</translation>
+        </message>
+        <message>
+            <source>Import Loads</source>
+            <translation>Importer des charges</translation>
+        </message>
+        <message>
+            <source>Could not read '%1': %2</source>
+            <translation>Impossible de lire « %1 » : %2</translation>
+        </message>
+        <message>
+            <source>'%1' holds no loads to import: %2</source>
+            <translation>« %1 » ne contient aucune charge à importer : %2</translation>
+        </message>
+        <message>
+            <source>The book already holds loads of these names:
+%1
+
+Replace them with the imported ones, skip the imported ones, or keep both (the imported ones renamed)?</source>
+            <translation>Le carnet contient déjà des charges portant ces noms :
+%1
+
+Les remplacer par celles importées, ignorer celles importées, ou garder les deux (celles importées renommées) ?</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>Ignorer</translation>
+        </message>
+        <message>
+            <source>Keep Both</source>
+            <translation>Garder les deux</translation>
+        </message>
+        <message>
+            <source>Imported from %1: %2 added, %3 replaced, %4 skipped</source>
+            <translation>Import depuis %1 : %2 ajoutées, %3 remplacées, %4 ignorées</translation>
+        </message>
+    </context>
+    <context>
+        <name>ManualWindow</name>
+        <message>
+            <source>Vellaro Simulator Help</source>
+            <translation>Aide de Vellaro Simulator</translation>
+        </message>
+        <message>
+            <source>Contents</source>
+            <translation>Sommaire</translation>
+        </message>
+        <message>
+            <source>&amp;Find:</source>
+            <translation>&amp;Rechercher :</translation>
+        </message>
+        <message>
+            <source>&amp;Previous</source>
+            <translation>&amp;Précédent</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Suivant</translation>
+        </message>
+        <message>
+            <source>“%1” is not in the manual</source>
+            <translation>« %1 » n’est pas dans le manuel</translation>
+        </message>
+    </context>
+    <context>
+        <name>OpenLoadDialog</name>
+        <message>
+            <source>Open</source>
+            <translation>Ouvrir</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Open Load</source>
+            <translation>Ouvrir une charge</translation>
+        </message>
+        <message>
+            <source>Filter by name or notes</source>
+            <translation>Filtrer par nom ou notes</translation>
+        </message>
+        <message>
+            <source>The load book holds no loads yet: Loads &gt; Save Load… adds one.</source>
+            <translation>Le carnet de charges ne contient encore aucune charge : Charges &gt; Enregistrer la charge… en ajoute une.</translation>
+        </message>
+        <message>
+            <source>Delete Load</source>
+            <translation>Supprimer la charge</translation>
+        </message>
+        <message>
+            <source>Delete the load “%1” from the book? This cannot be undone.</source>
+            <translation>Supprimer la charge « %1 » du carnet ? Cette action est irréversible.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SaveLoadDialog</name>
+        <message>
+            <source>Save Load</source>
+            <translation>Enregistrer la charge</translation>
+        </message>
+        <message>
+            <source>The load's name, up to %1 characters</source>
+            <translation>Le nom de la charge, jusqu'à %1 caractères</translation>
+        </message>
+        <message>
+            <source>Ball, patch, powder and charge, the rifle, the day</source>
+            <translation>Balle, calepin, poudre et dose, l'arme, le jour</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>Nom :</translation>
+        </message>
+        <message>
+            <source>Notes:</source>
+            <translation>Notes :</translation>
+        </message>
+    </context>
+    <context>
+        <name>VellaroClass</name>
+        <message>
+            <source>Vellaro Simulator</source>
+            <translation>Vellaro Simulator</translation>
+        </message>
+        <message>
+            <source>Show Force Data</source>
+            <translation>Afficher les données de traînée</translation>
+        </message>
+        <message>
+            <source>Show Trajectory Chart</source>
+            <translation>Afficher le graphique de trajectoire</translation>
+        </message>
+        <message>
+            <source>Plot the path, drift and speed of the shots fired</source>
+            <translation>Tracer la trajectoire, la dérive et la vitesse des tirs effectués</translation>
+        </message>
+        <message>
+            <source>Point-Blank Range…</source>
+            <translation>Portée de tir direct…</translation>
+        </message>
+        <message>
+            <source>Where to sight in for a vital zone, and how far to shoot</source>
+            <translation>Où régler pour une zone vitale, et jusqu'où tirer</translation>
+        </message>
+        <message>
+            <source>Range Card…</source>
+            <translation>Fiche de tir…</translation>
+        </message>
+        <message>
+            <source>A card to print: where the ball hits and what to dial, distance by distance</source>
+            <translation>Une fiche à imprimer : où la balle touche et quelle correction afficher, distance par distance</translation>
+        </message>
+        <message>
+            <source>Classic Model</source>
+            <translation>Modèle classique</translation>
+        </message>
+        <message>
+            <source>Fly shots with the original model: drop as free fall, power-law drag</source>
+            <translation>Calculer les tirs avec le modèle d'origine : chute libre, traînée en loi de puissance</translation>
+        </message>
+        <message>
+            <source>Point-Mass Model (Standard Sphere)</source>
+            <translation>Modèle à masse ponctuelle (sphère standard)</translation>
+        </message>
+        <message>
+            <source>Fly round balls with gravity and sphere drag, to compare with handbook tables</source>
+            <translation>Calculer des balles rondes avec la gravité et la traînée de la sphère, pour comparer aux tables des manuels</translation>
+        </message>
+        <message>
+            <source>Metric Units</source>
+            <translation>Unités métriques</translation>
+        </message>
+        <message>
+            <source>Type and read millimetres, grams, metres, m/s, centimetres and degrees Celsius</source>
+            <translation>Saisir et lire des millimètres, grammes, mètres, m/s, centimètres et degrés Celsius</translation>
+        </message>
+        <message>
+            <source>Air…</source>
+            <translation>Air…</translation>
+        </message>
+        <message>
+            <source>Station or sea-level pressure and humidity, with the density altitude they give</source>
+            <translation>Pression station ou au niveau de la mer et humidité, avec l'altitude-densité qu'elles donnent</translation>
+        </message>
+        <message>
+            <source>Point-Mass Settings…</source>
+            <translation>Réglages du modèle à masse ponctuelle…</translation>
+        </message>
+        <message>
+            <source>Drag table, ballistic coefficient, shooting angle and wind direction</source>
+            <translation>Table de traînée, coefficient balistique, angle de tir et direction du vent</translation>
+        </message>
+        <message>
+            <source>Conditions</source>
+            <translation>Conditions</translation>
+        </message>
+        <message>
+            <source>Click to start simulation</source>
+            <translation>Cliquer pour lancer la simulation</translation>
+        </message>
+        <message>
+            <source>FIRE!</source>
+            <translation>FEU !</translation>
+        </message>
+        <message>
+            <source>Create a file for a spreadsheet</source>
+            <translation>Créer un fichier pour un tableur</translation>
+        </message>
+        <message>
+            <source>Create Data File</source>
+            <translation>Créer un fichier de données</translation>
+        </message>
+        <message>
+            <source>Results</source>
+            <translation>Résultats</translation>
+        </message>
+        <message>
+            <source>Data</source>
+            <translation>Données</translation>
+        </message>
+        <message>
+            <source>Loads</source>
+            <translation>Charges</translation>
+        </message>
+        <message>
+            <source>Save Load…</source>
+            <translation>Enregistrer la charge…</translation>
+        </message>
+        <message>
+            <source>Keep the stored values and the model under a name</source>
+            <translation>Conserver les valeurs enregistrées et le modèle sous un nom</translation>
+        </message>
+        <message>
+            <source>Open Load…</source>
+            <translation>Ouvrir une charge…</translation>
+        </message>
+        <message>
+            <source>Enter a saved load's values in the fields</source>
+            <translation>Reporter les valeurs d'une charge enregistrée dans les champs</translation>
+        </message>
+        <message>
+            <source>Export…</source>
+            <translation>Exporter…</translation>
+        </message>
+        <message>
+            <source>Write every saved load to a file to share</source>
+            <translation>Écrire toutes les charges enregistrées dans un fichier à partager</translation>
+        </message>
+        <message>
+            <source>Import…</source>
+            <translation>Importer…</translation>
+        </message>
+        <message>
+            <source>Add the loads of a shared file to the book</source>
+            <translation>Ajouter au carnet les charges d'un fichier partagé</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message>
+            <source>Vellaro Simulator Help</source>
+            <translation>Aide de Vellaro Simulator</translation>
+        </message>
+        <message>
+            <source>Read the manual: the fields, the table, the windows and the files</source>
+            <translation>Lire le manuel : les champs, le tableau, les fenêtres et les fichiers</translation>
+        </message>
+        <message>
+            <source>About Vellaro Simulator</source>
+            <translation>À propos de Vellaro Simulator</translation>
+        </message>
+        <message>
+            <source>The version, the licence, and where the loads and settings are kept</source>
+            <translation>Afficher la version, la licence et l’emplacement des charges et des réglages</translation>
+        </message>
+    </context>
+</TS>
