@@ -2,6 +2,7 @@
 
 #include "airwindow.h"
 #include "chartwindow.h"
+#include "hitprobabilitywindow.h"
 #include "pointblankwindow.h"
 #include "pointmasswindow.h"
 #include "rangecarddialog.h"
@@ -30,6 +31,7 @@ ChildWindows::~ChildWindows()
     delete mRangeCard;
     delete mAir;
     delete mPointMass;
+    delete mHitProbability;
     delete mPointBlank;
     delete mChart;
 }
@@ -60,6 +62,13 @@ void ChildWindows::showPointBlank()
         connect(mPointBlank, &PointBlankWindow::chartAsked, this, &ChildWindows::showChart);
     }
     bringUp(mPointBlank);
+}
+
+void ChildWindows::showHitProbability()
+{
+    if (!mHitProbability)
+        mHitProbability = new HitProbabilityWindow(mDocument, mOwner);
+    bringUp(mHitProbability);
 }
 
 void ChildWindows::showPointMass()

@@ -4,6 +4,7 @@
 #include <QString>
 
 class ChartWindow;
+class HitProbabilityWindow;
 class PointBlankWindow;
 class PointMassWindow;
 class AirWindow;
@@ -24,6 +25,7 @@ public:
 
     void showChart();
     void showPointBlank();
+    void showHitProbability();
     void showPointMass();
     void showAir();
     void showRangeCard();
@@ -43,6 +45,7 @@ private:
     QString mLoadNotes;
     ChartWindow *mChart = nullptr;
     PointBlankWindow *mPointBlank = nullptr;
+    HitProbabilityWindow *mHitProbability = nullptr;
     PointMassWindow *mPointMass = nullptr;
     AirWindow *mAir = nullptr;
     RangeCardDialog *mRangeCard = nullptr;

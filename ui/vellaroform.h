@@ -42,6 +42,7 @@ struct VellaroForm {
     QAction *mActOpenLoad = nullptr;
     QAction *mActExportLoads = nullptr;
     QAction *mActImportLoads = nullptr;
+    QAction *mActShowHitProbability = nullptr;
     QWidget *centralWidget = nullptr;
     QHBoxLayout *horizontalLayout_11 = nullptr;
     QGroupBox *groupBox = nullptr;
