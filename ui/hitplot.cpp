@@ -80,8 +80,9 @@ void HitPlot::paintEvent(QPaintEvent *)
     painter.setPen(QPen(wanted, 1.5, Qt::DashLine));
     const double threshold = y(mData.threshold);
     painter.drawLine(QPointF(area.left(), threshold), QPointF(area.right(), threshold));
-    painter.drawText(QRectF(area.left() + line / 3.0, threshold - line, area.width(), line),
-        Qt::AlignLeft | Qt::AlignBottom,
+    // At the right, where the rows have mostly fallen below it.
+    painter.drawText(QRectF(area.left(), threshold - line, area.width() - line / 3.0, line),
+        Qt::AlignRight | Qt::AlignBottom,
         tr("%1 % wanted").arg(fixedText(mData.threshold * 100, 0)));
 
     // Where the energy floor ends.
@@ -90,10 +91,14 @@ void HitPlot::paintEvent(QPaintEvent *)
         painter.setPen(QPen(floor, 1.5, Qt::DotLine));
         const double at = x(*mData.energyEnds);
         painter.drawLine(QPointF(at, area.top()), QPointF(at, area.bottom()));
+        // Low beside the line, on its right unless that runs off the plot.
+        const QString label
+            = tr("%1 to %2 %3").arg(mData.energyFloor).arg(*mData.energyEnds).arg(unit);
+        const double wide = metrics.horizontalAdvance(label) + line / 2.0;
+        const bool right = at + wide <= area.right();
         painter.drawText(
-            QRectF(at - 8 * line, area.top() + line / 4.0, 8 * line - line / 4.0, line),
-            Qt::AlignRight | Qt::AlignTop,
-            tr("%1 to %2 %3").arg(mData.energyFloor).arg(*mData.energyEnds).arg(unit));
+            QRectF(right ? at + line / 4.0 : at - wide, area.bottom() - 1.5 * line, wide, line),
+            (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, label);
     }
 
     // The rows.
