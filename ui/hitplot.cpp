@@ -93,7 +93,8 @@ void HitPlot::paintEvent(QPaintEvent *)
         painter.drawLine(QPointF(at, area.top()), QPointF(at, area.bottom()));
         // Low beside the line, on its right unless that runs off the plot.
         const QString label
-            = tr("%1 to %2 %3").arg(mData.energyFloor).arg(*mData.energyEnds).arg(unit);
+            = tr("%1 kept to %2")
+                  .arg(mData.energyFloor, QStringLiteral("%1 %2").arg(*mData.energyEnds).arg(unit));
         const double wide = metrics.horizontalAdvance(label) + line / 2.0;
         const bool right = at + wide <= area.right();
         painter.drawText(
