@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextOption>
 
 namespace {
 
@@ -99,7 +100,7 @@ void HitPlot::paintEvent(QPaintEvent *)
         const bool right = at + wide <= area.right();
         painter.drawText(
             QRectF(right ? at + line / 4.0 : at - wide, area.bottom() - 1.5 * line, wide, line),
-            (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, label);
+            label, QTextOption((right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter));
     }
 
     // The rows.

@@ -7,6 +7,7 @@
 #include "hitplot.h"
 #include "hitsentences.h"
 #include "quantity.h"
+#include "rangecard.h"
 #include "shotdocument.h"
 #include "unitfield.h"
 #include "unitfields.h"
@@ -26,7 +27,7 @@ enum class HitInput : int { Zone, Group, VelocitySd, WindSd, RangeSd, Threshold,
 
 namespace {
 
-// As the range card's distances, with room for a row a yard or metre.
+// The distances as the range card's, but as many rows as a fine plot wants.
 constexpr int kMaxDistance = 3000;
 constexpr int kMaxRows = 400;
 
@@ -181,12 +182,10 @@ HitProbabilityWindow::HitProbabilityWindow(ShotDocument &document, QWidget *pare
     add(target, HitInput::Threshold, tr("&Threshold:"), "mEditThreshold");
     add(target, HitInput::Energy, tr("Minimum &Energy:"), "mEditEnergy");
 
-    const int from = 25;
-    const int to = 300;
-    const int step = 25;
-    mFrom = distanceBox(this, from, "mFrom");
-    mTo = distanceBox(this, to, "mTo");
-    mStep = distanceBox(this, step, "mStep");
+    const CardDistances first;
+    mFrom = distanceBox(this, first.from, "mFrom");
+    mTo = distanceBox(this, first.to, "mTo");
+    mStep = distanceBox(this, first.step, "mStep");
     auto *range = new QHBoxLayout;
     range->addWidget(mFrom);
     range->addWidget(new QLabel(tr("to"), this));
