@@ -18,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -28,7 +27,6 @@ enum class HitInput : int { Zone, Group, VelocitySd, WindSd, RangeSd, Threshold,
 namespace {
 
 // The distances as the range card's, but as many rows as a fine plot wants.
-constexpr int kMaxDistance = 3000;
 constexpr int kMaxRows = 400;
 
 std::optional<HitValue> hitValueOf(HitInput input)
@@ -130,17 +128,6 @@ std::optional<int> energyKeptTo(const Flight &flight, double weight, double floo
     return kept;
 }
 
-QSpinBox *distanceBox(QWidget *parent, int value, const char *name)
-{
-    auto *box = new QSpinBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setRange(1, kMaxDistance);
-    box->setValue(value);
-    box->setLocale(QLocale::c());
-    box->setKeyboardTracking(false);
-    return box;
-}
-
 } // namespace
 
 HitProbabilityWindow::HitProbabilityWindow(ShotDocument &document, QWidget *parent)
@@ -183,9 +170,9 @@ HitProbabilityWindow::HitProbabilityWindow(ShotDocument &document, QWidget *pare
     add(target, HitInput::Energy, tr("Minimum &Energy:"), "mEditEnergy");
 
     const CardDistances first;
-    mFrom = distanceBox(this, first.from, "mFrom");
-    mTo = distanceBox(this, first.to, "mTo");
-    mStep = distanceBox(this, first.step, "mStep");
+    mFrom = distanceBox(this, first.from, kCardMaxDistance, "mFrom");
+    mTo = distanceBox(this, first.to, kCardMaxDistance, "mTo");
+    mStep = distanceBox(this, first.step, kCardMaxDistance, "mStep");
     auto *range = new QHBoxLayout;
     range->addWidget(mFrom);
     range->addWidget(new QLabel(tr("to"), this));

@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QSpinBox>
 
 QLineEdit *addUnitField(QWidget *owner, QFormLayout *fields, const QString &label,
     const QString &unit, const QString &tip, const char *name)
@@ -24,6 +26,17 @@ QLineEdit *addUnitField(QWidget *owner, QFormLayout *fields, const QString &labe
     layout->addStretch(1);
     fields->addRow(label, row);
     return edit;
+}
+
+QSpinBox *distanceBox(QWidget *parent, int value, int largest, const char *name)
+{
+    auto *box = new QSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(1, largest);
+    box->setValue(value);
+    box->setLocale(QLocale::c());
+    box->setKeyboardTracking(false);
+    return box;
 }
 
 void setFieldUnit(QLineEdit *field, const QString &unit)
