@@ -113,9 +113,12 @@ void TestHitProbabilityWindow::dataMenuOpensIt()
     QCOMPARE(in<QSpinBox>("mTo")->value(), 300);
     QCOMPARE(in<QSpinBox>("mStep")->value(), 25);
     QVERIFY(sentence().contains(QStringLiteral("9 shots in 10 land in the 6.0 in zone")));
-    // The main window still takes input while it is open.
-    mDriver->type("mEditWind", QStringLiteral("5"));
-    QCOMPARE(mDriver->shot().mCrossWind, 5.0);
+    // The main window still takes input while it is open, and the window
+    // follows the shot: a faster ball keeps more energy at the first row.
+    const double energy = mWindow->table().rows.first().energy;
+    mDriver->type("mEditVelocity", QStringLiteral("2400"));
+    QCOMPARE(mDriver->shot().mMuzzleVelocity, 2400.0);
+    QVERIFY(mWindow->table().rows.first().energy > energy);
 }
 
 void TestHitProbabilityWindow::typedValueIsStoredAndSaid_data()
