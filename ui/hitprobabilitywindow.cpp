@@ -21,7 +21,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-// In the order the form shows them.
+// The values the window types: the five hit values between the point-blank
+// analysis's zone and energy floor.
 enum class HitInput : int { Zone, Group, VelocitySd, WindSd, RangeSd, Threshold, Energy };
 
 namespace {
@@ -342,5 +343,4 @@ void HitProbabilityWindow::analyse()
     mPlot->setData(plotted);
     mSentence->setText(refused.isEmpty() ? hitSentence(mTable, used, units) : QString());
     mPlot->setAccessibleDescription(mSentence->text());
-    emit analysed();
 }

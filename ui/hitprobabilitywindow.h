@@ -34,10 +34,6 @@ public:
     // The rows in view; none while the distances are refused.
     const HitTable &table() const { return mTable; }
 
-signals:
-    // Each time the window has flown its shot and said the finding again.
-    void analysed();
-
 private:
     // The shot's dispersion, or the units' first values while it has none.
     Dispersion dispersion() const;

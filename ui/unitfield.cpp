@@ -25,6 +25,9 @@ QLineEdit *addUnitField(QWidget *owner, QFormLayout *fields, const QString &labe
         layout->addWidget(new QLabel(unit, row));
     layout->addStretch(1);
     fields->addRow(label, row);
+    // The label's mnemonic takes the user to the entry, not to the row.
+    if (auto *named = qobject_cast<QLabel *>(fields->labelForField(row)))
+        named->setBuddy(edit);
     return edit;
 }
 
