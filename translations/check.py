@@ -43,6 +43,7 @@ MENUS = {
                           "&Print\u2026", "&Save\u2026"],
     "hit probability window": ["&Group:", "Ve&locity SD:", "W&ind SD:", "&Hold:", "&Range SD:",
                                "&Vital Zone:", "&Threshold:", "Minimum &Energy:", "&Distances:"],
+    "manual window": ["&Find:", "&Previous", "&Next"],
 }
 
 
