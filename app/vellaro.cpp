@@ -42,6 +42,8 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
     connect(mForm.mActShowPointBlank, &QAction::triggered, this, &Vellaro::showPointBlankRange);
     connect(mForm.mActShowPointMass, &QAction::triggered, this, &Vellaro::showPointMassSettings);
     connect(mForm.mActShowAir, &QAction::triggered, mWindows.get(), &ChildWindows::showAir);
+    connect(mForm.mActShowHitProbability, &QAction::triggered, mWindows.get(),
+        &ChildWindows::showHitProbability);
     connect(mForm.mActShowRangeCard, &QAction::triggered, this, &Vellaro::showRangeCard);
     connect(mForm.mActSaveLoad, &QAction::triggered, this, &Vellaro::saveLoad);
     connect(mForm.mActOpenLoad, &QAction::triggered, this, &Vellaro::openLoad);

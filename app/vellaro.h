@@ -9,7 +9,8 @@
 //   FIRE! --> fireClicked --> ShotDocument::fire --flown--> ResultsPane (table,
 //       data file) and the chart (ChildWindows)
 //   Data > Show Force Data --> createPressureCurve --> ResultsPane --> forces.csv
-//   Data > Chart, Point-Blank Range, Point-Mass Settings, Range Card -->
+//   Data > Chart, Point-Blank Range, Hit Probability, Point-Mass Settings,
+//       Range Card -->
 //       ChildWindows, which makes each window on the document once
 //   Use This Sight-In --> useSightIn --> the sight-in field, as if typed
 //   Loads > Save, Open, Export, Import --> LoadWorkflows --> book/ and the

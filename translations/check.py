@@ -41,6 +41,8 @@ MENUS = {
                           "Shooting &Angle:", "&Wind From:", "Fit to a &Measurement\u2026"],
     "range card dialog": ["&Distances:", "&Click:", "&Vital zone:", "Minimum &energy:",
                           "&Print\u2026", "&Save\u2026"],
+    "hit probability window": ["&Group:", "Ve&locity SD:", "W&ind SD:", "&Hold:", "&Range SD:",
+                               "&Vital Zone:", "&Threshold:", "Minimum &Energy:", "&Distances:"],
     "manual window": ["&Find:", "&Previous", "&Next"],
 }
 

@@ -38,6 +38,7 @@ SOURCES = [
     "model/stability.cpp",
     "model/airsettings.cpp",
     "report/pointblanksentences.cpp",
+    "report/hitsentences.cpp",
     "report/rangecard.cpp",
     "card/*.cpp",
     "chart/*.cpp",
@@ -103,7 +104,7 @@ SKIP_EXACT = {
     # headings of files and of the results table (the same in every language)
     "Yards", "Metres", "Fpe", "Joules", "Title", "Description",
     # internal names and programs' names
-    "PNG", "x\n", "VellaroClass", "label",
+    "PNG", "x\n", "VellaroClass", "HitProbability", "label",
     # the web's schemes, which the manual's links are followed by
     "http", "https",
     # refusals only vellaro-table gives (--range-card's FROM:TO:STEP, --click)
@@ -155,6 +156,7 @@ CONTEXT_OF_FILE = {
     "model/stability.cpp": "stability factor's word",
     "model/airsettings.cpp": "measured air's words",
     "report/pointblanksentences.cpp": "point-blank sentence",
+    "report/hitsentences.cpp": "hit probability sentence",
     "report/rangecard.cpp": "range card's words",
     "card/rangecardpainter.cpp": "range card's column heading / note",
     "card/rangecardfile.cpp": "range card file's refusal",

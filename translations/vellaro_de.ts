@@ -136,6 +136,195 @@
         </message>
     </context>
     <context>
+        <name>HitPlot</name>
+        <message>
+            <source>Hit probability against distance</source>
+            <translation>Trefferwahrscheinlichkeit über der Entfernung</translation>
+        </message>
+        <message>
+            <source>Distance (%1)</source>
+            <translation>Entfernung (%1)</translation>
+        </message>
+        <message>
+            <source>%1 % wanted</source>
+            <translation>%1 % verlangt</translation>
+        </message>
+        <message>
+            <source>%1 kept to %2</source>
+            <translation>%1 bis %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>HitProbability</name>
+        <message numerus="yes">
+            <source>Even at %2 fewer than %n shots in %1 land in the %3 zone, holding dead on; practise or get closer.</source>
+            <translation>
+                <numerusform>Schon auf %2 treffen weniger als %n von %1 Schüssen die Zone von %3, Fleck gehalten; üben oder näher heran.</numerusform>
+                <numerusform>Schon auf %2 treffen weniger als %n von %1 Schüssen die Zone von %3, Fleck gehalten; üben oder näher heran.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Even at %2 fewer than %n shots in %1 land in the %3 zone, holding for the range; practise or get closer.</source>
+            <translation>
+                <numerusform>Schon auf %2 treffen weniger als %n von %1 Schüssen die Zone von %3, nach Entfernung gehalten; üben oder näher heran.</numerusform>
+                <numerusform>Schon auf %2 treffen weniger als %n von %1 Schüssen die Zone von %3, nach Entfernung gehalten; üben oder näher heran.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n shots in %1 land in the %2 zone at every distance reckoned, out to %3, holding dead on.</source>
+            <translation>
+                <numerusform>%n von %1 Schüssen treffen auf jeder berechneten Entfernung bis %3 die Zone von %2, Fleck gehalten.</numerusform>
+                <numerusform>%n von %1 Schüssen treffen auf jeder berechneten Entfernung bis %3 die Zone von %2, Fleck gehalten.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n shots in %1 land in the %2 zone at every distance reckoned, out to %3, holding for the range.</source>
+            <translation>
+                <numerusform>%n von %1 Schüssen treffen auf jeder berechneten Entfernung bis %3 die Zone von %2, nach Entfernung gehalten.</numerusform>
+                <numerusform>%n von %1 Schüssen treffen auf jeder berechneten Entfernung bis %3 die Zone von %2, nach Entfernung gehalten.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n shots in %1 land in the %2 zone out to %3, holding dead on; past %3 the ball keeps less than %4.</source>
+            <translation>
+                <numerusform>%n von %1 Schüssen treffen bis %3 die Zone von %2, Fleck gehalten; über %3 hinaus behält die Kugel weniger als %4.</numerusform>
+                <numerusform>%n von %1 Schüssen treffen bis %3 die Zone von %2, Fleck gehalten; über %3 hinaus behält die Kugel weniger als %4.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n shots in %1 land in the %2 zone out to %3, holding for the range; past %3 the ball keeps less than %4.</source>
+            <translation>
+                <numerusform>%n von %1 Schüssen treffen bis %3 die Zone von %2, nach Entfernung gehalten; über %3 hinaus behält die Kugel weniger als %4.</numerusform>
+                <numerusform>%n von %1 Schüssen treffen bis %3 die Zone von %2, nach Entfernung gehalten; über %3 hinaus behält die Kugel weniger als %4.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n shots in %1 land in the %2 zone out to %3, holding dead on; past %3 practise or get closer.</source>
+            <translation>
+                <numerusform>%n von %1 Schüssen treffen bis %3 die Zone von %2, Fleck gehalten; über %3 hinaus üben oder näher heran.</numerusform>
+                <numerusform>%n von %1 Schüssen treffen bis %3 die Zone von %2, Fleck gehalten; über %3 hinaus üben oder näher heran.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n shots in %1 land in the %2 zone out to %3, holding for the range; past %3 practise or get closer.</source>
+            <translation>
+                <numerusform>%n von %1 Schüssen treffen bis %3 die Zone von %2, nach Entfernung gehalten; über %3 hinaus üben oder näher heran.</numerusform>
+                <numerusform>%n von %1 Schüssen treffen bis %3 die Zone von %2, nach Entfernung gehalten; über %3 hinaus üben oder näher heran.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The ball does not reach the first distance asked for.</source>
+            <translation>Die Kugel erreicht die erste verlangte Entfernung nicht.</translation>
+        </message>
+        <message>
+            <source>At %1 the ball keeps less than %2 already, so no distance is ethical.</source>
+            <translation>Auf %1 behält die Kugel schon weniger als %2, daher ist keine Entfernung waidgerecht.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HitProbabilityWindow</name>
+        <message>
+            <source>Hit Probability</source>
+            <translation>Trefferwahrscheinlichkeit</translation>
+        </message>
+        <message>
+            <source>&amp;Group:</source>
+            <translation>T&amp;refferlage:</translation>
+        </message>
+        <message>
+            <source>Ve&amp;locity SD:</source>
+            <translation>&amp;V0-SD:</translation>
+        </message>
+        <message>
+            <source>W&amp;ind SD:</source>
+            <translation>&amp;Wind-SD:</translation>
+        </message>
+        <message>
+            <source>Dead on</source>
+            <translation>Fleck</translation>
+        </message>
+        <message>
+            <source>For the range</source>
+            <translation>Nach Entfernung</translation>
+        </message>
+        <message>
+            <source>Hold on the zone's centre at every distance, or for the distance you judge</source>
+            <translation>Auf jeder Entfernung die Mitte der Zone anhalten, oder nach der geschätzten Entfernung halten</translation>
+        </message>
+        <message>
+            <source>&amp;Hold:</source>
+            <translation>&amp;Haltepunkt:</translation>
+        </message>
+        <message>
+            <source>&amp;Range SD:</source>
+            <translation>Entfernungs-&amp;SD:</translation>
+        </message>
+        <message>
+            <source>&amp;Vital Zone:</source>
+            <translation>V&amp;italzone:</translation>
+        </message>
+        <message>
+            <source>&amp;Threshold:</source>
+            <translation>Mindest&amp;quote:</translation>
+        </message>
+        <message>
+            <source>Minimum &amp;Energy:</source>
+            <translation>&amp;Mindestenergie:</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>bis</translation>
+        </message>
+        <message>
+            <source>every</source>
+            <translation>alle</translation>
+        </message>
+        <message>
+            <source>&amp;Distances:</source>
+            <translation>&amp;Entfernungen:</translation>
+        </message>
+        <message>
+            <source>Diameter of the vital zone, in %1</source>
+            <translation>Durchmesser der Vitalzone, in %1</translation>
+        </message>
+        <message>
+            <source>Extreme spread of a five-shot group at 100 m from the position you will shoot from, in centimetres</source>
+            <translation>Größte Streuung einer Trefferlage aus fünf Schüssen auf 100 m aus der Stellung, aus der Sie schießen werden, in Zentimetern</translation>
+        </message>
+        <message>
+            <source>Extreme spread of a five-shot group at 100 yd from the position you will shoot from, in inches</source>
+            <translation>Größte Streuung einer Trefferlage aus fünf Schüssen auf 100 yd aus der Stellung, aus der Sie schießen werden, in Zoll</translation>
+        </message>
+        <message>
+            <source>Standard deviation of the load's muzzle velocity, in %1</source>
+            <translation>Standardabweichung der Mündungsgeschwindigkeit der Ladung, in %1</translation>
+        </message>
+        <message>
+            <source>How far off your call of the wind may be (one standard deviation), in %1</source>
+            <translation>Wie weit Ihre Windschätzung danebenliegen kann (eine Standardabweichung), in %1</translation>
+        </message>
+        <message>
+            <source>How far off your estimate of the distance may be (one standard deviation), in %1; held for the range only</source>
+            <translation>Wie weit Ihre Entfernungsschätzung danebenliegen kann (eine Standardabweichung), in %1; nur beim Halten nach Entfernung</translation>
+        </message>
+        <message>
+            <source>The share of shots that must land in the zone, in percent</source>
+            <translation>Der Anteil der Schüsse, der die Zone treffen muss, in Prozent</translation>
+        </message>
+        <message>
+            <source>Least energy the ball must keep, in %1; 0 for none</source>
+            <translation>Geringste Energie, die die Kugel behalten muss, in %1; 0 für keine</translation>
+        </message>
+        <message>
+            <source>The last distance is before the first.</source>
+            <translation>Die letzte Entfernung liegt vor der ersten.</translation>
+        </message>
+        <message>
+            <source>At most %1 rows; these distances give %2.</source>
+            <translation>Höchstens %1 Zeilen; diese Entfernungen ergeben %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>LanguageChoice</name>
         <message>
             <source>Settings</source>
@@ -379,6 +568,14 @@ Sollen sie durch die importierten ersetzt, die importierten übersprungen oder b
         <message>
             <source>Where to sight in for a vital zone, and how far to shoot</source>
             <translation>Auf welche Entfernung für eine Vitalzone einzuschießen ist und wie weit man schießen kann</translation>
+        </message>
+        <message>
+            <source>Hit Probability…</source>
+            <translation>Trefferwahrscheinlichkeit…</translation>
+        </message>
+        <message>
+            <source>How far you can shoot and still put most of your shots in the vital zone</source>
+            <translation>Wie weit man schießen kann und noch die meisten Schüsse in die Vitalzone bringt</translation>
         </message>
         <message>
             <source>Range Card…</source>

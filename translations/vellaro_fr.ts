@@ -136,6 +136,195 @@
         </message>
     </context>
     <context>
+        <name>HitPlot</name>
+        <message>
+            <source>Hit probability against distance</source>
+            <translation>Probabilité d'atteinte selon la distance</translation>
+        </message>
+        <message>
+            <source>Distance (%1)</source>
+            <translation>Distance (%1)</translation>
+        </message>
+        <message>
+            <source>%1 % wanted</source>
+            <translation>%1 % voulus</translation>
+        </message>
+        <message>
+            <source>%1 kept to %2</source>
+            <translation>%1 jusqu'à %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>HitProbability</name>
+        <message numerus="yes">
+            <source>Even at %2 fewer than %n shots in %1 land in the %3 zone, holding dead on; practise or get closer.</source>
+            <translation>
+                <numerusform>Même à %2, moins de %n tirs sur %1 atteignent la zone de %3, en visant le centre ; entraînez-vous ou rapprochez-vous.</numerusform>
+                <numerusform>Même à %2, moins de %n tirs sur %1 atteignent la zone de %3, en visant le centre ; entraînez-vous ou rapprochez-vous.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Even at %2 fewer than %n shots in %1 land in the %3 zone, holding for the range; practise or get closer.</source>
+            <translation>
+                <numerusform>Même à %2, moins de %n tirs sur %1 atteignent la zone de %3, en corrigeant selon la distance ; entraînez-vous ou rapprochez-vous.</numerusform>
+                <numerusform>Même à %2, moins de %n tirs sur %1 atteignent la zone de %3, en corrigeant selon la distance ; entraînez-vous ou rapprochez-vous.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n shots in %1 land in the %2 zone at every distance reckoned, out to %3, holding dead on.</source>
+            <translation>
+                <numerusform>%n tirs sur %1 atteignent la zone de %2 à chaque distance calculée, jusqu'à %3, en visant le centre.</numerusform>
+                <numerusform>%n tirs sur %1 atteignent la zone de %2 à chaque distance calculée, jusqu'à %3, en visant le centre.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n shots in %1 land in the %2 zone at every distance reckoned, out to %3, holding for the range.</source>
+            <translation>
+                <numerusform>%n tirs sur %1 atteignent la zone de %2 à chaque distance calculée, jusqu'à %3, en corrigeant selon la distance.</numerusform>
+                <numerusform>%n tirs sur %1 atteignent la zone de %2 à chaque distance calculée, jusqu'à %3, en corrigeant selon la distance.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n shots in %1 land in the %2 zone out to %3, holding dead on; past %3 the ball keeps less than %4.</source>
+            <translation>
+                <numerusform>%n tirs sur %1 atteignent la zone de %2 jusqu'à %3, en visant le centre ; au-delà de %3, la balle conserve moins de %4.</numerusform>
+                <numerusform>%n tirs sur %1 atteignent la zone de %2 jusqu'à %3, en visant le centre ; au-delà de %3, la balle conserve moins de %4.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n shots in %1 land in the %2 zone out to %3, holding for the range; past %3 the ball keeps less than %4.</source>
+            <translation>
+                <numerusform>%n tirs sur %1 atteignent la zone de %2 jusqu'à %3, en corrigeant selon la distance ; au-delà de %3, la balle conserve moins de %4.</numerusform>
+                <numerusform>%n tirs sur %1 atteignent la zone de %2 jusqu'à %3, en corrigeant selon la distance ; au-delà de %3, la balle conserve moins de %4.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n shots in %1 land in the %2 zone out to %3, holding dead on; past %3 practise or get closer.</source>
+            <translation>
+                <numerusform>%n tirs sur %1 atteignent la zone de %2 jusqu'à %3, en visant le centre ; au-delà de %3, entraînez-vous ou rapprochez-vous.</numerusform>
+                <numerusform>%n tirs sur %1 atteignent la zone de %2 jusqu'à %3, en visant le centre ; au-delà de %3, entraînez-vous ou rapprochez-vous.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n shots in %1 land in the %2 zone out to %3, holding for the range; past %3 practise or get closer.</source>
+            <translation>
+                <numerusform>%n tirs sur %1 atteignent la zone de %2 jusqu'à %3, en corrigeant selon la distance ; au-delà de %3, entraînez-vous ou rapprochez-vous.</numerusform>
+                <numerusform>%n tirs sur %1 atteignent la zone de %2 jusqu'à %3, en corrigeant selon la distance ; au-delà de %3, entraînez-vous ou rapprochez-vous.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The ball does not reach the first distance asked for.</source>
+            <translation>La balle n'atteint pas la première distance demandée.</translation>
+        </message>
+        <message>
+            <source>At %1 the ball keeps less than %2 already, so no distance is ethical.</source>
+            <translation>À %1, la balle conserve déjà moins de %2 : aucune distance n'est éthique.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HitProbabilityWindow</name>
+        <message>
+            <source>Hit Probability</source>
+            <translation>Probabilité d'atteinte</translation>
+        </message>
+        <message>
+            <source>&amp;Group:</source>
+            <translation>&amp;Groupement :</translation>
+        </message>
+        <message>
+            <source>Ve&amp;locity SD:</source>
+            <translation>É&amp;cart-type V0 :</translation>
+        </message>
+        <message>
+            <source>W&amp;ind SD:</source>
+            <translation>Écart-type &amp;vent :</translation>
+        </message>
+        <message>
+            <source>Dead on</source>
+            <translation>Au centre</translation>
+        </message>
+        <message>
+            <source>For the range</source>
+            <translation>Selon la distance</translation>
+        </message>
+        <message>
+            <source>Hold on the zone's centre at every distance, or for the distance you judge</source>
+            <translation>Viser le centre de la zone à toute distance, ou corriger selon la distance estimée</translation>
+        </message>
+        <message>
+            <source>&amp;Hold:</source>
+            <translation>&amp;Pointage :</translation>
+        </message>
+        <message>
+            <source>&amp;Range SD:</source>
+            <translation>Écart-type dis&amp;tance :</translation>
+        </message>
+        <message>
+            <source>&amp;Vital Zone:</source>
+            <translation>&amp;Zone vitale :</translation>
+        </message>
+        <message>
+            <source>&amp;Threshold:</source>
+            <translation>&amp;Seuil :</translation>
+        </message>
+        <message>
+            <source>Minimum &amp;Energy:</source>
+            <translation>Énergie &amp;minimale :</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>à</translation>
+        </message>
+        <message>
+            <source>every</source>
+            <translation>tous les</translation>
+        </message>
+        <message>
+            <source>&amp;Distances:</source>
+            <translation>&amp;Distances :</translation>
+        </message>
+        <message>
+            <source>Diameter of the vital zone, in %1</source>
+            <translation>Diamètre de la zone vitale, en %1</translation>
+        </message>
+        <message>
+            <source>Extreme spread of a five-shot group at 100 m from the position you will shoot from, in centimetres</source>
+            <translation>Dispersion extrême d'un groupement de cinq tirs à 100 m depuis la position de tir prévue, en centimètres</translation>
+        </message>
+        <message>
+            <source>Extreme spread of a five-shot group at 100 yd from the position you will shoot from, in inches</source>
+            <translation>Dispersion extrême d'un groupement de cinq tirs à 100 yd depuis la position de tir prévue, en pouces</translation>
+        </message>
+        <message>
+            <source>Standard deviation of the load's muzzle velocity, in %1</source>
+            <translation>Écart-type de la vitesse initiale de la charge, en %1</translation>
+        </message>
+        <message>
+            <source>How far off your call of the wind may be (one standard deviation), in %1</source>
+            <translation>De combien votre estimation du vent peut se tromper (un écart-type), en %1</translation>
+        </message>
+        <message>
+            <source>How far off your estimate of the distance may be (one standard deviation), in %1; held for the range only</source>
+            <translation>De combien votre estimation de la distance peut se tromper (un écart-type), en %1 ; seulement en corrigeant selon la distance</translation>
+        </message>
+        <message>
+            <source>The share of shots that must land in the zone, in percent</source>
+            <translation>La part des tirs qui doit atteindre la zone, en pour cent</translation>
+        </message>
+        <message>
+            <source>Least energy the ball must keep, in %1; 0 for none</source>
+            <translation>Énergie minimale que la balle doit conserver, en %1 ; 0 pour aucune</translation>
+        </message>
+        <message>
+            <source>The last distance is before the first.</source>
+            <translation>La dernière distance est avant la première.</translation>
+        </message>
+        <message>
+            <source>At most %1 rows; these distances give %2.</source>
+            <translation>Au plus %1 lignes ; ces distances en donnent %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>LanguageChoice</name>
         <message>
             <source>Settings</source>
@@ -379,6 +568,14 @@ Les remplacer par celles importées, ignorer celles importées, ou garder les de
         <message>
             <source>Where to sight in for a vital zone, and how far to shoot</source>
             <translation>Où régler pour une zone vitale, et jusqu'où tirer</translation>
+        </message>
+        <message>
+            <source>Hit Probability…</source>
+            <translation>Probabilité d'atteinte…</translation>
+        </message>
+        <message>
+            <source>How far you can shoot and still put most of your shots in the vital zone</source>
+            <translation>Jusqu'où tirer en plaçant encore la plupart des tirs dans la zone vitale</translation>
         </message>
         <message>
             <source>Range Card…</source>

@@ -136,6 +136,195 @@
         </message>
     </context>
     <context>
+        <name>HitPlot</name>
+        <message>
+            <source>Hit probability against distance</source>
+            <translation>Probabilità di colpire rispetto alla distanza</translation>
+        </message>
+        <message>
+            <source>Distance (%1)</source>
+            <translation>Distanza (%1)</translation>
+        </message>
+        <message>
+            <source>%1 % wanted</source>
+            <translation>%1 % richiesto</translation>
+        </message>
+        <message>
+            <source>%1 kept to %2</source>
+            <translation>%1 fino a %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>HitProbability</name>
+        <message numerus="yes">
+            <source>Even at %2 fewer than %n shots in %1 land in the %3 zone, holding dead on; practise or get closer.</source>
+            <translation>
+                <numerusform>Già a %2 meno di %n colpi su %1 vanno nella zona di %3, mirando al centro; esercitati o avvicinati.</numerusform>
+                <numerusform>Già a %2 meno di %n colpi su %1 vanno nella zona di %3, mirando al centro; esercitati o avvicinati.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Even at %2 fewer than %n shots in %1 land in the %3 zone, holding for the range; practise or get closer.</source>
+            <translation>
+                <numerusform>Già a %2 meno di %n colpi su %1 vanno nella zona di %3, correggendo per la distanza; esercitati o avvicinati.</numerusform>
+                <numerusform>Già a %2 meno di %n colpi su %1 vanno nella zona di %3, correggendo per la distanza; esercitati o avvicinati.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n shots in %1 land in the %2 zone at every distance reckoned, out to %3, holding dead on.</source>
+            <translation>
+                <numerusform>%n colpi su %1 vanno nella zona di %2 a ogni distanza calcolata, fino a %3, mirando al centro.</numerusform>
+                <numerusform>%n colpi su %1 vanno nella zona di %2 a ogni distanza calcolata, fino a %3, mirando al centro.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n shots in %1 land in the %2 zone at every distance reckoned, out to %3, holding for the range.</source>
+            <translation>
+                <numerusform>%n colpi su %1 vanno nella zona di %2 a ogni distanza calcolata, fino a %3, correggendo per la distanza.</numerusform>
+                <numerusform>%n colpi su %1 vanno nella zona di %2 a ogni distanza calcolata, fino a %3, correggendo per la distanza.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n shots in %1 land in the %2 zone out to %3, holding dead on; past %3 the ball keeps less than %4.</source>
+            <translation>
+                <numerusform>%n colpi su %1 vanno nella zona di %2 fino a %3, mirando al centro; oltre %3 la palla conserva meno di %4.</numerusform>
+                <numerusform>%n colpi su %1 vanno nella zona di %2 fino a %3, mirando al centro; oltre %3 la palla conserva meno di %4.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n shots in %1 land in the %2 zone out to %3, holding for the range; past %3 the ball keeps less than %4.</source>
+            <translation>
+                <numerusform>%n colpi su %1 vanno nella zona di %2 fino a %3, correggendo per la distanza; oltre %3 la palla conserva meno di %4.</numerusform>
+                <numerusform>%n colpi su %1 vanno nella zona di %2 fino a %3, correggendo per la distanza; oltre %3 la palla conserva meno di %4.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n shots in %1 land in the %2 zone out to %3, holding dead on; past %3 practise or get closer.</source>
+            <translation>
+                <numerusform>%n colpi su %1 vanno nella zona di %2 fino a %3, mirando al centro; oltre %3 esercitati o avvicinati.</numerusform>
+                <numerusform>%n colpi su %1 vanno nella zona di %2 fino a %3, mirando al centro; oltre %3 esercitati o avvicinati.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n shots in %1 land in the %2 zone out to %3, holding for the range; past %3 practise or get closer.</source>
+            <translation>
+                <numerusform>%n colpi su %1 vanno nella zona di %2 fino a %3, correggendo per la distanza; oltre %3 esercitati o avvicinati.</numerusform>
+                <numerusform>%n colpi su %1 vanno nella zona di %2 fino a %3, correggendo per la distanza; oltre %3 esercitati o avvicinati.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The ball does not reach the first distance asked for.</source>
+            <translation>La palla non raggiunge la prima distanza richiesta.</translation>
+        </message>
+        <message>
+            <source>At %1 the ball keeps less than %2 already, so no distance is ethical.</source>
+            <translation>A %1 la palla conserva già meno di %2, quindi nessuna distanza è etica.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HitProbabilityWindow</name>
+        <message>
+            <source>Hit Probability</source>
+            <translation>Probabilità di colpire</translation>
+        </message>
+        <message>
+            <source>&amp;Group:</source>
+            <translation>&amp;Rosata:</translation>
+        </message>
+        <message>
+            <source>Ve&amp;locity SD:</source>
+            <translation>Dev. std. &amp;V0:</translation>
+        </message>
+        <message>
+            <source>W&amp;ind SD:</source>
+            <translation>Dev. std. v&amp;ento:</translation>
+        </message>
+        <message>
+            <source>Dead on</source>
+            <translation>Al centro</translation>
+        </message>
+        <message>
+            <source>For the range</source>
+            <translation>Secondo la distanza</translation>
+        </message>
+        <message>
+            <source>Hold on the zone's centre at every distance, or for the distance you judge</source>
+            <translation>Mira al centro della zona a ogni distanza, o correggi per la distanza stimata</translation>
+        </message>
+        <message>
+            <source>&amp;Hold:</source>
+            <translation>&amp;Mira:</translation>
+        </message>
+        <message>
+            <source>&amp;Range SD:</source>
+            <translation>Dev. std. dis&amp;tanza:</translation>
+        </message>
+        <message>
+            <source>&amp;Vital Zone:</source>
+            <translation>&amp;Zona vitale:</translation>
+        </message>
+        <message>
+            <source>&amp;Threshold:</source>
+            <translation>&amp;Soglia:</translation>
+        </message>
+        <message>
+            <source>Minimum &amp;Energy:</source>
+            <translation>Energia m&amp;inima:</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>a</translation>
+        </message>
+        <message>
+            <source>every</source>
+            <translation>ogni</translation>
+        </message>
+        <message>
+            <source>&amp;Distances:</source>
+            <translation>&amp;Distanze:</translation>
+        </message>
+        <message>
+            <source>Diameter of the vital zone, in %1</source>
+            <translation>Diametro della zona vitale, in %1</translation>
+        </message>
+        <message>
+            <source>Extreme spread of a five-shot group at 100 m from the position you will shoot from, in centimetres</source>
+            <translation>Dispersione massima di una rosata di cinque colpi a 100 m dalla posizione da cui sparerai, in centimetri</translation>
+        </message>
+        <message>
+            <source>Extreme spread of a five-shot group at 100 yd from the position you will shoot from, in inches</source>
+            <translation>Dispersione massima di una rosata di cinque colpi a 100 yd dalla posizione da cui sparerai, in pollici</translation>
+        </message>
+        <message>
+            <source>Standard deviation of the load's muzzle velocity, in %1</source>
+            <translation>Deviazione standard della velocità alla volata della carica, in %1</translation>
+        </message>
+        <message>
+            <source>How far off your call of the wind may be (one standard deviation), in %1</source>
+            <translation>Di quanto può sbagliare la tua stima del vento (una deviazione standard), in %1</translation>
+        </message>
+        <message>
+            <source>How far off your estimate of the distance may be (one standard deviation), in %1; held for the range only</source>
+            <translation>Di quanto può sbagliare la tua stima della distanza (una deviazione standard), in %1; solo correggendo per la distanza</translation>
+        </message>
+        <message>
+            <source>The share of shots that must land in the zone, in percent</source>
+            <translation>La quota di colpi che deve finire nella zona, in percentuale</translation>
+        </message>
+        <message>
+            <source>Least energy the ball must keep, in %1; 0 for none</source>
+            <translation>Energia minima che la palla deve conservare, in %1; 0 per nessuna</translation>
+        </message>
+        <message>
+            <source>The last distance is before the first.</source>
+            <translation>L'ultima distanza precede la prima.</translation>
+        </message>
+        <message>
+            <source>At most %1 rows; these distances give %2.</source>
+            <translation>Al massimo %1 righe; queste distanze ne danno %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>LanguageChoice</name>
         <message>
             <source>Settings</source>
@@ -379,6 +568,14 @@ Sostituirle con quelle importate, saltare quelle importate o tenerle entrambe (q
         <message>
             <source>Where to sight in for a vital zone, and how far to shoot</source>
             <translation>Dove azzerare per una zona vitale e fino a che distanza tirare</translation>
+        </message>
+        <message>
+            <source>Hit Probability…</source>
+            <translation>Probabilità di colpire…</translation>
+        </message>
+        <message>
+            <source>How far you can shoot and still put most of your shots in the vital zone</source>
+            <translation>Fino a che distanza tirare mettendo ancora la maggior parte dei colpi nella zona vitale</translation>
         </message>
         <message>
             <source>Range Card…</source>

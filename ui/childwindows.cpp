@@ -3,6 +3,7 @@
 #include "aboutdialog.h"
 #include "airwindow.h"
 #include "chartwindow.h"
+#include "hitprobabilitywindow.h"
 #include "manualwindow.h"
 #include "pointblankwindow.h"
 #include "pointmasswindow.h"
@@ -34,6 +35,7 @@ ChildWindows::~ChildWindows()
     delete mRangeCard;
     delete mAir;
     delete mPointMass;
+    delete mHitProbability;
     delete mPointBlank;
     delete mChart;
 }
@@ -64,6 +66,13 @@ void ChildWindows::showPointBlank()
         connect(mPointBlank, &PointBlankWindow::chartAsked, this, &ChildWindows::showChart);
     }
     bringUp(mPointBlank);
+}
+
+void ChildWindows::showHitProbability()
+{
+    if (!mHitProbability)
+        mHitProbability = new HitProbabilityWindow(mDocument, mOwner);
+    bringUp(mHitProbability);
 }
 
 void ChildWindows::showPointMass()

@@ -5,6 +5,7 @@
 
 class AboutDialog;
 class ChartWindow;
+class HitProbabilityWindow;
 class ManualWindow;
 class PointBlankWindow;
 class PointMassWindow;
@@ -27,6 +28,7 @@ public:
 
     void showChart();
     void showPointBlank();
+    void showHitProbability();
     void showPointMass();
     void showAir();
     void showRangeCard();
@@ -49,6 +51,7 @@ private:
     QString mLoadNotes;
     ChartWindow *mChart = nullptr;
     PointBlankWindow *mPointBlank = nullptr;
+    HitProbabilityWindow *mHitProbability = nullptr;
     PointMassWindow *mPointMass = nullptr;
     AirWindow *mAir = nullptr;
     RangeCardDialog *mRangeCard = nullptr;

@@ -6,6 +6,7 @@
 #include "rangecardfile.h"
 #include "rangecardpainter.h"
 #include "shotdocument.h"
+#include "unitfield.h"
 #include "unitfields.h"
 
 #include <QComboBox>
@@ -71,17 +72,6 @@ double inUnits(const std::optional<TypedValue> &typed, UnitSystem units,
     return converted(*typed);
 }
 
-QSpinBox *distanceBox(QWidget *parent, int value, const char *name)
-{
-    auto *box = new QSpinBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setRange(1, kCardMaxDistance);
-    box->setValue(value);
-    box->setLocale(QLocale::c());
-    box->setKeyboardTracking(false);
-    return box;
-}
-
 } // namespace
 
 RangeCardDialog::RangeCardDialog(const ShotDocument &document, QWidget *parent)
@@ -97,9 +87,9 @@ RangeCardDialog::RangeCardDialog(const ShotDocument &document, QWidget *parent)
     auto *distances = new QFormLayout;
     settings->addLayout(distances);
     const CardDistances initial;
-    mFrom = distanceBox(this, initial.from, "mFrom");
-    mTo = distanceBox(this, initial.to, "mTo");
-    mStep = distanceBox(this, initial.step, "mStep");
+    mFrom = distanceBox(this, initial.from, kCardMaxDistance, "mFrom");
+    mTo = distanceBox(this, initial.to, kCardMaxDistance, "mTo");
+    mStep = distanceBox(this, initial.step, kCardMaxDistance, "mStep");
     auto *range = new QHBoxLayout;
     range->addWidget(mFrom);
     range->addWidget(new QLabel(QStringLiteral("to"), this));

@@ -194,6 +194,7 @@ void VellaroForm::setupForm(QMainWindow *window)
     mActShowHelp->setShortcut(QKeySequence(Qt::Key_F1));
     mActShowAbout = newAction(window, "mActShowAbout");
     mActShowAbout->setMenuRole(QAction::AboutRole);
+    mActShowHitProbability = newAction(window, "mActShowHitProbability");
     centralWidget = new QWidget(window);
     centralWidget->setObjectName(QStringLiteral("centralWidget"));
     horizontalLayout_11 = newLayout<QHBoxLayout>("horizontalLayout_11", centralWidget);
@@ -266,6 +267,7 @@ void VellaroForm::setupForm(QMainWindow *window)
     menuMake_Force_Table->addAction(mActShowForce);
     menuMake_Force_Table->addAction(mActShowChart);
     menuMake_Force_Table->addAction(mActShowPointBlank);
+    menuMake_Force_Table->addAction(mActShowHitProbability);
     menuMake_Force_Table->addSeparator();
     menuMake_Force_Table->addAction(mActClassicModel);
     menuMake_Force_Table->addAction(mActPointMassModel);
@@ -301,6 +303,9 @@ void VellaroForm::retranslateForm(QMainWindow *window)
     mActShowPointBlank->setText(tr("Point-Blank Range\u2026"));
     mActShowPointBlank->setStatusTip(
         tr("Where to sight in for a vital zone, and how far to shoot"));
+    mActShowHitProbability->setText(tr("Hit Probability\u2026"));
+    mActShowHitProbability->setStatusTip(
+        tr("How far you can shoot and still put most of your shots in the vital zone"));
     mActShowRangeCard->setText(tr("Range Card\u2026"));
     mActShowRangeCard->setStatusTip(
         tr("A card to print: where the ball hits and what to dial, distance by distance"));

@@ -47,6 +47,7 @@ struct VellaroForm {
     // The Help menu's: the manual's window (F1) and About.
     QAction *mActShowHelp = nullptr;
     QAction *mActShowAbout = nullptr;
+    QAction *mActShowHitProbability = nullptr;
     QWidget *centralWidget = nullptr;
     QHBoxLayout *horizontalLayout_11 = nullptr;
     QGroupBox *groupBox = nullptr;
