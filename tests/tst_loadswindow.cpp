@@ -561,8 +561,8 @@ void TestLoadsWindow::refusedBookIsReportedAndLeftUnchanged_data()
                                     "it is corrupt (SQLite's check finds damaged pages)");
     QTest::newRow("newer format") << Damage::NewerFormat << false
                                   << QStringLiteral("it was written by a newer version of "
-                                                    "Vellaro (book format 4; this version "
-                                                    "reads format 3)");
+                                                    "Vellaro (book format 5; this version "
+                                                    "reads format 4)");
     QTest::newRow("read-only") << Damage::ReadOnly << true << QStringLiteral("it is read-only");
 }
 
@@ -590,7 +590,7 @@ void TestLoadsWindow::refusedBookIsReportedAndLeftUnchanged()
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "newer");
             db.setDatabaseName(mBookPath);
             QVERIFY(db.open());
-            QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=4")));
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=5")));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("newer"));
     } else if (damage == Damage::ReadOnly) {
