@@ -2,6 +2,7 @@
 
 #include "airsettings.h"
 #include "fixedpoint.h"
+#include "hitrange.h"
 #include "parameters.h"
 #include "pointblank.h"
 #include "pointblanksentences.h"
@@ -32,6 +33,7 @@ constexpr int kAngleDecimals = 2;
 constexpr int kSpeedDecimals = 0;
 constexpr int kEnergyDecimals = 0;
 constexpr int kTimeDecimals = 3;
+constexpr int kPercentDecimals = 0;
 
 double inClickUnit(const Click &click, double moa, double mils)
 {
@@ -193,6 +195,15 @@ QList<CardRow> rangeCardRows(const Shot &shot, const Flight &flight, const CardD
         }
         rows.append(row);
     }
+    if (shot.mDispersion && !rows.isEmpty()) {
+        const HitTable hits = flyHitTable(
+            shot, *shot.mDispersion, flight.mGrid, distances.from, distances.to, distances.step);
+        for (const HitRow &hit : hits.rows) {
+            const qsizetype n = (hit.distance - distances.from) / distances.step;
+            if (n < rows.size())
+                rows[n].hitProbability = hit.probability;
+        }
+    }
     return rows;
 }
 
@@ -201,7 +212,7 @@ bool sampledPastItsDistance(const CardRow &row)
     return row.sampledAt - row.distance >= 1;
 }
 
-QStringList cardRowTexts(const CardRow &row)
+QStringList cardRowTexts(const CardRow &row, bool hits)
 {
     QStringList texts { fixedText(row.distance, 0), fixedText(row.shown.path, kLengthDecimals),
         fixedText(row.elevationMoa, kAngleDecimals), fixedText(row.elevationMils, kAngleDecimals) };
@@ -215,10 +226,13 @@ QStringList cardRowTexts(const CardRow &row)
     texts << fixedText(row.shown.speed, kSpeedDecimals)
           << fixedText(row.shown.energy, kEnergyDecimals)
           << fixedText(row.shown.time, kTimeDecimals);
+    if (hits)
+        texts << (row.hitProbability ? fixedText(*row.hitProbability * 100, kPercentDecimals)
+                                     : QString());
     return texts;
 }
 
-QStringList cardColumnNames(bool clicks, UnitSystem units)
+QStringList cardColumnNames(bool clicks, bool hits, UnitSystem units)
 {
     const QString length = unitColumn(Quantity::Length, units);
     QStringList names { unitColumn(Quantity::Distance, units), QStringLiteral("path-") + length,
@@ -232,20 +246,22 @@ QStringList cardColumnNames(bool clicks, UnitSystem units)
     names << QStringLiteral("velocity-") + unitColumn(Quantity::Speed, units)
           << QStringLiteral("energy-") + unitColumn(Quantity::Energy, units)
           << QStringLiteral("time-s");
+    if (hits)
+        names << QStringLiteral("hit-percent");
     return names;
 }
 
-QByteArray rangeCardTsv(const QList<CardRow> &rows, bool clicks, UnitSystem units)
+QByteArray rangeCardTsv(const QList<CardRow> &rows, bool clicks, bool hits, UnitSystem units)
 {
     // The column comes last, and only when needed, so that the others stay
     // where a reader of earlier cards finds them.
     const bool marked = std::any_of(rows.cbegin(), rows.cend(), sampledPastItsDistance);
-    QByteArray out = cardColumnNames(clicks, units).join(QLatin1Char('\t')).toUtf8();
+    QByteArray out = cardColumnNames(clicks, hits, units).join(QLatin1Char('\t')).toUtf8();
     if (marked)
         out += "\tsampled-" + unitColumn(Quantity::Distance, units).toUtf8();
     out += '\n';
     for (const CardRow &row : rows) {
-        out += cardRowTexts(row).join(QLatin1Char('\t')).toUtf8();
+        out += cardRowTexts(row, hits).join(QLatin1Char('\t')).toUtf8();
         if (marked) {
             out += '\t';
             if (sampledPastItsDistance(row))
@@ -300,6 +316,7 @@ RangeCard makeRangeCard(
     if (!settings.notes.isEmpty())
         card.notes = QStringLiteral("Notes: %1").arg(settings.notes);
     card.clicks = settings.click.has_value();
+    card.hits = shot.mDispersion.has_value();
     card.rows = rangeCardRows(shot, flight, settings.distances, settings.click, units);
     card.sampledPast = sampledPastLine(card.rows, units);
     return card;
