@@ -68,6 +68,14 @@ QString pdfText(const QString &pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// Whether one of the page's lines is the row's cells, spaced as laid out.
+bool hasRowOf(const QStringList &lines, const QStringList &cells)
+{
+    return std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) {
+        return line.split(QLatin1Char(' '), Qt::SkipEmptyParts) == cells;
+    });
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(UnitSystem)
@@ -406,10 +414,7 @@ void TestRangeCard::pdfHoldsEveryRow()
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (const CardRow &row : card.rows) {
         const QStringList cells = cardRowTexts(row, false);
-        const bool found = std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) {
-            return line.split(QLatin1Char(' '), Qt::SkipEmptyParts) == cells;
-        });
-        QVERIFY2(found, qPrintable(cells.join(QLatin1Char(' '))));
+        QVERIFY2(hasRowOf(lines, cells), qPrintable(cells.join(QLatin1Char(' '))));
     }
     const QString flat = text.simplified();
     for (const char *passage : { "Hawken .530", "2026-12-17", "Notes: 90 gr FFg, patched",
@@ -479,10 +484,7 @@ void TestRangeCard::longNotesLeaveEveryRow()
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (const CardRow &row : card.rows) {
         const QStringList cells = cardRowTexts(row, false);
-        const bool found = std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) {
-            return line.split(QLatin1Char(' '), Qt::SkipEmptyParts) == cells;
-        });
-        QVERIFY2(found, qPrintable(cells.join(QLatin1Char(' '))));
+        QVERIFY2(hasRowOf(lines, cells), qPrintable(cells.join(QLatin1Char(' '))));
     }
     const QString flat = text.simplified();
     QVERIFY(flat.contains(QStringLiteral("Notes: ") + notes.left(20).simplified()));
@@ -878,10 +880,7 @@ void TestRangeCard::pdfHoldsTheHitColumn()
     for (const CardRow &row : card.rows) {
         QVERIFY(row.hitProbability);
         const QStringList cells = cardRowTexts(row, true);
-        const bool found = std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) {
-            return line.split(QLatin1Char(' '), Qt::SkipEmptyParts) == cells;
-        });
-        QVERIFY2(found, qPrintable(cells.join(QLatin1Char(' '))));
+        QVERIFY2(hasRowOf(lines, cells), qPrintable(cells.join(QLatin1Char(' '))));
     }
 }
 
