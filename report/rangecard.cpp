@@ -2,6 +2,7 @@
 
 #include "airsettings.h"
 #include "fixedpoint.h"
+#include "hitfields.h"
 #include "hitrange.h"
 #include "parameters.h"
 #include "pointblank.h"
@@ -12,6 +13,7 @@
 #include "shot.h"
 #include "unitfields.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -77,6 +79,36 @@ QString sampledPastLine(const QList<CardRow> &rows, UnitSystem units)
     return QStringLiteral("* Sampled %1 %2 past its distance: the flight takes at most one "
                           "sample a 1 ms step, and the ball was covering more than 1 %2 a step.")
         .arg(span, unit);
+}
+
+// What the hit column assumes, in the card's units: the zone, the group and
+// the spreads, and how the shooter holds.
+QString hitFact(const Dispersion &dispersion, UnitSystem units)
+{
+    const auto shown = [&dispersion, units](HitValue value, Quantity quantity) {
+        return QStringLiteral("%1 %2").arg(
+            fixedText(shownHitValue(value, dispersion.*hitMember(value), units),
+                hitField(value, units).decimals),
+            unitSymbol(quantity, units));
+    };
+    const QString zone
+        = QStringLiteral("%1 %2").arg(fixedText(shownAs(Quantity::Length, dispersion.zone, units),
+                                          vitalZoneField(units).decimals),
+            unitSymbol(Quantity::Length, units));
+    const QString group = shown(HitValue::Group, Quantity::Length);
+    const QString distance = unitSymbol(Quantity::Distance, units);
+    const QString velocity = shown(HitValue::VelocitySd, Quantity::Speed);
+    const QString wind = shown(HitValue::WindSd, Quantity::WindSpeed);
+    if (dispersion.hold == Hold::Range)
+        return QCoreApplication::translate("RangeCard",
+            "Hit %: shots in a zone of %1; a group of %2 at 100 %3, velocity SD %4, wind SD "
+            "%5, range SD %6; held for the judged range")
+            .arg(zone, group, distance, velocity, wind,
+                shown(HitValue::RangeSd, Quantity::Distance));
+    return QCoreApplication::translate("RangeCard",
+        "Hit %: shots in a zone of %1; a group of %2 at 100 %3, velocity SD %4, wind SD "
+        "%5; held dead on")
+        .arg(zone, group, distance, velocity, wind);
 }
 
 } // namespace
@@ -302,6 +334,8 @@ RangeCard makeRangeCard(
                           shown(Parameter::SightHeight), unitSymbol(Quantity::Length, units));
     if (settings.click)
         card.facts << QStringLiteral("Clicks of %1").arg(clickText(*settings.click));
+    if (shot.mDispersion)
+        card.facts << hitFact(*shot.mDispersion, units);
     card.pointBlank = pointBlankSentences(shot, flight,
         analysePointBlank(shot, flight, storedZone(settings.zone, units),
             storedEnergy(settings.minimumEnergy, units)),

@@ -813,15 +813,23 @@ void TestRangeCard::hitColumn_data()
     QTest::addColumn<UnitSystem>("units");
     QTest::addColumn<QString>("distances");
     QTest::addColumn<QStringList>("percents");
+    QTest::addColumn<QString>("fact");
     // 1 - exp(-8 / sd^2) in percent, sd 1, 2, 3 and 4 in: 99.97, 86.47, 58.89,
     // 39.35; at 312 yd (sd 12.48 in), 5.007.
     const QStringList near { "100", "86", "59", "39" };
-    QTest::newRow("yards") << UnitSystem::Imperial << "25:100:25" << near;
-    QTest::newRow("metres") << UnitSystem::Metric << "25:100:25" << near;
+    const QString yards = QStringLiteral("Hit %: shots in a zone of 8.0 in; a group of 12.2 in at "
+                                         "100 yd, velocity SD 0.0 ft/s, wind SD 0.0 mph, range SD "
+                                         "0.0 yd; held for the judged range");
+    QTest::newRow("yards") << UnitSystem::Imperial << "25:100:25" << near << yards;
+    // 8 and 12.24 in are 20.32 and 31.0896 cm.
+    QTest::newRow("metres") << UnitSystem::Metric << "25:100:25" << near
+                            << QStringLiteral("Hit %: shots in a zone of 20.3 cm; a group of 31.1 "
+                                              "cm at 100 m, velocity SD 0.0 m/s, wind SD 0.0 m/s, "
+                                              "range SD 0.0 m; held for the judged range");
     // Held for the range, a row needs the flight's next sample too: the
     // last yard's is blank.
     QTest::newRow("the flight's last yard")
-        << UnitSystem::Imperial << "312:412:100" << QStringList { "5", "" };
+        << UnitSystem::Imperial << "312:412:100" << QStringList { "5", "" } << yards;
 }
 
 // With the shooter's dispersion the card's TSV is the one without it, each
@@ -831,6 +839,7 @@ void TestRangeCard::hitColumn()
     QFETCH(UnitSystem, units);
     QFETCH(QString, distances);
     QFETCH(QStringList, percents);
+    QFETCH(QString, fact);
     CardSettings settings;
     settings.distances = parseCardDistances(distances, units).value();
     const FlownShot plain = flownDefault(units);
@@ -845,6 +854,8 @@ void TestRangeCard::hitColumn()
     const FlownShot held = flownShot(hunter, units);
     const RangeCard card = makeRangeCard(held.shot, held.flight, settings, units);
     QVERIFY(card.hits);
+    // Said under the sight-in, the one line the card gains besides the column.
+    QCOMPARE(card.facts, without.facts + QStringList { fact });
     QList<QByteArray> lines = before.split('\n');
     QCOMPARE(lines.size(), percents.size() + 2);
     lines[0] += "\thit-percent";
