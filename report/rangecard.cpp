@@ -60,27 +60,6 @@ QString modelFact(const Shot &shot)
     return fact;
 }
 
-// Why the card marks some rows, and how far past their distances they were
-// taken; empty when no row is marked.
-QString sampledPastLine(const QList<CardRow> &rows, UnitSystem units)
-{
-    QList<double> past;
-    for (const CardRow &row : rows) {
-        if (sampledPastItsDistance(row))
-            past.append(row.sampledAt - row.distance);
-    }
-    if (past.isEmpty())
-        return {};
-    const auto [least, most] = std::minmax_element(past.cbegin(), past.cend());
-    const QString unit = unitSymbol(Quantity::Distance, units);
-    QString span = fixedText(*least, kLengthDecimals);
-    if (const QString far = fixedText(*most, kLengthDecimals); far != span)
-        span += QStringLiteral(" to ") + far;
-    return QStringLiteral("* Sampled %1 %2 past its distance: the flight takes at most one "
-                          "sample a 1 ms step, and the ball was covering more than 1 %2 a step.")
-        .arg(span, unit);
-}
-
 // What the hit column assumes, in the card's units: the zone, the group and
 // the spreads, and how the shooter holds.
 QString hitFact(const Dispersion &dispersion, UnitSystem units)
@@ -109,6 +88,27 @@ QString hitFact(const Dispersion &dispersion, UnitSystem units)
         "Hit %: shots in a zone of %1; a group of %2 at 100 %3, velocity SD %4, wind SD "
         "%5; held dead on")
         .arg(zone, group, distance, velocity, wind);
+}
+
+// Why the card marks some rows, and how far past their distances they were
+// taken; empty when no row is marked.
+QString sampledPastLine(const QList<CardRow> &rows, UnitSystem units)
+{
+    QList<double> past;
+    for (const CardRow &row : rows) {
+        if (sampledPastItsDistance(row))
+            past.append(row.sampledAt - row.distance);
+    }
+    if (past.isEmpty())
+        return {};
+    const auto [least, most] = std::minmax_element(past.cbegin(), past.cend());
+    const QString unit = unitSymbol(Quantity::Distance, units);
+    QString span = fixedText(*least, kLengthDecimals);
+    if (const QString far = fixedText(*most, kLengthDecimals); far != span)
+        span += QStringLiteral(" to ") + far;
+    return QStringLiteral("* Sampled %1 %2 past its distance: the flight takes at most one "
+                          "sample a 1 ms step, and the ball was covering more than 1 %2 a step.")
+        .arg(span, unit);
 }
 
 } // namespace
