@@ -107,8 +107,8 @@ Load loadFromShot(const QString &name, const Shot &shot, const QString &notes = 
 // Stores the load's values in the shot as typing them in the parameter
 // table's order would (see applyParameters), with its model, drag table,
 // pressure source, twist's hand and dispersion (none when the load has
-// none), once checkLoad() accepts it; a refused load leaves the shot as it was. The
-// series and the sight slope are left for the next run.
+// none), once checkLoad() accepts it; a refused load leaves the shot as it
+// was. The series and the sight slope are left for the next run.
 Outcome<void> applyLoad(Shot &shot, const Load &load);
 
 // A name is 1 to 80 characters of any text but control characters (a tab or a
