@@ -1,11 +1,14 @@
 #include "load.h"
 
 #include "airsettings.h"
+#include "hitfields.h"
 #include "pointmasssettings.h"
 #include "shot.h"
 
 #include <QLocale>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -58,7 +61,67 @@ Failure outsideAcceptedValues(
                              accepted) };
 }
 
+// A dispersion's value as the shot stores it: its imperial field's range
+// (the threshold's percent as a share) and sentences.
+EntryRule storedRule(double Dispersion::*member)
+{
+    if (member == &Dispersion::zone)
+        return vitalZoneField().rule;
+    if (member == &Dispersion::minimumEnergy)
+        return minimumEnergyField().rule;
+    for (int n = 0; n < kHitValueCount; ++n) {
+        const HitValue value = HitValue(n);
+        if (hitMember(value) != member)
+            continue;
+        EntryRule rule = hitField(value, UnitSystem::Imperial).rule;
+        rule.lower = storedHitValue(value, rule.lower, UnitSystem::Imperial);
+        rule.upper = storedHitValue(value, rule.upper, UnitSystem::Imperial);
+        return rule;
+    }
+    return {};
+}
+
+// As typeableValue() takes a parameter's: a metric value at a bound converts
+// to the imperial one or its neighbour.
+bool storableValue(const EntryRule &rule, double value)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    return std::isfinite(value) && value >= std::nextafter(rule.lower, -infinity)
+        && value <= std::nextafter(rule.upper, infinity);
+}
+
+Outcome<void> checkDispersion(const Load &load, const LoadDispersion &dispersion)
+{
+    if (!holdNamed(dispersion.hold))
+        return Failure { QStringLiteral("the load '%1' names a hold this program does not have, "
+                                        "'%2'")
+                             .arg(load.name, dispersion.hold) };
+    for (const DispersionValue &value : dispersionValues()) {
+        const EntryRule rule = storedRule(value.member);
+        const double stored = dispersion.values.*value.member;
+        if (!storableValue(rule, stored))
+            return outsideAcceptedValues(
+                load, QString::fromLatin1(value.noun), stored, acceptedValues(rule));
+    }
+    return {};
+}
+
 } // namespace
+
+const QList<DispersionValue> &dispersionValues()
+{
+    static const QList<DispersionValue> values {
+        { &Dispersion::zone, "hit_zone", "zone", "vital zone" },
+        { &Dispersion::group, "hit_group", "group", "group" },
+        { &Dispersion::velocitySd, "hit_velocity_sd", "velocitySd",
+            "velocity's standard deviation" },
+        { &Dispersion::windSd, "hit_wind_sd", "windSd", "wind call's standard deviation" },
+        { &Dispersion::rangeSd, "hit_range_sd", "rangeSd", "range estimate's standard deviation" },
+        { &Dispersion::threshold, "hit_threshold", "threshold", "hit threshold" },
+        { &Dispersion::minimumEnergy, "hit_minimum_energy", "minimumEnergy", "minimum energy" },
+    };
+    return values;
+}
 
 QString modelName(BallisticModel model)
 {
@@ -86,6 +149,8 @@ Load loadFromShot(const QString &name, const Shot &shot, const QString &notes)
     load.drag = dragFunctionName(shot.mDragFunction);
     load.pressureSource = pressureSourceName(shot.mPressureSource);
     load.twistHand = twistHandName(shot.mTwistHand);
+    if (shot.mDispersion)
+        load.dispersion = LoadDispersion { *shot.mDispersion, holdName(shot.mDispersion->hold) };
     load.notes = notes;
     return load;
 }
@@ -102,6 +167,12 @@ Outcome<void> applyLoad(Shot &shot, const Load &load)
     shot.mDragFunction = *dragFunctionNamed(load.drag);
     shot.mPressureSource = *pressureSourceNamed(load.pressureSource);
     shot.mTwistHand = *twistHandNamed(load.twistHand);
+    shot.mDispersion.reset();
+    if (load.dispersion) {
+        Dispersion dispersion = load.dispersion->values;
+        dispersion.hold = *holdNamed(load.dispersion->hold);
+        shot.mDispersion = dispersion;
+    }
     return {};
 }
 
@@ -172,6 +243,8 @@ Outcome<void> checkLoad(const Load &load)
                                             "not have, '%2'")
                                  .arg(load.name, load.twistHand) };
     }
+    if (load.dispersion)
+        return checkDispersion(load, *load.dispersion);
     return {};
 }
 

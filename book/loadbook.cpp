@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -43,10 +44,16 @@ const char kAfterName[] = "(name > ? COLLATE NOCASE OR (name = ? COLLATE NOCASE 
 const char kBeforeName[] = "(name < ? COLLATE NOCASE OR (name = ? COLLATE NOCASE AND name < ?))";
 const char kMatching[] = "vellaro_matches(name, notes, ?)";
 
-// In the order of columnList().
+// In the order of columnList(). A dispersion is the load's when any of its
+// columns holds a value; one it lacks reads as no hold or as NaN, which the
+// check of a load refuses.
 Load loadAt(const QSqlQuery &query)
 {
     Load load;
+    LoadDispersion dispersion;
+    for (const DispersionValue &value : dispersionValues())
+        dispersion.values.*value.member = std::numeric_limits<double>::quiet_NaN();
+    bool dispersed = false;
     int index = 0;
     for (const BookColumn &column : bookColumns()) {
         const QVariant value = query.value(index++);
@@ -75,8 +82,19 @@ Load loadAt(const QSqlQuery &query)
         case BookText::Value:
             load.setValue(column.parameter, value.toDouble());
             break;
+        case BookText::HitHold:
+            dispersion.hold = value.toString();
+            dispersed = dispersed || !value.isNull();
+            break;
+        case BookText::HitValue:
+            if (!value.isNull())
+                dispersion.values.*column.hitMember = value.toDouble();
+            dispersed = dispersed || !value.isNull();
+            break;
         }
     }
+    if (dispersed)
+        load.dispersion = dispersion;
     return load;
 }
 
@@ -115,6 +133,14 @@ Outcome<void> insert(const BookDatabase &book, const Load &load)
             break;
         case BookText::Value:
             query.addBindValue(load.value(column.parameter));
+            break;
+        case BookText::HitHold:
+            query.addBindValue(load.dispersion ? QVariant(load.dispersion->hold)
+                                               : QVariant(QMetaType::fromType<QString>()));
+            break;
+        case BookText::HitValue:
+            query.addBindValue(load.dispersion ? QVariant(load.dispersion->values.*column.hitMember)
+                                               : QVariant(QMetaType::fromType<double>()));
             break;
         }
     }

@@ -9,14 +9,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace {
 
 constexpr char kFormat[] = "vellaro-loads";
 // Version 2 added the point-mass settings, version 3 the measured air and a
-// bullet's length, twist and twist's hand; an older document reads with their
-// defaults.
-constexpr int kVersion = 3;
+// bullet's length, twist and twist's hand, version 4 the shooter's
+// dispersion; an older document reads with their defaults, and without a
+// dispersion.
+constexpr int kVersion = 4;
 constexpr int kFirstVersion = 1;
 
 // The keys a document of the version (2 or later) gives every load besides
@@ -64,6 +66,39 @@ QString key(const char *name)
     return QString::fromLatin1(name);
 }
 
+// The load's "dispersion": null for none, else an object of its hold's name
+// and every value.
+Outcome<std::optional<LoadDispersion>> dispersionFromJson(const Load &load, const QJsonValue &given)
+{
+    if (given.isUndefined())
+        return Failure { QStringLiteral("the load '%1' has no \"dispersion\" (null when none "
+                                        "is set)")
+                             .arg(load.name) };
+    if (given.isNull())
+        return std::optional<LoadDispersion>();
+    if (!given.isObject())
+        return Failure {
+            QStringLiteral("the load '%1' has a dispersion of the wrong kind").arg(load.name)
+        };
+    const QJsonObject object = given.toObject();
+    LoadDispersion dispersion;
+    const QJsonValue hold = object.value(key("hold"));
+    if (!hold.isString())
+        return Failure { QStringLiteral("the load '%1' has no text for \"hold\" in its "
+                                        "dispersion")
+                             .arg(load.name) };
+    dispersion.hold = hold.toString();
+    for (const DispersionValue &value : dispersionValues()) {
+        const QJsonValue number = object.value(key(value.key));
+        if (!number.isDouble())
+            return Failure { QStringLiteral("the load '%1' has no number for \"%2\" in its "
+                                            "dispersion")
+                                 .arg(load.name, key(value.key)) };
+        dispersion.values.*value.member = number.toDouble();
+    }
+    return std::optional<LoadDispersion>(dispersion);
+}
+
 QJsonObject loadToJson(const Load &load)
 {
     QJsonObject object;
@@ -75,6 +110,15 @@ QJsonObject loadToJson(const Load &load)
     object.insert(key("drag"), load.drag);
     object.insert(key("pressureSource"), load.pressureSource);
     object.insert(key("twistHand"), load.twistHand);
+    // null where the shooter set none: every key of the version is given.
+    QJsonValue dispersion(QJsonValue::Null);
+    if (load.dispersion) {
+        QJsonObject values { { key("hold"), load.dispersion->hold } };
+        for (const DispersionValue &value : dispersionValues())
+            values.insert(key(value.key), load.dispersion->values.*value.member);
+        dispersion = values;
+    }
+    object.insert(key("dispersion"), dispersion);
     object.insert(key("notes"), load.notes);
     if (load.saved.isValid())
         object.insert(key("saved"), load.saved.toUTC().toString(Qt::ISODate));
@@ -167,6 +211,13 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index, qint64 version)
             QStringLiteral("the load '%1' has a twist hand of the wrong kind").arg(load.name)
         };
     load.twistHand = hand.toString(load.twistHand);
+    if (version >= kDispersionFormat) {
+        const Outcome<std::optional<LoadDispersion>> dispersion
+            = dispersionFromJson(load, object.value(key("dispersion")));
+        if (!dispersion)
+            return Failure { dispersion.reason() };
+        load.dispersion = dispersion.value();
+    }
     load.notes = notes.toString();
     if (saved.isString()) {
         load.saved = QDateTime::fromString(saved.toString(), Qt::ISODate);

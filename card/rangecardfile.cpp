@@ -97,7 +97,7 @@ QByteArray rangeCardFileContent(
     CardFormat format, const RangeCard &card, const QPageSize &paper, const QFont &base)
 {
     if (format == CardFormat::Tsv)
-        return rangeCardTsv(card.rows, card.clicks, card.units);
+        return rangeCardTsv(card.rows, card.clicks, card.hits, card.units);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     switch (format) {

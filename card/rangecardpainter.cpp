@@ -3,6 +3,7 @@
 #include "quantity.h"
 #include "rangecard.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -79,6 +80,9 @@ QList<QStringList> columnHeads(const RangeCard &card)
     heads.append({ QStringLiteral("Speed"), unitSymbol(Quantity::Speed, units) });
     heads.append({ QStringLiteral("Energy"), unitSymbol(Quantity::Energy, units) });
     heads.append({ QStringLiteral("Time"), QStringLiteral("s") });
+    // The percent is the heading's own: no unit line under it.
+    if (card.hits)
+        heads.append({ QCoreApplication::translate("RangeCard", "Hit %"), QString() });
     return heads;
 }
 
@@ -159,7 +163,7 @@ QList<QStringList> rowCells(const RangeCard &card)
 {
     QList<QStringList> cells;
     for (const CardRow &row : card.rows) {
-        QStringList texts = cardRowTexts(row);
+        QStringList texts = cardRowTexts(row, card.hits);
         if (sampledPastItsDistance(row))
             texts[0] += QLatin1Char('*');
         cells.append(texts);

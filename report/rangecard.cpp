@@ -2,6 +2,8 @@
 
 #include "airsettings.h"
 #include "fixedpoint.h"
+#include "hitfields.h"
+#include "hitrange.h"
 #include "parameters.h"
 #include "pointblank.h"
 #include "pointblanksentences.h"
@@ -11,6 +13,7 @@
 #include "shot.h"
 #include "unitfields.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -32,6 +35,7 @@ constexpr int kAngleDecimals = 2;
 constexpr int kSpeedDecimals = 0;
 constexpr int kEnergyDecimals = 0;
 constexpr int kTimeDecimals = 3;
+constexpr int kPercentDecimals = 0;
 
 double inClickUnit(const Click &click, double moa, double mils)
 {
@@ -54,6 +58,36 @@ QString modelFact(const Shot &shot)
     if (hasOwnWindDirection(shot))
         fact += QStringLiteral(", ") + windFromText(shot);
     return fact;
+}
+
+// What the hit column assumes, in the card's units: the zone, the group and
+// the spreads, and how the shooter holds.
+QString hitFact(const Dispersion &dispersion, UnitSystem units)
+{
+    const auto shown = [&dispersion, units](HitValue value, Quantity quantity) {
+        return QStringLiteral("%1 %2").arg(
+            fixedText(shownHitValue(value, dispersion.*hitMember(value), units),
+                hitField(value, units).decimals),
+            unitSymbol(quantity, units));
+    };
+    const QString zone
+        = QStringLiteral("%1 %2").arg(fixedText(shownAs(Quantity::Length, dispersion.zone, units),
+                                          vitalZoneField(units).decimals),
+            unitSymbol(Quantity::Length, units));
+    const QString group = shown(HitValue::Group, Quantity::Length);
+    const QString distance = unitSymbol(Quantity::Distance, units);
+    const QString velocity = shown(HitValue::VelocitySd, Quantity::Speed);
+    const QString wind = shown(HitValue::WindSd, Quantity::WindSpeed);
+    if (dispersion.hold == Hold::Range)
+        return QCoreApplication::translate("RangeCard",
+            "Hit %: shots in a zone of %1; a group of %2 at 100 %3, velocity SD %4, wind SD "
+            "%5, range SD %6; held for the judged range")
+            .arg(zone, group, distance, velocity, wind,
+                shown(HitValue::RangeSd, Quantity::Distance));
+    return QCoreApplication::translate("RangeCard",
+        "Hit %: shots in a zone of %1; a group of %2 at 100 %3, velocity SD %4, wind SD "
+        "%5; held dead on")
+        .arg(zone, group, distance, velocity, wind);
 }
 
 // Why the card marks some rows, and how far past their distances they were
@@ -193,6 +227,15 @@ QList<CardRow> rangeCardRows(const Shot &shot, const Flight &flight, const CardD
         }
         rows.append(row);
     }
+    if (shot.mDispersion && !rows.isEmpty()) {
+        const HitTable hits = flyHitTable(
+            shot, *shot.mDispersion, flight.mGrid, distances.from, distances.to, distances.step);
+        for (const HitRow &hit : hits.rows) {
+            const qsizetype n = (hit.distance - distances.from) / distances.step;
+            if (n < rows.size())
+                rows[n].hitProbability = hit.probability;
+        }
+    }
     return rows;
 }
 
@@ -201,7 +244,7 @@ bool sampledPastItsDistance(const CardRow &row)
     return row.sampledAt - row.distance >= 1;
 }
 
-QStringList cardRowTexts(const CardRow &row)
+QStringList cardRowTexts(const CardRow &row, bool hits)
 {
     QStringList texts { fixedText(row.distance, 0), fixedText(row.shown.path, kLengthDecimals),
         fixedText(row.elevationMoa, kAngleDecimals), fixedText(row.elevationMils, kAngleDecimals) };
@@ -215,10 +258,13 @@ QStringList cardRowTexts(const CardRow &row)
     texts << fixedText(row.shown.speed, kSpeedDecimals)
           << fixedText(row.shown.energy, kEnergyDecimals)
           << fixedText(row.shown.time, kTimeDecimals);
+    if (hits)
+        texts << (row.hitProbability ? fixedText(*row.hitProbability * 100, kPercentDecimals)
+                                     : QString());
     return texts;
 }
 
-QStringList cardColumnNames(bool clicks, UnitSystem units)
+QStringList cardColumnNames(bool clicks, bool hits, UnitSystem units)
 {
     const QString length = unitColumn(Quantity::Length, units);
     QStringList names { unitColumn(Quantity::Distance, units), QStringLiteral("path-") + length,
@@ -232,20 +278,22 @@ QStringList cardColumnNames(bool clicks, UnitSystem units)
     names << QStringLiteral("velocity-") + unitColumn(Quantity::Speed, units)
           << QStringLiteral("energy-") + unitColumn(Quantity::Energy, units)
           << QStringLiteral("time-s");
+    if (hits)
+        names << QStringLiteral("hit-percent");
     return names;
 }
 
-QByteArray rangeCardTsv(const QList<CardRow> &rows, bool clicks, UnitSystem units)
+QByteArray rangeCardTsv(const QList<CardRow> &rows, bool clicks, bool hits, UnitSystem units)
 {
     // The column comes last, and only when needed, so that the others stay
     // where a reader of earlier cards finds them.
     const bool marked = std::any_of(rows.cbegin(), rows.cend(), sampledPastItsDistance);
-    QByteArray out = cardColumnNames(clicks, units).join(QLatin1Char('\t')).toUtf8();
+    QByteArray out = cardColumnNames(clicks, hits, units).join(QLatin1Char('\t')).toUtf8();
     if (marked)
         out += "\tsampled-" + unitColumn(Quantity::Distance, units).toUtf8();
     out += '\n';
     for (const CardRow &row : rows) {
-        out += cardRowTexts(row).join(QLatin1Char('\t')).toUtf8();
+        out += cardRowTexts(row, hits).join(QLatin1Char('\t')).toUtf8();
         if (marked) {
             out += '\t';
             if (sampledPastItsDistance(row))
@@ -286,6 +334,8 @@ RangeCard makeRangeCard(
                           shown(Parameter::SightHeight), unitSymbol(Quantity::Length, units));
     if (settings.click)
         card.facts << QStringLiteral("Clicks of %1").arg(clickText(*settings.click));
+    if (shot.mDispersion)
+        card.facts << hitFact(*shot.mDispersion, units);
     card.pointBlank = pointBlankSentences(shot, flight,
         analysePointBlank(shot, flight, storedZone(settings.zone, units),
             storedEnergy(settings.minimumEnergy, units)),
@@ -300,6 +350,7 @@ RangeCard makeRangeCard(
     if (!settings.notes.isEmpty())
         card.notes = QStringLiteral("Notes: %1").arg(settings.notes);
     card.clicks = settings.click.has_value();
+    card.hits = shot.mDispersion.has_value();
     card.rows = rangeCardRows(shot, flight, settings.distances, settings.click, units);
     card.sampledPast = sampledPastLine(card.rows, units);
     return card;

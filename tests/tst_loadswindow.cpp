@@ -4,6 +4,7 @@
 #include "loadbook.h"
 #include "parameters.h"
 #include "pointblankwindow.h"
+#include "rangecarddialog.h"
 #include "readfile.h"
 #include "shotdocument.h"
 #include "windowdriver.h"
@@ -212,6 +213,7 @@ private slots:
     void editedLoadIsRefusedWithTheFieldsKept_data();
     void editedLoadIsRefusedWithTheFieldsKept();
     void openingFliesThePointBlankShotOnce();
+    void openedDispersionReachesTheRangeCard();
 
 private:
     // A window on the temporary book, as a user starting the program.
@@ -561,8 +563,8 @@ void TestLoadsWindow::refusedBookIsReportedAndLeftUnchanged_data()
                                     "it is corrupt (SQLite's check finds damaged pages)");
     QTest::newRow("newer format") << Damage::NewerFormat << false
                                   << QStringLiteral("it was written by a newer version of "
-                                                    "Vellaro (book format 4; this version "
-                                                    "reads format 3)");
+                                                    "Vellaro (book format 5; this version "
+                                                    "reads format 4)");
     QTest::newRow("read-only") << Damage::ReadOnly << true << QStringLiteral("it is read-only");
 }
 
@@ -590,7 +592,7 @@ void TestLoadsWindow::refusedBookIsReportedAndLeftUnchanged()
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "newer");
             db.setDatabaseName(mBookPath);
             QVERIFY(db.open());
-            QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=4")));
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=5")));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("newer"));
     } else if (damage == Damage::ReadOnly) {
@@ -763,6 +765,45 @@ void TestLoadsWindow::openingFliesThePointBlankShotOnce()
         fresh.findChild<QLabel *>(QStringLiteral("mSentences"))->text());
     QCOMPARE(mDriver->shot().mModel, BallisticModel::PointMass);
     QCOMPARE(mDriver->shot().mAltitude, 4000.0);
+}
+
+// A load that keeps the shooter's dispersion gives it to the window's shot,
+// and the card in view takes a hit column from it; a load without one takes
+// the column away.
+void TestLoadsWindow::openedDispersionReachesTheRangeCard()
+{
+    Shot hunter;
+    Dispersion dispersion;
+    dispersion.zone = 8;
+    dispersion.group = 3.5;
+    dispersion.velocitySd = 15;
+    dispersion.windSd = 1.5;
+    dispersion.rangeSd = 12;
+    dispersion.hold = Hold::Range;
+    dispersion.threshold = 0.8;
+    dispersion.minimumEnergy = 400;
+    hunter.mDispersion = dispersion;
+    QVERIFY(book()
+                .save(loadFromShot(QStringLiteral("Hunter"), hunter), LoadBook::IfNameTaken::Keep)
+                .ok());
+    QVERIFY(book()
+                .save(loadFromShot(QStringLiteral("Plain"), Shot()), LoadBook::IfNameTaken::Keep)
+                .ok());
+    trigger("mActShowRangeCard");
+    auto *card = mDriver->window->findChild<RangeCardDialog *>(QStringLiteral("rangeCardDialog"));
+    QVERIFY(card);
+    QVERIFY(!card->card().hits);
+
+    mAnswers->add(openNamed(QStringLiteral("Hunter")));
+    trigger("mActOpenLoad");
+    QVERIFY(mDriver->shot().mDispersion == dispersion);
+    QVERIFY(card->card().hits);
+    QVERIFY(card->card().rows.first().hitProbability.has_value());
+
+    mAnswers->add(openNamed(QStringLiteral("Plain")));
+    trigger("mActOpenLoad");
+    QVERIFY(!mDriver->shot().mDispersion);
+    QVERIFY(!card->card().hits);
 }
 
 QTEST_MAIN(TestLoadsWindow)

@@ -222,7 +222,7 @@ void TestRangeCardWindow::saveTakesTheChosenType()
     });
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("mSave")), Qt::LeftButton);
     const QByteArray tsv = readFile(dir.filePath(QStringLiteral("card.tsv")));
-    QCOMPARE(tsv, rangeCardTsv(dialog->card().rows, false, UnitSystem::Imperial));
+    QCOMPARE(tsv, rangeCardTsv(dialog->card().rows, false, false, UnitSystem::Imperial));
     QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("mMessage"))->text(),
         QStringLiteral("Saved ") + dir.filePath(QStringLiteral("card.tsv")));
 }
@@ -308,7 +308,7 @@ void TestRangeCardWindow::followsASwitchOfUnits()
         [](const QString &line) { return line.startsWith(QStringLiteral("       100 ")); });
     QVERIFY(at100 != pane.cend());
     const QStringList row = at100->split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QStringList texts = cardRowTexts(card.rows[3]);
+    const QStringList texts = cardRowTexts(card.rows[3], false);
     QCOMPARE(texts[0], QStringLiteral("100"));
     QCOMPARE(
         QStringList({ texts[1], texts[7], texts[8] }), QStringList({ row[3], row[1], row[2] }));

@@ -113,6 +113,8 @@ SKIP_EXACT = {
     # SQLite's words and JSON keys, never shown
     "SQLite format 3", "ro", "ro&immutable=1", "rw", "rwc", "ok", "wal", "-wal", "?mode=",
     "sqlite3*", ";QSQLITE_OPEN_READONLY", "drag", "format", "version", "loads", "\\u",
+    # the shooter's dispersion in the book and the document: an SQL value and keys
+    "NULL", "zone", "threshold", "hold", "dispersion",
 }
 # The help lines of vellaro-table in the parameter table (third member of a row).
 CLI_HELP = re.compile(r"^(Calibre in inches|Weight in grains|Muzzle velocity in ft/s|"
