@@ -3,7 +3,6 @@
 #include "errorline.h"
 #include "fixedpoint.h"
 #include "parameters.h"
-#include "quantity.h"
 #include "shotdocument.h"
 
 #include <QComboBox>
