@@ -281,53 +281,63 @@ void VellaroForm::setupForm(QMainWindow *window)
 
 void VellaroForm::retranslateForm(QMainWindow *window)
 {
-    const auto tr = [](const char *text) {
-        return QCoreApplication::translate("VellaroClass", text, nullptr);
-    };
-    window->setWindowTitle(tr("Vellaro Simulator"));
-    mActShowForce->setText(tr("Show Force Data"));
-    mActShowChart->setText(tr("Show Trajectory Chart"));
-    mActShowChart->setStatusTip(tr("Plot the path, drift and speed of the shots fired"));
-    mActShowPointBlank->setText(tr("Point-Blank Range\u2026"));
-    mActShowPointBlank->setStatusTip(
-        tr("Where to sight in for a vital zone, and how far to shoot"));
-    mActShowRangeCard->setText(tr("Range Card\u2026"));
-    mActShowRangeCard->setStatusTip(
-        tr("A card to print: where the ball hits and what to dial, distance by distance"));
-    mActClassicModel->setText(tr("Classic Model"));
-    mActClassicModel->setStatusTip(
-        tr("Fly shots with the original model: drop as free fall, power-law drag"));
-    mActPointMassModel->setText(tr("Point-Mass Model (Standard Sphere)"));
-    mActPointMassModel->setStatusTip(
-        tr("Fly round balls with gravity and sphere drag, to compare with handbook tables"));
-    mActMetricUnits->setText(tr("Metric Units"));
-    mActMetricUnits->setStatusTip(
-        tr("Type and read millimetres, grams, metres, m/s, centimetres and degrees Celsius"));
-    mActShowAir->setText(tr("Air\u2026"));
-    mActShowAir->setStatusTip(tr("Station or sea-level pressure and humidity, with the density "
-                                 "altitude they give"));
-    mActShowPointMass->setText(tr("Point-Mass Settings\u2026"));
-    mActShowPointMass->setStatusTip(
-        tr("Drag table, ballistic coefficient, shooting angle and wind direction"));
-    groupBox->setTitle(tr("Conditions"));
+    // The form's own context, as when it was a Designer form; spelled out at
+    // each text so that the translation tools find it there too.
+    window->setWindowTitle(QCoreApplication::translate("VellaroClass", "Vellaro Simulator"));
+    mActShowForce->setText(QCoreApplication::translate("VellaroClass", "Show Force Data"));
+    mActShowChart->setText(QCoreApplication::translate("VellaroClass", "Show Trajectory Chart"));
+    mActShowChart->setStatusTip(QCoreApplication::translate(
+        "VellaroClass", "Plot the path, drift and speed of the shots fired"));
+    mActShowPointBlank->setText(
+        QCoreApplication::translate("VellaroClass", "Point-Blank Range\u2026"));
+    mActShowPointBlank->setStatusTip(QCoreApplication::translate(
+        "VellaroClass", "Where to sight in for a vital zone, and how far to shoot"));
+    mActShowRangeCard->setText(QCoreApplication::translate("VellaroClass", "Range Card\u2026"));
+    mActShowRangeCard->setStatusTip(QCoreApplication::translate("VellaroClass",
+        "A card to print: where the ball hits and what to dial, distance by distance"));
+    mActClassicModel->setText(QCoreApplication::translate("VellaroClass", "Classic Model"));
+    mActClassicModel->setStatusTip(QCoreApplication::translate(
+        "VellaroClass", "Fly shots with the original model: drop as free fall, power-law drag"));
+    mActPointMassModel->setText(
+        QCoreApplication::translate("VellaroClass", "Point-Mass Model (Standard Sphere)"));
+    mActPointMassModel->setStatusTip(QCoreApplication::translate("VellaroClass",
+        "Fly round balls with gravity and sphere drag, to compare with handbook tables"));
+    mActMetricUnits->setText(QCoreApplication::translate("VellaroClass", "Metric Units"));
+    mActMetricUnits->setStatusTip(QCoreApplication::translate("VellaroClass",
+        "Type and read millimetres, grams, metres, m/s, centimetres and degrees Celsius"));
+    mActShowAir->setText(QCoreApplication::translate("VellaroClass", "Air\u2026"));
+    mActShowAir->setStatusTip(QCoreApplication::translate("VellaroClass",
+        "Station or sea-level pressure and humidity, with the density "
+        "altitude they give"));
+    mActShowPointMass->setText(
+        QCoreApplication::translate("VellaroClass", "Point-Mass Settings\u2026"));
+    mActShowPointMass->setStatusTip(QCoreApplication::translate(
+        "VellaroClass", "Drag table, ballistic coefficient, shooting angle and wind direction"));
+    groupBox->setTitle(QCoreApplication::translate("VellaroClass", "Conditions"));
     for (const auto &[field, names] : entryRows())
         (this->*names->label)->setText(QCoreApplication::translate("Parameters", field->label));
-    mRunSimulation->setStatusTip(tr("Click to start simulation"));
-    mRunSimulation->setText(tr("FIRE!"));
-    mCreateFile->setStatusTip(tr("Create a file for a spreadsheet"));
-    mCreateFile->setText(tr("Create Data File"));
-    groupBox_2->setTitle(tr("Results"));
+    mRunSimulation->setStatusTip(
+        QCoreApplication::translate("VellaroClass", "Click to start simulation"));
+    mRunSimulation->setText(QCoreApplication::translate("VellaroClass", "FIRE!"));
+    mCreateFile->setStatusTip(
+        QCoreApplication::translate("VellaroClass", "Create a file for a spreadsheet"));
+    mCreateFile->setText(QCoreApplication::translate("VellaroClass", "Create Data File"));
+    groupBox_2->setTitle(QCoreApplication::translate("VellaroClass", "Results"));
     showUnits(UnitSystem::Imperial);
-    menuMake_Force_Table->setTitle(tr("Data"));
-    menuLoads->setTitle(tr("Loads"));
-    mActSaveLoad->setText(tr("Save Load\u2026"));
-    mActSaveLoad->setStatusTip(tr("Keep the stored values and the model under a name"));
-    mActOpenLoad->setText(tr("Open Load\u2026"));
-    mActOpenLoad->setStatusTip(tr("Enter a saved load's values in the fields"));
-    mActExportLoads->setText(tr("Export\u2026"));
-    mActExportLoads->setStatusTip(tr("Write every saved load to a file to share"));
-    mActImportLoads->setText(tr("Import\u2026"));
-    mActImportLoads->setStatusTip(tr("Add the loads of a shared file to the book"));
+    menuMake_Force_Table->setTitle(QCoreApplication::translate("VellaroClass", "Data"));
+    menuLoads->setTitle(QCoreApplication::translate("VellaroClass", "Loads"));
+    mActSaveLoad->setText(QCoreApplication::translate("VellaroClass", "Save Load\u2026"));
+    mActSaveLoad->setStatusTip(QCoreApplication::translate(
+        "VellaroClass", "Keep the stored values and the model under a name"));
+    mActOpenLoad->setText(QCoreApplication::translate("VellaroClass", "Open Load\u2026"));
+    mActOpenLoad->setStatusTip(
+        QCoreApplication::translate("VellaroClass", "Enter a saved load's values in the fields"));
+    mActExportLoads->setText(QCoreApplication::translate("VellaroClass", "Export\u2026"));
+    mActExportLoads->setStatusTip(
+        QCoreApplication::translate("VellaroClass", "Write every saved load to a file to share"));
+    mActImportLoads->setText(QCoreApplication::translate("VellaroClass", "Import\u2026"));
+    mActImportLoads->setStatusTip(
+        QCoreApplication::translate("VellaroClass", "Add the loads of a shared file to the book"));
 }
 
 void VellaroForm::showUnits(UnitSystem units)
