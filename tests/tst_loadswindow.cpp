@@ -210,6 +210,8 @@ private slots:
     void importAsksAboutClashingNames_data();
     void importAsksAboutClashingNames();
     void exportWritesEveryLoad();
+    void exportSaysHowManyLoads_data();
+    void exportSaysHowManyLoads();
     void editedLoadIsRefusedWithTheFieldsKept_data();
     void editedLoadIsRefusedWithTheFieldsKept();
     void openingFliesThePointBlankShotOnce();
@@ -697,6 +699,30 @@ void TestLoadsWindow::exportWritesEveryLoad()
     QCOMPARE(loads[0].toObject().value("model").toString(), QStringLiteral("classic"));
     QCOMPARE(loads[1].toObject().value("crossWind").toDouble(), 12.5);
     QCOMPARE(loads[1].toObject().value("model").toString(), QStringLiteral("point-mass"));
+}
+
+void TestLoadsWindow::exportSaysHowManyLoads_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("said"); // %1 the file
+    QTest::newRow("one") << QStringList { "Elk" } << QStringLiteral("Exported 1 load to %1");
+    QTest::newRow("two") << QStringList { "Elk", "Deer" }
+                         << QStringLiteral("Exported 2 loads to %1");
+}
+
+void TestLoadsWindow::exportSaysHowManyLoads()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, said);
+    for (const QString &name : names) {
+        mAnswers->add(saveAs(name));
+        trigger("mActSaveLoad");
+    }
+    const QString file = mDir->filePath(QStringLiteral("mine.json"));
+    mAnswers->add(pickFile(file));
+    trigger("mActExportLoads");
+    QVERIFY(mAnswers->allUsed());
+    QCOMPARE(mDriver->window->statusBar()->currentMessage(), said.arg(file));
 }
 
 void TestLoadsWindow::editedLoadIsRefusedWithTheFieldsKept_data()

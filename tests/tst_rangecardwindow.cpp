@@ -75,6 +75,7 @@ private slots:
     void followsASwitchOfUnits();
     void typedValueComesBackAfterTwoSwitches_data();
     void typedValueComesBackAfterTwoSwitches();
+    void distancesReadAsOneRow();
 
 private:
     RangeCardDialog *openCard() const;
@@ -358,6 +359,29 @@ void TestRangeCardWindow::typedValueComesBackAfterTwoSwitches()
     QCOMPARE(field->text(),
         QStringLiteral("%1 %2").arg(
             typed, box == QLatin1String("mZone") ? QStringLiteral("cm") : QStringLiteral("J")));
+}
+
+void TestRangeCardWindow::distancesReadAsOneRow()
+{
+    // "25 to 300 every 25", left to right on one line.
+    RangeCardDialog *dialog = openCard();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const auto word = [dialog](const QString &text) -> QWidget * {
+        for (auto *label : dialog->findChildren<QLabel *>())
+            if (label->text() == text)
+                return label;
+        return nullptr;
+    };
+    const QList<QWidget *> row { dialog->findChild<QSpinBox *>(QStringLiteral("mFrom")),
+        word(QStringLiteral("to")), dialog->findChild<QSpinBox *>(QStringLiteral("mTo")),
+        word(QStringLiteral("every")), dialog->findChild<QSpinBox *>(QStringLiteral("mStep")) };
+    QVERIFY(!row.contains(nullptr));
+    for (qsizetype index = 1; index < row.size(); ++index) {
+        const QRect left = row[index - 1]->geometry();
+        const QRect right = row[index]->geometry();
+        QVERIFY2(left.right() < right.left(), qPrintable(QString::number(index)));
+        QCOMPARE(left.center().y(), right.center().y());
+    }
 }
 
 QTEST_MAIN(TestRangeCardWindow)

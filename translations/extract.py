@@ -284,6 +284,7 @@ def literals(path, rel):
             if stack:
                 stack.pop()
         elif kind == "str":
+            start = i
             parts = [value]
             while i + 1 < len(toks) and toks[i + 1][0] == "str":
                 i += 1
@@ -294,9 +295,10 @@ def literals(path, rel):
             direct = next((nm for nm in wrapped if nm not in WRAPPERS), "")
             inner = wrapped[0] if wrapped else ""
             translated = inner in ("tr", "translate")
-            # QCoreApplication::translate("Context", "text"): the first is the context.
-            if inner == "translate" and i + 1 < len(toks) and toks[i + 1][1] == "," and \
-                    i + 2 < len(toks) and toks[i + 2][0] == "str":
+            # QCoreApplication::translate("Context", text) and
+            # QT_TRANSLATE_NOOP("Context", "text"): the first argument is the context.
+            if inner in ("translate", "QT_TRANSLATE_NOOP") and toks[start - 1][1] == "(" and \
+                    i + 1 < len(toks) and toks[i + 1][1] == ",":
                 prev = toks[i]
                 i += 1
                 continue
@@ -401,12 +403,7 @@ def scan_packaging(root):
 
 # Texts the scan cannot see whole: made from pieces at run time. Each is the
 # text as the window shows it; "where" names the code that builds it.
-HAND_ADDED = [
-    ("Form factor", "ui/fitdialog.cpp:212", "drag fit result (FitDialog::knobName capitalises "
-     "the knob's name \u201cform factor\u201d)"),
-    ("Ballistic coefficient", "ui/fitdialog.cpp:212", "drag fit result (FitDialog::knobName "
-     "capitalises \u201cballistic coefficient\u201d)"),
-]
+HAND_ADDED = []
 
 
 def hand_added(root):

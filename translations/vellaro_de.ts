@@ -41,6 +41,225 @@
         </message>
     </context>
     <context>
+        <name>AirWindow</name>
+        <message>
+            <source>Air</source>
+            <translation>Luft</translation>
+        </message>
+        <message>
+            <source>Standard air at the altitude</source>
+            <translation>Normalluft der Höhe</translation>
+        </message>
+        <message>
+            <source>Station pressure (a barometer here)</source>
+            <translation>Stationsdruck (Barometer vor Ort)</translation>
+        </message>
+        <message>
+            <source>Sea-level pressure (a weather report)</source>
+            <translation>Luftdruck auf Meereshöhe (Wetterbericht)</translation>
+        </message>
+        <message>
+            <source>Where the air's pressure comes from</source>
+            <translation>Woher der Luftdruck stammt</translation>
+        </message>
+        <message>
+            <source>&amp;Air:</source>
+            <translation>&amp;Luft:</translation>
+        </message>
+        <message>
+            <source>Density:</source>
+            <translation>Dichte:</translation>
+        </message>
+        <message>
+            <source>Density altitude:</source>
+            <translation>Dichtehöhe:</translation>
+        </message>
+        <message>
+            <source>The temperature and altitude are the main window's. The air applies at the next FIRE!.</source>
+            <translation>Temperatur und Höhe stammen aus dem Hauptfenster. Die Luft gilt ab dem nächsten FEUER!.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartView</name>
+        <message>
+            <source>Trajectory chart</source>
+            <translation>Flugbahndiagramm</translation>
+        </message>
+        <message>
+            <source>Each shot fired with FIRE! is plotted here.</source>
+            <translation>Jeder mit FEUER! abgegebene Schuss wird hier gezeichnet.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartWindow</name>
+        <message>
+            <source>Trajectory Chart</source>
+            <translation>Flugbahndiagramm</translation>
+        </message>
+        <message>
+            <source>Trajectory chart window</source>
+            <translation>Fenster des Flugbahndiagramms</translation>
+        </message>
+        <message>
+            <source>&amp;Range:</source>
+            <translation>&amp;Entfernung:</translation>
+        </message>
+        <message>
+            <source>How far the chart shows; each panel fits what is shown</source>
+            <translation>Wie weit das Diagramm reicht; jedes Feld passt sich dem Gezeigten an</translation>
+        </message>
+        <message>
+            <source>Whole flight</source>
+            <translation>Ganze Flugbahn</translation>
+        </message>
+        <message>
+            <source>&amp;Clear</source>
+            <translation>&amp;Leeren</translation>
+        </message>
+        <message>
+            <source>Remove every shot from the chart</source>
+            <translation>Alle Schüsse aus dem Diagramm entfernen</translation>
+        </message>
+        <message>
+            <source>&amp;Save Image…</source>
+            <translation>Bild &amp;speichern…</translation>
+        </message>
+        <message>
+            <source>Write the chart as a PNG, SVG or PDF file</source>
+            <translation>Das Diagramm als PNG-, SVG- oder PDF-Datei speichern</translation>
+        </message>
+        <message>
+            <source>Chart saved as '%1'</source>
+            <translation>Diagramm gespeichert als „%1“</translation>
+        </message>
+        <message>
+            <source>PNG image (*.png)</source>
+            <translation>PNG-Bild (*.png)</translation>
+        </message>
+        <message>
+            <source>SVG drawing (*.svg)</source>
+            <translation>SVG-Zeichnung (*.svg)</translation>
+        </message>
+        <message>
+            <source>PDF document (*.pdf)</source>
+            <translation>PDF-Dokument (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Save Image</source>
+            <translation>Bild speichern</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorLine</name>
+        <message>
+            <source>&lt;b&gt;Error&lt;/b&gt; %1</source>
+            <translation>&lt;b&gt;Fehler&lt;/b&gt; %1</translation>
+        </message>
+        <message>
+            <source>Could not write '%1': %2</source>
+            <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>FitDialog</name>
+        <message>
+            <source>Fit to a Measurement</source>
+            <translation>An eine Messung anpassen</translation>
+        </message>
+        <message>
+            <source>What you measured, at a whole distance:</source>
+            <translation>Was Sie gemessen haben, auf einer ganzzahligen Entfernung:</translation>
+        </message>
+        <message>
+            <source>Speed (a chronograph's reading)</source>
+            <translation>Geschwindigkeit (Anzeige eines Chronographen)</translation>
+        </message>
+        <message>
+            <source>Group's height against the line of sight</source>
+            <translation>Höhe der Trefferlage zur Visierlinie</translation>
+        </message>
+        <message>
+            <source>Measurement</source>
+            <translation>Messung</translation>
+        </message>
+        <message>
+            <source>&amp;Measurement:</source>
+            <translation>&amp;Messung:</translation>
+        </message>
+        <message>
+            <source>Distance</source>
+            <translation>Entfernung</translation>
+        </message>
+        <message>
+            <source>&amp;Distance:</source>
+            <translation>&amp;Entfernung:</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Wert</translation>
+        </message>
+        <message>
+            <source>&amp;Value:</source>
+            <translation>&amp;Wert:</translation>
+        </message>
+        <message>
+            <source>&amp;Fit</source>
+            <translation>&amp;Anpassen</translation>
+        </message>
+        <message>
+            <source>&amp;Use</source>
+            <translation>Ü&amp;bernehmen</translation>
+        </message>
+        <message>
+            <source>The units are now metric: distances in metres, speeds in m/s, heights in cm.</source>
+            <translation>Die Einheiten sind jetzt metrisch: Entfernungen in Metern, Geschwindigkeiten in m/s, Höhen in cm.</translation>
+        </message>
+        <message>
+            <source>The units are now imperial: distances in yards, speeds in ft/s, heights in inches.</source>
+            <translation>Die Einheiten sind jetzt angloamerikanisch: Entfernungen in Yards, Geschwindigkeiten in ft/s, Höhen in Zoll.</translation>
+        </message>
+        <message>
+            <source>Distance from the muzzle in whole metres, %1 to %2</source>
+            <translation>Entfernung von der Mündung in ganzen Metern, %1 bis %2</translation>
+        </message>
+        <message>
+            <source>Distance from the muzzle in whole yards, %1 to %2</source>
+            <translation>Entfernung von der Mündung in ganzen Yards, %1 bis %2</translation>
+        </message>
+        <message>
+            <source>The speed your chronograph read there, in metres per second</source>
+            <translation>Die Geschwindigkeit, die Ihr Chronograph dort gemessen hat, in Metern pro Sekunde</translation>
+        </message>
+        <message>
+            <source>The speed your chronograph read there, in feet per second</source>
+            <translation>Die Geschwindigkeit, die Ihr Chronograph dort gemessen hat, in Fuß pro Sekunde</translation>
+        </message>
+        <message>
+            <source>The height of the group's centre above the line of sight, in centimetres; negative below it. Past the sight-in distance.</source>
+            <translation>Die Höhe der Mitte der Trefferlage über der Visierlinie, in Zentimetern; negativ darunter. Jenseits der Einschießentfernung.</translation>
+        </message>
+        <message>
+            <source>The height of the group's centre above the line of sight, in inches; negative below it. Past the sight-in distance.</source>
+            <translation>Die Höhe der Mitte der Trefferlage über der Visierlinie, in Zoll; negativ darunter. Jenseits der Einschießentfernung.</translation>
+        </message>
+        <message>
+            <source>Form factor %1 entered in the settings.</source>
+            <translation>Formfaktor %1 in die Einstellungen übernommen.</translation>
+        </message>
+        <message>
+            <source>Ballistic coefficient %1 entered in the settings.</source>
+            <translation>Ballistischer Koeffizient %1 in die Einstellungen übernommen.</translation>
+        </message>
+        <message>
+            <source>Form factor %1: the model gives %2 at %3 %4, against %5 measured.</source>
+            <translation>Formfaktor %1: Das Modell ergibt %2 auf %3 %4, gegenüber %5 gemessen.</translation>
+        </message>
+        <message>
+            <source>Ballistic coefficient %1: the model gives %2 at %3 %4, against %5 measured.</source>
+            <translation>Ballistischer Koeffizient %1: Das Modell ergibt %2 auf %3 %4, gegenüber %5 gemessen.</translation>
+        </message>
+    </context>
+    <context>
         <name>HitFields</name>
         <message>
             <source>Threshold is not a valid number</source>
@@ -390,7 +609,18 @@
         </message>
     </context>
     <context>
+        <name>LoadPrompts</name>
+        <message>
+            <source>The load book '%1' cannot be used: %2</source>
+            <translation>Das Ladungsbuch „%1“ kann nicht verwendet werden: %2</translation>
+        </message>
+    </context>
+    <context>
         <name>LoadWorkflows</name>
+        <message>
+            <source>Loads (*.json);;All files (*)</source>
+            <translation>Ladungen (*.json);;Alle Dateien (*)</translation>
+        </message>
         <message>
             <source>Load: %1</source>
             <translation>Ladung: %1</translation>
@@ -423,9 +653,12 @@
             <source>Exported 1 load to %1</source>
             <translation>1 Ladung nach %1 exportiert</translation>
         </message>
-        <message>
-            <source>Exported %1 loads to %2</source>
-            <translation>%1 Ladungen nach %2 exportiert</translation>
+        <message numerus="yes">
+            <source>Exported %n loads to %1</source>
+            <translation>
+                <numerusform>%n Ladungen nach %1 exportiert</numerusform>
+                <numerusform>%n Ladungen nach %1 exportiert</numerusform>
+            </translation>
         </message>
         <message>
             <source>Import Loads</source>
@@ -521,6 +754,225 @@ Sollen sie durch die importierten ersetzt, die importierten übersprungen oder b
         </message>
     </context>
     <context>
+        <name>PointBlankWindow</name>
+        <message>
+            <source>Point-Blank Range</source>
+            <translation>Fleckschussbereich</translation>
+        </message>
+        <message>
+            <source>Vital Zone:</source>
+            <translation>Vitalzone:</translation>
+        </message>
+        <message>
+            <source>Minimum Energy:</source>
+            <translation>Mindestenergie:</translation>
+        </message>
+        <message>
+            <source>&amp;Use This Sight-In</source>
+            <translation>Diese Einschießentfernung &amp;übernehmen</translation>
+        </message>
+        <message>
+            <source>Enter the best sight-in as the sighting distance</source>
+            <translation>Die beste Einschießentfernung in das Feld Einschießentfernung eintragen</translation>
+        </message>
+        <message>
+            <source>Show on &amp;Chart</source>
+            <translation>Im &amp;Diagramm zeigen</translation>
+        </message>
+        <message>
+            <source>Open the trajectory chart to a little beyond the far limit</source>
+            <translation>Das Flugbahndiagramm bis etwas über die ferne Grenze öffnen</translation>
+        </message>
+        <message>
+            <source>Height of the vital zone, in centimetres</source>
+            <translation>Höhe der Vitalzone, in Zentimetern</translation>
+        </message>
+        <message>
+            <source>Height of the vital zone, in inches</source>
+            <translation>Höhe der Vitalzone, in Zoll</translation>
+        </message>
+        <message>
+            <source>Least energy the ball must keep, in joules; 0 for none</source>
+            <translation>Geringste Energie, die die Kugel behalten muss, in Joule; 0 für keine</translation>
+        </message>
+        <message>
+            <source>Least energy the ball must keep, in foot-pounds; 0 for none</source>
+            <translation>Geringste Energie, die die Kugel behalten muss, in Foot-Pound; 0 für keine</translation>
+        </message>
+    </context>
+    <context>
+        <name>PointMassWindow</name>
+        <message>
+            <source>%1, a head wind</source>
+            <translation>%1, Gegenwind</translation>
+        </message>
+        <message>
+            <source>%1, from the right</source>
+            <translation>%1, von rechts</translation>
+        </message>
+        <message>
+            <source>%1, from behind</source>
+            <translation>%1, von hinten</translation>
+        </message>
+        <message>
+            <source>%1, from the left</source>
+            <translation>%1, von links</translation>
+        </message>
+        <message>
+            <source>Point-Mass Settings</source>
+            <translation>Einstellungen des Punktmassenmodells</translation>
+        </message>
+        <message>
+            <source>Standard sphere (round ball)</source>
+            <translation>Standardkugel (Rundkugel)</translation>
+        </message>
+        <message>
+            <source>G1 (flat-base bullet)</source>
+            <translation>G1 (Flachbodengeschoss)</translation>
+        </message>
+        <message>
+            <source>G7 (boat-tail bullet)</source>
+            <translation>G7 (Boattail-Geschoss)</translation>
+        </message>
+        <message>
+            <source>The drag table the point-mass model flies with</source>
+            <translation>Die Widerstandstabelle, mit der das Punktmassenmodell rechnet</translation>
+        </message>
+        <message>
+            <source>Drag Table</source>
+            <translation>Widerstandstabelle</translation>
+        </message>
+        <message>
+            <source>Drag &amp;Table:</source>
+            <translation>Widerstands&amp;tabelle:</translation>
+        </message>
+        <message>
+            <source>0 = 12 o'clock, a head wind; 90 = 3 o'clock, from the right; 180 = 6 o'clock, from behind; 270 = 9 o'clock, from the left</source>
+            <translation>0 = 12 Uhr, Gegenwind; 90 = 3 Uhr, von rechts; 180 = 6 Uhr, von hinten; 270 = 9 Uhr, von links</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Rechts</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Links</translation>
+        </message>
+        <message>
+            <source>Which way the rifling turns, seen from behind; the spin drifts the bullet that way</source>
+            <translation>In welche Richtung der Drall dreht, von hinten gesehen; der Drall lenkt das Geschoss dorthin ab</translation>
+        </message>
+        <message>
+            <source>Twist Hand</source>
+            <translation>Drallrichtung</translation>
+        </message>
+        <message>
+            <source>Twist &amp;Hand:</source>
+            <translation>Drall&amp;richtung:</translation>
+        </message>
+        <message>
+            <source>Fit to a &amp;Measurement…</source>
+            <translation>An &amp;Messung anpassen…</translation>
+        </message>
+        <message>
+            <source>Find the form factor or coefficient from a speed or a group's height you measured</source>
+            <translation>Formfaktor oder Koeffizient aus einer gemessenen Geschwindigkeit oder Höhe der Trefferlage bestimmen</translation>
+        </message>
+        <message>
+            <source>These settings apply at the next FIRE!.</source>
+            <translation>Diese Einstellungen gelten beim nächsten FEUER!.</translation>
+        </message>
+        <message>
+            <source>The classic model uses none of these settings; choose Data &gt; Point-Mass Model to fly with them.</source>
+            <translation>Das klassische Modell nutzt keine dieser Einstellungen; wählen Sie Daten &gt; Punktmassenmodell, um mit ihnen zu rechnen.</translation>
+        </message>
+        <message>
+            <source>A round ball needs no spin to fly point first; a bullet's length and twist go with G1 or G7.</source>
+            <translation>Eine Rundkugel braucht keinen Drall, um mit der Spitze voran zu fliegen; Geschosslänge und Drall gehören zu G1 oder G7.</translation>
+        </message>
+        <message>
+            <source>Give the bullet's length and the twist for its stability and spin drift.</source>
+            <translation>Geschosslänge und Drall angeben, um Stabilität und Drallabdrift zu erhalten.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RangeCard</name>
+        <message>
+            <source>Hit %: shots in a zone of %1; a group of %2 at 100 %3, velocity SD %4, wind SD %5, range SD %6; held for the judged range</source>
+            <translation>Treffer %: Schüsse in einer Zone von %1; Trefferlage %2 auf 100 %3, Geschwindigkeits-SD %4, Wind-SD %5, Entfernungs-SD %6; Haltepunkt nach geschätzter Entfernung</translation>
+        </message>
+        <message>
+            <source>Hit %: shots in a zone of %1; a group of %2 at 100 %3, velocity SD %4, wind SD %5; held dead on</source>
+            <translation>Treffer %: Schüsse in einer Zone von %1; Trefferlage %2 auf 100 %3, Geschwindigkeits-SD %4, Wind-SD %5; Haltepunkt Zielmitte</translation>
+        </message>
+        <message>
+            <source>Hit %</source>
+            <translation>Treffer %</translation>
+        </message>
+    </context>
+    <context>
+        <name>RangeCardDialog</name>
+        <message>
+            <source>Range Card</source>
+            <translation>Schusstafel</translation>
+        </message>
+        <message>
+            <source>%1 to %2 every %3</source>
+            <translation>%1 bis %2 alle %3</translation>
+        </message>
+        <message>
+            <source>&amp;Distances:</source>
+            <translation>&amp;Entfernungen:</translation>
+        </message>
+        <message>
+            <source>No clicks</source>
+            <translation>Keine Klicks</translation>
+        </message>
+        <message>
+            <source>&amp;Click:</source>
+            <translation>&amp;Klick:</translation>
+        </message>
+        <message>
+            <source>&amp;Vital zone:</source>
+            <translation>&amp;Vitalzone:</translation>
+        </message>
+        <message>
+            <source>Minimum &amp;energy:</source>
+            <translation>&amp;Mindestenergie:</translation>
+        </message>
+        <message>
+            <source>&amp;Print…</source>
+            <translation>&amp;Drucken…</translation>
+        </message>
+        <message>
+            <source>&amp;Save…</source>
+            <translation>&amp;Speichern…</translation>
+        </message>
+        <message>
+            <source>Save Range Card</source>
+            <translation>Schusstafel speichern</translation>
+        </message>
+        <message>
+            <source>PDF (*.pdf);;SVG image (*.svg);;PNG image (*.png);;Rows, tab-separated (*.tsv)</source>
+            <translation>PDF (*.pdf);;SVG-Bild (*.svg);;PNG-Bild (*.png);;Zeilen, tabulatorgetrennt (*.tsv)</translation>
+        </message>
+        <message>
+            <source>Saved %1</source>
+            <translation>%1 gespeichert</translation>
+        </message>
+    </context>
+    <context>
+        <name>ResultsPane</name>
+        <message>
+            <source>Data file written to %1</source>
+            <translation>Datendatei geschrieben nach %1</translation>
+        </message>
+        <message>
+            <source>Force file created as '%1'</source>
+            <translation>Datei mit Luftwiderstandsdaten erstellt als „%1“</translation>
+        </message>
+    </context>
+    <context>
         <name>SaveLoadDialog</name>
         <message>
             <source>Save Load</source>
@@ -541,6 +993,13 @@ Sollen sie durch die importierten ersetzt, die importierten übersprungen oder b
         <message>
             <source>Notes:</source>
             <translation>Notizen:</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShotEntry</name>
+        <message>
+            <source>Sea Level</source>
+            <translation>Meeresspiegel</translation>
         </message>
     </context>
     <context>

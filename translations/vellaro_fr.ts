@@ -41,6 +41,225 @@
         </message>
     </context>
     <context>
+        <name>AirWindow</name>
+        <message>
+            <source>Air</source>
+            <translation>Air</translation>
+        </message>
+        <message>
+            <source>Standard air at the altitude</source>
+            <translation>Air standard de l'altitude</translation>
+        </message>
+        <message>
+            <source>Station pressure (a barometer here)</source>
+            <translation>Pression station (baromètre sur place)</translation>
+        </message>
+        <message>
+            <source>Sea-level pressure (a weather report)</source>
+            <translation>Pression au niveau de la mer (bulletin météo)</translation>
+        </message>
+        <message>
+            <source>Where the air's pressure comes from</source>
+            <translation>D'où vient la pression de l'air</translation>
+        </message>
+        <message>
+            <source>&amp;Air:</source>
+            <translation>&amp;Air :</translation>
+        </message>
+        <message>
+            <source>Density:</source>
+            <translation>Masse volumique :</translation>
+        </message>
+        <message>
+            <source>Density altitude:</source>
+            <translation>Altitude-densité :</translation>
+        </message>
+        <message>
+            <source>The temperature and altitude are the main window's. The air applies at the next FIRE!.</source>
+            <translation>La température et l'altitude sont celles de la fenêtre principale. L'air s'applique au prochain FEU !.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartView</name>
+        <message>
+            <source>Trajectory chart</source>
+            <translation>Graphique de trajectoire</translation>
+        </message>
+        <message>
+            <source>Each shot fired with FIRE! is plotted here.</source>
+            <translation>Chaque tir lancé avec FEU ! est tracé ici.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartWindow</name>
+        <message>
+            <source>Trajectory Chart</source>
+            <translation>Graphique de trajectoire</translation>
+        </message>
+        <message>
+            <source>Trajectory chart window</source>
+            <translation>Fenêtre du graphique de trajectoire</translation>
+        </message>
+        <message>
+            <source>&amp;Range:</source>
+            <translation>&amp;Portée :</translation>
+        </message>
+        <message>
+            <source>How far the chart shows; each panel fits what is shown</source>
+            <translation>Jusqu'où va le graphique ; chaque panneau s'ajuste à ce qui est affiché</translation>
+        </message>
+        <message>
+            <source>Whole flight</source>
+            <translation>Vol entier</translation>
+        </message>
+        <message>
+            <source>&amp;Clear</source>
+            <translation>E&amp;ffacer</translation>
+        </message>
+        <message>
+            <source>Remove every shot from the chart</source>
+            <translation>Retirer tous les tirs du graphique</translation>
+        </message>
+        <message>
+            <source>&amp;Save Image…</source>
+            <translation>&amp;Enregistrer l'image…</translation>
+        </message>
+        <message>
+            <source>Write the chart as a PNG, SVG or PDF file</source>
+            <translation>Enregistrer le graphique en fichier PNG, SVG ou PDF</translation>
+        </message>
+        <message>
+            <source>Chart saved as '%1'</source>
+            <translation>Graphique enregistré sous « %1 »</translation>
+        </message>
+        <message>
+            <source>PNG image (*.png)</source>
+            <translation>Image PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>SVG drawing (*.svg)</source>
+            <translation>Dessin SVG (*.svg)</translation>
+        </message>
+        <message>
+            <source>PDF document (*.pdf)</source>
+            <translation>Document PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Save Image</source>
+            <translation>Enregistrer l'image</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorLine</name>
+        <message>
+            <source>&lt;b&gt;Error&lt;/b&gt; %1</source>
+            <translation>&lt;b&gt;Erreur&lt;/b&gt; %1</translation>
+        </message>
+        <message>
+            <source>Could not write '%1': %2</source>
+            <translation>Impossible d'écrire « %1 » : %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>FitDialog</name>
+        <message>
+            <source>Fit to a Measurement</source>
+            <translation>Ajuster à une mesure</translation>
+        </message>
+        <message>
+            <source>What you measured, at a whole distance:</source>
+            <translation>Ce que vous avez mesuré, à une distance entière :</translation>
+        </message>
+        <message>
+            <source>Speed (a chronograph's reading)</source>
+            <translation>Vitesse (lecture d'un chronographe)</translation>
+        </message>
+        <message>
+            <source>Group's height against the line of sight</source>
+            <translation>Hauteur du groupement par rapport à la ligne de visée</translation>
+        </message>
+        <message>
+            <source>Measurement</source>
+            <translation>Mesure</translation>
+        </message>
+        <message>
+            <source>&amp;Measurement:</source>
+            <translation>&amp;Mesure :</translation>
+        </message>
+        <message>
+            <source>Distance</source>
+            <translation>Distance</translation>
+        </message>
+        <message>
+            <source>&amp;Distance:</source>
+            <translation>&amp;Distance :</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Valeur</translation>
+        </message>
+        <message>
+            <source>&amp;Value:</source>
+            <translation>&amp;Valeur :</translation>
+        </message>
+        <message>
+            <source>&amp;Fit</source>
+            <translation>A&amp;juster</translation>
+        </message>
+        <message>
+            <source>&amp;Use</source>
+            <translation>&amp;Utiliser</translation>
+        </message>
+        <message>
+            <source>The units are now metric: distances in metres, speeds in m/s, heights in cm.</source>
+            <translation>Les unités sont désormais métriques : distances en mètres, vitesses en m/s, hauteurs en cm.</translation>
+        </message>
+        <message>
+            <source>The units are now imperial: distances in yards, speeds in ft/s, heights in inches.</source>
+            <translation>Les unités sont désormais impériales : distances en yards, vitesses en ft/s, hauteurs en pouces.</translation>
+        </message>
+        <message>
+            <source>Distance from the muzzle in whole metres, %1 to %2</source>
+            <translation>Distance depuis la bouche en mètres entiers, de %1 à %2</translation>
+        </message>
+        <message>
+            <source>Distance from the muzzle in whole yards, %1 to %2</source>
+            <translation>Distance depuis la bouche en yards entiers, de %1 à %2</translation>
+        </message>
+        <message>
+            <source>The speed your chronograph read there, in metres per second</source>
+            <translation>La vitesse lue là par votre chronographe, en mètres par seconde</translation>
+        </message>
+        <message>
+            <source>The speed your chronograph read there, in feet per second</source>
+            <translation>La vitesse lue là par votre chronographe, en pieds par seconde</translation>
+        </message>
+        <message>
+            <source>The height of the group's centre above the line of sight, in centimetres; negative below it. Past the sight-in distance.</source>
+            <translation>La hauteur du centre du groupement au-dessus de la ligne de visée, en centimètres ; négative en dessous. Au-delà de la distance de réglage.</translation>
+        </message>
+        <message>
+            <source>The height of the group's centre above the line of sight, in inches; negative below it. Past the sight-in distance.</source>
+            <translation>La hauteur du centre du groupement au-dessus de la ligne de visée, en pouces ; négative en dessous. Au-delà de la distance de réglage.</translation>
+        </message>
+        <message>
+            <source>Form factor %1 entered in the settings.</source>
+            <translation>Facteur de forme %1 reporté dans les réglages.</translation>
+        </message>
+        <message>
+            <source>Ballistic coefficient %1 entered in the settings.</source>
+            <translation>Coefficient balistique %1 reporté dans les réglages.</translation>
+        </message>
+        <message>
+            <source>Form factor %1: the model gives %2 at %3 %4, against %5 measured.</source>
+            <translation>Facteur de forme %1 : le modèle donne %2 à %3 %4, contre %5 mesuré.</translation>
+        </message>
+        <message>
+            <source>Ballistic coefficient %1: the model gives %2 at %3 %4, against %5 measured.</source>
+            <translation>Coefficient balistique %1 : le modèle donne %2 à %3 %4, contre %5 mesuré.</translation>
+        </message>
+    </context>
+    <context>
         <name>HitFields</name>
         <message>
             <source>Threshold is not a valid number</source>
@@ -390,7 +609,18 @@
         </message>
     </context>
     <context>
+        <name>LoadPrompts</name>
+        <message>
+            <source>The load book '%1' cannot be used: %2</source>
+            <translation>Le carnet de charges « %1 » est inutilisable : %2</translation>
+        </message>
+    </context>
+    <context>
         <name>LoadWorkflows</name>
+        <message>
+            <source>Loads (*.json);;All files (*)</source>
+            <translation>Charges (*.json);;Tous les fichiers (*)</translation>
+        </message>
         <message>
             <source>Load: %1</source>
             <translation>Charge : %1</translation>
@@ -423,9 +653,12 @@
             <source>Exported 1 load to %1</source>
             <translation>1 charge exportée vers %1</translation>
         </message>
-        <message>
-            <source>Exported %1 loads to %2</source>
-            <translation>%1 charges exportées vers %2</translation>
+        <message numerus="yes">
+            <source>Exported %n loads to %1</source>
+            <translation>
+                <numerusform>%n charges exportées vers %1</numerusform>
+                <numerusform>%n charges exportées vers %1</numerusform>
+            </translation>
         </message>
         <message>
             <source>Import Loads</source>
@@ -459,7 +692,7 @@ Les remplacer par celles importées, ignorer celles importées, ou garder les de
         </message>
         <message>
             <source>Imported from %1: %2 added, %3 replaced, %4 skipped</source>
-            <translation>Import depuis %1 : %2 ajoutées, %3 remplacées, %4 ignorées</translation>
+            <translation>Import depuis %1 — ajoutées : %2, remplacées : %3, ignorées : %4</translation>
         </message>
     </context>
     <context>
@@ -521,6 +754,225 @@ Les remplacer par celles importées, ignorer celles importées, ou garder les de
         </message>
     </context>
     <context>
+        <name>PointBlankWindow</name>
+        <message>
+            <source>Point-Blank Range</source>
+            <translation>Portée de tir direct</translation>
+        </message>
+        <message>
+            <source>Vital Zone:</source>
+            <translation>Zone vitale :</translation>
+        </message>
+        <message>
+            <source>Minimum Energy:</source>
+            <translation>Énergie minimale :</translation>
+        </message>
+        <message>
+            <source>&amp;Use This Sight-In</source>
+            <translation>&amp;Utiliser ce réglage</translation>
+        </message>
+        <message>
+            <source>Enter the best sight-in as the sighting distance</source>
+            <translation>Reporter le meilleur réglage dans la distance de réglage</translation>
+        </message>
+        <message>
+            <source>Show on &amp;Chart</source>
+            <translation>Afficher sur le &amp;graphique</translation>
+        </message>
+        <message>
+            <source>Open the trajectory chart to a little beyond the far limit</source>
+            <translation>Ouvrir le graphique de trajectoire jusqu'un peu au-delà de la limite lointaine</translation>
+        </message>
+        <message>
+            <source>Height of the vital zone, in centimetres</source>
+            <translation>Hauteur de la zone vitale, en centimètres</translation>
+        </message>
+        <message>
+            <source>Height of the vital zone, in inches</source>
+            <translation>Hauteur de la zone vitale, en pouces</translation>
+        </message>
+        <message>
+            <source>Least energy the ball must keep, in joules; 0 for none</source>
+            <translation>Énergie minimale que la balle doit conserver, en joules ; 0 pour aucune</translation>
+        </message>
+        <message>
+            <source>Least energy the ball must keep, in foot-pounds; 0 for none</source>
+            <translation>Énergie minimale que la balle doit conserver, en pieds-livres ; 0 pour aucune</translation>
+        </message>
+    </context>
+    <context>
+        <name>PointMassWindow</name>
+        <message>
+            <source>%1, a head wind</source>
+            <translation>%1, vent de face</translation>
+        </message>
+        <message>
+            <source>%1, from the right</source>
+            <translation>%1, de droite</translation>
+        </message>
+        <message>
+            <source>%1, from behind</source>
+            <translation>%1, de dos</translation>
+        </message>
+        <message>
+            <source>%1, from the left</source>
+            <translation>%1, de gauche</translation>
+        </message>
+        <message>
+            <source>Point-Mass Settings</source>
+            <translation>Réglages du modèle à masse ponctuelle</translation>
+        </message>
+        <message>
+            <source>Standard sphere (round ball)</source>
+            <translation>Sphère standard (balle ronde)</translation>
+        </message>
+        <message>
+            <source>G1 (flat-base bullet)</source>
+            <translation>G1 (balle à culot plat)</translation>
+        </message>
+        <message>
+            <source>G7 (boat-tail bullet)</source>
+            <translation>G7 (balle à culot conique)</translation>
+        </message>
+        <message>
+            <source>The drag table the point-mass model flies with</source>
+            <translation>La table de traînée utilisée par le modèle à masse ponctuelle</translation>
+        </message>
+        <message>
+            <source>Drag Table</source>
+            <translation>Table de traînée</translation>
+        </message>
+        <message>
+            <source>Drag &amp;Table:</source>
+            <translation>&amp;Table de traînée :</translation>
+        </message>
+        <message>
+            <source>0 = 12 o'clock, a head wind; 90 = 3 o'clock, from the right; 180 = 6 o'clock, from behind; 270 = 9 o'clock, from the left</source>
+            <translation>0 = 12 heures, vent de face ; 90 = 3 heures, de droite ; 180 = 6 heures, de dos ; 270 = 9 heures, de gauche</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Droite</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Gauche</translation>
+        </message>
+        <message>
+            <source>Which way the rifling turns, seen from behind; the spin drifts the bullet that way</source>
+            <translation>Sens de rotation des rayures, vu de l'arrière ; la rotation fait dériver la balle de ce côté</translation>
+        </message>
+        <message>
+            <source>Twist Hand</source>
+            <translation>Sens du pas</translation>
+        </message>
+        <message>
+            <source>Twist &amp;Hand:</source>
+            <translation>Sens du &amp;pas :</translation>
+        </message>
+        <message>
+            <source>Fit to a &amp;Measurement…</source>
+            <translation>Ajuster à une &amp;mesure…</translation>
+        </message>
+        <message>
+            <source>Find the form factor or coefficient from a speed or a group's height you measured</source>
+            <translation>Trouver le facteur de forme ou le coefficient à partir d'une vitesse ou d'une hauteur de groupement mesurée</translation>
+        </message>
+        <message>
+            <source>These settings apply at the next FIRE!.</source>
+            <translation>Ces réglages s'appliquent au prochain FEU !.</translation>
+        </message>
+        <message>
+            <source>The classic model uses none of these settings; choose Data &gt; Point-Mass Model to fly with them.</source>
+            <translation>Le modèle classique n'utilise aucun de ces réglages ; choisissez Données &gt; Modèle à masse ponctuelle pour tirer avec eux.</translation>
+        </message>
+        <message>
+            <source>A round ball needs no spin to fly point first; a bullet's length and twist go with G1 or G7.</source>
+            <translation>Une balle ronde n'a pas besoin de rotation pour voler pointe en avant ; la longueur d'une balle et le pas vont avec G1 ou G7.</translation>
+        </message>
+        <message>
+            <source>Give the bullet's length and the twist for its stability and spin drift.</source>
+            <translation>Indiquer la longueur de la balle et le pas pour sa stabilité et sa dérive gyroscopique.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RangeCard</name>
+        <message>
+            <source>Hit %: shots in a zone of %1; a group of %2 at 100 %3, velocity SD %4, wind SD %5, range SD %6; held for the judged range</source>
+            <translation>Touches % : tirs dans une zone de %1 ; groupement de %2 à 100 %3, écart type de vitesse %4, de vent %5, de distance %6 ; visée corrigée selon la distance estimée</translation>
+        </message>
+        <message>
+            <source>Hit %: shots in a zone of %1; a group of %2 at 100 %3, velocity SD %4, wind SD %5; held dead on</source>
+            <translation>Touches % : tirs dans une zone de %1 ; groupement de %2 à 100 %3, écart type de vitesse %4, de vent %5 ; visée au centre</translation>
+        </message>
+        <message>
+            <source>Hit %</source>
+            <translation>Touches %</translation>
+        </message>
+    </context>
+    <context>
+        <name>RangeCardDialog</name>
+        <message>
+            <source>Range Card</source>
+            <translation>Fiche de tir</translation>
+        </message>
+        <message>
+            <source>%1 to %2 every %3</source>
+            <translation>de %1 à %2 tous les %3</translation>
+        </message>
+        <message>
+            <source>&amp;Distances:</source>
+            <translation>&amp;Distances :</translation>
+        </message>
+        <message>
+            <source>No clicks</source>
+            <translation>Pas de clics</translation>
+        </message>
+        <message>
+            <source>&amp;Click:</source>
+            <translation>&amp;Clic :</translation>
+        </message>
+        <message>
+            <source>&amp;Vital zone:</source>
+            <translation>Zone &amp;vitale :</translation>
+        </message>
+        <message>
+            <source>Minimum &amp;energy:</source>
+            <translation>Énergie &amp;minimale :</translation>
+        </message>
+        <message>
+            <source>&amp;Print…</source>
+            <translation>&amp;Imprimer…</translation>
+        </message>
+        <message>
+            <source>&amp;Save…</source>
+            <translation>&amp;Enregistrer…</translation>
+        </message>
+        <message>
+            <source>Save Range Card</source>
+            <translation>Enregistrer la fiche de tir</translation>
+        </message>
+        <message>
+            <source>PDF (*.pdf);;SVG image (*.svg);;PNG image (*.png);;Rows, tab-separated (*.tsv)</source>
+            <translation>PDF (*.pdf);;Image SVG (*.svg);;Image PNG (*.png);;Lignes, séparées par des tabulations (*.tsv)</translation>
+        </message>
+        <message>
+            <source>Saved %1</source>
+            <translation>%1 enregistré</translation>
+        </message>
+    </context>
+    <context>
+        <name>ResultsPane</name>
+        <message>
+            <source>Data file written to %1</source>
+            <translation>Fichier de données écrit dans %1</translation>
+        </message>
+        <message>
+            <source>Force file created as '%1'</source>
+            <translation>Fichier de traînée créé sous « %1 »</translation>
+        </message>
+    </context>
+    <context>
         <name>SaveLoadDialog</name>
         <message>
             <source>Save Load</source>
@@ -541,6 +993,13 @@ Les remplacer par celles importées, ignorer celles importées, ou garder les de
         <message>
             <source>Notes:</source>
             <translation>Notes :</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShotEntry</name>
+        <message>
+            <source>Sea Level</source>
+            <translation>Niveau de la mer</translation>
         </message>
     </context>
     <context>

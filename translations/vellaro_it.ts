@@ -41,6 +41,225 @@
         </message>
     </context>
     <context>
+        <name>AirWindow</name>
+        <message>
+            <source>Air</source>
+            <translation>Aria</translation>
+        </message>
+        <message>
+            <source>Standard air at the altitude</source>
+            <translation>Aria standard dell'altitudine</translation>
+        </message>
+        <message>
+            <source>Station pressure (a barometer here)</source>
+            <translation>Pressione della stazione (barometro sul posto)</translation>
+        </message>
+        <message>
+            <source>Sea-level pressure (a weather report)</source>
+            <translation>Pressione al livello del mare (bollettino meteo)</translation>
+        </message>
+        <message>
+            <source>Where the air's pressure comes from</source>
+            <translation>Da dove viene la pressione dell'aria</translation>
+        </message>
+        <message>
+            <source>&amp;Air:</source>
+            <translation>&amp;Aria:</translation>
+        </message>
+        <message>
+            <source>Density:</source>
+            <translation>Densità:</translation>
+        </message>
+        <message>
+            <source>Density altitude:</source>
+            <translation>Altitudine di densità:</translation>
+        </message>
+        <message>
+            <source>The temperature and altitude are the main window's. The air applies at the next FIRE!.</source>
+            <translation>Temperatura e altitudine sono quelle della finestra principale. L'aria vale dal prossimo FUOCO!.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartView</name>
+        <message>
+            <source>Trajectory chart</source>
+            <translation>Grafico della traiettoria</translation>
+        </message>
+        <message>
+            <source>Each shot fired with FIRE! is plotted here.</source>
+            <translation>Ogni colpo sparato con FUOCO! viene tracciato qui.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChartWindow</name>
+        <message>
+            <source>Trajectory Chart</source>
+            <translation>Grafico della traiettoria</translation>
+        </message>
+        <message>
+            <source>Trajectory chart window</source>
+            <translation>Finestra del grafico della traiettoria</translation>
+        </message>
+        <message>
+            <source>&amp;Range:</source>
+            <translation>&amp;Distanza:</translation>
+        </message>
+        <message>
+            <source>How far the chart shows; each panel fits what is shown</source>
+            <translation>Fin dove arriva il grafico; ogni riquadro si adatta a ciò che è mostrato</translation>
+        </message>
+        <message>
+            <source>Whole flight</source>
+            <translation>Volo intero</translation>
+        </message>
+        <message>
+            <source>&amp;Clear</source>
+            <translation>&amp;Cancella</translation>
+        </message>
+        <message>
+            <source>Remove every shot from the chart</source>
+            <translation>Rimuovi tutti i colpi dal grafico</translation>
+        </message>
+        <message>
+            <source>&amp;Save Image…</source>
+            <translation>&amp;Salva immagine…</translation>
+        </message>
+        <message>
+            <source>Write the chart as a PNG, SVG or PDF file</source>
+            <translation>Salva il grafico come file PNG, SVG o PDF</translation>
+        </message>
+        <message>
+            <source>Chart saved as '%1'</source>
+            <translation>Grafico salvato come «%1»</translation>
+        </message>
+        <message>
+            <source>PNG image (*.png)</source>
+            <translation>Immagine PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>SVG drawing (*.svg)</source>
+            <translation>Disegno SVG (*.svg)</translation>
+        </message>
+        <message>
+            <source>PDF document (*.pdf)</source>
+            <translation>Documento PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Save Image</source>
+            <translation>Salva immagine</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorLine</name>
+        <message>
+            <source>&lt;b&gt;Error&lt;/b&gt; %1</source>
+            <translation>&lt;b&gt;Errore&lt;/b&gt; %1</translation>
+        </message>
+        <message>
+            <source>Could not write '%1': %2</source>
+            <translation>Impossibile scrivere «%1»: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>FitDialog</name>
+        <message>
+            <source>Fit to a Measurement</source>
+            <translation>Adatta a una misura</translation>
+        </message>
+        <message>
+            <source>What you measured, at a whole distance:</source>
+            <translation>Che cosa hai misurato, a una distanza intera:</translation>
+        </message>
+        <message>
+            <source>Speed (a chronograph's reading)</source>
+            <translation>Velocità (lettura di un cronografo)</translation>
+        </message>
+        <message>
+            <source>Group's height against the line of sight</source>
+            <translation>Altezza della rosata rispetto alla linea di mira</translation>
+        </message>
+        <message>
+            <source>Measurement</source>
+            <translation>Misura</translation>
+        </message>
+        <message>
+            <source>&amp;Measurement:</source>
+            <translation>&amp;Misura:</translation>
+        </message>
+        <message>
+            <source>Distance</source>
+            <translation>Distanza</translation>
+        </message>
+        <message>
+            <source>&amp;Distance:</source>
+            <translation>&amp;Distanza:</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Valore</translation>
+        </message>
+        <message>
+            <source>&amp;Value:</source>
+            <translation>&amp;Valore:</translation>
+        </message>
+        <message>
+            <source>&amp;Fit</source>
+            <translation>&amp;Adatta</translation>
+        </message>
+        <message>
+            <source>&amp;Use</source>
+            <translation>&amp;Usa</translation>
+        </message>
+        <message>
+            <source>The units are now metric: distances in metres, speeds in m/s, heights in cm.</source>
+            <translation>Le unità ora sono metriche: distanze in metri, velocità in m/s, altezze in cm.</translation>
+        </message>
+        <message>
+            <source>The units are now imperial: distances in yards, speeds in ft/s, heights in inches.</source>
+            <translation>Le unità ora sono imperiali: distanze in iarde, velocità in ft/s, altezze in pollici.</translation>
+        </message>
+        <message>
+            <source>Distance from the muzzle in whole metres, %1 to %2</source>
+            <translation>Distanza dalla volata in metri interi, da %1 a %2</translation>
+        </message>
+        <message>
+            <source>Distance from the muzzle in whole yards, %1 to %2</source>
+            <translation>Distanza dalla volata in iarde intere, da %1 a %2</translation>
+        </message>
+        <message>
+            <source>The speed your chronograph read there, in metres per second</source>
+            <translation>La velocità letta lì dal tuo cronografo, in metri al secondo</translation>
+        </message>
+        <message>
+            <source>The speed your chronograph read there, in feet per second</source>
+            <translation>La velocità letta lì dal tuo cronografo, in piedi al secondo</translation>
+        </message>
+        <message>
+            <source>The height of the group's centre above the line of sight, in centimetres; negative below it. Past the sight-in distance.</source>
+            <translation>L'altezza del centro della rosata sopra la linea di mira, in centimetri; negativa sotto. Oltre la distanza di azzeramento.</translation>
+        </message>
+        <message>
+            <source>The height of the group's centre above the line of sight, in inches; negative below it. Past the sight-in distance.</source>
+            <translation>L'altezza del centro della rosata sopra la linea di mira, in pollici; negativa sotto. Oltre la distanza di azzeramento.</translation>
+        </message>
+        <message>
+            <source>Form factor %1 entered in the settings.</source>
+            <translation>Fattore di forma %1 inserito nelle impostazioni.</translation>
+        </message>
+        <message>
+            <source>Ballistic coefficient %1 entered in the settings.</source>
+            <translation>Coefficiente balistico %1 inserito nelle impostazioni.</translation>
+        </message>
+        <message>
+            <source>Form factor %1: the model gives %2 at %3 %4, against %5 measured.</source>
+            <translation>Fattore di forma %1: il modello dà %2 a %3 %4, contro %5 misurato.</translation>
+        </message>
+        <message>
+            <source>Ballistic coefficient %1: the model gives %2 at %3 %4, against %5 measured.</source>
+            <translation>Coefficiente balistico %1: il modello dà %2 a %3 %4, contro %5 misurato.</translation>
+        </message>
+    </context>
+    <context>
         <name>HitFields</name>
         <message>
             <source>Threshold is not a valid number</source>
@@ -390,7 +609,18 @@
         </message>
     </context>
     <context>
+        <name>LoadPrompts</name>
+        <message>
+            <source>The load book '%1' cannot be used: %2</source>
+            <translation>L'archivio delle cariche «%1» non è utilizzabile: %2</translation>
+        </message>
+    </context>
+    <context>
         <name>LoadWorkflows</name>
+        <message>
+            <source>Loads (*.json);;All files (*)</source>
+            <translation>Cariche (*.json);;Tutti i file (*)</translation>
+        </message>
         <message>
             <source>Load: %1</source>
             <translation>Carica: %1</translation>
@@ -423,9 +653,12 @@
             <source>Exported 1 load to %1</source>
             <translation>1 carica esportata in %1</translation>
         </message>
-        <message>
-            <source>Exported %1 loads to %2</source>
-            <translation>%1 cariche esportate in %2</translation>
+        <message numerus="yes">
+            <source>Exported %n loads to %1</source>
+            <translation>
+                <numerusform>%n cariche esportate in %1</numerusform>
+                <numerusform>%n cariche esportate in %1</numerusform>
+            </translation>
         </message>
         <message>
             <source>Import Loads</source>
@@ -459,7 +692,7 @@ Sostituirle con quelle importate, saltare quelle importate o tenerle entrambe (q
         </message>
         <message>
             <source>Imported from %1: %2 added, %3 replaced, %4 skipped</source>
-            <translation>Importate da %1: %2 aggiunte, %3 sostituite, %4 saltate</translation>
+            <translation>Importazione da %1 — aggiunte: %2, sostituite: %3, saltate: %4</translation>
         </message>
     </context>
     <context>
@@ -521,6 +754,225 @@ Sostituirle con quelle importate, saltare quelle importate o tenerle entrambe (q
         </message>
     </context>
     <context>
+        <name>PointBlankWindow</name>
+        <message>
+            <source>Point-Blank Range</source>
+            <translation>Portata di punto in bianco</translation>
+        </message>
+        <message>
+            <source>Vital Zone:</source>
+            <translation>Zona vitale:</translation>
+        </message>
+        <message>
+            <source>Minimum Energy:</source>
+            <translation>Energia minima:</translation>
+        </message>
+        <message>
+            <source>&amp;Use This Sight-In</source>
+            <translation>&amp;Usa questo azzeramento</translation>
+        </message>
+        <message>
+            <source>Enter the best sight-in as the sighting distance</source>
+            <translation>Inserisci l'azzeramento migliore come distanza di azzeramento</translation>
+        </message>
+        <message>
+            <source>Show on &amp;Chart</source>
+            <translation>Mostra nel &amp;grafico</translation>
+        </message>
+        <message>
+            <source>Open the trajectory chart to a little beyond the far limit</source>
+            <translation>Apri il grafico della traiettoria fino a poco oltre il limite lontano</translation>
+        </message>
+        <message>
+            <source>Height of the vital zone, in centimetres</source>
+            <translation>Altezza della zona vitale, in centimetri</translation>
+        </message>
+        <message>
+            <source>Height of the vital zone, in inches</source>
+            <translation>Altezza della zona vitale, in pollici</translation>
+        </message>
+        <message>
+            <source>Least energy the ball must keep, in joules; 0 for none</source>
+            <translation>Energia minima che la palla deve conservare, in joule; 0 per nessuna</translation>
+        </message>
+        <message>
+            <source>Least energy the ball must keep, in foot-pounds; 0 for none</source>
+            <translation>Energia minima che la palla deve conservare, in piedi-libbra; 0 per nessuna</translation>
+        </message>
+    </context>
+    <context>
+        <name>PointMassWindow</name>
+        <message>
+            <source>%1, a head wind</source>
+            <translation>%1, vento contrario</translation>
+        </message>
+        <message>
+            <source>%1, from the right</source>
+            <translation>%1, da destra</translation>
+        </message>
+        <message>
+            <source>%1, from behind</source>
+            <translation>%1, da dietro</translation>
+        </message>
+        <message>
+            <source>%1, from the left</source>
+            <translation>%1, da sinistra</translation>
+        </message>
+        <message>
+            <source>Point-Mass Settings</source>
+            <translation>Impostazioni del modello a massa puntiforme</translation>
+        </message>
+        <message>
+            <source>Standard sphere (round ball)</source>
+            <translation>Sfera standard (palla tonda)</translation>
+        </message>
+        <message>
+            <source>G1 (flat-base bullet)</source>
+            <translation>G1 (palla a base piatta)</translation>
+        </message>
+        <message>
+            <source>G7 (boat-tail bullet)</source>
+            <translation>G7 (palla boat-tail)</translation>
+        </message>
+        <message>
+            <source>The drag table the point-mass model flies with</source>
+            <translation>La tabella di resistenza usata dal modello a massa puntiforme</translation>
+        </message>
+        <message>
+            <source>Drag Table</source>
+            <translation>Tabella di resistenza</translation>
+        </message>
+        <message>
+            <source>Drag &amp;Table:</source>
+            <translation>&amp;Tabella di resistenza:</translation>
+        </message>
+        <message>
+            <source>0 = 12 o'clock, a head wind; 90 = 3 o'clock, from the right; 180 = 6 o'clock, from behind; 270 = 9 o'clock, from the left</source>
+            <translation>0 = ore 12, vento contrario; 90 = ore 3, da destra; 180 = ore 6, da dietro; 270 = ore 9, da sinistra</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Destra</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Sinistra</translation>
+        </message>
+        <message>
+            <source>Which way the rifling turns, seen from behind; the spin drifts the bullet that way</source>
+            <translation>Verso di rotazione della rigatura, vista da dietro; la rotazione fa derivare il proiettile da quel lato</translation>
+        </message>
+        <message>
+            <source>Twist Hand</source>
+            <translation>Verso del passo</translation>
+        </message>
+        <message>
+            <source>Twist &amp;Hand:</source>
+            <translation>&amp;Verso del passo:</translation>
+        </message>
+        <message>
+            <source>Fit to a &amp;Measurement…</source>
+            <translation>Adatta a una &amp;misura…</translation>
+        </message>
+        <message>
+            <source>Find the form factor or coefficient from a speed or a group's height you measured</source>
+            <translation>Trova il fattore di forma o il coefficiente da una velocità o da un'altezza della rosata misurata</translation>
+        </message>
+        <message>
+            <source>These settings apply at the next FIRE!.</source>
+            <translation>Queste impostazioni valgono dal prossimo FUOCO!.</translation>
+        </message>
+        <message>
+            <source>The classic model uses none of these settings; choose Data &gt; Point-Mass Model to fly with them.</source>
+            <translation>Il modello classico non usa nessuna di queste impostazioni; scegli Dati &gt; Modello a massa puntiforme per usarle.</translation>
+        </message>
+        <message>
+            <source>A round ball needs no spin to fly point first; a bullet's length and twist go with G1 or G7.</source>
+            <translation>Una palla tonda non ha bisogno di rotazione per volare di punta; la lunghezza del proiettile e il passo vanno con G1 o G7.</translation>
+        </message>
+        <message>
+            <source>Give the bullet's length and the twist for its stability and spin drift.</source>
+            <translation>Inserisci la lunghezza del proiettile e il passo per la sua stabilità e la deriva giroscopica.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RangeCard</name>
+        <message>
+            <source>Hit %: shots in a zone of %1; a group of %2 at 100 %3, velocity SD %4, wind SD %5, range SD %6; held for the judged range</source>
+            <translation>A segno %: colpi in una zona di %1; rosata di %2 a 100 %3, deviazione standard della velocità %4, del vento %5, della distanza %6; mira corretta per la distanza stimata</translation>
+        </message>
+        <message>
+            <source>Hit %: shots in a zone of %1; a group of %2 at 100 %3, velocity SD %4, wind SD %5; held dead on</source>
+            <translation>A segno %: colpi in una zona di %1; rosata di %2 a 100 %3, deviazione standard della velocità %4, del vento %5; mira al centro</translation>
+        </message>
+        <message>
+            <source>Hit %</source>
+            <translation>A segno %</translation>
+        </message>
+    </context>
+    <context>
+        <name>RangeCardDialog</name>
+        <message>
+            <source>Range Card</source>
+            <translation>Tabella di tiro</translation>
+        </message>
+        <message>
+            <source>%1 to %2 every %3</source>
+            <translation>da %1 a %2 ogni %3</translation>
+        </message>
+        <message>
+            <source>&amp;Distances:</source>
+            <translation>&amp;Distanze:</translation>
+        </message>
+        <message>
+            <source>No clicks</source>
+            <translation>Nessun clic</translation>
+        </message>
+        <message>
+            <source>&amp;Click:</source>
+            <translation>&amp;Clic:</translation>
+        </message>
+        <message>
+            <source>&amp;Vital zone:</source>
+            <translation>&amp;Zona vitale:</translation>
+        </message>
+        <message>
+            <source>Minimum &amp;energy:</source>
+            <translation>&amp;Energia minima:</translation>
+        </message>
+        <message>
+            <source>&amp;Print…</source>
+            <translation>Stam&amp;pa…</translation>
+        </message>
+        <message>
+            <source>&amp;Save…</source>
+            <translation>&amp;Salva…</translation>
+        </message>
+        <message>
+            <source>Save Range Card</source>
+            <translation>Salva tabella di tiro</translation>
+        </message>
+        <message>
+            <source>PDF (*.pdf);;SVG image (*.svg);;PNG image (*.png);;Rows, tab-separated (*.tsv)</source>
+            <translation>PDF (*.pdf);;Immagine SVG (*.svg);;Immagine PNG (*.png);;Righe, separate da tabulazioni (*.tsv)</translation>
+        </message>
+        <message>
+            <source>Saved %1</source>
+            <translation>%1 salvato</translation>
+        </message>
+    </context>
+    <context>
+        <name>ResultsPane</name>
+        <message>
+            <source>Data file written to %1</source>
+            <translation>File di dati scritto in %1</translation>
+        </message>
+        <message>
+            <source>Force file created as '%1'</source>
+            <translation>File dei dati di resistenza creato come «%1»</translation>
+        </message>
+    </context>
+    <context>
         <name>SaveLoadDialog</name>
         <message>
             <source>Save Load</source>
@@ -541,6 +993,13 @@ Sostituirle con quelle importate, saltare quelle importate o tenerle entrambe (q
         <message>
             <source>Notes:</source>
             <translation>Note:</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShotEntry</name>
+        <message>
+            <source>Sea Level</source>
+            <translation>Livello del mare</translation>
         </message>
     </context>
     <context>

@@ -19,7 +19,8 @@ QLineEdit *addUnitField(QWidget *owner, QFormLayout *fields, const QString &labe
     edit->setStatusTip(tip);
     QString accessible = label;
     accessible.remove(QLatin1Char('&'));
-    edit->setAccessibleName(accessible.chopped(1));
+    // Without the colon, and the space some languages put before it.
+    edit->setAccessibleName(accessible.chopped(1).trimmed());
     layout->addWidget(edit);
     if (!unit.isEmpty())
         layout->addWidget(new QLabel(unit, row));

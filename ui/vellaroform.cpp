@@ -293,9 +293,6 @@ void VellaroForm::setupForm(QMainWindow *window)
 
 void VellaroForm::retranslateForm(QMainWindow *window)
 {
-    const auto tr = [](const char *text) {
-        return QCoreApplication::translate("VellaroClass", text, nullptr);
-    };
     window->setWindowTitle(tr("Vellaro Simulator"));
     mActShowForce->setText(tr("Show Force Data"));
     mActShowChart->setText(tr("Show Trajectory Chart"));
@@ -326,7 +323,7 @@ void VellaroForm::retranslateForm(QMainWindow *window)
         tr("Drag table, ballistic coefficient, shooting angle and wind direction"));
     groupBox->setTitle(tr("Conditions"));
     for (const auto &[field, names] : entryRows())
-        (this->*names->label)->setText(tr(field->label));
+        (this->*names->label)->setText(QCoreApplication::translate("Parameters", field->label));
     mRunSimulation->setStatusTip(tr("Click to start simulation"));
     mRunSimulation->setText(tr("FIRE!"));
     mCreateFile->setStatusTip(tr("Create a file for a spreadsheet"));
