@@ -324,7 +324,7 @@ QString acceptedValues(Parameter parameter)
 
 QString acceptedValues(const EntryRule &rule)
 {
-    return QStringLiteral("%1 to %2").arg(rule.lower).arg(rule.upper);
+    return QCoreApplication::translate("Parameters", "%1 to %2").arg(rule.lower).arg(rule.upper);
 }
 
 Outcome<double> parseParameter(Parameter parameter, const QString &text)
