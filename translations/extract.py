@@ -18,6 +18,7 @@ Only the standard library is used; the script changes nothing it reads.
 
 from pathlib import Path
 import argparse
+import fnmatch
 import glob
 import json
 import os
@@ -42,7 +43,12 @@ SOURCES = [
     "card/*.cpp",
     "chart/*.cpp",
     "book/*.cpp",
+    "report/report.cpp",
 ]
+# Outside ui/ and app/ the code marks every text it translates
+# (QT_TRANSLATE_NOOP or QCoreApplication::translate); the other literals there
+# are vellaro-table's, the results table's and the files' words, names and keys.
+MARKED_ONLY = {pattern for pattern in SOURCES if not pattern.startswith(("ui/", "app/"))}
 DESKTOP = "packaging/io.github.vellaro.Vellaro.desktop"
 METAINFO = "packaging/io.github.vellaro.Vellaro.metainfo.xml"
 
@@ -160,6 +166,7 @@ CONTEXT_OF_FILE = {
     "book/loadbook.cpp": "load book refusal",
     "book/loadexchange.cpp": "import refusal (after \u201cholds no loads to import:\u201d)",
     "book/loadfilter.cpp": "load book refusal",
+    "report/report.cpp": "stability line of the card and the point-mass window",
 }
 
 ESCAPES = {"n": "\n", "t": "\t", "\\": "\\", '"': '"', "'": "'", "0": "\0", "r": "\r"}
@@ -253,6 +260,13 @@ def tokens(text):
         i += 1
 
 
+# Calls whose literal followed by a comma is a translation context, not a text.
+CONTEXT_CALLS = {"translate", "QT_TRANSLATE_NOOP", "worded"}
+# The contexts of the sentences made outside a widget (see README.md), which an
+# EntryRule also names as its last member.
+CONTEXTS = {"Parameters", "PointMassSettings", "AirSettings", "Quantity", "Stability",
+            "PointBlank", "RangeCard", "Chart", "DragFit", "LoadBook"}
+
 WRAPPERS = {"QStringLiteral", "QLatin1String", "QString", "fromUtf8", "tr", "translate",
             "QByteArray", "QT_TR_NOOP", "QT_TRANSLATE_NOOP"}
 
@@ -283,14 +297,14 @@ def literals(path, rel):
             direct = next((nm for nm in wrapped if nm not in WRAPPERS), "")
             inner = wrapped[0] if wrapped else ""
             translated = inner in ("tr", "translate")
-            # QCoreApplication::translate("Context", "text"): the first is the context.
-            if inner == "translate" and i + 1 < len(toks) and toks[i + 1][1] == "," and \
-                    i + 2 < len(toks) and toks[i + 2][0] == "str":
+            # QCoreApplication::translate("Context", ...), QT_TRANSLATE_NOOP("Context", "text")
+            # and worded(wording, "Context", ...): the literal before a comma is the context.
+            if inner in CONTEXT_CALLS and i + 1 < len(toks) and toks[i + 1][1] == ",":
                 prev = toks[i]
                 i += 1
                 continue
             yield {"text": text, "line": line, "call": direct, "inner": inner,
-                   "tr": translated}
+                   "tr": translated, "marked": inner in ("translate", "QT_TRANSLATE_NOOP")}
         prev = toks[i]
         i += 1
 
@@ -305,6 +319,13 @@ SKIP_IN_FILE = {
 
 def skipped(item, rel):
     text = item["text"]
+    if text in CONTEXTS:
+        return "a translation context"
+    # Marked for translation where it is made: a text, whatever it looks like.
+    if item.get("marked"):
+        return None
+    if any(fnmatch.fnmatch(rel, pattern) for pattern in MARKED_ONLY):
+        return "not marked for translation (files, vellaro-table, names)"
     if (rel, text) in SKIP_IN_FILE:
         return "a file's column word"
     if item["inner"] in SKIP_CALLS or (item["call"] in SKIP_CALLS and not item["tr"]):
