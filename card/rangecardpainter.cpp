@@ -285,7 +285,7 @@ QString shownNotes(const RangeCard &card, QSizeF page, const QFont &base)
 {
     if (card.notes.isEmpty() || rowsBelow(card, card.notes, page, base).fits)
         return card.notes;
-    const QString said = QCoreApplication::translate(
+    QString said = QCoreApplication::translate(
         "RangeCard", "(The notes are shortened to leave room for the rows.)");
     const QFont text = sized(base, kTextSize);
     const double width = page.width() - 2 * kMargin;

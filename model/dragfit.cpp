@@ -78,47 +78,59 @@ double inwardLimit(Quantity quantity, double imperial, bool lower, UnitSystem un
     return (lower ? std::ceil(scaled) : std::floor(scaled)) / scale;
 }
 
-// A measured value's limits in the units, from the imperial ones: a speed up
-// to the muzzle velocity's, a path to 10000 in either way. The sentences are
-// whole for each measure and unit, the bound their %1; the path's have always
-// ended with a full stop, the speed's not.
-EntryRule measuredEntryRule(Measure measure, UnitSystem units)
-{
-    const Quantity quantity = measuredQuantity(measure);
-    const bool speed = measure == Measure::Speed;
-    const bool metric = units == UnitSystem::Metric;
-    const double lower = inwardLimit(quantity, speed ? 1 : -10000, true, units);
-    const double upper = inwardLimit(quantity, speed ? 4000 : 10000, false, units);
-    if (speed)
-        return { lower, upper, QT_TRANSLATE_NOOP("DragFit", "Speed is not a valid number"),
-            metric ? QT_TRANSLATE_NOOP("DragFit", "Speed must be greater than %1 m/s")
-                   : QT_TRANSLATE_NOOP("DragFit", "Speed must be greater than %1 ft/s"),
-            metric ? QT_TRANSLATE_NOOP("DragFit", "Speed must be less than %1 m/s")
-                   : QT_TRANSLATE_NOOP("DragFit", "Speed must be less than %1 ft/s"),
-            "DragFit" };
-    return { lower, upper, QT_TRANSLATE_NOOP("DragFit", "Path is not a valid number"),
-        metric ? QT_TRANSLATE_NOOP("DragFit", "Path must be greater than %1 cm.")
-               : QT_TRANSLATE_NOOP("DragFit", "Path must be greater than %1 in."),
-        metric ? QT_TRANSLATE_NOOP("DragFit", "Path must be less than %1 cm.")
-               : QT_TRANSLATE_NOOP("DragFit", "Path must be less than %1 in."),
-        "DragFit" };
-}
+// A rule's sentences, whole for each measure and unit: the bound is their %1.
+struct RuleWords {
+    const char *notANumber;
+    const char *belowLower;
+    const char *aboveUpper;
+};
+
+// By measure (speed, path), then unit system (imperial, metric); the path's
+// have always ended with a full stop, the speed's not.
+constexpr RuleWords kMeasuredWords[2][2] = {
+    { { QT_TRANSLATE_NOOP("DragFit", "Speed is not a valid number"),
+          QT_TRANSLATE_NOOP("DragFit", "Speed must be greater than %1 ft/s"),
+          QT_TRANSLATE_NOOP("DragFit", "Speed must be less than %1 ft/s") },
+        { QT_TRANSLATE_NOOP("DragFit", "Speed is not a valid number"),
+            QT_TRANSLATE_NOOP("DragFit", "Speed must be greater than %1 m/s"),
+            QT_TRANSLATE_NOOP("DragFit", "Speed must be less than %1 m/s") } },
+    { { QT_TRANSLATE_NOOP("DragFit", "Path is not a valid number"),
+          QT_TRANSLATE_NOOP("DragFit", "Path must be greater than %1 in."),
+          QT_TRANSLATE_NOOP("DragFit", "Path must be less than %1 in.") },
+        { QT_TRANSLATE_NOOP("DragFit", "Path is not a valid number"),
+            QT_TRANSLATE_NOOP("DragFit", "Path must be greater than %1 cm."),
+            QT_TRANSLATE_NOOP("DragFit", "Path must be less than %1 cm.") } },
+};
 
 // The table's rows run to 395 in either unit.
-EntryRule distanceEntryRule(UnitSystem units)
-{
-    if (units == UnitSystem::Metric)
-        return { 1, 395, QT_TRANSLATE_NOOP("DragFit", "Distance is not a whole number of metres"),
-            QT_TRANSLATE_NOOP("DragFit", "Distance must be greater than 1 m."),
-            QT_TRANSLATE_NOOP("DragFit", "Distance must be less than 395 m."), "DragFit" };
-    return { 1, 395, QT_TRANSLATE_NOOP("DragFit", "Distance is not a whole number of yards"),
+constexpr RuleWords kDistanceWords[2] = {
+    { QT_TRANSLATE_NOOP("DragFit", "Distance is not a whole number of yards"),
         QT_TRANSLATE_NOOP("DragFit", "Distance must be greater than 1 yd."),
-        QT_TRANSLATE_NOOP("DragFit", "Distance must be less than 395 yd."), "DragFit" };
-}
+        QT_TRANSLATE_NOOP("DragFit", "Distance must be less than 395 yd.") },
+    { QT_TRANSLATE_NOOP("DragFit", "Distance is not a whole number of metres"),
+        QT_TRANSLATE_NOOP("DragFit", "Distance must be greater than 1 m."),
+        QT_TRANSLATE_NOOP("DragFit", "Distance must be less than 395 m.") },
+};
 
 int systemIndex(UnitSystem units)
 {
     return static_cast<int>(units);
+}
+
+EntryRule fitRule(double lower, double upper, const RuleWords &words)
+{
+    return { lower, upper, words.notANumber, words.belowLower, words.aboveUpper, "DragFit" };
+}
+
+// A measured value's limits in the units, from the imperial ones: a speed up
+// to the muzzle velocity's, a path to 10000 in either way.
+EntryRule measuredEntryRule(Measure measure, UnitSystem units)
+{
+    const Quantity quantity = measuredQuantity(measure);
+    const bool speed = measure == Measure::Speed;
+    const double lower = inwardLimit(quantity, speed ? 1 : -10000, true, units);
+    const double upper = inwardLimit(quantity, speed ? 4000 : 10000, false, units);
+    return fitRule(lower, upper, kMeasuredWords[speed ? 0 : 1][systemIndex(units)]);
 }
 
 } // namespace
@@ -157,7 +169,7 @@ const EntryRule &fitDistanceRule(UnitSystem units)
 {
     // Made once, in the order of the unit systems.
     static const EntryRule rules[]
-        = { distanceEntryRule(UnitSystem::Imperial), distanceEntryRule(UnitSystem::Metric) };
+        = { fitRule(1, 395, kDistanceWords[0]), fitRule(1, 395, kDistanceWords[1]) };
     return rules[systemIndex(units)];
 }
 
