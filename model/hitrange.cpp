@@ -2,6 +2,7 @@
 
 #include "flightvalues.h"
 #include "hitprobability.h"
+#include "shot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,4 +68,27 @@ HitTable hitTable(
             table.ethicalRange = distance;
     }
     return table;
+}
+
+HitTable flyHitTable(
+    const Shot &shot, const Dispersion &dispersion, SampleGrid grid, int from, int to, int step)
+{
+    // The sensitivities' steps: far enough apart to stand above the series'
+    // rounding, near enough for the path to be straight between them.
+    constexpr double kVelocityStep = 10;
+    constexpr double kWindStep = 1;
+    const Flight nominal = shot.fly(grid);
+    Shot changed = shot;
+    changed.mMuzzleVelocity = shot.mMuzzleVelocity + kVelocityStep;
+    const Flight faster = changed.fly(grid);
+    changed.mMuzzleVelocity = shot.mMuzzleVelocity - kVelocityStep;
+    const Flight slower = changed.fly(grid);
+    changed = shot;
+    changed.mCrossWind = shot.mCrossWind + kWindStep;
+    const Flight windier = changed.fly(grid);
+    const HitFlights flights { nominal.mDrops, nominal.mDrifts, nominal.mVelocities, faster.mDrops,
+        slower.mDrops, windier.mDrifts, nominal.mSightSlope, shot.mSightHeight, shot.mWeight };
+    Dispersion onGrid = dispersion;
+    onGrid.rangeSd = sightInOnGrid(dispersion.rangeSd, grid);
+    return hitTable(onGrid, flights, from, to, step);
 }

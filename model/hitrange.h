@@ -1,15 +1,19 @@
 #pragma once
 
+#include "samplegrid.h"
+
 #include <QList>
 
 #include <optional>
+
+struct Shot;
 
 // How far a shooter can shoot and still put a share of his shots in a round
 // vital zone, given how he holds, how his load's velocity varies and how well
 // he reads the wind and the distance. Lengths in inches, speeds in ft/s, wind
 // in mph, energy in ft-lb; distances are sample indices of the flights (whole
 // yards, or whole metres on a metric grid), the group's spread taken at 100 of
-// them.
+// them. A shot keeps the range estimate's spread in yards, as its sight-in.
 
 enum class Hold {
     DeadOn, // the sight on the zone's centre at every distance
@@ -21,11 +25,22 @@ struct Dispersion {
     double group = 0;      // in, a five-shot group's extreme spread at 100
     double velocitySd = 0; // ft/s, the muzzle velocity's standard deviation
     double windSd = 0;     // mph, the wind call's standard deviation
-    double rangeSd = 0;    // the range estimate's, in the flights' distance unit
+    double rangeSd = 0;    // yd, the range estimate's
     Hold hold = Hold::DeadOn;
     double threshold = 0.9;   // the share of hits wanted, 0.5 to 0.99
     double minimumEnergy = 0; // ft-lb
 };
+
+inline bool operator==(const Dispersion &a, const Dispersion &b)
+{
+    return a.zone == b.zone && a.group == b.group && a.velocitySd == b.velocitySd
+        && a.windSd == b.windSd && a.rangeSd == b.rangeSd && a.hold == b.hold
+        && a.threshold == b.threshold && a.minimumEnergy == b.minimumEnergy;
+}
+inline bool operator!=(const Dispersion &a, const Dispersion &b)
+{
+    return !(a == b);
+}
 
 // The four flights the rows read: the shot, its muzzle velocity 10 ft/s
 // faster and slower, and its wind 1 mph stronger (from the same side), each
@@ -63,6 +78,13 @@ struct HitTable {
 inline constexpr double kFiveShotSpreadInSigmas = 3.06;
 
 // The rows from..to by step (from at least 1); a distance any of the flights
-// falls short of ends the rows.
+// falls short of ends the rows. The range estimate's spread is taken in the
+// flights' distance unit.
 HitTable hitTable(
     const Dispersion &dispersion, const HitFlights &flights, int from, int to, int step);
+
+// The shot's rows from..to by step in the grid's distance unit, from the four
+// flights they read: the shot, its muzzle velocity 10 ft/s faster and slower,
+// and its wind 1 mph stronger from the same side.
+HitTable flyHitTable(
+    const Shot &shot, const Dispersion &dispersion, SampleGrid grid, int from, int to, int step);

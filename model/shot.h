@@ -3,6 +3,7 @@
 #include "air.h"
 #include "flight.h"
 #include "flightmodel.h"
+#include "hitrange.h"
 #include "stability.h"
 
 #include <QList>
@@ -52,6 +53,9 @@ struct Shot {
     double mBulletLength = kNotGiven; // in, 0.1 to 3
     double mTwist = kNotGiven;        // in, 3 to 200
     TwistHand mTwistHand = TwistHand::Right;
+    // How the shooter's shots spread, once he has said: the range card's hit
+    // column and the book follow it.
+    std::optional<Dispersion> mDispersion;
 
     // The rules that tie values together. Every front end sets these two
     // parameters through them; the other members are stored as they are.

@@ -1,4 +1,6 @@
+#include "hitfields.h"
 #include "hitrange.h"
+#include "shot.h"
 
 #include <QTest>
 
@@ -50,6 +52,10 @@ private slots:
     void rowsWorkedByHand();
     void ethicalRange_data();
     void ethicalRange();
+    void flownSensitivities_data();
+    void flownSensitivities();
+    void metricValuesFlyAsTyped_data();
+    void metricValuesFlyAsTyped();
 };
 
 void TestHitRange::rowsWorkedByHand()
@@ -120,6 +126,67 @@ void TestHitRange::ethicalRange()
     const HitTable table = hitTable(dispersion, fixture.flights(), 50, 100, 10);
     QCOMPARE(table.rows.size(), rows);
     QCOMPARE(table.ethicalRange.value_or(-1), ethical);
+}
+
+void TestHitRange::flownSensitivities_data()
+{
+    QTest::addColumn<double>("velocitySd");
+    QTest::addColumn<double>("windSd");
+    QTest::addColumn<double>("sigmaY");
+    QTest::addColumn<double>("sigmaX");
+    QTest::addColumn<double>("tolerance");
+    // The default ball at 200 yd, from vellaro-table's plain tables: a 1 mph
+    // wind drifts it 4.1 in; at 1390 and 1410 ft/s it takes 0.663 and 0.659 s,
+    // and the classic model's drop is free fall, half of 32.174 ft/s^2 (193.044
+    // in/s^2) times t^2: 84.86 against 83.84 in, 0.051 in per ft/s (the times'
+    // last digit makes that good to 0.013).
+    QTest::newRow("velocity only: vertical") << 10.0 << 0.0 << 0.51 << 0.0 << 0.15;
+    QTest::newRow("wind only: horizontal") << 0.0 << 1.0 << 0.0 << 4.1 << 0.06;
+}
+
+void TestHitRange::flownSensitivities()
+{
+    QFETCH(double, velocitySd);
+    QFETCH(double, windSd);
+    QFETCH(double, sigmaY);
+    QFETCH(double, sigmaX);
+    QFETCH(double, tolerance);
+    Dispersion dispersion;
+    dispersion.group = 0;
+    dispersion.velocitySd = velocitySd;
+    dispersion.windSd = windSd;
+    const HitTable table = flyHitTable(Shot(), dispersion, SampleGrid::Yards, 200, 200, 1);
+    QCOMPARE(table.rows.size(), 1);
+    QVERIFY2(std::fabs(table.rows[0].sigmaY - sigmaY) <= tolerance,
+        qPrintable(QString::number(table.rows[0].sigmaY)));
+    QVERIFY2(std::fabs(table.rows[0].sigmaX - sigmaX) <= tolerance,
+        qPrintable(QString::number(table.rows[0].sigmaX)));
+}
+
+void TestHitRange::metricValuesFlyAsTyped_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<double>("stored");
+    // cm / 2.54, m/s / 0.3048, m/s / 0.44704, percent / 100; metres keep
+    // their digits on the metric grid.
+    QTest::newRow("group 5 cm") << int(HitValue::Group) << 5.0 << 5 / 2.54;
+    QTest::newRow("velocity 3 m/s") << int(HitValue::VelocitySd) << 3.0 << 3 / 0.3048;
+    QTest::newRow("wind 1.5 m/s") << int(HitValue::WindSd) << 1.5 << 1.5 / 0.44704;
+    QTest::newRow("range 10 m") << int(HitValue::RangeSd) << 10.0 << 10.936132983;
+    QTest::newRow("range 17.3 m") << int(HitValue::RangeSd) << 17.3 << 18.919510061;
+    QTest::newRow("threshold 95 %") << int(HitValue::Threshold) << 95.0 << 0.95;
+}
+
+void TestHitRange::metricValuesFlyAsTyped()
+{
+    QFETCH(int, value);
+    QFETCH(double, typed);
+    QFETCH(double, stored);
+    const auto hit = static_cast<HitValue>(value);
+    const double kept = storedHitValue(hit, typed, UnitSystem::Metric);
+    QVERIFY2(near(kept, stored), qPrintable(QString::number(kept, 'g', 17)));
+    QCOMPARE(shownHitValue(hit, kept, UnitSystem::Metric), typed);
 }
 
 QTEST_GUILESS_MAIN(TestHitRange)

@@ -80,6 +80,11 @@ void ShotDocument::setTwistHand(TwistHand hand)
     setChoice(&Shot::mTwistHand, hand);
 }
 
+void ShotDocument::setDispersion(const std::optional<Dispersion> &dispersion)
+{
+    setChoice(&Shot::mDispersion, dispersion);
+}
+
 void ShotDocument::setShot(const Shot &setup)
 {
     mShot = setup;

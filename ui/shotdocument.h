@@ -51,6 +51,9 @@ public:
     void setPressureSource(AirPressure source);
     // The twist's hand; the one stored already changes nothing.
     void setTwistHand(TwistHand hand);
+    // The shooter's dispersion, or none; the one stored already changes
+    // nothing.
+    void setDispersion(const std::optional<Dispersion> &dispersion);
     // A whole setup at once, as an opened load brings it: one change.
     void setShot(const Shot &setup);
     // Flies the setup; the flight is the last one until the next.
