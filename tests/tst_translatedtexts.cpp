@@ -1,4 +1,5 @@
 #include "dragfit.h"
+#include "hitfields.h"
 #include "pointmasssettings.h"
 #include "rangecard.h"
 #include "report.h"
@@ -141,6 +142,12 @@ private slots:
         const Outcome<Click> click = parseClick(QStringLiteral("20moa"));
         QVERIFY(!click);
         QCOMPARE(click.reason(), QStringLiteral("Der Klick muss kleiner als 10 MOA sein"));
+        mTranslator->add("HitFields", "Group must be less than 50.8 cm.",
+            QStringLiteral("Die Trefferlage muss kleiner als 50.8 cm sein."));
+        const Outcome<double> group
+            = parseEntry(hitField(HitValue::Group, UnitSystem::Metric).rule, QStringLiteral("60"));
+        QVERIFY(!group);
+        QCOMPARE(group.reason(), QStringLiteral("Die Trefferlage muss kleiner als 50.8 cm sein."));
     }
 
     // The results table names the settings in English whatever the reader's

@@ -38,6 +38,7 @@ SOURCES = [
     "model/quantity.cpp",
     "model/stability.cpp",
     "model/airsettings.cpp",
+    "model/hitfields.cpp",
     "report/pointblanksentences.cpp",
     "report/rangecard.cpp",
     "card/*.cpp",
@@ -153,6 +154,7 @@ CONTEXT_OF_FILE = {
     "model/quantity.cpp": "unit name in a sentence",
     "model/stability.cpp": "stability factor's word",
     "model/airsettings.cpp": "measured air's words",
+    "model/hitfields.cpp": "hit probability field's refusal",
     "report/pointblanksentences.cpp": "point-blank sentence",
     "report/rangecard.cpp": "range card's words",
     "card/rangecardpainter.cpp": "range card's column heading / note",
@@ -265,7 +267,7 @@ CONTEXT_CALLS = {"translate", "QT_TRANSLATE_NOOP", "worded"}
 # The contexts of the sentences made outside a widget (see README.md), which an
 # EntryRule also names as its last member.
 CONTEXTS = {"Parameters", "PointMassSettings", "AirSettings", "Quantity", "Stability",
-            "PointBlank", "RangeCard", "Chart", "DragFit", "LoadBook"}
+            "PointBlank", "RangeCard", "Chart", "DragFit", "LoadBook", "HitFields"}
 
 WRAPPERS = {"QStringLiteral", "QLatin1String", "QString", "fromUtf8", "tr", "translate",
             "QByteArray", "QT_TR_NOOP", "QT_TRANSLATE_NOOP"}
