@@ -98,8 +98,12 @@ constexpr std::array<ParameterField, kParameterCount> kFields { {
         QT_TRANSLATE_NOOP("Parameters", "Temperature is not a valid number"),
         QT_TRANSLATE_NOOP("Parameters", "Temp. must be greater than -10 deg."),
         QT_TRANSLATE_NOOP("Parameters", "Temp. must be less than 120 deg."),
-        QT_TRANSLATE_NOOP("Parameters", "Temp. must be greater than %1 \u00b0C."),
-        QT_TRANSLATE_NOOP("Parameters", "Temp. must be less than %1 \u00b0C.") },
+        QT_TRANSLATE_NOOP("Parameters",
+            "Temp. must be greater than %1 \u00b0"
+            "C."),
+        QT_TRANSLATE_NOOP("Parameters",
+            "Temp. must be less than %1 \u00b0"
+            "C.") },
     { Parameter::Pressure, "pressure",
         "Station pressure in inHg, as a barometer reads it where the shot is fired, %1; "
         "without it or --sea-level-pressure, the altitude's standard air.",
