@@ -63,7 +63,9 @@ void TestWindow::titleSizeAndMenu()
     QCOMPARE(window.objectName(), QStringLiteral("VellaroClass"));
     QCOMPARE(window.size(), QSize(660, 420));
     const QList<QAction *> menus = window.menuBar()->actions();
-    QCOMPARE(menus.size(), 2); // "Data", then "Loads" beside it
+    // "Data", then "Loads" beside it, then "Settings" (tst_language) and
+    // "Help" (tst_helpwindow).
+    QCOMPARE(menus.size(), 4);
     QCOMPARE(menus[0]->text(), QStringLiteral("Data"));
     const QList<QAction *> entries = menus[0]->menu()->actions();
     // Then a separator, the two models and the point-mass settings, checked in

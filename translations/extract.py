@@ -76,6 +76,7 @@ SKIP_TEXT = [
     r"^(?!foot-pound)[a-z0-9]+(-[a-z0-9]+)+$",  # option and column names: sight-height
     r"^[a-z]+/[a-z]+$",                      # settings keys
     r"^\^",                                  # regular expressions
+    r"^:/",                                  # the program's resources: ":/LICENSE"
     r"^c%1_w%2",
     r"^vellaro",
     r"^io\.github",
@@ -96,6 +97,10 @@ UNIT_SYMBOLS = {
     "%1 inHg", "%1 hPa", "%1 kg/m\u00b3",
 }
 SKIP_EXACT = {
+    # the languages' own names in the language choice, each written in its language
+    "English", "Deutsch", "Fran\u00e7ais", "Italiano",
+    # and their codes
+    "en", "de", "fr", "it",
     # the bullet length's option, the pressure sources' names (book values) and a file suffix
     "length", "standard", "station", "sea-level", "_m",
     # vellaro-table's own texts and names (cli/ stays English)
@@ -106,6 +111,8 @@ SKIP_EXACT = {
     "Yards", "Metres", "Fpe", "Joules", "Title", "Description",
     # internal names and programs' names
     "PNG", "x\n", "VellaroClass", "label",
+    # the web's schemes, which the manual's links are followed by
+    "http", "https",
     # refusals only vellaro-table gives (--range-card's FROM:TO:STEP, --click)
     "give FROM:TO:STEP in whole %1, such as 25:300:25.",
     "give a click and its unit, such as 0.25moa or 0.1mil.",
@@ -316,6 +323,12 @@ def literals(path, rel):
 SKIP_IN_FILE = {
     ("report/rangecard.cpp", "yards"), ("report/rangecard.cpp", "metres"),
     ("report/rangecard.cpp", "joules"),
+    # the window's command line: its option, its refusals (English, as
+    # vellaro-table's) and the translations' file names
+    ("app/language.cpp", "--lang"),
+    ("app/language.cpp", "--lang needs a language: de, fr, it or en"),
+    ("app/language.cpp", "--lang takes de, fr, it or en, not '%1'"),
+    ("app/language.cpp", ":/translations/vellaro_%1.qm"), ("app/language.cpp", "qtbase_%1"),
 }
 
 
@@ -389,12 +402,14 @@ def scan_packaging(root):
     tree = ET.parse(meta)
     component = tree.getroot()
     for tag in ("name", "summary", "developer_name"):
-        node = component.find(tag)
+        node = component.find(tag)  # the first: the English
         if node is not None:
             found.append({"source": node.text.strip(),
                           "where": "%s:%d" % (METAINFO, line_of(meta, "<%s>" % tag)),
                           "call": tag, "tr": False, "context": "AppStream metainfo's %s" % tag})
     for p in component.iter("p"):
+        if p.get("{http://www.w3.org/XML/1998/namespace}lang"):
+            continue  # a translation
         text = " ".join(p.text.split())
         first = " ".join(p.text.split()[:4])
         found.append({"source": text, "where": "%s:%d" % (METAINFO, line_of(meta, first)),

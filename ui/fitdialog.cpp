@@ -5,6 +5,7 @@
 #include "parameters.h"
 #include "quantity.h"
 #include "shotdocument.h"
+#include "typednumber.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -218,8 +219,8 @@ void FitDialog::fit()
 {
     forget();
     const UnitSystem units = mDocument.units();
-    const Outcome<Measurement> measurement
-        = measurementTyped(measureOf(mMeasure), mEditDistance->text(), mEditValue->text(), units);
+    const Outcome<Measurement> measurement = measurementTyped(measureOf(mMeasure),
+        typedNumber(mEditDistance->text()), typedNumber(mEditValue->text()), units);
     if (!measurement) {
         refuse(measurement.reason());
         return;
