@@ -5,6 +5,7 @@
 #include "pointmasssettings.h"
 #include "shot.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -54,8 +55,9 @@ Failure outsideAcceptedValues(
     const Load &load, const QString &what, double value, const QString &accepted)
 {
     // The shortest text that reads back as the stored double, in the C locale.
-    return Failure { QStringLiteral("the load '%1' has its %2 at %3, outside the accepted "
-                                    "values, %4")
+    return Failure { QCoreApplication::translate("LoadBook",
+        "the load '%1' has its %2 at %3, outside the accepted "
+        "values, %4")
                          .arg(load.name, what,
                              QString::number(value, 'g', QLocale::FloatingPointShortest),
                              accepted) };
@@ -179,15 +181,17 @@ Outcome<void> applyLoad(Shot &shot, const Load &load)
 Outcome<void> checkLoadName(const QString &name)
 {
     if (name.isEmpty())
-        return Failure { QStringLiteral("a load needs a name") };
+        return Failure { QCoreApplication::translate("LoadBook", "a load needs a name") };
     if (longerThan(name, kLoadNameMaxLength))
-        return Failure { QStringLiteral("the name '%1…' is longer than %2 characters")
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "the name '%1…' is longer than %2 characters")
                              .arg(firstCharacters(name, 20))
                              .arg(kLoadNameMaxLength) };
     for (const QChar c : name) {
         if (c.category() == QChar::Other_Control)
-            return Failure { QStringLiteral("the name '%1' holds a control character "
-                                            "(a tab or a line break, for instance)")
+            return Failure { QCoreApplication::translate("LoadBook",
+                "the name '%1' holds a control character "
+                "(a tab or a line break, for instance)")
                                  .arg(name) };
     }
     return {};
@@ -196,9 +200,8 @@ Outcome<void> checkLoadName(const QString &name)
 Outcome<void> checkLoadNotes(const QString &notes)
 {
     if (longerThan(notes, kLoadNotesMaxLength))
-        return Failure {
-            QStringLiteral("notes longer than %1 characters").arg(kLoadNotesMaxLength)
-        };
+        return Failure { QCoreApplication::translate("LoadBook", "notes longer than %1 characters")
+                             .arg(kLoadNotesMaxLength) };
     return {};
 }
 
@@ -207,40 +210,49 @@ Outcome<void> checkLoad(const Load &load)
     if (Outcome<void> named = checkLoadName(load.name); !named)
         return named;
     if (Outcome<void> notes = checkLoadNotes(load.notes); !notes)
-        return Failure { QStringLiteral("the load '%1' has %2").arg(load.name, notes.reason()) };
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "the load '%1' has notes longer than %2 characters")
+                             .arg(load.name, QString::number(kLoadNotesMaxLength)) };
     bool modelChecked = false;
     bool dragChecked = false;
     bool sourceChecked = false;
     for (const ParameterField &field : parameterFields()) {
         if (followsModelName(field) && !modelChecked) {
             if (load.model.isEmpty())
-                return Failure { QStringLiteral("the load '%1' names no model").arg(load.name) };
+                return Failure { QCoreApplication::translate(
+                    "LoadBook", "the load '%1' names no model")
+                                     .arg(load.name) };
             if (!modelNamed(load.model))
-                return Failure { QStringLiteral("the load '%1' is for a model this program does "
-                                                "not have, '%2'")
+                return Failure { QCoreApplication::translate("LoadBook",
+                    "the load '%1' is for a model this program does "
+                    "not have, '%2'")
                                      .arg(load.name, load.model) };
             modelChecked = true;
         }
         if (followsDragName(field) && !dragChecked) {
             if (!dragFunctionNamed(load.drag))
-                return Failure { QStringLiteral("the load '%1' names a drag table this program "
-                                                "does not have, '%2'")
+                return Failure { QCoreApplication::translate("LoadBook",
+                    "the load '%1' names a drag table this program "
+                    "does not have, '%2'")
                                      .arg(load.name, load.drag) };
             dragChecked = true;
         }
         if (followsPressureSourceName(field) && !sourceChecked) {
             if (!pressureSourceNamed(load.pressureSource))
-                return Failure { QStringLiteral("the load '%1' names a pressure source this "
-                                                "program does not have, '%2'")
+                return Failure { QCoreApplication::translate("LoadBook",
+                    "the load '%1' names a pressure source this "
+                    "program does not have, '%2'")
                                      .arg(load.name, load.pressureSource) };
             sourceChecked = true;
         }
         if (!typeableValue(field.parameter, load.values))
-            return outsideAcceptedValues(load, QString::fromLatin1(field.noun),
-                load.value(field.parameter), acceptedValues(field.parameter));
+            return outsideAcceptedValues(load,
+                QCoreApplication::translate("Parameters", field.noun), load.value(field.parameter),
+                acceptedValues(field.parameter));
         if (precedesHandName(field) && !twistHandNamed(load.twistHand))
-            return Failure { QStringLiteral("the load '%1' names a twist hand this program does "
-                                            "not have, '%2'")
+            return Failure { QCoreApplication::translate("LoadBook",
+                "the load '%1' names a twist hand this program does "
+                "not have, '%2'")
                                  .arg(load.name, load.twistHand) };
     }
     if (load.dispersion)

@@ -5,6 +5,7 @@
 #include "loadfilter.h"
 #include "wholefile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -345,7 +346,8 @@ Outcome<qint64> LoadBook::Listing::countBefore(const QString &name) const
     if (Outcome<void> ran = mBook->run(query); !ran)
         return Failure { ran.reason() };
     if (!query.next())
-        return Failure { QStringLiteral("it cannot be listed (no count of its loads)") };
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "it cannot be listed (no count of its loads)") };
     return query.value(0).toLongLong();
 }
 

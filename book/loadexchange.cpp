@@ -1,5 +1,6 @@
 #include "loadexchange.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -128,32 +129,34 @@ QJsonObject loadToJson(const Load &load)
 Outcome<Load> loadFromJson(const QJsonValue &value, int index, qint64 version)
 {
     if (!value.isObject())
-        return Failure {
-            QStringLiteral("load %1 of the list is not a JSON object").arg(index + 1)
-        };
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "load %1 of the list is not a JSON object")
+                             .arg(index + 1) };
     const QJsonObject object = value.toObject();
     Load load;
     const QJsonValue name = object.value(key("name"));
     if (!name.isString())
-        return Failure { QStringLiteral("load %1 of the list has no name").arg(index + 1) };
+        return Failure { QCoreApplication::translate("LoadBook", "load %1 of the list has no name")
+                             .arg(index + 1) };
     load.name = name.toString();
     for (const ParameterField &field : parameterFields()) {
         if (!inEveryVersion(field))
             continue;
         const QJsonValue number = object.value(key(field.key));
         if (!number.isDouble())
-            return Failure { QStringLiteral("the load '%1' has no number for \"%2\"")
+            return Failure { QCoreApplication::translate(
+                "LoadBook", "the load '%1' has no number for \"%2\"")
                                  .arg(load.name, key(field.key)) };
         load.setValue(field.parameter, number.toDouble());
     }
     if (version >= 2) {
         for (const RequiredKey &given : requiredKeys(version)) {
             if (object.value(given.key).isUndefined())
-                return Failure { QStringLiteral("the load '%1' has no %2 for \"%3\"")
-                                     .arg(load.name,
-                                         given.number ? QStringLiteral("number")
-                                                      : QStringLiteral("text"),
-                                         given.key) };
+                return Failure { QCoreApplication::translate("LoadBook",
+                    given.number
+                        ? QT_TRANSLATE_NOOP("LoadBook", "the load '%1' has no number for \"%2\"")
+                        : QT_TRANSLATE_NOOP("LoadBook", "the load '%1' has no text for \"%2\""))
+                                     .arg(load.name, given.key) };
         }
     }
     // Optional in a version-1 document, with the defaults of a classic load:
@@ -172,7 +175,7 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index, qint64 version)
             wrongKind = wrongKind || (!given.isUndefined() && !given.isDouble());
     }
     if (wrongKind)
-        return Failure { QStringLiteral(
+        return Failure { QCoreApplication::translate("LoadBook",
             "the load '%1' has a model, form factor, notes or saved time of the "
             "wrong kind")
                              .arg(load.name) };
@@ -184,15 +187,15 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index, qint64 version)
                 object.value(key(field.key)).toDouble(defaultValue(field.parameter)));
     const QJsonValue drag = object.value(key("drag"));
     if (!drag.isUndefined() && !drag.isString())
-        return Failure {
-            QStringLiteral("the load '%1' has a drag table of the wrong kind").arg(load.name)
-        };
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "the load '%1' has a drag table of the wrong kind")
+                             .arg(load.name) };
     load.drag = drag.toString(load.drag);
     const QJsonValue source = object.value(key("pressureSource"));
     if (!source.isUndefined() && !source.isString())
-        return Failure {
-            QStringLiteral("the load '%1' has a pressure source of the wrong kind").arg(load.name)
-        };
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "the load '%1' has a pressure source of the wrong kind")
+                             .arg(load.name) };
     load.pressureSource = source.toString(load.pressureSource);
     for (const ParameterField &field : parameterFields()) {
         if (field.sinceFormat == kFirstVersion)
@@ -201,15 +204,16 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index, qint64 version)
         if (given.isUndefined())
             continue;
         if (!given.isDouble())
-            return Failure { QStringLiteral("the load '%1' has no number for \"%2\"")
+            return Failure { QCoreApplication::translate(
+                "LoadBook", "the load '%1' has no number for \"%2\"")
                                  .arg(load.name, key(field.key)) };
         load.setValue(field.parameter, given.toDouble());
     }
     const QJsonValue hand = object.value(key("twistHand"));
     if (!hand.isUndefined() && !hand.isString())
-        return Failure {
-            QStringLiteral("the load '%1' has a twist hand of the wrong kind").arg(load.name)
-        };
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "the load '%1' has a twist hand of the wrong kind")
+                             .arg(load.name) };
     load.twistHand = hand.toString(load.twistHand);
     if (version >= kDispersionFormat) {
         const Outcome<std::optional<LoadDispersion>> dispersion
@@ -222,15 +226,17 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index, qint64 version)
     if (saved.isString()) {
         load.saved = QDateTime::fromString(saved.toString(), Qt::ISODate);
         if (!load.saved.isValid())
-            return Failure { QStringLiteral("the load '%1' has a saved time that is not a date "
-                                            "and time in ISO 8601")
+            return Failure { QCoreApplication::translate("LoadBook",
+                "the load '%1' has a saved time that is not a date "
+                "and time in ISO 8601")
                                  .arg(load.name) };
         load.saved = load.saved.toUTC();
         // The book keeps the time as ISO 8601 text in UTC, which has four
         // digits for the year.
         if (load.saved.date().year() < 1 || load.saved.date().year() > 9999)
-            return Failure { QStringLiteral("the load '%1' has a saved time outside the years 1 "
-                                            "to 9999 in UTC")
+            return Failure { QCoreApplication::translate("LoadBook",
+                "the load '%1' has a saved time outside the years 1 "
+                "to 9999 in UTC")
                                  .arg(load.name) };
     }
     if (Outcome<void> checked = checkLoad(load); !checked)
@@ -325,33 +331,37 @@ Outcome<QList<Load>> loadsFromJson(QByteArray json)
     QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        return Failure { QStringLiteral("it is not JSON (%1 at byte %2)")
+        return Failure { QCoreApplication::translate("LoadBook", "it is not JSON (%1 at byte %2)")
                              .arg(error.errorString())
                              .arg(error.offset) };
     // Counted from 1, as the reader counts.
     if (const qsizetype half = loneSurrogateAt(json); half >= 0)
-        return Failure { QStringLiteral("it is not JSON (half of a character, a lone surrogate, "
-                                        "at byte %1)")
+        return Failure { QCoreApplication::translate("LoadBook",
+            "it is not JSON (half of a character, a lone surrogate, "
+            "at byte %1)")
                              .arg(half + 1) };
     // Read once; a long document is not held twice while its texts are taken.
     json = QByteArray();
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(key("format")).toString() != key(kFormat))
-        return Failure { QStringLiteral("it is not a list of Vellaro loads (its \"format\" is "
-                                        "not \"%1\")")
+        return Failure { QCoreApplication::translate("LoadBook",
+            "it is not a list of Vellaro loads (its \"format\" is "
+            "not \"%1\")")
                              .arg(key(kFormat)) };
     // A whole number; anything else is no version at all.
     const qint64 version = root.value(key("version")).toInteger(-1);
     if (version < kFirstVersion)
-        return Failure { QStringLiteral("its \"version\" is not a version of the loads format") };
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "its \"version\" is not a version of the loads format") };
     if (version > kVersion)
-        return Failure { QStringLiteral("it was written by a newer version of Vellaro (loads "
-                                        "format %1; this version reads format %2)")
+        return Failure { QCoreApplication::translate("LoadBook",
+            "it was written by a newer version of Vellaro (loads "
+            "format %1; this version reads format %2)")
                              .arg(version)
                              .arg(kVersion) };
     const QJsonValue list = root.value(key("loads"));
     if (!list.isArray())
-        return Failure { QStringLiteral("it has no list of \"loads\"") };
+        return Failure { QCoreApplication::translate("LoadBook", "it has no list of \"loads\"") };
 
     QList<Load> loads;
     QSet<QString> names;
@@ -361,7 +371,8 @@ Outcome<QList<Load>> loadsFromJson(QByteArray json)
         if (!load)
             return Failure { load.reason() };
         if (names.contains(load.value().name))
-            return Failure { QStringLiteral("it has two loads named '%1'").arg(load.value().name) };
+            return Failure { QCoreApplication::translate("LoadBook", "it has two loads named '%1'")
+                                 .arg(load.value().name) };
         names.insert(load.value().name);
         loads.append(std::move(load).value());
     }

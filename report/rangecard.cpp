@@ -21,6 +21,11 @@
 
 namespace {
 
+QString cardText(const char *source)
+{
+    return QCoreApplication::translate("RangeCard", source);
+}
+
 // The sample at a whole yard or metre of the flight's grid.
 std::optional<RowValues> sampleAt(const Shot &shot, const Flight &flight, int distance)
 {
@@ -48,15 +53,17 @@ double inClickUnit(const Click &click, double moa, double mils)
 QString modelFact(const Shot &shot)
 {
     if (shot.mModel != BallisticModel::PointMass)
-        return QStringLiteral("Classic model");
+        return cardText(QT_TRANSLATE_NOOP("RangeCard", "Classic model"));
     QString fact = shot.mDragFunction == DragFunction::Sphere
-        ? QStringLiteral("Point-mass model (standard sphere), form factor %1")
+        ? cardText(
+            QT_TRANSLATE_NOOP("RangeCard", "Point-mass model (standard sphere), form factor %1"))
               .arg(fixedText(shot.mFormFactor, 2))
-        : QStringLiteral("Point-mass model (%1)").arg(dragText(shot));
+        : cardText(QT_TRANSLATE_NOOP("RangeCard", "Point-mass model (%1)"))
+              .arg(dragText(shot, Wording::Reader));
     if (isSlopedShot(shot))
-        fact += QStringLiteral(", ") + angleText(shot);
+        fact += QStringLiteral(", ") + angleText(shot, Wording::Reader);
     if (hasOwnWindDirection(shot))
-        fact += QStringLiteral(", ") + windFromText(shot);
+        fact += QStringLiteral(", ") + windFromText(shot, Wording::Reader);
     return fact;
 }
 
@@ -103,12 +110,17 @@ QString sampledPastLine(const QList<CardRow> &rows, UnitSystem units)
         return {};
     const auto [least, most] = std::minmax_element(past.cbegin(), past.cend());
     const QString unit = unitSymbol(Quantity::Distance, units);
-    QString span = fixedText(*least, kLengthDecimals);
-    if (const QString far = fixedText(*most, kLengthDecimals); far != span)
-        span += QStringLiteral(" to ") + far;
-    return QStringLiteral("* Sampled %1 %2 past its distance: the flight takes at most one "
-                          "sample a 1 ms step, and the ball was covering more than 1 %2 a step.")
-        .arg(span, unit);
+    const QString near = fixedText(*least, kLengthDecimals);
+    if (const QString far = fixedText(*most, kLengthDecimals); far != near)
+        return cardText(QT_TRANSLATE_NOOP("RangeCard",
+                            "* Sampled %1 to %2 %3 past its distance: the flight takes at most "
+                            "one sample a 1 ms step, and the ball was covering more than 1 %3 a "
+                            "step."))
+            .arg(near, far, unit);
+    return cardText(QT_TRANSLATE_NOOP("RangeCard",
+                        "* Sampled %1 %2 past its distance: the flight takes at most one sample "
+                        "a 1 ms step, and the ball was covering more than 1 %2 a step."))
+        .arg(near, unit);
 }
 
 } // namespace
@@ -118,15 +130,18 @@ Outcome<void> checkCardDistances(const CardDistances &distances, UnitSystem unit
     const QString unit = unitSymbol(Quantity::Distance, units);
     for (const int distance : { distances.from, distances.to, distances.step }) {
         if (distance < 1 || distance > kCardMaxDistance)
-            return Failure { QStringLiteral("distances are whole %1 from 1 to %2.")
+            return Failure { cardText(
+                QT_TRANSLATE_NOOP("RangeCard", "distances are whole %1 from 1 to %2."))
                                  .arg(unit)
                                  .arg(kCardMaxDistance) };
     }
     if (distances.to < distances.from)
-        return Failure { QStringLiteral("the last distance is before the first.") };
+        return Failure { cardText(
+            QT_TRANSLATE_NOOP("RangeCard", "the last distance is before the first.")) };
     const int rows = (distances.to - distances.from) / distances.step + 1;
     if (rows > kCardMaxRows)
-        return Failure { QStringLiteral("a card holds at most %1 rows; these distances give %2.")
+        return Failure { cardText(QT_TRANSLATE_NOOP("RangeCard",
+                                      "a card holds at most %1 rows; these distances give %2."))
                              .arg(kCardMaxRows)
                              .arg(rows) };
     return {};
@@ -150,10 +165,14 @@ Outcome<CardDistances> parseCardDistances(const QString &text, UnitSystem units)
 
 const EntryRule &clickRule(ClickUnit unit)
 {
-    static constexpr EntryRule moa { 0.01, 10, "Click is not a valid number",
-        "Click must be greater than 0.01 MOA", "Click must be less than 10 MOA" };
-    static constexpr EntryRule mil { 0.01, 10, "Click is not a valid number",
-        "Click must be greater than 0.01 mil", "Click must be less than 10 mil" };
+    static constexpr EntryRule moa { 0.01, 10,
+        QT_TRANSLATE_NOOP("RangeCard", "Click is not a valid number"),
+        QT_TRANSLATE_NOOP("RangeCard", "Click must be greater than 0.01 MOA"),
+        QT_TRANSLATE_NOOP("RangeCard", "Click must be less than 10 MOA"), "RangeCard" };
+    static constexpr EntryRule mil { 0.01, 10,
+        QT_TRANSLATE_NOOP("RangeCard", "Click is not a valid number"),
+        QT_TRANSLATE_NOOP("RangeCard", "Click must be greater than 0.01 mil"),
+        QT_TRANSLATE_NOOP("RangeCard", "Click must be less than 10 mil"), "RangeCard" };
     return unit == ClickUnit::Moa ? moa : mil;
 }
 
@@ -309,7 +328,9 @@ RangeCard makeRangeCard(
 {
     RangeCard card;
     card.units = units;
-    card.title = settings.loadName.isEmpty() ? QStringLiteral("Range Card") : settings.loadName;
+    card.title = settings.loadName.isEmpty()
+        ? cardText(QT_TRANSLATE_NOOP("RangeCard", "Range Card"))
+        : settings.loadName;
     card.date = settings.date.toString(Qt::ISODate);
     // Each value as its field shows it in the units.
     const auto shown = [&shot, units](Parameter parameter) {
@@ -319,36 +340,46 @@ RangeCard makeRangeCard(
     for (const ParameterField &field : parameterFields()) {
         if (field.takenBy == TakenBy::EveryModel && field.parameter != Parameter::AimDistance
             && field.parameter != Parameter::SightHeight && !isMeasuredAirValue(field.parameter))
-            values << QString::fromUtf8(legendFormat(field.parameter, units))
+            values << QCoreApplication::translate(
+                "Parameters", legendFormat(field.parameter, units))
                           .arg(shown(field.parameter));
     }
     card.facts << values.join(QStringLiteral(", "));
     // The measured air on a line of its own, as the pane has it.
     if (hasMeasuredAir(shot))
-        card.facts << QStringLiteral("Air: %1").arg(airDescription(shot, units));
+        card.facts << cardText(QT_TRANSLATE_NOOP("RangeCard", "Air: %1"))
+                          .arg(airDescription(shot, units, Wording::Reader));
     card.facts << modelFact(shot);
-    if (const QString stability = stabilityLine(shot, units); !stability.isEmpty())
+    if (const QString stability = stabilityLine(shot, units, Wording::Reader); !stability.isEmpty())
         card.facts << stability;
-    card.facts << QStringLiteral("Sighted in at %1 %2, the sight %3 %4 above the bore")
+    card.facts << cardText(
+        QT_TRANSLATE_NOOP("RangeCard", "Sighted in at %1 %2, the sight %3 %4 above the bore"))
                       .arg(shown(Parameter::AimDistance), unitSymbol(Quantity::Distance, units),
                           shown(Parameter::SightHeight), unitSymbol(Quantity::Length, units));
     if (settings.click)
-        card.facts << QStringLiteral("Clicks of %1").arg(clickText(*settings.click));
+        card.facts << cardText(QT_TRANSLATE_NOOP("RangeCard", "Clicks of %1"))
+                          .arg(clickText(*settings.click));
     if (shot.mDispersion)
         card.facts << hitFact(*shot.mDispersion, units);
     card.pointBlank = pointBlankSentences(shot, flight,
         analysePointBlank(shot, flight, storedZone(settings.zone, units),
             storedEnergy(settings.minimumEnergy, units)),
         settings.zone, settings.minimumEnergy, units);
-    card.corrections = QStringLiteral("Elevation: + dial up, \u2212 dial down. Windage: + dial "
-                                      "right, \u2212 dial left; the drift is downwind.");
-    if (shot.hasTwist())
-        card.corrections = QStringLiteral("Elevation: + dial up, \u2212 dial down. Windage: + "
-                                          "dial right, \u2212 dial left; the drift is downwind, "
-                                          "plus the spin drift to the %1.")
-                               .arg(twistHandName(shot.mTwistHand));
+    // Each hand's spin drift in a whole sentence of its own.
+    const char *corrections = !shot.hasTwist()
+        ? QT_TRANSLATE_NOOP("RangeCard",
+            "Elevation: + dial up, \u2212 dial down. Windage: + dial right, \u2212 dial left; "
+            "the drift is downwind.")
+        : shot.mTwistHand == TwistHand::Left
+        ? QT_TRANSLATE_NOOP("RangeCard",
+            "Elevation: + dial up, \u2212 dial down. Windage: + dial right, \u2212 dial left; "
+            "the drift is downwind, plus the spin drift to the left.")
+        : QT_TRANSLATE_NOOP("RangeCard",
+            "Elevation: + dial up, \u2212 dial down. Windage: + dial right, \u2212 dial left; "
+            "the drift is downwind, plus the spin drift to the right.");
+    card.corrections = cardText(corrections);
     if (!settings.notes.isEmpty())
-        card.notes = QStringLiteral("Notes: %1").arg(settings.notes);
+        card.notes = cardText(QT_TRANSLATE_NOOP("RangeCard", "Notes: %1")).arg(settings.notes);
     card.clicks = settings.click.has_value();
     card.hits = shot.mDispersion.has_value();
     card.rows = rangeCardRows(shot, flight, settings.distances, settings.click, units);

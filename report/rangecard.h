@@ -135,6 +135,7 @@ struct RangeCard {
 };
 
 // The shot's values and sentences are in the card's units, and its flight
-// sampled on their grid.
+// sampled on their grid; its words in the reader's language (context
+// "RangeCard"), English without a translator. The TSV's are never translated.
 RangeCard makeRangeCard(
     const Shot &shot, const Flight &flight, const CardSettings &settings, UnitSystem units);

@@ -18,6 +18,7 @@ Only the standard library is used; the script changes nothing it reads.
 
 from pathlib import Path
 import argparse
+import fnmatch
 import glob
 import json
 import os
@@ -37,13 +38,19 @@ SOURCES = [
     "model/quantity.cpp",
     "model/stability.cpp",
     "model/airsettings.cpp",
+    "model/hitfields.cpp",
     "report/pointblanksentences.cpp",
     "report/hitsentences.cpp",
     "report/rangecard.cpp",
     "card/*.cpp",
     "chart/*.cpp",
     "book/*.cpp",
+    "report/report.cpp",
 ]
+# Outside ui/ and app/ the code marks every text it translates
+# (QT_TRANSLATE_NOOP or QCoreApplication::translate); the other literals there
+# are vellaro-table's, the results table's and the files' words, names and keys.
+MARKED_ONLY = {pattern for pattern in SOURCES if not pattern.startswith(("ui/", "app/"))}
 DESKTOP = "packaging/io.github.vellaro.Vellaro.desktop"
 METAINFO = "packaging/io.github.vellaro.Vellaro.metainfo.xml"
 
@@ -157,6 +164,7 @@ CONTEXT_OF_FILE = {
     "model/quantity.cpp": "unit name in a sentence",
     "model/stability.cpp": "stability factor's word",
     "model/airsettings.cpp": "measured air's words",
+    "model/hitfields.cpp": "hit probability field's refusal",
     "report/pointblanksentences.cpp": "point-blank sentence",
     "report/hitsentences.cpp": "hit probability sentence",
     "report/rangecard.cpp": "range card's words",
@@ -171,6 +179,7 @@ CONTEXT_OF_FILE = {
     "book/loadbook.cpp": "load book refusal",
     "book/loadexchange.cpp": "import refusal (after \u201cholds no loads to import:\u201d)",
     "book/loadfilter.cpp": "load book refusal",
+    "report/report.cpp": "stability line of the card and the point-mass window",
 }
 
 ESCAPES = {"n": "\n", "t": "\t", "\\": "\\", '"': '"', "'": "'", "0": "\0", "r": "\r"}
@@ -264,6 +273,13 @@ def tokens(text):
         i += 1
 
 
+# Calls whose literal followed by a comma is a translation context, not a text.
+CONTEXT_CALLS = {"translate", "QT_TRANSLATE_NOOP", "worded"}
+# The contexts of the sentences made outside a widget (see README.md), which an
+# EntryRule also names as its last member.
+CONTEXTS = {"Parameters", "PointMassSettings", "AirSettings", "Quantity", "Stability",
+            "PointBlank", "RangeCard", "Chart", "DragFit", "LoadBook", "HitFields"}
+
 WRAPPERS = {"QStringLiteral", "QLatin1String", "QString", "fromUtf8", "tr", "translate",
             "QByteArray", "QT_TR_NOOP", "QT_TRANSLATE_NOOP"}
 
@@ -295,15 +311,16 @@ def literals(path, rel):
             direct = next((nm for nm in wrapped if nm not in WRAPPERS), "")
             inner = wrapped[0] if wrapped else ""
             translated = inner in ("tr", "translate")
-            # QCoreApplication::translate("Context", text) and
-            # QT_TRANSLATE_NOOP("Context", "text"): the first argument is the context.
-            if inner in ("translate", "QT_TRANSLATE_NOOP") and toks[start - 1][1] == "(" and \
-                    i + 1 < len(toks) and toks[i + 1][1] == ",":
+            # QCoreApplication::translate("Context", ...), QT_TRANSLATE_NOOP("Context", "text")
+            # and worded(wording, "Context", ...): the context is the first argument
+            # (worded's second), so translate(context, "text", nullptr, n) keeps its text.
+            first = toks[start - 1][1] == "(" or inner == "worded"
+            if inner in CONTEXT_CALLS and first and i + 1 < len(toks) and toks[i + 1][1] == ",":
                 prev = toks[i]
                 i += 1
                 continue
             yield {"text": text, "line": line, "call": direct, "inner": inner,
-                   "tr": translated}
+                   "tr": translated, "marked": inner in ("translate", "QT_TRANSLATE_NOOP")}
         prev = toks[i]
         i += 1
 
@@ -324,6 +341,13 @@ SKIP_IN_FILE = {
 
 def skipped(item, rel):
     text = item["text"]
+    if text in CONTEXTS:
+        return "a translation context"
+    # Marked for translation where it is made: a text, whatever it looks like.
+    if item.get("marked"):
+        return None
+    if any(fnmatch.fnmatch(rel, pattern) for pattern in MARKED_ONLY):
+        return "not marked for translation (files, vellaro-table, names)"
     if (rel, text) in SKIP_IN_FILE:
         return "a file's column word"
     if item["inner"] in SKIP_CALLS or (item["call"] in SKIP_CALLS and not item["tr"]):

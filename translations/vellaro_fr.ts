@@ -41,6 +41,25 @@
         </message>
     </context>
     <context>
+        <name>AirSettings</name>
+        <message>
+            <source>sea-level pressure %1</source>
+            <translation>pression au niveau de la mer %1</translation>
+        </message>
+        <message>
+            <source>station pressure %1</source>
+            <translation>pression station %1</translation>
+        </message>
+        <message>
+            <source>sea-level pressure %1 at %2, humidity %3 %, density %4, density altitude %5</source>
+            <translation>pression au niveau de la mer %1 à %2, humidité %3 %, masse volumique %4, altitude-densité %5</translation>
+        </message>
+        <message>
+            <source>station pressure %1, humidity %2 %, density %3, density altitude %4</source>
+            <translation>pression station %1, humidité %2 %, masse volumique %3, altitude-densité %4</translation>
+        </message>
+    </context>
+    <context>
         <name>AirWindow</name>
         <message>
             <source>Air</source>
@@ -77,6 +96,121 @@
         <message>
             <source>The temperature and altitude are the main window's. The air applies at the next FIRE!.</source>
             <translation>La température et l'altitude sont celles de la fenêtre principale. L'air s'applique au prochain FEU !.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Chart</name>
+        <message>
+            <source>Trajectory chart</source>
+            <translation>Graphique de trajectoire</translation>
+        </message>
+        <message>
+            <source>the name does not end in .png, .svg or .pdf</source>
+            <translation>le nom ne se termine pas par .png, .svg ou .pdf</translation>
+        </message>
+        <message>
+            <source>the image could not be encoded</source>
+            <translation>l'image n'a pas pu être encodée</translation>
+        </message>
+        <message>
+            <source>Path against the line of sight (%1)</source>
+            <translation>Trajectoire par rapport à la ligne de visée (%1)</translation>
+        </message>
+        <message>
+            <source>Wind drift (%1)</source>
+            <translation>Dérive due au vent (%1)</translation>
+        </message>
+        <message>
+            <source>Speed (%1)</source>
+            <translation>Vitesse (%1)</translation>
+        </message>
+        <message>
+            <source>Range (%1)</source>
+            <translation>Distance (%1)</translation>
+        </message>
+        <message>
+            <source>line of sight</source>
+            <translation>ligne de visée</translation>
+        </message>
+        <message>
+            <source>near zero %1</source>
+            <translation>premier zéro %1</translation>
+        </message>
+        <message>
+            <source>far zero %1</source>
+            <translation>second zéro %1</translation>
+        </message>
+        <message>
+            <source>standard air</source>
+            <translation>air standard</translation>
+        </message>
+        <message>
+            <source>point-mass model</source>
+            <translation>modèle à masse ponctuelle</translation>
+        </message>
+        <message>
+            <source>classic model</source>
+            <translation>modèle classique</translation>
+        </message>
+        <message>
+            <source>no twist</source>
+            <translation>sans pas</translation>
+        </message>
+        <message>
+            <source>sighted in at %1 for the shaded ±%2</source>
+            <translation>réglé à %1 pour la zone ombrée ±%2</translation>
+        </message>
+        <message>
+            <source>%1 (stalled)</source>
+            <translation>%1 (arrêtée)</translation>
+        </message>
+        <message>
+            <source>%1 (diverged)</source>
+            <translation>%1 (divergente)</translation>
+        </message>
+        <message>
+            <source>No shots fired yet.</source>
+            <translation>Aucun tir effectué pour l'instant.</translation>
+        </message>
+        <message>
+            <source>near zero at %1</source>
+            <translation>premier zéro à %1</translation>
+        </message>
+        <message>
+            <source>far zero at %1</source>
+            <translation>second zéro à %1</translation>
+        </message>
+        <message>
+            <source>does not cross the line of sight</source>
+            <translation>ne croise pas la ligne de visée</translation>
+        </message>
+        <message>
+            <source>highest %1 above the line of sight at %2</source>
+            <translation>point le plus haut %1 au-dessus de la ligne de visée à %2</translation>
+        </message>
+        <message>
+            <source>never above the line of sight</source>
+            <translation>jamais au-dessus de la ligne de visée</translation>
+        </message>
+        <message>
+            <source>drawn to %1</source>
+            <translation>tracé jusqu'à %1</translation>
+        </message>
+        <message>
+            <source>%1: %2.</source>
+            <translation>%1 : %2.</translation>
+        </message>
+        <message>
+            <source>Shaded: within ±%1 of the line of sight from %2 to %3.</source>
+            <translation>Zone ombrée : à ±%1 de la ligne de visée de %2 à %3.</translation>
+        </message>
+        <message>
+            <source>Shaded: within ±%1 of the line of sight from %2 to %3 when sighted in at %4 (the dashed path).</source>
+            <translation>Zone ombrée : à ±%1 de la ligne de visée de %2 à %3 une fois réglé à %4 (la trajectoire en tirets).</translation>
+        </message>
+        <message>
+            <source>%1: path %2, drift %3, %4</source>
+            <translation>%1 : trajectoire %2, dérive %3, %4</translation>
         </message>
     </context>
     <context>
@@ -147,6 +281,121 @@
         <message>
             <source>Save Image</source>
             <translation>Enregistrer l'image</translation>
+        </message>
+    </context>
+    <context>
+        <name>DragFit</name>
+        <message>
+            <source>The classic model has no drag to fit; choose the point-mass model.</source>
+            <translation>Le modèle classique n'a pas de traînée à ajuster ; choisissez le modèle à masse ponctuelle.</translation>
+        </message>
+        <message>
+            <source>A group's height fits the drag only past the sight-in distance (%1 %2).</source>
+            <translation>Une hauteur de groupement n'ajuste la traînée qu'au-delà de la distance de réglage (%1 %2).</translation>
+        </message>
+        <message>
+            <source>Speed is not a valid number</source>
+            <translation>La vitesse n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Speed must be greater than %1 ft/s</source>
+            <translation>La vitesse doit être supérieure à %1 ft/s</translation>
+        </message>
+        <message>
+            <source>Speed must be less than %1 ft/s</source>
+            <translation>La vitesse doit être inférieure à %1 ft/s</translation>
+        </message>
+        <message>
+            <source>Speed must be greater than %1 m/s</source>
+            <translation>La vitesse doit être supérieure à %1 m/s</translation>
+        </message>
+        <message>
+            <source>Speed must be less than %1 m/s</source>
+            <translation>La vitesse doit être inférieure à %1 m/s</translation>
+        </message>
+        <message>
+            <source>Path is not a valid number</source>
+            <translation>La hauteur de la trajectoire n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Path must be greater than %1 in.</source>
+            <translation>La hauteur de la trajectoire doit être supérieure à %1 in.</translation>
+        </message>
+        <message>
+            <source>Path must be less than %1 in.</source>
+            <translation>La hauteur de la trajectoire doit être inférieure à %1 in.</translation>
+        </message>
+        <message>
+            <source>Path must be greater than %1 cm.</source>
+            <translation>La hauteur de la trajectoire doit être supérieure à %1 cm.</translation>
+        </message>
+        <message>
+            <source>Path must be less than %1 cm.</source>
+            <translation>La hauteur de la trajectoire doit être inférieure à %1 cm.</translation>
+        </message>
+        <message>
+            <source>Distance is not a whole number of yards</source>
+            <translation>La distance n'est pas un nombre entier de yards</translation>
+        </message>
+        <message>
+            <source>Distance must be greater than 1 yd.</source>
+            <translation>La distance doit être supérieure à 1 yd.</translation>
+        </message>
+        <message>
+            <source>Distance must be less than 395 yd.</source>
+            <translation>La distance doit être inférieure à 395 yd.</translation>
+        </message>
+        <message>
+            <source>Distance is not a whole number of metres</source>
+            <translation>La distance n'est pas un nombre entier de mètres</translation>
+        </message>
+        <message>
+            <source>Distance must be greater than 1 m.</source>
+            <translation>La distance doit être supérieure à 1 m.</translation>
+        </message>
+        <message>
+            <source>Distance must be less than 395 m.</source>
+            <translation>La distance doit être inférieure à 395 m.</translation>
+        </message>
+        <message>
+            <source>form factor</source>
+            <translation>facteur de forme</translation>
+        </message>
+        <message>
+            <source>Form factor</source>
+            <translation>Facteur de forme</translation>
+        </message>
+        <message>
+            <source>No form factor from %1 to %2 carries the ball to %3.</source>
+            <translation>Aucun facteur de forme de %1 à %2 ne porte la balle jusqu'à %3.</translation>
+        </message>
+        <message>
+            <source>No form factor from %1 to %2 gives %3 %4 at %5; they give at most %6 %4.</source>
+            <translation>Aucun facteur de forme de %1 à %2 ne donne %3 %4 à %5 ; ils donnent au plus %6 %4.</translation>
+        </message>
+        <message>
+            <source>No form factor from %1 to %2 gives %3 %4 at %5; they give %6 to %7 %4.</source>
+            <translation>Aucun facteur de forme de %1 à %2 ne donne %3 %4 à %5 ; ils donnent de %6 à %7 %4.</translation>
+        </message>
+        <message>
+            <source>ballistic coefficient</source>
+            <translation>coefficient balistique</translation>
+        </message>
+        <message>
+            <source>Ballistic coefficient</source>
+            <translation>Coefficient balistique</translation>
+        </message>
+        <message>
+            <source>No ballistic coefficient from %1 to %2 carries the ball to %3.</source>
+            <translation>Aucun coefficient balistique de %1 à %2 ne porte la balle jusqu'à %3.</translation>
+        </message>
+        <message>
+            <source>No ballistic coefficient from %1 to %2 gives %3 %4 at %5; they give at most %6 %4.</source>
+            <translation>Aucun coefficient balistique de %1 à %2 ne donne %3 %4 à %5 ; ils donnent au plus %6 %4.</translation>
+        </message>
+        <message>
+            <source>No ballistic coefficient from %1 to %2 gives %3 %4 at %5; they give %6 to %7 %4.</source>
+            <translation>Aucun coefficient balistique de %1 à %2 ne donne %3 %4 à %5 ; ils donnent de %6 à %7 %4.</translation>
         </message>
     </context>
     <context>
@@ -582,6 +831,217 @@
         </message>
     </context>
     <context>
+        <name>LoadBook</name>
+        <message>
+            <source>it cannot be read: %1</source>
+            <translation>il ne peut pas être lu : %1</translation>
+        </message>
+        <message>
+            <source>it is not an SQLite database</source>
+            <translation>ce n'est pas une base de données SQLite</translation>
+        </message>
+        <message>
+            <source>it cannot be opened (%1)</source>
+            <translation>il ne peut pas être ouvert (%1)</translation>
+        </message>
+        <message>
+            <source>it is not a file</source>
+            <translation>ce n'est pas un fichier</translation>
+        </message>
+        <message>
+            <source>it does not exist</source>
+            <translation>il n'existe pas</translation>
+        </message>
+        <message>
+            <source>it is read-only</source>
+            <translation>il est en lecture seule</translation>
+        </message>
+        <message>
+            <source>its folder %1 cannot be made</source>
+            <translation>son dossier %1 ne peut pas être créé</translation>
+        </message>
+        <message>
+            <source>Qt's SQLite driver (QSQLITE) is not installed</source>
+            <translation>Le pilote SQLite de Qt (QSQLITE) n'est pas installé</translation>
+        </message>
+        <message>
+            <source>it is an SQLite database but not a load book</source>
+            <translation>c'est une base de données SQLite mais pas un carnet de charges</translation>
+        </message>
+        <message>
+            <source>it was written by a newer version of Vellaro (book format %1; this version reads format %2)</source>
+            <translation>il a été écrit par une version plus récente de Vellaro (format de carnet %1 ; cette version lit le format %2)</translation>
+        </message>
+        <message>
+            <source>it is a load book of an unknown format (book format %1, which no version of Vellaro writes)</source>
+            <translation>c'est un carnet de charges d'un format inconnu (format de carnet %1, qu'aucune version de Vellaro n'écrit)</translation>
+        </message>
+        <message>
+            <source>it is corrupt (a load book without its table of loads)</source>
+            <translation>il est endommagé (un carnet de charges sans sa table des charges)</translation>
+        </message>
+        <message>
+            <source>it is corrupt (its table of loads lacks the column '%1')</source>
+            <translation>il est endommagé (sa table des charges est dépourvue de la colonne « %1 »)</translation>
+        </message>
+        <message>
+            <source>it is corrupt (its table of loads lacks the columns '%1')</source>
+            <translation>il est endommagé (sa table des charges est dépourvue des colonnes « %1 »)</translation>
+        </message>
+        <message>
+            <source>it is corrupt (SQLite's check finds damaged pages)</source>
+            <translation>il est endommagé (la vérification de SQLite trouve des pages abîmées)</translation>
+        </message>
+        <message>
+            <source>it cannot be used (%1)</source>
+            <translation>il est inutilisable (%1)</translation>
+        </message>
+        <message>
+            <source>another program kept it busy for more than %1 s</source>
+            <translation>un autre programme l'a occupé plus de %1 s</translation>
+        </message>
+        <message>
+            <source>it is corrupt (%1)</source>
+            <translation>il est endommagé (%1)</translation>
+        </message>
+        <message>
+            <source>the disk is full</source>
+            <translation>le disque est plein</translation>
+        </message>
+        <message>
+            <source>it cannot be read or written (%1)</source>
+            <translation>il ne peut être ni lu ni écrit (%1)</translation>
+        </message>
+        <message>
+            <source>SQLite refused it (%1)</source>
+            <translation>SQLite l'a refusé (%1)</translation>
+        </message>
+        <message>
+            <source>the load '%1' has its %2 at %3, outside the accepted values, %4</source>
+            <translation>la charge « %1 » a pour %2 la valeur %3, hors des valeurs admises, %4</translation>
+        </message>
+        <message>
+            <source>a load needs a name</source>
+            <translation>une charge doit avoir un nom</translation>
+        </message>
+        <message>
+            <source>the name '%1…' is longer than %2 characters</source>
+            <translation>le nom « %1… » dépasse %2 caractères</translation>
+        </message>
+        <message>
+            <source>the name '%1' holds a control character (a tab or a line break, for instance)</source>
+            <translation>le nom « %1 » contient un caractère de contrôle (une tabulation ou un saut de ligne, par exemple)</translation>
+        </message>
+        <message>
+            <source>notes longer than %1 characters</source>
+            <translation>des notes de plus de %1 caractères</translation>
+        </message>
+        <message>
+            <source>the load '%1' has notes longer than %2 characters</source>
+            <translation>la charge « %1 » a des notes de plus de %2 caractères</translation>
+        </message>
+        <message>
+            <source>the load '%1' names no model</source>
+            <translation>la charge « %1 » n'indique aucun modèle</translation>
+        </message>
+        <message>
+            <source>the load '%1' is for a model this program does not have, '%2'</source>
+            <translation>la charge « %1 » est prévue pour un modèle que ce programme n'a pas : « %2 »</translation>
+        </message>
+        <message>
+            <source>the load '%1' names a drag table this program does not have, '%2'</source>
+            <translation>la charge « %1 » indique une table de traînée que ce programme n'a pas : « %2 »</translation>
+        </message>
+        <message>
+            <source>the load '%1' names a pressure source this program does not have, '%2'</source>
+            <translation>la charge '%1' indique une source de pression que ce programme ne connaît pas, '%2'</translation>
+        </message>
+        <message>
+            <source>the load '%1' names a twist hand this program does not have, '%2'</source>
+            <translation>la charge « %1 » indique un sens du pas que ce programme n'a pas : « %2 »</translation>
+        </message>
+        <message>
+            <source>it cannot be listed (no count of its loads)</source>
+            <translation>il ne peut pas être listé (pas de décompte de ses charges)</translation>
+        </message>
+        <message>
+            <source>load %1 of the list is not a JSON object</source>
+            <translation>la charge %1 de la liste n'est pas un objet JSON</translation>
+        </message>
+        <message>
+            <source>load %1 of the list has no name</source>
+            <translation>la charge %1 de la liste n'a pas de nom</translation>
+        </message>
+        <message>
+            <source>the load '%1' has no number for "%2"</source>
+            <translation>la charge « %1 » n'a pas de nombre pour "%2"</translation>
+        </message>
+        <message>
+            <source>the load '%1' has no text for "%2"</source>
+            <translation>la charge « %1 » n'a pas de texte pour "%2"</translation>
+        </message>
+        <message>
+            <source>the load '%1' has a model, form factor, notes or saved time of the wrong kind</source>
+            <translation>la charge « %1 » a un modèle, un facteur de forme, des notes ou une date d'enregistrement du mauvais type</translation>
+        </message>
+        <message>
+            <source>the load '%1' has a drag table of the wrong kind</source>
+            <translation>la charge « %1 » a une table de traînée du mauvais type</translation>
+        </message>
+        <message>
+            <source>the load '%1' has a pressure source of the wrong kind</source>
+            <translation>la charge '%1' a une source de pression du mauvais type</translation>
+        </message>
+        <message>
+            <source>the load '%1' has a twist hand of the wrong kind</source>
+            <translation>la charge « %1 » a un sens du pas du mauvais type</translation>
+        </message>
+        <message>
+            <source>the load '%1' has a saved time that is not a date and time in ISO 8601</source>
+            <translation>la charge « %1 » a une date d'enregistrement qui n'est pas une date et heure ISO 8601</translation>
+        </message>
+        <message>
+            <source>the load '%1' has a saved time outside the years 1 to 9999 in UTC</source>
+            <translation>la charge « %1 » a une date d'enregistrement hors des années 1 à 9999 en UTC</translation>
+        </message>
+        <message>
+            <source>it is not JSON (%1 at byte %2)</source>
+            <translation>ce n'est pas du JSON (%1 à l'octet %2)</translation>
+        </message>
+        <message>
+            <source>it is not JSON (half of a character, a lone surrogate, at byte %1)</source>
+            <translation>ce n'est pas du JSON (un demi-caractère, un substitut isolé, à l'octet %1)</translation>
+        </message>
+        <message>
+            <source>it is not a list of Vellaro loads (its "format" is not "%1")</source>
+            <translation>ce n'est pas une liste de charges Vellaro (son "format" n'est pas "%1")</translation>
+        </message>
+        <message>
+            <source>its "version" is not a version of the loads format</source>
+            <translation>sa "version" n'est pas une version du format des charges</translation>
+        </message>
+        <message>
+            <source>it was written by a newer version of Vellaro (loads format %1; this version reads format %2)</source>
+            <translation>il a été écrit par une version plus récente de Vellaro (format des charges %1 ; cette version lit le format %2)</translation>
+        </message>
+        <message>
+            <source>it has no list of "loads"</source>
+            <translation>il n'a pas de liste "loads"</translation>
+        </message>
+        <message>
+            <source>it has two loads named '%1'</source>
+            <translation>il a deux charges nommées « %1 »</translation>
+        </message>
+        <message>
+            <source>it cannot be listed (Qt's SQL driver is not SQLite's)</source>
+            <translation>il ne peut pas être listé (le pilote SQL de Qt n'est pas celui de SQLite)</translation>
+        </message>
+        <message>
+            <source>it cannot be listed (%1)</source>
+            <translation>il ne peut pas être listé (%1)</translation>
+        </message>
+    </context>
+    <context>
         <name>LoadListModel</name>
         <message>
             <source>Name</source>
@@ -754,6 +1214,680 @@ Les remplacer par celles importées, ignorer celles importées, ou garder les de
         </message>
     </context>
     <context>
+        <name>Parameters</name>
+        <message>
+            <source>caliber</source>
+            <translation>calibre</translation>
+        </message>
+        <message>
+            <source>Caliber:</source>
+            <translation>Calibre :</translation>
+        </message>
+        <message>
+            <source>Caliber, in inches</source>
+            <translation>Calibre, en pouces</translation>
+        </message>
+        <message>
+            <source>Caliber, in millimetres</source>
+            <translation>Calibre, en millimètres</translation>
+        </message>
+        <message>
+            <source>Caliber is not a valid number</source>
+            <translation>Le calibre n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Caliber must be greater than 0.05</source>
+            <translation>Le calibre doit être supérieur à 0.05</translation>
+        </message>
+        <message>
+            <source>Caliber must be less than 1.5</source>
+            <translation>Le calibre doit être inférieur à 1.5</translation>
+        </message>
+        <message>
+            <source>Caliber must be greater than %1 mm</source>
+            <translation>Le calibre doit être supérieur à %1 mm</translation>
+        </message>
+        <message>
+            <source>Caliber must be less than %1 mm</source>
+            <translation>Le calibre doit être inférieur à %1 mm</translation>
+        </message>
+        <message>
+            <source>weight</source>
+            <translation>poids</translation>
+        </message>
+        <message>
+            <source>Weight:</source>
+            <translation>Poids :</translation>
+        </message>
+        <message>
+            <source>Weight, in grains</source>
+            <translation>Poids, en grains</translation>
+        </message>
+        <message>
+            <source>Weight, in grams</source>
+            <translation>Poids, en grammes</translation>
+        </message>
+        <message>
+            <source>Weight is not a valid number</source>
+            <translation>Le poids n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Weight must be greater than 1 gr.</source>
+            <translation>Le poids doit être supérieur à 1 gr.</translation>
+        </message>
+        <message>
+            <source>Weight must be less than 7000 gr.</source>
+            <translation>Le poids doit être inférieur à 7000 gr.</translation>
+        </message>
+        <message>
+            <source>Weight must be greater than %1 g.</source>
+            <translation>Le poids doit être supérieur à %1 g.</translation>
+        </message>
+        <message>
+            <source>Weight must be less than %1 g.</source>
+            <translation>Le poids doit être inférieur à %1 g.</translation>
+        </message>
+        <message>
+            <source>velocity</source>
+            <translation>vitesse initiale</translation>
+        </message>
+        <message>
+            <source>Muzzle Velocity:</source>
+            <translation>Vitesse initiale :</translation>
+        </message>
+        <message>
+            <source>MV in fps</source>
+            <translation>V0 en fps</translation>
+        </message>
+        <message>
+            <source>MV in m/s</source>
+            <translation>V0 en m/s</translation>
+        </message>
+        <message>
+            <source>MV is not a valid number</source>
+            <translation>La V0 n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>MV must be greater than 100 fps</source>
+            <translation>La V0 doit être supérieure à 100 fps</translation>
+        </message>
+        <message>
+            <source>MV must be less than 4000 fps</source>
+            <translation>La V0 doit être inférieure à 4000 fps</translation>
+        </message>
+        <message>
+            <source>MV must be greater than %1 m/s</source>
+            <translation>La V0 doit être supérieure à %1 m/s</translation>
+        </message>
+        <message>
+            <source>MV must be less than %1 m/s</source>
+            <translation>La V0 doit être inférieure à %1 m/s</translation>
+        </message>
+        <message>
+            <source>sight height</source>
+            <translation>hauteur de visée</translation>
+        </message>
+        <message>
+            <source>Sight Height:</source>
+            <translation>Hauteur de visée :</translation>
+        </message>
+        <message>
+            <source>Top of front sight above bore center in inches</source>
+            <translation>Sommet du guidon au-dessus de l'axe du canon, en pouces</translation>
+        </message>
+        <message>
+            <source>Top of front sight above bore center in centimetres</source>
+            <translation>Sommet du guidon au-dessus de l'axe du canon, en centimètres</translation>
+        </message>
+        <message>
+            <source>sight %1 in</source>
+            <translation>hauteur de visée %1 in</translation>
+        </message>
+        <message>
+            <source>sight %1 cm</source>
+            <translation>hauteur de visée %1 cm</translation>
+        </message>
+        <message>
+            <source>Sight height is not a valid number</source>
+            <translation>La hauteur de visée n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Sight height must be greater than 0 in.</source>
+            <translation>La hauteur de visée doit être supérieure à 0 in.</translation>
+        </message>
+        <message>
+            <source>Sight height must be less than 12 in.</source>
+            <translation>La hauteur de visée doit être inférieure à 12 in.</translation>
+        </message>
+        <message>
+            <source>Sight height must be greater than %1 cm.</source>
+            <translation>La hauteur de visée doit être supérieure à %1 cm.</translation>
+        </message>
+        <message>
+            <source>Sight height must be less than %1 cm.</source>
+            <translation>La hauteur de visée doit être inférieure à %1 cm.</translation>
+        </message>
+        <message>
+            <source>sight distance</source>
+            <translation>distance de réglage</translation>
+        </message>
+        <message>
+            <source>Sighting Distance:</source>
+            <translation>Distance de réglage :</translation>
+        </message>
+        <message>
+            <source>Sight-in distance, in yards</source>
+            <translation>Distance de réglage, en yards</translation>
+        </message>
+        <message>
+            <source>Sight-in distance, in metres</source>
+            <translation>Distance de réglage, en mètres</translation>
+        </message>
+        <message>
+            <source>sight-in %1 yd</source>
+            <translation>réglé à %1 yd</translation>
+        </message>
+        <message>
+            <source>sight-in %1 m</source>
+            <translation>réglé à %1 m</translation>
+        </message>
+        <message>
+            <source>Aim point is not a valid number</source>
+            <translation>La distance de réglage n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Aim point must be greater than 5 yds.</source>
+            <translation>La distance de réglage doit être supérieure à 5 yds.</translation>
+        </message>
+        <message>
+            <source>Aim point must be less than 200 yds.</source>
+            <translation>La distance de réglage doit être inférieure à 200 yds.</translation>
+        </message>
+        <message>
+            <source>Aim point must be greater than %1 m.</source>
+            <translation>La distance de réglage doit être supérieure à %1 m.</translation>
+        </message>
+        <message>
+            <source>Aim point must be less than %1 m.</source>
+            <translation>La distance de réglage doit être inférieure à %1 m.</translation>
+        </message>
+        <message>
+            <source>wind</source>
+            <translation>vent latéral</translation>
+        </message>
+        <message>
+            <source>Cross Wind:</source>
+            <translation>Vent latéral :</translation>
+        </message>
+        <message>
+            <source>Cross wind in mph</source>
+            <translation>Vent latéral en mph</translation>
+        </message>
+        <message>
+            <source>Cross wind in m/s</source>
+            <translation>Vent latéral en m/s</translation>
+        </message>
+        <message>
+            <source>wind %1 mph</source>
+            <translation>vent %1 mph</translation>
+        </message>
+        <message>
+            <source>wind %1 m/s</source>
+            <translation>vent %1 m/s</translation>
+        </message>
+        <message>
+            <source>Wind is not a valid number</source>
+            <translation>Le vent n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Wind must be greater than 0</source>
+            <translation>Le vent doit être supérieur à 0</translation>
+        </message>
+        <message>
+            <source>Wind must be less than 60 mph</source>
+            <translation>Le vent doit être inférieur à 60 mph</translation>
+        </message>
+        <message>
+            <source>Wind must be greater than %1 m/s</source>
+            <translation>Le vent doit être supérieur à %1 m/s</translation>
+        </message>
+        <message>
+            <source>Wind must be less than %1 m/s</source>
+            <translation>Le vent doit être inférieur à %1 m/s</translation>
+        </message>
+        <message>
+            <source>altitude</source>
+            <translation>altitude</translation>
+        </message>
+        <message>
+            <source>Altitude:</source>
+            <translation>Altitude :</translation>
+        </message>
+        <message>
+            <source>temperature</source>
+            <translation>température</translation>
+        </message>
+        <message>
+            <source>Temperature:</source>
+            <translation>Température :</translation>
+        </message>
+        <message>
+            <source>Air temperature, in degrees Fahrenheit</source>
+            <translation>Température de l'air, en degrés Fahrenheit</translation>
+        </message>
+        <message>
+            <source>Air temperature, in degrees Celsius</source>
+            <translation>Température de l'air, en degrés Celsius</translation>
+        </message>
+        <message>
+            <source>Temperature is not a valid number</source>
+            <translation>La température n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Temp. must be greater than -10 deg.</source>
+            <translation>La temp. doit être supérieure à -10 deg.</translation>
+        </message>
+        <message>
+            <source>Temp. must be less than 120 deg.</source>
+            <translation>La temp. doit être inférieure à 120 deg.</translation>
+        </message>
+        <message>
+            <source>Temp. must be greater than %1 °C.</source>
+            <translation>La temp. doit être supérieure à %1 °C.</translation>
+        </message>
+        <message>
+            <source>Temp. must be less than %1 °C.</source>
+            <translation>La temp. doit être inférieure à %1 °C.</translation>
+        </message>
+        <message>
+            <source>pressure</source>
+            <translation>pression</translation>
+        </message>
+        <message>
+            <source>&amp;Pressure:</source>
+            <translation>&amp;Pression :</translation>
+        </message>
+        <message>
+            <source>Air pressure, in inches of mercury, %1</source>
+            <translation>Pression de l'air, en pouces de mercure, %1</translation>
+        </message>
+        <message>
+            <source>Air pressure, in hectopascals, %1</source>
+            <translation>Pression de l'air, en hectopascals, %1</translation>
+        </message>
+        <message>
+            <source>Pressure is not a valid number</source>
+            <translation>La pression n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Pressure must be greater than 15 inHg.</source>
+            <translation>La pression doit être supérieure à 15 inHg.</translation>
+        </message>
+        <message>
+            <source>Pressure must be less than 32.5 inHg.</source>
+            <translation>La pression doit être inférieure à 32.5 inHg.</translation>
+        </message>
+        <message>
+            <source>Pressure must be greater than %1 hPa.</source>
+            <translation>La pression doit être supérieure à %1 hPa.</translation>
+        </message>
+        <message>
+            <source>Pressure must be less than %1 hPa.</source>
+            <translation>La pression doit être inférieure à %1 hPa.</translation>
+        </message>
+        <message>
+            <source>humidity</source>
+            <translation>humidité</translation>
+        </message>
+        <message>
+            <source>&amp;Humidity:</source>
+            <translation>&amp;Humidité :</translation>
+        </message>
+        <message>
+            <source>Relative humidity, in percent, %1</source>
+            <translation>Humidité relative, en pour cent, %1</translation>
+        </message>
+        <message>
+            <source>humidity %1 %</source>
+            <translation>humidité %1 %</translation>
+        </message>
+        <message>
+            <source>Humidity is not a valid number</source>
+            <translation>L'humidité n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Humidity must be greater than 0 %.</source>
+            <translation>L'humidité doit être supérieure à 0 %.</translation>
+        </message>
+        <message>
+            <source>Humidity must be less than 100 %.</source>
+            <translation>L'humidité doit être inférieure à 100 %.</translation>
+        </message>
+        <message>
+            <source>form factor</source>
+            <translation>facteur de forme</translation>
+        </message>
+        <message>
+            <source>&amp;Form Factor:</source>
+            <translation>&amp;Facteur de forme :</translation>
+        </message>
+        <message>
+            <source>Scales the sphere's drag, %1</source>
+            <translation>Met à l'échelle la traînée de la sphère, %1</translation>
+        </message>
+        <message>
+            <source>form factor %1</source>
+            <translation>facteur de forme %1</translation>
+        </message>
+        <message>
+            <source>Form factor is not a valid number</source>
+            <translation>Le facteur de forme n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Form factor must be greater than 0.5</source>
+            <translation>Le facteur de forme doit être supérieur à 0.5</translation>
+        </message>
+        <message>
+            <source>Form factor must be less than 2</source>
+            <translation>Le facteur de forme doit être inférieur à 2</translation>
+        </message>
+        <message>
+            <source>ballistic coefficient</source>
+            <translation>coefficient balistique</translation>
+        </message>
+        <message>
+            <source>&amp;Ballistic Coefficient:</source>
+            <translation>&amp;Coefficient balistique :</translation>
+        </message>
+        <message>
+            <source>The bullet maker's G1 or G7 coefficient, %1</source>
+            <translation>Le coefficient G1 ou G7 du fabricant de la balle, %1</translation>
+        </message>
+        <message>
+            <source>BC %1</source>
+            <translation>CB %1</translation>
+        </message>
+        <message>
+            <source>Ballistic coefficient is not a valid number</source>
+            <translation>Le coefficient balistique n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Ballistic coefficient must be greater than 0.01</source>
+            <translation>Le coefficient balistique doit être supérieur à 0.01</translation>
+        </message>
+        <message>
+            <source>Ballistic coefficient must be less than 2</source>
+            <translation>Le coefficient balistique doit être inférieur à 2</translation>
+        </message>
+        <message>
+            <source>shooting angle</source>
+            <translation>angle de tir</translation>
+        </message>
+        <message>
+            <source>Shooting &amp;Angle:</source>
+            <translation>&amp;Angle de tir :</translation>
+        </message>
+        <message>
+            <source>Degrees up (positive) or down (negative), %1; sighted in on level ground</source>
+            <translation>Degrés vers le haut (positif) ou le bas (négatif), %1 ; réglé sur terrain plat</translation>
+        </message>
+        <message>
+            <source>angle %1°</source>
+            <translation>angle %1°</translation>
+        </message>
+        <message>
+            <source>Shooting angle is not a valid number</source>
+            <translation>L'angle de tir n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Shooting angle must be greater than -60 deg.</source>
+            <translation>L'angle de tir doit être supérieur à -60 deg.</translation>
+        </message>
+        <message>
+            <source>Shooting angle must be less than 60 deg.</source>
+            <translation>L'angle de tir doit être inférieur à 60 deg.</translation>
+        </message>
+        <message>
+            <source>wind direction</source>
+            <translation>direction du vent</translation>
+        </message>
+        <message>
+            <source>&amp;Wind From:</source>
+            <translation>&amp;Vent venant de :</translation>
+        </message>
+        <message>
+            <source>Where the wind blows from, clockwise from the target, %1</source>
+            <translation>D'où souffle le vent, dans le sens horaire depuis la cible, %1</translation>
+        </message>
+        <message>
+            <source>wind from %1°</source>
+            <translation>vent de %1°</translation>
+        </message>
+        <message>
+            <source>Wind direction is not a valid number</source>
+            <translation>La direction du vent n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Wind direction must be greater than 0 deg.</source>
+            <translation>La direction du vent doit être supérieure à 0 deg.</translation>
+        </message>
+        <message>
+            <source>Wind direction must be less than 359.9 deg.</source>
+            <translation>La direction du vent doit être inférieure à 359.9 deg.</translation>
+        </message>
+        <message>
+            <source>bullet length</source>
+            <translation>longueur de la balle</translation>
+        </message>
+        <message>
+            <source>Bullet &amp;Length:</source>
+            <translation>&amp;Longueur de la balle :</translation>
+        </message>
+        <message>
+            <source>The bullet's length in inches, %1; with the twist, its stability and spin drift</source>
+            <translation>La longueur de la balle en pouces, %1 ; avec le pas, sa stabilité et sa dérive gyroscopique</translation>
+        </message>
+        <message>
+            <source>The bullet's length in millimetres, %1; with the twist, its stability and spin drift</source>
+            <translation>La longueur de la balle en millimètres, %1 ; avec le pas, sa stabilité et sa dérive gyroscopique</translation>
+        </message>
+        <message>
+            <source>%1 in long</source>
+            <translation>%1 in de long</translation>
+        </message>
+        <message>
+            <source>%1 mm long</source>
+            <translation>%1 mm de long</translation>
+        </message>
+        <message>
+            <source>Bullet length is not a valid number</source>
+            <translation>La longueur de la balle n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Bullet length must be greater than 0.1 in.</source>
+            <translation>La longueur de la balle doit être supérieure à 0.1 in.</translation>
+        </message>
+        <message>
+            <source>Bullet length must be less than 3 in.</source>
+            <translation>La longueur de la balle doit être inférieure à 3 in.</translation>
+        </message>
+        <message>
+            <source>Bullet length must be greater than %1 mm.</source>
+            <translation>La longueur de la balle doit être supérieure à %1 mm.</translation>
+        </message>
+        <message>
+            <source>Bullet length must be less than %1 mm.</source>
+            <translation>La longueur de la balle doit être inférieure à %1 mm.</translation>
+        </message>
+        <message>
+            <source>twist</source>
+            <translation>pas</translation>
+        </message>
+        <message>
+            <source>Twi&amp;st, One Turn In:</source>
+            <translation>Pa&amp;s, un tour en :</translation>
+        </message>
+        <message>
+            <source>The rifling's twist, one turn in so many inches, %1</source>
+            <translation>Le pas des rayures, un tour en tant de pouces, %1</translation>
+        </message>
+        <message>
+            <source>The rifling's twist, one turn in so many millimetres, %1</source>
+            <translation>Le pas des rayures, un tour en tant de millimètres, %1</translation>
+        </message>
+        <message>
+            <source>1:%1 in twist</source>
+            <translation>pas de 1:%1 in</translation>
+        </message>
+        <message>
+            <source>1:%1 mm twist</source>
+            <translation>pas de 1:%1 mm</translation>
+        </message>
+        <message>
+            <source>Twist is not a valid number</source>
+            <translation>Le pas n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Twist must be greater than 3 in.</source>
+            <translation>Le pas doit être supérieur à 3 in.</translation>
+        </message>
+        <message>
+            <source>Twist must be less than 200 in.</source>
+            <translation>Le pas doit être inférieur à 200 in.</translation>
+        </message>
+        <message>
+            <source>Twist must be greater than %1 mm.</source>
+            <translation>Le pas doit être supérieur à %1 mm.</translation>
+        </message>
+        <message>
+            <source>Twist must be less than %1 mm.</source>
+            <translation>Le pas doit être inférieur à %1 mm.</translation>
+        </message>
+        <message>
+            <source>Altitude must be one of %1 ft.</source>
+            <translation>L'altitude doit être l'une des valeurs %1 ft.</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <translation>de %1 à %2</translation>
+        </message>
+        <message>
+            <source>Vital zone is not a valid number</source>
+            <translation>La zone vitale n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Vital zone must be greater than 1 in.</source>
+            <translation>La zone vitale doit être supérieure à 1 in.</translation>
+        </message>
+        <message>
+            <source>Vital zone must be less than 48 in.</source>
+            <translation>La zone vitale doit être inférieure à 48 in.</translation>
+        </message>
+        <message>
+            <source>Minimum energy is not a valid number</source>
+            <translation>L'énergie minimale n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Minimum energy must be 0 ft·lb (no floor) or more.</source>
+            <translation>L'énergie minimale doit être de 0 ft·lb (aucun plancher) ou plus.</translation>
+        </message>
+        <message>
+            <source>Minimum energy must be less than 10000 ft·lb.</source>
+            <translation>L'énergie minimale doit être inférieure à 10000 ft·lb.</translation>
+        </message>
+        <message>
+            <source>Altitude must be one of %1 %2.</source>
+            <translation>L'altitude doit être l'une des valeurs %1 %2.</translation>
+        </message>
+        <message>
+            <source>Vital zone must be greater than 2.5 cm.</source>
+            <translation>La zone vitale doit être supérieure à 2.5 cm.</translation>
+        </message>
+        <message>
+            <source>Vital zone must be less than 121.9 cm.</source>
+            <translation>La zone vitale doit être inférieure à 121.9 cm.</translation>
+        </message>
+        <message>
+            <source>Minimum energy must be greater than 0 J.</source>
+            <translation>L'énergie minimale doit être supérieure à 0 J.</translation>
+        </message>
+        <message>
+            <source>Minimum energy must be less than 13558 J.</source>
+            <translation>L'énergie minimale doit être inférieure à 13558 J.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PointBlank</name>
+        <message>
+            <source>on the aim at %1, its highest</source>
+            <translation>sur le point visé à %1, le point le plus haut</translation>
+        </message>
+        <message>
+            <source>on the aim at %1</source>
+            <translation>sur le point visé à %1</translation>
+        </message>
+        <message>
+            <source>%1 %2 high at %3, its highest</source>
+            <translation>%1 %2 au-dessus à %3, le point le plus haut</translation>
+        </message>
+        <message>
+            <source>%1 %2 high at %3</source>
+            <translation>%1 %2 au-dessus à %3</translation>
+        </message>
+        <message>
+            <source>%1 %2 low at %3, its highest</source>
+            <translation>%1 %2 en dessous à %3, le point le plus haut</translation>
+        </message>
+        <message>
+            <source>%1 %2 low at %3</source>
+            <translation>%1 %2 en dessous à %3</translation>
+        </message>
+        <message>
+            <source>Sight in at %1: %2. The ball stays within %3 of the aim from the muzzle to %4.</source>
+            <translation>Régler à %1 : %2. La balle reste à %3 du point visé de la bouche à %4.</translation>
+        </message>
+        <message>
+            <source>Sight in at %1: %2. The ball stays within %3 of the aim from %4 to %5.</source>
+            <translation>Régler à %1 : %2. La balle reste à %3 du point visé de %4 à %5.</translation>
+        </message>
+        <message>
+            <source>No minimum energy is asked for.</source>
+            <translation>Aucune énergie minimale n'est demandée.</translation>
+        </message>
+        <message>
+            <source>It leaves the muzzle with %1, less than %2.</source>
+            <translation>Elle quitte la bouche avec %1, moins que %2.</translation>
+        </message>
+        <message>
+            <source>It keeps %1 to %2, the end of its flight.</source>
+            <translation>Elle garde %1 jusqu'à %2, la fin de son vol.</translation>
+        </message>
+        <message>
+            <source>It keeps %1 to %2.</source>
+            <translation>Elle garde %1 jusqu'à %2.</translation>
+        </message>
+        <message>
+            <source>The ball does not fly a metre, so there is no sight-in to find.</source>
+            <translation>La balle ne vole même pas un mètre, il n'y a donc pas de réglage à trouver.</translation>
+        </message>
+        <message>
+            <source>The ball does not fly a yard, so there is no sight-in to find.</source>
+            <translation>La balle ne vole même pas un yard, il n'y a donc pas de réglage à trouver.</translation>
+        </message>
+        <message>
+            <source>No sight-in keeps the ball within %1 of the aim.</source>
+            <translation>Aucun réglage ne garde la balle à %1 du point visé.</translation>
+        </message>
+        <message>
+            <source>Effective range: %1.</source>
+            <translation>Portée efficace : %1.</translation>
+        </message>
+        <message>
+            <source>Effective range: none.</source>
+            <translation>Portée efficace : aucune.</translation>
+        </message>
+    </context>
+    <context>
         <name>PointBlankWindow</name>
         <message>
             <source>Point-Blank Range</source>
@@ -798,6 +1932,41 @@ Les remplacer par celles importées, ignorer celles importées, ou garder les de
         <message>
             <source>Least energy the ball must keep, in foot-pounds; 0 for none</source>
             <translation>Énergie minimale que la balle doit conserver, en pieds-livres ; 0 pour aucune</translation>
+        </message>
+    </context>
+    <context>
+        <name>PointMassSettings</name>
+        <message>
+            <source>%1, BC %2</source>
+            <translation>%1, CB %2</translation>
+        </message>
+        <message>
+            <source>standard sphere, form factor %1</source>
+            <translation>sphère standard, facteur de forme %1</translation>
+        </message>
+        <message>
+            <source>standard sphere</source>
+            <translation>sphère standard</translation>
+        </message>
+        <message>
+            <source>level</source>
+            <translation>à plat</translation>
+        </message>
+        <message>
+            <source>%1° uphill</source>
+            <translation>%1° en montée</translation>
+        </message>
+        <message>
+            <source>%1° downhill</source>
+            <translation>%1° en descente</translation>
+        </message>
+        <message>
+            <source>wind from %1</source>
+            <translation>vent de %1</translation>
+        </message>
+        <message>
+            <source>%1 o'clock</source>
+            <translation>%1 h</translation>
         </message>
     </context>
     <context>
@@ -896,7 +2065,190 @@ Les remplacer par celles importées, ignorer celles importées, ou garder les de
         </message>
     </context>
     <context>
+        <name>Quantity</name>
+        <message>
+            <source>inches</source>
+            <translation>pouces</translation>
+        </message>
+        <message>
+            <source>an inch</source>
+            <translation>un pouce</translation>
+        </message>
+        <message>
+            <source>millimetres</source>
+            <translation>millimètres</translation>
+        </message>
+        <message>
+            <source>a millimetre</source>
+            <translation>un millimètre</translation>
+        </message>
+        <message>
+            <source>centimetres</source>
+            <translation>centimètres</translation>
+        </message>
+        <message>
+            <source>a centimetre</source>
+            <translation>un centimètre</translation>
+        </message>
+        <message>
+            <source>yards</source>
+            <translation>yards</translation>
+        </message>
+        <message>
+            <source>a yard</source>
+            <translation>un yard</translation>
+        </message>
+        <message>
+            <source>metres</source>
+            <translation>mètres</translation>
+        </message>
+        <message>
+            <source>a metre</source>
+            <translation>un mètre</translation>
+        </message>
+        <message>
+            <source>feet per second</source>
+            <translation>pieds par seconde</translation>
+        </message>
+        <message>
+            <source>a foot per second</source>
+            <translation>un pied par seconde</translation>
+        </message>
+        <message>
+            <source>metres per second</source>
+            <translation>mètres par seconde</translation>
+        </message>
+        <message>
+            <source>a metre per second</source>
+            <translation>un mètre par seconde</translation>
+        </message>
+        <message>
+            <source>miles per hour</source>
+            <translation>miles par heure</translation>
+        </message>
+        <message>
+            <source>a mile per hour</source>
+            <translation>un mile par heure</translation>
+        </message>
+        <message>
+            <source>grains</source>
+            <translation>grains</translation>
+        </message>
+        <message>
+            <source>a grain</source>
+            <translation>un grain</translation>
+        </message>
+        <message>
+            <source>grams</source>
+            <translation>grammes</translation>
+        </message>
+        <message>
+            <source>a gram</source>
+            <translation>un gramme</translation>
+        </message>
+        <message>
+            <source>foot-pounds</source>
+            <translation>pieds-livres</translation>
+        </message>
+        <message>
+            <source>a foot-pound</source>
+            <translation>un pied-livre</translation>
+        </message>
+        <message>
+            <source>joules</source>
+            <translation>joules</translation>
+        </message>
+        <message>
+            <source>a joule</source>
+            <translation>un joule</translation>
+        </message>
+        <message>
+            <source>pounds</source>
+            <translation>livres</translation>
+        </message>
+        <message>
+            <source>a pound</source>
+            <translation>une livre</translation>
+        </message>
+        <message>
+            <source>newtons</source>
+            <translation>newtons</translation>
+        </message>
+        <message>
+            <source>a newton</source>
+            <translation>un newton</translation>
+        </message>
+        <message>
+            <source>degrees F</source>
+            <translation>degrés F</translation>
+        </message>
+        <message>
+            <source>a degree F</source>
+            <translation>un degré F</translation>
+        </message>
+        <message>
+            <source>degrees C</source>
+            <translation>degrés C</translation>
+        </message>
+        <message>
+            <source>a degree C</source>
+            <translation>un degré C</translation>
+        </message>
+        <message>
+            <source>feet</source>
+            <translation>pieds</translation>
+        </message>
+        <message>
+            <source>a foot</source>
+            <translation>un pied</translation>
+        </message>
+        <message>
+            <source>inches of mercury</source>
+            <translation>pouces de mercure</translation>
+        </message>
+        <message>
+            <source>an inch of mercury</source>
+            <translation>un pouce de mercure</translation>
+        </message>
+        <message>
+            <source>hectopascals</source>
+            <translation>hectopascals</translation>
+        </message>
+        <message>
+            <source>a hectopascal</source>
+            <translation>un hectopascal</translation>
+        </message>
+        <message>
+            <source>degrees</source>
+            <translation>degrés</translation>
+        </message>
+        <message>
+            <source>a degree</source>
+            <translation>un degré</translation>
+        </message>
+        <message>
+            <source>percent</source>
+            <translation>pour cent</translation>
+        </message>
+        <message>
+            <source>a percent</source>
+            <translation>un pour cent</translation>
+        </message>
+    </context>
+    <context>
         <name>RangeCard</name>
+        <message>
+            <source>Classic model</source>
+            <translation>Modèle classique</translation>
+        </message>
+        <message>
+            <source>Point-mass model (standard sphere), form factor %1</source>
+            <translation>Modèle à masse ponctuelle (sphère standard), facteur de forme %1</translation>
+        </message>
+        <message>
+            <source>Point-mass model (%1)</source>
+            <translation>Modèle à masse ponctuelle (%1)</translation>
+        </message>
         <message>
             <source>Hit %: shots in a zone of %1; a group of %2 at 100 %3, velocity SD %4, wind SD %5, range SD %6; held for the judged range</source>
             <translation>Touches % : tirs dans une zone de %1 ; groupement de %2 à 100 %3, écart type de vitesse %4, de vent %5, de distance %6 ; visée corrigée selon la distance estimée</translation>
@@ -906,8 +2258,132 @@ Les remplacer par celles importées, ignorer celles importées, ou garder les de
             <translation>Touches % : tirs dans une zone de %1 ; groupement de %2 à 100 %3, écart type de vitesse %4, de vent %5 ; visée au centre</translation>
         </message>
         <message>
+            <source>* Sampled %1 to %2 %3 past its distance: the flight takes at most one sample a 1 ms step, and the ball was covering more than 1 %3 a step.</source>
+            <translation>* Relevé de %1 à %2 %3 au-delà de sa distance : le calcul relève au plus un point par pas de 1 ms, et la balle parcourait plus de 1 %3 par pas.</translation>
+        </message>
+        <message>
+            <source>* Sampled %1 %2 past its distance: the flight takes at most one sample a 1 ms step, and the ball was covering more than 1 %2 a step.</source>
+            <translation>* Relevé %1 %2 au-delà de sa distance : le calcul relève au plus un point par pas de 1 ms, et la balle parcourait plus de 1 %2 par pas.</translation>
+        </message>
+        <message>
+            <source>distances are whole %1 from 1 to %2.</source>
+            <translation>les distances sont des nombres entiers de %1, de 1 à %2.</translation>
+        </message>
+        <message>
+            <source>the last distance is before the first.</source>
+            <translation>la dernière distance précède la première.</translation>
+        </message>
+        <message>
+            <source>a card holds at most %1 rows; these distances give %2.</source>
+            <translation>une fiche contient au plus %1 lignes ; ces distances en donnent %2.</translation>
+        </message>
+        <message>
+            <source>Click is not a valid number</source>
+            <translation>Le clic n'est pas un nombre valide</translation>
+        </message>
+        <message>
+            <source>Click must be greater than 0.01 MOA</source>
+            <translation>Le clic doit être supérieur à 0.01 MOA</translation>
+        </message>
+        <message>
+            <source>Click must be less than 10 MOA</source>
+            <translation>Le clic doit être inférieur à 10 MOA</translation>
+        </message>
+        <message>
+            <source>Click must be greater than 0.01 mil</source>
+            <translation>Le clic doit être supérieur à 0.01 mil</translation>
+        </message>
+        <message>
+            <source>Click must be less than 10 mil</source>
+            <translation>Le clic doit être inférieur à 10 mil</translation>
+        </message>
+        <message>
+            <source>Range Card</source>
+            <translation>Fiche de tir</translation>
+        </message>
+        <message>
+            <source>Air: %1</source>
+            <translation>Air : %1</translation>
+        </message>
+        <message>
+            <source>Sighted in at %1 %2, the sight %3 %4 above the bore</source>
+            <translation>Réglé à %1 %2, visée à %3 %4 au-dessus de l'axe du canon</translation>
+        </message>
+        <message>
+            <source>Clicks of %1</source>
+            <translation>Clics de %1</translation>
+        </message>
+        <message>
+            <source>Elevation: + dial up, − dial down. Windage: + dial right, − dial left; the drift is downwind.</source>
+            <translation>Hausse : + corriger vers le haut, − vers le bas. Latéral : + corriger à droite, − à gauche ; la dérive va dans le sens du vent.</translation>
+        </message>
+        <message>
+            <source>Elevation: + dial up, − dial down. Windage: + dial right, − dial left; the drift is downwind, plus the spin drift to the left.</source>
+            <translation>Hausse : + corriger vers le haut, − vers le bas. Latéral : + corriger à droite, − à gauche ; la dérive va dans le sens du vent, plus la dérive gyroscopique vers la gauche.</translation>
+        </message>
+        <message>
+            <source>Elevation: + dial up, − dial down. Windage: + dial right, − dial left; the drift is downwind, plus the spin drift to the right.</source>
+            <translation>Hausse : + corriger vers le haut, − vers le bas. Latéral : + corriger à droite, − à gauche ; la dérive va dans le sens du vent, plus la dérive gyroscopique vers la droite.</translation>
+        </message>
+        <message>
+            <source>Notes: %1</source>
+            <translation>Notes : %1</translation>
+        </message>
+        <message>
+            <source>Range</source>
+            <translation>Dist.</translation>
+        </message>
+        <message>
+            <source>Path</source>
+            <translation>Traj.</translation>
+        </message>
+        <message>
+            <source>Elev.</source>
+            <translation>Hausse</translation>
+        </message>
+        <message>
+            <source>clicks</source>
+            <translation>clics</translation>
+        </message>
+        <message>
+            <source>Drift</source>
+            <translation>Dérive</translation>
+        </message>
+        <message>
+            <source>Wind.</source>
+            <translation>Lat.</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Vitesse</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Énergie</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Temps</translation>
+        </message>
+        <message>
             <source>Hit %</source>
             <translation>Touches %</translation>
+        </message>
+        <message>
+            <source>(The notes are shortened to leave room for the rows.)</source>
+            <translation>(Les notes sont raccourcies pour laisser de la place aux lignes.)</translation>
+        </message>
+        <message>
+            <source>Range card</source>
+            <translation>Fiche de tir</translation>
+        </message>
+        <message>
+            <source>the name does not end in .pdf, .svg, .png or .tsv</source>
+            <translation>le nom ne se termine pas par .pdf, .svg, .png ou .tsv</translation>
+        </message>
+        <message>
+            <source>the image could not be encoded</source>
+            <translation>l'image n'a pas pu être encodée</translation>
         </message>
     </context>
     <context>
@@ -1000,6 +2476,33 @@ Les remplacer par celles importées, ignorer celles importées, ou garder les de
         <message>
             <source>Sea Level</source>
             <translation>Niveau de la mer</translation>
+        </message>
+    </context>
+    <context>
+        <name>Stability</name>
+        <message>
+            <source>unstable</source>
+            <translation>instable</translation>
+        </message>
+        <message>
+            <source>marginal</source>
+            <translation>limite</translation>
+        </message>
+        <message>
+            <source>stable</source>
+            <translation>stable</translation>
+        </message>
+        <message>
+            <source>1:%1 %2 left-hand twist</source>
+            <translation>pas de 1:%1 %2 à gauche</translation>
+        </message>
+        <message>
+            <source>1:%1 %2 right-hand twist</source>
+            <translation>pas de 1:%1 %2 à droite</translation>
+        </message>
+        <message>
+            <source>Stability %1 (%2) in a %3; 1:%4 or faster gives 1.5</source>
+            <translation>Stabilité %1 (%2) avec un %3 ; 1:%4 ou plus rapide donne 1.5</translation>
         </message>
     </context>
     <context>

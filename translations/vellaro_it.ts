@@ -41,6 +41,25 @@
         </message>
     </context>
     <context>
+        <name>AirSettings</name>
+        <message>
+            <source>sea-level pressure %1</source>
+            <translation>pressione al livello del mare %1</translation>
+        </message>
+        <message>
+            <source>station pressure %1</source>
+            <translation>pressione della stazione %1</translation>
+        </message>
+        <message>
+            <source>sea-level pressure %1 at %2, humidity %3 %, density %4, density altitude %5</source>
+            <translation>pressione al livello del mare %1 a %2, umidità %3 %, densità %4, altitudine di densità %5</translation>
+        </message>
+        <message>
+            <source>station pressure %1, humidity %2 %, density %3, density altitude %4</source>
+            <translation>pressione della stazione %1, umidità %2 %, densità %3, altitudine di densità %4</translation>
+        </message>
+    </context>
+    <context>
         <name>AirWindow</name>
         <message>
             <source>Air</source>
@@ -77,6 +96,121 @@
         <message>
             <source>The temperature and altitude are the main window's. The air applies at the next FIRE!.</source>
             <translation>Temperatura e altitudine sono quelle della finestra principale. L'aria vale dal prossimo FUOCO!.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Chart</name>
+        <message>
+            <source>Trajectory chart</source>
+            <translation>Grafico della traiettoria</translation>
+        </message>
+        <message>
+            <source>the name does not end in .png, .svg or .pdf</source>
+            <translation>il nome non termina con .png, .svg o .pdf</translation>
+        </message>
+        <message>
+            <source>the image could not be encoded</source>
+            <translation>non è stato possibile codificare l'immagine</translation>
+        </message>
+        <message>
+            <source>Path against the line of sight (%1)</source>
+            <translation>Traiettoria rispetto alla linea di mira (%1)</translation>
+        </message>
+        <message>
+            <source>Wind drift (%1)</source>
+            <translation>Deriva del vento (%1)</translation>
+        </message>
+        <message>
+            <source>Speed (%1)</source>
+            <translation>Velocità (%1)</translation>
+        </message>
+        <message>
+            <source>Range (%1)</source>
+            <translation>Distanza (%1)</translation>
+        </message>
+        <message>
+            <source>line of sight</source>
+            <translation>linea di mira</translation>
+        </message>
+        <message>
+            <source>near zero %1</source>
+            <translation>primo zero %1</translation>
+        </message>
+        <message>
+            <source>far zero %1</source>
+            <translation>secondo zero %1</translation>
+        </message>
+        <message>
+            <source>standard air</source>
+            <translation>aria standard</translation>
+        </message>
+        <message>
+            <source>point-mass model</source>
+            <translation>modello a massa puntiforme</translation>
+        </message>
+        <message>
+            <source>classic model</source>
+            <translation>modello classico</translation>
+        </message>
+        <message>
+            <source>no twist</source>
+            <translation>senza passo</translation>
+        </message>
+        <message>
+            <source>sighted in at %1 for the shaded ±%2</source>
+            <translation>azzerato a %1 per la fascia ombreggiata ±%2</translation>
+        </message>
+        <message>
+            <source>%1 (stalled)</source>
+            <translation>%1 (fermata)</translation>
+        </message>
+        <message>
+            <source>%1 (diverged)</source>
+            <translation>%1 (divergente)</translation>
+        </message>
+        <message>
+            <source>No shots fired yet.</source>
+            <translation>Nessun colpo ancora sparato.</translation>
+        </message>
+        <message>
+            <source>near zero at %1</source>
+            <translation>primo zero a %1</translation>
+        </message>
+        <message>
+            <source>far zero at %1</source>
+            <translation>secondo zero a %1</translation>
+        </message>
+        <message>
+            <source>does not cross the line of sight</source>
+            <translation>non incrocia la linea di mira</translation>
+        </message>
+        <message>
+            <source>highest %1 above the line of sight at %2</source>
+            <translation>punto più alto %1 sopra la linea di mira a %2</translation>
+        </message>
+        <message>
+            <source>never above the line of sight</source>
+            <translation>mai sopra la linea di mira</translation>
+        </message>
+        <message>
+            <source>drawn to %1</source>
+            <translation>tracciato fino a %1</translation>
+        </message>
+        <message>
+            <source>%1: %2.</source>
+            <translation>%1: %2.</translation>
+        </message>
+        <message>
+            <source>Shaded: within ±%1 of the line of sight from %2 to %3.</source>
+            <translation>In ombra: entro ±%1 dalla linea di mira da %2 a %3.</translation>
+        </message>
+        <message>
+            <source>Shaded: within ±%1 of the line of sight from %2 to %3 when sighted in at %4 (the dashed path).</source>
+            <translation>In ombra: entro ±%1 dalla linea di mira da %2 a %3 se azzerato a %4 (la traiettoria tratteggiata).</translation>
+        </message>
+        <message>
+            <source>%1: path %2, drift %3, %4</source>
+            <translation>%1: traiettoria %2, deriva %3, %4</translation>
         </message>
     </context>
     <context>
@@ -147,6 +281,121 @@
         <message>
             <source>Save Image</source>
             <translation>Salva immagine</translation>
+        </message>
+    </context>
+    <context>
+        <name>DragFit</name>
+        <message>
+            <source>The classic model has no drag to fit; choose the point-mass model.</source>
+            <translation>Il modello classico non ha una resistenza da adattare; scegli il modello a massa puntiforme.</translation>
+        </message>
+        <message>
+            <source>A group's height fits the drag only past the sight-in distance (%1 %2).</source>
+            <translation>Un'altezza della rosata adatta la resistenza solo oltre la distanza di azzeramento (%1 %2).</translation>
+        </message>
+        <message>
+            <source>Speed is not a valid number</source>
+            <translation>La velocità non è un numero valido</translation>
+        </message>
+        <message>
+            <source>Speed must be greater than %1 ft/s</source>
+            <translation>La velocità deve essere maggiore di %1 ft/s</translation>
+        </message>
+        <message>
+            <source>Speed must be less than %1 ft/s</source>
+            <translation>La velocità deve essere minore di %1 ft/s</translation>
+        </message>
+        <message>
+            <source>Speed must be greater than %1 m/s</source>
+            <translation>La velocità deve essere maggiore di %1 m/s</translation>
+        </message>
+        <message>
+            <source>Speed must be less than %1 m/s</source>
+            <translation>La velocità deve essere minore di %1 m/s</translation>
+        </message>
+        <message>
+            <source>Path is not a valid number</source>
+            <translation>L'altezza della traiettoria non è un numero valido</translation>
+        </message>
+        <message>
+            <source>Path must be greater than %1 in.</source>
+            <translation>L'altezza della traiettoria deve essere maggiore di %1 in.</translation>
+        </message>
+        <message>
+            <source>Path must be less than %1 in.</source>
+            <translation>L'altezza della traiettoria deve essere minore di %1 in.</translation>
+        </message>
+        <message>
+            <source>Path must be greater than %1 cm.</source>
+            <translation>L'altezza della traiettoria deve essere maggiore di %1 cm.</translation>
+        </message>
+        <message>
+            <source>Path must be less than %1 cm.</source>
+            <translation>L'altezza della traiettoria deve essere minore di %1 cm.</translation>
+        </message>
+        <message>
+            <source>Distance is not a whole number of yards</source>
+            <translation>La distanza non è un numero intero di iarde</translation>
+        </message>
+        <message>
+            <source>Distance must be greater than 1 yd.</source>
+            <translation>La distanza deve essere maggiore di 1 yd.</translation>
+        </message>
+        <message>
+            <source>Distance must be less than 395 yd.</source>
+            <translation>La distanza deve essere minore di 395 yd.</translation>
+        </message>
+        <message>
+            <source>Distance is not a whole number of metres</source>
+            <translation>La distanza non è un numero intero di metri</translation>
+        </message>
+        <message>
+            <source>Distance must be greater than 1 m.</source>
+            <translation>La distanza deve essere maggiore di 1 m.</translation>
+        </message>
+        <message>
+            <source>Distance must be less than 395 m.</source>
+            <translation>La distanza deve essere minore di 395 m.</translation>
+        </message>
+        <message>
+            <source>form factor</source>
+            <translation>fattore di forma</translation>
+        </message>
+        <message>
+            <source>Form factor</source>
+            <translation>Fattore di forma</translation>
+        </message>
+        <message>
+            <source>No form factor from %1 to %2 carries the ball to %3.</source>
+            <translation>Nessun fattore di forma da %1 a %2 porta la palla fino a %3.</translation>
+        </message>
+        <message>
+            <source>No form factor from %1 to %2 gives %3 %4 at %5; they give at most %6 %4.</source>
+            <translation>Nessun fattore di forma da %1 a %2 dà %3 %4 a %5; danno al massimo %6 %4.</translation>
+        </message>
+        <message>
+            <source>No form factor from %1 to %2 gives %3 %4 at %5; they give %6 to %7 %4.</source>
+            <translation>Nessun fattore di forma da %1 a %2 dà %3 %4 a %5; danno da %6 a %7 %4.</translation>
+        </message>
+        <message>
+            <source>ballistic coefficient</source>
+            <translation>coefficiente balistico</translation>
+        </message>
+        <message>
+            <source>Ballistic coefficient</source>
+            <translation>Coefficiente balistico</translation>
+        </message>
+        <message>
+            <source>No ballistic coefficient from %1 to %2 carries the ball to %3.</source>
+            <translation>Nessun coefficiente balistico da %1 a %2 porta la palla fino a %3.</translation>
+        </message>
+        <message>
+            <source>No ballistic coefficient from %1 to %2 gives %3 %4 at %5; they give at most %6 %4.</source>
+            <translation>Nessun coefficiente balistico da %1 a %2 dà %3 %4 a %5; danno al massimo %6 %4.</translation>
+        </message>
+        <message>
+            <source>No ballistic coefficient from %1 to %2 gives %3 %4 at %5; they give %6 to %7 %4.</source>
+            <translation>Nessun coefficiente balistico da %1 a %2 dà %3 %4 a %5; danno da %6 a %7 %4.</translation>
         </message>
     </context>
     <context>
@@ -582,6 +831,217 @@
         </message>
     </context>
     <context>
+        <name>LoadBook</name>
+        <message>
+            <source>it cannot be read: %1</source>
+            <translation>non può essere letto: %1</translation>
+        </message>
+        <message>
+            <source>it is not an SQLite database</source>
+            <translation>non è un database SQLite</translation>
+        </message>
+        <message>
+            <source>it cannot be opened (%1)</source>
+            <translation>non può essere aperto (%1)</translation>
+        </message>
+        <message>
+            <source>it is not a file</source>
+            <translation>non è un file</translation>
+        </message>
+        <message>
+            <source>it does not exist</source>
+            <translation>non esiste</translation>
+        </message>
+        <message>
+            <source>it is read-only</source>
+            <translation>è di sola lettura</translation>
+        </message>
+        <message>
+            <source>its folder %1 cannot be made</source>
+            <translation>la sua cartella %1 non può essere creata</translation>
+        </message>
+        <message>
+            <source>Qt's SQLite driver (QSQLITE) is not installed</source>
+            <translation>Il driver SQLite di Qt (QSQLITE) non è installato</translation>
+        </message>
+        <message>
+            <source>it is an SQLite database but not a load book</source>
+            <translation>è un database SQLite ma non un archivio delle cariche</translation>
+        </message>
+        <message>
+            <source>it was written by a newer version of Vellaro (book format %1; this version reads format %2)</source>
+            <translation>è stato scritto da una versione più recente di Vellaro (formato dell'archivio %1; questa versione legge il formato %2)</translation>
+        </message>
+        <message>
+            <source>it is a load book of an unknown format (book format %1, which no version of Vellaro writes)</source>
+            <translation>è un archivio delle cariche di formato sconosciuto (formato dell'archivio %1, che nessuna versione di Vellaro scrive)</translation>
+        </message>
+        <message>
+            <source>it is corrupt (a load book without its table of loads)</source>
+            <translation>è danneggiato (un archivio delle cariche senza la sua tabella delle cariche)</translation>
+        </message>
+        <message>
+            <source>it is corrupt (its table of loads lacks the column '%1')</source>
+            <translation>è danneggiato (alla sua tabella delle cariche manca la colonna «%1»)</translation>
+        </message>
+        <message>
+            <source>it is corrupt (its table of loads lacks the columns '%1')</source>
+            <translation>è danneggiato (alla sua tabella delle cariche mancano le colonne «%1»)</translation>
+        </message>
+        <message>
+            <source>it is corrupt (SQLite's check finds damaged pages)</source>
+            <translation>è danneggiato (il controllo di SQLite trova pagine danneggiate)</translation>
+        </message>
+        <message>
+            <source>it cannot be used (%1)</source>
+            <translation>non è utilizzabile (%1)</translation>
+        </message>
+        <message>
+            <source>another program kept it busy for more than %1 s</source>
+            <translation>un altro programma lo ha tenuto occupato per più di %1 s</translation>
+        </message>
+        <message>
+            <source>it is corrupt (%1)</source>
+            <translation>è danneggiato (%1)</translation>
+        </message>
+        <message>
+            <source>the disk is full</source>
+            <translation>il disco è pieno</translation>
+        </message>
+        <message>
+            <source>it cannot be read or written (%1)</source>
+            <translation>non può essere né letto né scritto (%1)</translation>
+        </message>
+        <message>
+            <source>SQLite refused it (%1)</source>
+            <translation>SQLite lo ha rifiutato (%1)</translation>
+        </message>
+        <message>
+            <source>the load '%1' has its %2 at %3, outside the accepted values, %4</source>
+            <translation>la carica «%1» ha come %2 il valore %3, fuori dai valori ammessi, %4</translation>
+        </message>
+        <message>
+            <source>a load needs a name</source>
+            <translation>una carica deve avere un nome</translation>
+        </message>
+        <message>
+            <source>the name '%1…' is longer than %2 characters</source>
+            <translation>il nome «%1…» supera i %2 caratteri</translation>
+        </message>
+        <message>
+            <source>the name '%1' holds a control character (a tab or a line break, for instance)</source>
+            <translation>il nome «%1» contiene un carattere di controllo (per esempio una tabulazione o un a capo)</translation>
+        </message>
+        <message>
+            <source>notes longer than %1 characters</source>
+            <translation>note più lunghe di %1 caratteri</translation>
+        </message>
+        <message>
+            <source>the load '%1' has notes longer than %2 characters</source>
+            <translation>la carica «%1» ha note più lunghe di %2 caratteri</translation>
+        </message>
+        <message>
+            <source>the load '%1' names no model</source>
+            <translation>la carica «%1» non indica alcun modello</translation>
+        </message>
+        <message>
+            <source>the load '%1' is for a model this program does not have, '%2'</source>
+            <translation>la carica «%1» è per un modello che questo programma non ha: «%2»</translation>
+        </message>
+        <message>
+            <source>the load '%1' names a drag table this program does not have, '%2'</source>
+            <translation>la carica «%1» indica una tabella di resistenza che questo programma non ha: «%2»</translation>
+        </message>
+        <message>
+            <source>the load '%1' names a pressure source this program does not have, '%2'</source>
+            <translation>il carico '%1' indica una fonte di pressione che questo programma non conosce, '%2'</translation>
+        </message>
+        <message>
+            <source>the load '%1' names a twist hand this program does not have, '%2'</source>
+            <translation>la carica «%1» indica un verso del passo che questo programma non ha: «%2»</translation>
+        </message>
+        <message>
+            <source>it cannot be listed (no count of its loads)</source>
+            <translation>non può essere elencato (nessun conteggio delle sue cariche)</translation>
+        </message>
+        <message>
+            <source>load %1 of the list is not a JSON object</source>
+            <translation>la carica %1 dell'elenco non è un oggetto JSON</translation>
+        </message>
+        <message>
+            <source>load %1 of the list has no name</source>
+            <translation>la carica %1 dell'elenco non ha un nome</translation>
+        </message>
+        <message>
+            <source>the load '%1' has no number for "%2"</source>
+            <translation>la carica «%1» non ha un numero per "%2"</translation>
+        </message>
+        <message>
+            <source>the load '%1' has no text for "%2"</source>
+            <translation>la carica «%1» non ha un testo per "%2"</translation>
+        </message>
+        <message>
+            <source>the load '%1' has a model, form factor, notes or saved time of the wrong kind</source>
+            <translation>la carica «%1» ha un modello, un fattore di forma, note o un'ora di salvataggio del tipo sbagliato</translation>
+        </message>
+        <message>
+            <source>the load '%1' has a drag table of the wrong kind</source>
+            <translation>la carica «%1» ha una tabella di resistenza del tipo sbagliato</translation>
+        </message>
+        <message>
+            <source>the load '%1' has a pressure source of the wrong kind</source>
+            <translation>il carico '%1' ha una fonte di pressione del tipo sbagliato</translation>
+        </message>
+        <message>
+            <source>the load '%1' has a twist hand of the wrong kind</source>
+            <translation>la carica «%1» ha un verso del passo del tipo sbagliato</translation>
+        </message>
+        <message>
+            <source>the load '%1' has a saved time that is not a date and time in ISO 8601</source>
+            <translation>la carica «%1» ha un'ora di salvataggio che non è una data e ora ISO 8601</translation>
+        </message>
+        <message>
+            <source>the load '%1' has a saved time outside the years 1 to 9999 in UTC</source>
+            <translation>la carica «%1» ha un'ora di salvataggio fuori dagli anni da 1 a 9999 in UTC</translation>
+        </message>
+        <message>
+            <source>it is not JSON (%1 at byte %2)</source>
+            <translation>non è JSON (%1 al byte %2)</translation>
+        </message>
+        <message>
+            <source>it is not JSON (half of a character, a lone surrogate, at byte %1)</source>
+            <translation>non è JSON (mezzo carattere, un surrogato isolato, al byte %1)</translation>
+        </message>
+        <message>
+            <source>it is not a list of Vellaro loads (its "format" is not "%1")</source>
+            <translation>non è un elenco di cariche Vellaro (il suo "format" non è "%1")</translation>
+        </message>
+        <message>
+            <source>its "version" is not a version of the loads format</source>
+            <translation>la sua "version" non è una versione del formato delle cariche</translation>
+        </message>
+        <message>
+            <source>it was written by a newer version of Vellaro (loads format %1; this version reads format %2)</source>
+            <translation>è stato scritto da una versione più recente di Vellaro (formato delle cariche %1; questa versione legge il formato %2)</translation>
+        </message>
+        <message>
+            <source>it has no list of "loads"</source>
+            <translation>non ha un elenco "loads"</translation>
+        </message>
+        <message>
+            <source>it has two loads named '%1'</source>
+            <translation>ha due cariche di nome «%1»</translation>
+        </message>
+        <message>
+            <source>it cannot be listed (Qt's SQL driver is not SQLite's)</source>
+            <translation>non può essere elencato (il driver SQL di Qt non è quello di SQLite)</translation>
+        </message>
+        <message>
+            <source>it cannot be listed (%1)</source>
+            <translation>non può essere elencato (%1)</translation>
+        </message>
+    </context>
+    <context>
         <name>LoadListModel</name>
         <message>
             <source>Name</source>
@@ -754,6 +1214,680 @@ Sostituirle con quelle importate, saltare quelle importate o tenerle entrambe (q
         </message>
     </context>
     <context>
+        <name>Parameters</name>
+        <message>
+            <source>caliber</source>
+            <translation>calibro</translation>
+        </message>
+        <message>
+            <source>Caliber:</source>
+            <translation>Calibro:</translation>
+        </message>
+        <message>
+            <source>Caliber, in inches</source>
+            <translation>Calibro, in pollici</translation>
+        </message>
+        <message>
+            <source>Caliber, in millimetres</source>
+            <translation>Calibro, in millimetri</translation>
+        </message>
+        <message>
+            <source>Caliber is not a valid number</source>
+            <translation>Il calibro non è un numero valido</translation>
+        </message>
+        <message>
+            <source>Caliber must be greater than 0.05</source>
+            <translation>Il calibro deve essere maggiore di 0.05</translation>
+        </message>
+        <message>
+            <source>Caliber must be less than 1.5</source>
+            <translation>Il calibro deve essere minore di 1.5</translation>
+        </message>
+        <message>
+            <source>Caliber must be greater than %1 mm</source>
+            <translation>Il calibro deve essere maggiore di %1 mm</translation>
+        </message>
+        <message>
+            <source>Caliber must be less than %1 mm</source>
+            <translation>Il calibro deve essere minore di %1 mm</translation>
+        </message>
+        <message>
+            <source>weight</source>
+            <translation>peso</translation>
+        </message>
+        <message>
+            <source>Weight:</source>
+            <translation>Peso:</translation>
+        </message>
+        <message>
+            <source>Weight, in grains</source>
+            <translation>Peso, in grani</translation>
+        </message>
+        <message>
+            <source>Weight, in grams</source>
+            <translation>Peso, in grammi</translation>
+        </message>
+        <message>
+            <source>Weight is not a valid number</source>
+            <translation>Il peso non è un numero valido</translation>
+        </message>
+        <message>
+            <source>Weight must be greater than 1 gr.</source>
+            <translation>Il peso deve essere maggiore di 1 gr.</translation>
+        </message>
+        <message>
+            <source>Weight must be less than 7000 gr.</source>
+            <translation>Il peso deve essere minore di 7000 gr.</translation>
+        </message>
+        <message>
+            <source>Weight must be greater than %1 g.</source>
+            <translation>Il peso deve essere maggiore di %1 g.</translation>
+        </message>
+        <message>
+            <source>Weight must be less than %1 g.</source>
+            <translation>Il peso deve essere minore di %1 g.</translation>
+        </message>
+        <message>
+            <source>velocity</source>
+            <translation>velocità alla volata</translation>
+        </message>
+        <message>
+            <source>Muzzle Velocity:</source>
+            <translation>Velocità alla volata:</translation>
+        </message>
+        <message>
+            <source>MV in fps</source>
+            <translation>V0 in fps</translation>
+        </message>
+        <message>
+            <source>MV in m/s</source>
+            <translation>V0 in m/s</translation>
+        </message>
+        <message>
+            <source>MV is not a valid number</source>
+            <translation>La V0 non è un numero valido</translation>
+        </message>
+        <message>
+            <source>MV must be greater than 100 fps</source>
+            <translation>La V0 deve essere maggiore di 100 fps</translation>
+        </message>
+        <message>
+            <source>MV must be less than 4000 fps</source>
+            <translation>La V0 deve essere minore di 4000 fps</translation>
+        </message>
+        <message>
+            <source>MV must be greater than %1 m/s</source>
+            <translation>La V0 deve essere maggiore di %1 m/s</translation>
+        </message>
+        <message>
+            <source>MV must be less than %1 m/s</source>
+            <translation>La V0 deve essere minore di %1 m/s</translation>
+        </message>
+        <message>
+            <source>sight height</source>
+            <translation>altezza della mira</translation>
+        </message>
+        <message>
+            <source>Sight Height:</source>
+            <translation>Altezza della mira:</translation>
+        </message>
+        <message>
+            <source>Top of front sight above bore center in inches</source>
+            <translation>Sommità del mirino sopra l'asse della canna, in pollici</translation>
+        </message>
+        <message>
+            <source>Top of front sight above bore center in centimetres</source>
+            <translation>Sommità del mirino sopra l'asse della canna, in centimetri</translation>
+        </message>
+        <message>
+            <source>sight %1 in</source>
+            <translation>altezza della mira %1 in</translation>
+        </message>
+        <message>
+            <source>sight %1 cm</source>
+            <translation>altezza della mira %1 cm</translation>
+        </message>
+        <message>
+            <source>Sight height is not a valid number</source>
+            <translation>L'altezza della mira non è un numero valido</translation>
+        </message>
+        <message>
+            <source>Sight height must be greater than 0 in.</source>
+            <translation>L'altezza della mira deve essere maggiore di 0 in.</translation>
+        </message>
+        <message>
+            <source>Sight height must be less than 12 in.</source>
+            <translation>L'altezza della mira deve essere minore di 12 in.</translation>
+        </message>
+        <message>
+            <source>Sight height must be greater than %1 cm.</source>
+            <translation>L'altezza della mira deve essere maggiore di %1 cm.</translation>
+        </message>
+        <message>
+            <source>Sight height must be less than %1 cm.</source>
+            <translation>L'altezza della mira deve essere minore di %1 cm.</translation>
+        </message>
+        <message>
+            <source>sight distance</source>
+            <translation>distanza di azzeramento</translation>
+        </message>
+        <message>
+            <source>Sighting Distance:</source>
+            <translation>Distanza di azzeramento:</translation>
+        </message>
+        <message>
+            <source>Sight-in distance, in yards</source>
+            <translation>Distanza di azzeramento, in iarde</translation>
+        </message>
+        <message>
+            <source>Sight-in distance, in metres</source>
+            <translation>Distanza di azzeramento, in metri</translation>
+        </message>
+        <message>
+            <source>sight-in %1 yd</source>
+            <translation>azzerato a %1 yd</translation>
+        </message>
+        <message>
+            <source>sight-in %1 m</source>
+            <translation>azzerato a %1 m</translation>
+        </message>
+        <message>
+            <source>Aim point is not a valid number</source>
+            <translation>La distanza di azzeramento non è un numero valido</translation>
+        </message>
+        <message>
+            <source>Aim point must be greater than 5 yds.</source>
+            <translation>La distanza di azzeramento deve essere maggiore di 5 yds.</translation>
+        </message>
+        <message>
+            <source>Aim point must be less than 200 yds.</source>
+            <translation>La distanza di azzeramento deve essere minore di 200 yds.</translation>
+        </message>
+        <message>
+            <source>Aim point must be greater than %1 m.</source>
+            <translation>La distanza di azzeramento deve essere maggiore di %1 m.</translation>
+        </message>
+        <message>
+            <source>Aim point must be less than %1 m.</source>
+            <translation>La distanza di azzeramento deve essere minore di %1 m.</translation>
+        </message>
+        <message>
+            <source>wind</source>
+            <translation>vento laterale</translation>
+        </message>
+        <message>
+            <source>Cross Wind:</source>
+            <translation>Vento laterale:</translation>
+        </message>
+        <message>
+            <source>Cross wind in mph</source>
+            <translation>Vento laterale in mph</translation>
+        </message>
+        <message>
+            <source>Cross wind in m/s</source>
+            <translation>Vento laterale in m/s</translation>
+        </message>
+        <message>
+            <source>wind %1 mph</source>
+            <translation>vento %1 mph</translation>
+        </message>
+        <message>
+            <source>wind %1 m/s</source>
+            <translation>vento %1 m/s</translation>
+        </message>
+        <message>
+            <source>Wind is not a valid number</source>
+            <translation>Il vento non è un numero valido</translation>
+        </message>
+        <message>
+            <source>Wind must be greater than 0</source>
+            <translation>Il vento deve essere maggiore di 0</translation>
+        </message>
+        <message>
+            <source>Wind must be less than 60 mph</source>
+            <translation>Il vento deve essere minore di 60 mph</translation>
+        </message>
+        <message>
+            <source>Wind must be greater than %1 m/s</source>
+            <translation>Il vento deve essere maggiore di %1 m/s</translation>
+        </message>
+        <message>
+            <source>Wind must be less than %1 m/s</source>
+            <translation>Il vento deve essere minore di %1 m/s</translation>
+        </message>
+        <message>
+            <source>altitude</source>
+            <translation>altitudine</translation>
+        </message>
+        <message>
+            <source>Altitude:</source>
+            <translation>Altitudine:</translation>
+        </message>
+        <message>
+            <source>temperature</source>
+            <translation>temperatura</translation>
+        </message>
+        <message>
+            <source>Temperature:</source>
+            <translation>Temperatura:</translation>
+        </message>
+        <message>
+            <source>Air temperature, in degrees Fahrenheit</source>
+            <translation>Temperatura dell'aria, in gradi Fahrenheit</translation>
+        </message>
+        <message>
+            <source>Air temperature, in degrees Celsius</source>
+            <translation>Temperatura dell'aria, in gradi Celsius</translation>
+        </message>
+        <message>
+            <source>Temperature is not a valid number</source>
+            <translation>La temperatura non è un numero valido</translation>
+        </message>
+        <message>
+            <source>Temp. must be greater than -10 deg.</source>
+            <translation>La temp. deve essere maggiore di -10 deg.</translation>
+        </message>
+        <message>
+            <source>Temp. must be less than 120 deg.</source>
+            <translation>La temp. deve essere minore di 120 deg.</translation>
+        </message>
+        <message>
+            <source>Temp. must be greater than %1 °C.</source>
+            <translation>La temp. deve essere maggiore di %1 °C.</translation>
+        </message>
+        <message>
+            <source>Temp. must be less than %1 °C.</source>
+            <translation>La temp. deve essere minore di %1 °C.</translation>
+        </message>
+        <message>
+            <source>pressure</source>
+            <translation>pressione</translation>
+        </message>
+        <message>
+            <source>&amp;Pressure:</source>
+            <translation>&amp;Pressione:</translation>
+        </message>
+        <message>
+            <source>Air pressure, in inches of mercury, %1</source>
+            <translation>Pressione dell'aria, in pollici di mercurio, %1</translation>
+        </message>
+        <message>
+            <source>Air pressure, in hectopascals, %1</source>
+            <translation>Pressione dell'aria, in ettopascal, %1</translation>
+        </message>
+        <message>
+            <source>Pressure is not a valid number</source>
+            <translation>La pressione non è un numero valido</translation>
+        </message>
+        <message>
+            <source>Pressure must be greater than 15 inHg.</source>
+            <translation>La pressione deve essere maggiore di 15 inHg.</translation>
+        </message>
+        <message>
+            <source>Pressure must be less than 32.5 inHg.</source>
+            <translation>La pressione deve essere minore di 32.5 inHg.</translation>
+        </message>
+        <message>
+            <source>Pressure must be greater than %1 hPa.</source>
+            <translation>La pressione deve essere maggiore di %1 hPa.</translation>
+        </message>
+        <message>
+            <source>Pressure must be less than %1 hPa.</source>
+            <translation>La pressione deve essere minore di %1 hPa.</translation>
+        </message>
+        <message>
+            <source>humidity</source>
+            <translation>umidità</translation>
+        </message>
+        <message>
+            <source>&amp;Humidity:</source>
+            <translation>&amp;Umidità:</translation>
+        </message>
+        <message>
+            <source>Relative humidity, in percent, %1</source>
+            <translation>Umidità relativa, in percento, %1</translation>
+        </message>
+        <message>
+            <source>humidity %1 %</source>
+            <translation>umidità %1 %</translation>
+        </message>
+        <message>
+            <source>Humidity is not a valid number</source>
+            <translation>L'umidità non è un numero valido</translation>
+        </message>
+        <message>
+            <source>Humidity must be greater than 0 %.</source>
+            <translation>L'umidità deve essere maggiore di 0 %.</translation>
+        </message>
+        <message>
+            <source>Humidity must be less than 100 %.</source>
+            <translation>L'umidità deve essere minore di 100 %.</translation>
+        </message>
+        <message>
+            <source>form factor</source>
+            <translation>fattore di forma</translation>
+        </message>
+        <message>
+            <source>&amp;Form Factor:</source>
+            <translation>&amp;Fattore di forma:</translation>
+        </message>
+        <message>
+            <source>Scales the sphere's drag, %1</source>
+            <translation>Scala la resistenza della sfera, %1</translation>
+        </message>
+        <message>
+            <source>form factor %1</source>
+            <translation>fattore di forma %1</translation>
+        </message>
+        <message>
+            <source>Form factor is not a valid number</source>
+            <translation>Il fattore di forma non è un numero valido</translation>
+        </message>
+        <message>
+            <source>Form factor must be greater than 0.5</source>
+            <translation>Il fattore di forma deve essere maggiore di 0.5</translation>
+        </message>
+        <message>
+            <source>Form factor must be less than 2</source>
+            <translation>Il fattore di forma deve essere minore di 2</translation>
+        </message>
+        <message>
+            <source>ballistic coefficient</source>
+            <translation>coefficiente balistico</translation>
+        </message>
+        <message>
+            <source>&amp;Ballistic Coefficient:</source>
+            <translation>Coefficiente &amp;balistico:</translation>
+        </message>
+        <message>
+            <source>The bullet maker's G1 or G7 coefficient, %1</source>
+            <translation>Il coefficiente G1 o G7 del produttore della palla, %1</translation>
+        </message>
+        <message>
+            <source>BC %1</source>
+            <translation>CB %1</translation>
+        </message>
+        <message>
+            <source>Ballistic coefficient is not a valid number</source>
+            <translation>Il coefficiente balistico non è un numero valido</translation>
+        </message>
+        <message>
+            <source>Ballistic coefficient must be greater than 0.01</source>
+            <translation>Il coefficiente balistico deve essere maggiore di 0.01</translation>
+        </message>
+        <message>
+            <source>Ballistic coefficient must be less than 2</source>
+            <translation>Il coefficiente balistico deve essere minore di 2</translation>
+        </message>
+        <message>
+            <source>shooting angle</source>
+            <translation>angolo di tiro</translation>
+        </message>
+        <message>
+            <source>Shooting &amp;Angle:</source>
+            <translation>&amp;Angolo di tiro:</translation>
+        </message>
+        <message>
+            <source>Degrees up (positive) or down (negative), %1; sighted in on level ground</source>
+            <translation>Gradi verso l'alto (positivi) o il basso (negativi), %1; azzerato in piano</translation>
+        </message>
+        <message>
+            <source>angle %1°</source>
+            <translation>angolo %1°</translation>
+        </message>
+        <message>
+            <source>Shooting angle is not a valid number</source>
+            <translation>L'angolo di tiro non è un numero valido</translation>
+        </message>
+        <message>
+            <source>Shooting angle must be greater than -60 deg.</source>
+            <translation>L'angolo di tiro deve essere maggiore di -60 deg.</translation>
+        </message>
+        <message>
+            <source>Shooting angle must be less than 60 deg.</source>
+            <translation>L'angolo di tiro deve essere minore di 60 deg.</translation>
+        </message>
+        <message>
+            <source>wind direction</source>
+            <translation>direzione del vento</translation>
+        </message>
+        <message>
+            <source>&amp;Wind From:</source>
+            <translation>&amp;Vento da:</translation>
+        </message>
+        <message>
+            <source>Where the wind blows from, clockwise from the target, %1</source>
+            <translation>Da dove soffia il vento, in senso orario dal bersaglio, %1</translation>
+        </message>
+        <message>
+            <source>wind from %1°</source>
+            <translation>vento da %1°</translation>
+        </message>
+        <message>
+            <source>Wind direction is not a valid number</source>
+            <translation>La direzione del vento non è un numero valido</translation>
+        </message>
+        <message>
+            <source>Wind direction must be greater than 0 deg.</source>
+            <translation>La direzione del vento deve essere maggiore di 0 deg.</translation>
+        </message>
+        <message>
+            <source>Wind direction must be less than 359.9 deg.</source>
+            <translation>La direzione del vento deve essere minore di 359.9 deg.</translation>
+        </message>
+        <message>
+            <source>bullet length</source>
+            <translation>lunghezza del proiettile</translation>
+        </message>
+        <message>
+            <source>Bullet &amp;Length:</source>
+            <translation>&amp;Lunghezza del proiettile:</translation>
+        </message>
+        <message>
+            <source>The bullet's length in inches, %1; with the twist, its stability and spin drift</source>
+            <translation>La lunghezza del proiettile in pollici, %1; con il passo, la sua stabilità e la deriva giroscopica</translation>
+        </message>
+        <message>
+            <source>The bullet's length in millimetres, %1; with the twist, its stability and spin drift</source>
+            <translation>La lunghezza del proiettile in millimetri, %1; con il passo, la sua stabilità e la deriva giroscopica</translation>
+        </message>
+        <message>
+            <source>%1 in long</source>
+            <translation>lungo %1 in</translation>
+        </message>
+        <message>
+            <source>%1 mm long</source>
+            <translation>lungo %1 mm</translation>
+        </message>
+        <message>
+            <source>Bullet length is not a valid number</source>
+            <translation>La lunghezza del proiettile non è un numero valido</translation>
+        </message>
+        <message>
+            <source>Bullet length must be greater than 0.1 in.</source>
+            <translation>La lunghezza del proiettile deve essere maggiore di 0.1 in.</translation>
+        </message>
+        <message>
+            <source>Bullet length must be less than 3 in.</source>
+            <translation>La lunghezza del proiettile deve essere minore di 3 in.</translation>
+        </message>
+        <message>
+            <source>Bullet length must be greater than %1 mm.</source>
+            <translation>La lunghezza del proiettile deve essere maggiore di %1 mm.</translation>
+        </message>
+        <message>
+            <source>Bullet length must be less than %1 mm.</source>
+            <translation>La lunghezza del proiettile deve essere minore di %1 mm.</translation>
+        </message>
+        <message>
+            <source>twist</source>
+            <translation>passo</translation>
+        </message>
+        <message>
+            <source>Twi&amp;st, One Turn In:</source>
+            <translation>Pa&amp;sso, un giro in:</translation>
+        </message>
+        <message>
+            <source>The rifling's twist, one turn in so many inches, %1</source>
+            <translation>Il passo della rigatura, un giro in tanti pollici, %1</translation>
+        </message>
+        <message>
+            <source>The rifling's twist, one turn in so many millimetres, %1</source>
+            <translation>Il passo della rigatura, un giro in tanti millimetri, %1</translation>
+        </message>
+        <message>
+            <source>1:%1 in twist</source>
+            <translation>passo 1:%1 in</translation>
+        </message>
+        <message>
+            <source>1:%1 mm twist</source>
+            <translation>passo 1:%1 mm</translation>
+        </message>
+        <message>
+            <source>Twist is not a valid number</source>
+            <translation>Il passo non è un numero valido</translation>
+        </message>
+        <message>
+            <source>Twist must be greater than 3 in.</source>
+            <translation>Il passo deve essere maggiore di 3 in.</translation>
+        </message>
+        <message>
+            <source>Twist must be less than 200 in.</source>
+            <translation>Il passo deve essere minore di 200 in.</translation>
+        </message>
+        <message>
+            <source>Twist must be greater than %1 mm.</source>
+            <translation>Il passo deve essere maggiore di %1 mm.</translation>
+        </message>
+        <message>
+            <source>Twist must be less than %1 mm.</source>
+            <translation>Il passo deve essere minore di %1 mm.</translation>
+        </message>
+        <message>
+            <source>Altitude must be one of %1 ft.</source>
+            <translation>L'altitudine deve essere uno dei valori %1 ft.</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <translation>da %1 a %2</translation>
+        </message>
+        <message>
+            <source>Vital zone is not a valid number</source>
+            <translation>La zona vitale non è un numero valido</translation>
+        </message>
+        <message>
+            <source>Vital zone must be greater than 1 in.</source>
+            <translation>La zona vitale deve essere maggiore di 1 in.</translation>
+        </message>
+        <message>
+            <source>Vital zone must be less than 48 in.</source>
+            <translation>La zona vitale deve essere minore di 48 in.</translation>
+        </message>
+        <message>
+            <source>Minimum energy is not a valid number</source>
+            <translation>L'energia minima non è un numero valido</translation>
+        </message>
+        <message>
+            <source>Minimum energy must be 0 ft·lb (no floor) or more.</source>
+            <translation>L'energia minima deve essere 0 ft·lb (nessuna soglia) o più.</translation>
+        </message>
+        <message>
+            <source>Minimum energy must be less than 10000 ft·lb.</source>
+            <translation>L'energia minima deve essere minore di 10000 ft·lb.</translation>
+        </message>
+        <message>
+            <source>Altitude must be one of %1 %2.</source>
+            <translation>L'altitudine deve essere uno dei valori %1 %2.</translation>
+        </message>
+        <message>
+            <source>Vital zone must be greater than 2.5 cm.</source>
+            <translation>La zona vitale deve essere maggiore di 2.5 cm.</translation>
+        </message>
+        <message>
+            <source>Vital zone must be less than 121.9 cm.</source>
+            <translation>La zona vitale deve essere minore di 121.9 cm.</translation>
+        </message>
+        <message>
+            <source>Minimum energy must be greater than 0 J.</source>
+            <translation>L'energia minima deve essere maggiore di 0 J.</translation>
+        </message>
+        <message>
+            <source>Minimum energy must be less than 13558 J.</source>
+            <translation>L'energia minima deve essere minore di 13558 J.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PointBlank</name>
+        <message>
+            <source>on the aim at %1, its highest</source>
+            <translation>sul punto mirato a %1, il punto più alto</translation>
+        </message>
+        <message>
+            <source>on the aim at %1</source>
+            <translation>sul punto mirato a %1</translation>
+        </message>
+        <message>
+            <source>%1 %2 high at %3, its highest</source>
+            <translation>%1 %2 sopra a %3, il punto più alto</translation>
+        </message>
+        <message>
+            <source>%1 %2 high at %3</source>
+            <translation>%1 %2 sopra a %3</translation>
+        </message>
+        <message>
+            <source>%1 %2 low at %3, its highest</source>
+            <translation>%1 %2 sotto a %3, il punto più alto</translation>
+        </message>
+        <message>
+            <source>%1 %2 low at %3</source>
+            <translation>%1 %2 sotto a %3</translation>
+        </message>
+        <message>
+            <source>Sight in at %1: %2. The ball stays within %3 of the aim from the muzzle to %4.</source>
+            <translation>Azzerare a %1: %2. La palla resta entro %3 dal punto mirato dalla volata a %4.</translation>
+        </message>
+        <message>
+            <source>Sight in at %1: %2. The ball stays within %3 of the aim from %4 to %5.</source>
+            <translation>Azzerare a %1: %2. La palla resta entro %3 dal punto mirato tra %4 e %5.</translation>
+        </message>
+        <message>
+            <source>No minimum energy is asked for.</source>
+            <translation>Non è richiesta alcuna energia minima.</translation>
+        </message>
+        <message>
+            <source>It leaves the muzzle with %1, less than %2.</source>
+            <translation>Lascia la volata con %1, meno di %2.</translation>
+        </message>
+        <message>
+            <source>It keeps %1 to %2, the end of its flight.</source>
+            <translation>Conserva %1 fino a %2, la fine del suo volo.</translation>
+        </message>
+        <message>
+            <source>It keeps %1 to %2.</source>
+            <translation>Conserva %1 fino a %2.</translation>
+        </message>
+        <message>
+            <source>The ball does not fly a metre, so there is no sight-in to find.</source>
+            <translation>La palla non vola nemmeno per un metro, quindi non c'è un azzeramento da trovare.</translation>
+        </message>
+        <message>
+            <source>The ball does not fly a yard, so there is no sight-in to find.</source>
+            <translation>La palla non vola nemmeno per una iarda, quindi non c'è un azzeramento da trovare.</translation>
+        </message>
+        <message>
+            <source>No sight-in keeps the ball within %1 of the aim.</source>
+            <translation>Nessun azzeramento mantiene la palla entro %1 dal punto mirato.</translation>
+        </message>
+        <message>
+            <source>Effective range: %1.</source>
+            <translation>Portata utile: %1.</translation>
+        </message>
+        <message>
+            <source>Effective range: none.</source>
+            <translation>Portata utile: nessuna.</translation>
+        </message>
+    </context>
+    <context>
         <name>PointBlankWindow</name>
         <message>
             <source>Point-Blank Range</source>
@@ -798,6 +1932,41 @@ Sostituirle con quelle importate, saltare quelle importate o tenerle entrambe (q
         <message>
             <source>Least energy the ball must keep, in foot-pounds; 0 for none</source>
             <translation>Energia minima che la palla deve conservare, in piedi-libbra; 0 per nessuna</translation>
+        </message>
+    </context>
+    <context>
+        <name>PointMassSettings</name>
+        <message>
+            <source>%1, BC %2</source>
+            <translation>%1, CB %2</translation>
+        </message>
+        <message>
+            <source>standard sphere, form factor %1</source>
+            <translation>sfera standard, fattore di forma %1</translation>
+        </message>
+        <message>
+            <source>standard sphere</source>
+            <translation>sfera standard</translation>
+        </message>
+        <message>
+            <source>level</source>
+            <translation>in piano</translation>
+        </message>
+        <message>
+            <source>%1° uphill</source>
+            <translation>%1° in salita</translation>
+        </message>
+        <message>
+            <source>%1° downhill</source>
+            <translation>%1° in discesa</translation>
+        </message>
+        <message>
+            <source>wind from %1</source>
+            <translation>vento da %1</translation>
+        </message>
+        <message>
+            <source>%1 o'clock</source>
+            <translation>ore %1</translation>
         </message>
     </context>
     <context>
@@ -896,7 +2065,190 @@ Sostituirle con quelle importate, saltare quelle importate o tenerle entrambe (q
         </message>
     </context>
     <context>
+        <name>Quantity</name>
+        <message>
+            <source>inches</source>
+            <translation>pollici</translation>
+        </message>
+        <message>
+            <source>an inch</source>
+            <translation>un pollice</translation>
+        </message>
+        <message>
+            <source>millimetres</source>
+            <translation>millimetri</translation>
+        </message>
+        <message>
+            <source>a millimetre</source>
+            <translation>un millimetro</translation>
+        </message>
+        <message>
+            <source>centimetres</source>
+            <translation>centimetri</translation>
+        </message>
+        <message>
+            <source>a centimetre</source>
+            <translation>un centimetro</translation>
+        </message>
+        <message>
+            <source>yards</source>
+            <translation>iarde</translation>
+        </message>
+        <message>
+            <source>a yard</source>
+            <translation>una iarda</translation>
+        </message>
+        <message>
+            <source>metres</source>
+            <translation>metri</translation>
+        </message>
+        <message>
+            <source>a metre</source>
+            <translation>un metro</translation>
+        </message>
+        <message>
+            <source>feet per second</source>
+            <translation>piedi al secondo</translation>
+        </message>
+        <message>
+            <source>a foot per second</source>
+            <translation>un piede al secondo</translation>
+        </message>
+        <message>
+            <source>metres per second</source>
+            <translation>metri al secondo</translation>
+        </message>
+        <message>
+            <source>a metre per second</source>
+            <translation>un metro al secondo</translation>
+        </message>
+        <message>
+            <source>miles per hour</source>
+            <translation>miglia orarie</translation>
+        </message>
+        <message>
+            <source>a mile per hour</source>
+            <translation>un miglio orario</translation>
+        </message>
+        <message>
+            <source>grains</source>
+            <translation>grani</translation>
+        </message>
+        <message>
+            <source>a grain</source>
+            <translation>un grano</translation>
+        </message>
+        <message>
+            <source>grams</source>
+            <translation>grammi</translation>
+        </message>
+        <message>
+            <source>a gram</source>
+            <translation>un grammo</translation>
+        </message>
+        <message>
+            <source>foot-pounds</source>
+            <translation>piedi-libbra</translation>
+        </message>
+        <message>
+            <source>a foot-pound</source>
+            <translation>un piede-libbra</translation>
+        </message>
+        <message>
+            <source>joules</source>
+            <translation>joule</translation>
+        </message>
+        <message>
+            <source>a joule</source>
+            <translation>un joule</translation>
+        </message>
+        <message>
+            <source>pounds</source>
+            <translation>libbre</translation>
+        </message>
+        <message>
+            <source>a pound</source>
+            <translation>una libbra</translation>
+        </message>
+        <message>
+            <source>newtons</source>
+            <translation>newton</translation>
+        </message>
+        <message>
+            <source>a newton</source>
+            <translation>un newton</translation>
+        </message>
+        <message>
+            <source>degrees F</source>
+            <translation>gradi F</translation>
+        </message>
+        <message>
+            <source>a degree F</source>
+            <translation>un grado F</translation>
+        </message>
+        <message>
+            <source>degrees C</source>
+            <translation>gradi C</translation>
+        </message>
+        <message>
+            <source>a degree C</source>
+            <translation>un grado C</translation>
+        </message>
+        <message>
+            <source>feet</source>
+            <translation>piedi</translation>
+        </message>
+        <message>
+            <source>a foot</source>
+            <translation>un piede</translation>
+        </message>
+        <message>
+            <source>inches of mercury</source>
+            <translation>pollici di mercurio</translation>
+        </message>
+        <message>
+            <source>an inch of mercury</source>
+            <translation>un pollice di mercurio</translation>
+        </message>
+        <message>
+            <source>hectopascals</source>
+            <translation>ettopascal</translation>
+        </message>
+        <message>
+            <source>a hectopascal</source>
+            <translation>un ettopascal</translation>
+        </message>
+        <message>
+            <source>degrees</source>
+            <translation>gradi</translation>
+        </message>
+        <message>
+            <source>a degree</source>
+            <translation>un grado</translation>
+        </message>
+        <message>
+            <source>percent</source>
+            <translation>percento</translation>
+        </message>
+        <message>
+            <source>a percent</source>
+            <translation>un percento</translation>
+        </message>
+    </context>
+    <context>
         <name>RangeCard</name>
+        <message>
+            <source>Classic model</source>
+            <translation>Modello classico</translation>
+        </message>
+        <message>
+            <source>Point-mass model (standard sphere), form factor %1</source>
+            <translation>Modello a massa puntiforme (sfera standard), fattore di forma %1</translation>
+        </message>
+        <message>
+            <source>Point-mass model (%1)</source>
+            <translation>Modello a massa puntiforme (%1)</translation>
+        </message>
         <message>
             <source>Hit %: shots in a zone of %1; a group of %2 at 100 %3, velocity SD %4, wind SD %5, range SD %6; held for the judged range</source>
             <translation>A segno %: colpi in una zona di %1; rosata di %2 a 100 %3, deviazione standard della velocità %4, del vento %5, della distanza %6; mira corretta per la distanza stimata</translation>
@@ -906,8 +2258,132 @@ Sostituirle con quelle importate, saltare quelle importate o tenerle entrambe (q
             <translation>A segno %: colpi in una zona di %1; rosata di %2 a 100 %3, deviazione standard della velocità %4, del vento %5; mira al centro</translation>
         </message>
         <message>
+            <source>* Sampled %1 to %2 %3 past its distance: the flight takes at most one sample a 1 ms step, and the ball was covering more than 1 %3 a step.</source>
+            <translation>* Rilevato da %1 a %2 %3 oltre la sua distanza: il calcolo rileva al massimo un punto per passo di 1 ms e la palla percorreva più di 1 %3 per passo.</translation>
+        </message>
+        <message>
+            <source>* Sampled %1 %2 past its distance: the flight takes at most one sample a 1 ms step, and the ball was covering more than 1 %2 a step.</source>
+            <translation>* Rilevato %1 %2 oltre la sua distanza: il calcolo rileva al massimo un punto per passo di 1 ms e la palla percorreva più di 1 %2 per passo.</translation>
+        </message>
+        <message>
+            <source>distances are whole %1 from 1 to %2.</source>
+            <translation>le distanze sono numeri interi di %1, da 1 a %2.</translation>
+        </message>
+        <message>
+            <source>the last distance is before the first.</source>
+            <translation>l'ultima distanza viene prima della prima.</translation>
+        </message>
+        <message>
+            <source>a card holds at most %1 rows; these distances give %2.</source>
+            <translation>una tabella contiene al massimo %1 righe; queste distanze ne danno %2.</translation>
+        </message>
+        <message>
+            <source>Click is not a valid number</source>
+            <translation>Il clic non è un numero valido</translation>
+        </message>
+        <message>
+            <source>Click must be greater than 0.01 MOA</source>
+            <translation>Il clic deve essere maggiore di 0.01 MOA</translation>
+        </message>
+        <message>
+            <source>Click must be less than 10 MOA</source>
+            <translation>Il clic deve essere minore di 10 MOA</translation>
+        </message>
+        <message>
+            <source>Click must be greater than 0.01 mil</source>
+            <translation>Il clic deve essere maggiore di 0.01 mil</translation>
+        </message>
+        <message>
+            <source>Click must be less than 10 mil</source>
+            <translation>Il clic deve essere minore di 10 mil</translation>
+        </message>
+        <message>
+            <source>Range Card</source>
+            <translation>Tabella di tiro</translation>
+        </message>
+        <message>
+            <source>Air: %1</source>
+            <translation>Aria: %1</translation>
+        </message>
+        <message>
+            <source>Sighted in at %1 %2, the sight %3 %4 above the bore</source>
+            <translation>Azzerato a %1 %2, mira a %3 %4 sopra l'asse della canna</translation>
+        </message>
+        <message>
+            <source>Clicks of %1</source>
+            <translation>Clic da %1</translation>
+        </message>
+        <message>
+            <source>Elevation: + dial up, − dial down. Windage: + dial right, − dial left; the drift is downwind.</source>
+            <translation>Alzo: + correggere in alto, − in basso. Laterale: + correggere a destra, − a sinistra; la deriva va nel senso del vento.</translation>
+        </message>
+        <message>
+            <source>Elevation: + dial up, − dial down. Windage: + dial right, − dial left; the drift is downwind, plus the spin drift to the left.</source>
+            <translation>Alzo: + correggere in alto, − in basso. Laterale: + correggere a destra, − a sinistra; la deriva va nel senso del vento, più la deriva giroscopica verso sinistra.</translation>
+        </message>
+        <message>
+            <source>Elevation: + dial up, − dial down. Windage: + dial right, − dial left; the drift is downwind, plus the spin drift to the right.</source>
+            <translation>Alzo: + correggere in alto, − in basso. Laterale: + correggere a destra, − a sinistra; la deriva va nel senso del vento, più la deriva giroscopica verso destra.</translation>
+        </message>
+        <message>
+            <source>Notes: %1</source>
+            <translation>Note: %1</translation>
+        </message>
+        <message>
+            <source>Range</source>
+            <translation>Dist.</translation>
+        </message>
+        <message>
+            <source>Path</source>
+            <translation>Traiett.</translation>
+        </message>
+        <message>
+            <source>Elev.</source>
+            <translation>Alzo</translation>
+        </message>
+        <message>
+            <source>clicks</source>
+            <translation>clic</translation>
+        </message>
+        <message>
+            <source>Drift</source>
+            <translation>Deriva</translation>
+        </message>
+        <message>
+            <source>Wind.</source>
+            <translation>Lat.</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Velocità</translation>
+        </message>
+        <message>
+            <source>Energy</source>
+            <translation>Energia</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Tempo</translation>
+        </message>
+        <message>
             <source>Hit %</source>
             <translation>A segno %</translation>
+        </message>
+        <message>
+            <source>(The notes are shortened to leave room for the rows.)</source>
+            <translation>(Le note sono accorciate per lasciare spazio alle righe.)</translation>
+        </message>
+        <message>
+            <source>Range card</source>
+            <translation>Tabella di tiro</translation>
+        </message>
+        <message>
+            <source>the name does not end in .pdf, .svg, .png or .tsv</source>
+            <translation>il nome non termina con .pdf, .svg, .png o .tsv</translation>
+        </message>
+        <message>
+            <source>the image could not be encoded</source>
+            <translation>non è stato possibile codificare l'immagine</translation>
         </message>
     </context>
     <context>
@@ -1000,6 +2476,33 @@ Sostituirle con quelle importate, saltare quelle importate o tenerle entrambe (q
         <message>
             <source>Sea Level</source>
             <translation>Livello del mare</translation>
+        </message>
+    </context>
+    <context>
+        <name>Stability</name>
+        <message>
+            <source>unstable</source>
+            <translation>instabile</translation>
+        </message>
+        <message>
+            <source>marginal</source>
+            <translation>al limite</translation>
+        </message>
+        <message>
+            <source>stable</source>
+            <translation>stabile</translation>
+        </message>
+        <message>
+            <source>1:%1 %2 left-hand twist</source>
+            <translation>passo 1:%1 %2 sinistrorso</translation>
+        </message>
+        <message>
+            <source>1:%1 %2 right-hand twist</source>
+            <translation>passo 1:%1 %2 destrorso</translation>
+        </message>
+        <message>
+            <source>Stability %1 (%2) in a %3; 1:%4 or faster gives 1.5</source>
+            <translation>Stabilità %1 (%2) con un %3; 1:%4 o più veloce dà 1.5</translation>
         </message>
     </context>
     <context>

@@ -251,5 +251,5 @@ void PointMassWindow::showFields()
         mStability->setText(
             tr("Give the bullet's length and the twist for its stability and spin drift."));
     else
-        mStability->setText(stabilityLine(settings, mDocument.units()));
+        mStability->setText(stabilityLine(settings, mDocument.units(), Wording::Reader));
 }
