@@ -110,8 +110,8 @@ QList<QCommandLineOption> hitValueOptions()
                       .arg(imperialSymbol(Quantity::WindSpeed))),
         hitValueOption(HitValue::RangeSd,
             forHits
-                + QStringLiteral("the standard deviation of the distance as judged, in %1, with "
-                                 "--hold range")
+                + QStringLiteral("the standard deviation of the distance as judged, for "
+                                 "--hold range, in %1")
                       .arg(imperialName(Quantity::Distance))),
         hitValueOption(HitValue::Threshold,
             forHits
@@ -295,17 +295,19 @@ TableOptions addTableOptions(QCommandLineParser &parser)
                            "one line per shot (sweep --twist to compare barrels). Needs --length "
                            "and --twist.") },
         { QStringLiteral("hit-probability"),
-            QStringLiteral("Print instead of the table the chance in percent that a shot hits a "
-                           "round vital zone of ZONE %1 (%2 to %3) at each of --card-range's "
-                           "distances (default 25:300:25, at most %4 rows), from how the shots "
-                           "spread (--group, --velocity-sd, --wind-sd, --range-sd, --hold), and "
-                           "the ethical range: the last distance out to which every row hits "
-                           "at least --hit-threshold and keeps --min-energy (default %5 ft-lb). "
-                           "A line '# ethical range: D %6 (...)' (or none), a tab-separated "
-                           "header line, then one line per distance; over a sweep, a header "
-                           "line, then one line per shot with its ethical range. With --units "
-                           "metric ZONE and --group (at 100 %7) are in %8, --velocity-sd and "
-                           "--wind-sd in %9, --range-sd in %10 and --min-energy in %11.")
+            QStringLiteral(
+                "Print instead of the table the chance in percent that a shot hits a "
+                "round vital zone of ZONE %1 (%2 to %3) at each of --card-range's "
+                "distances (default 25:300:25, at most %4 rows), from how the shots "
+                "spread (--group, --velocity-sd, --wind-sd, --range-sd, --hold), and "
+                "the ethical range: the last distance out to which every row hits "
+                "at least --hit-threshold and keeps --min-energy (default %5 ft-lb, or %12 "
+                "%11 with --units metric). "
+                "A line '# ethical range: D %6 (...)' (or none), a tab-separated "
+                "header line, then one line per distance; over a sweep, a header "
+                "line, then one line per shot with its ethical range. With --units "
+                "metric ZONE and --group (at 100 %7) are in %8, --velocity-sd and "
+                "--wind-sd in %9, --range-sd in %10 and --min-energy in %11.")
                 .arg(imperialName(Quantity::Length))
                 .arg(vitalZoneField().rule.lower)
                 .arg(vitalZoneField().rule.upper)
@@ -313,7 +315,8 @@ TableOptions addTableOptions(QCommandLineParser &parser)
                 .arg(minimumEnergyField().initial)
                 .arg(imperialSymbol(Quantity::Distance), metricSymbol(Quantity::Distance),
                     metricSymbol(Quantity::Length), metricSymbol(Quantity::Speed),
-                    metricName(Quantity::Distance), metricName(Quantity::Energy)),
+                    metricName(Quantity::Distance), metricName(Quantity::Energy),
+                    QString::number(minimumEnergyField(UnitSystem::Metric).initial)),
             QStringLiteral("ZONE") },
         hitValueOptions(),
         { QStringLiteral("hold"),
