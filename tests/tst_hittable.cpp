@@ -21,18 +21,17 @@ class TestHitTable : public QObject {
     Q_OBJECT
 
 private slots:
-    void handWorkedRows_data();
-    void handWorkedRows();
+    void outputs_data();
+    void outputs();
     void ethicalRangeNone_data();
     void ethicalRangeNone();
-    void sweepLine();
     void refusals_data();
     void refusals();
     void dispersionForTheCard();
     void help();
 };
 
-void TestHitTable::handWorkedRows_data()
+void TestHitTable::outputs_data()
 {
     // Worked by a separate script from the plain tables of the four flights
     // (the shot, 10 ft/s faster and slower, in a 10 mph wind for the drift per
@@ -63,9 +62,22 @@ void TestHitTable::handWorkedRows_data()
                "1.5", "--hit-threshold", "85", "--min-energy", "400", "--card-range", "100:100:25" }
         << "# ethical range: 100 m (85 % in a 40.0 cm zone, 400 J)\n" + kMetricHeader
             + "100\t87\t9.7\t2.6\t11.3\t415\n";
+    // Over a sweep each shot's line ends in its ethical range. A zone that
+    // takes every shot leaves the energy to end it, where the plain tables put
+    // 500 ft-lb: between 10 and 20 yd (538, 492) at 1200 ft/s, 40 and 50
+    // (505, 467) at 1400, 50 and 60 (545, 497) at 1600; the first has no row
+    // at the floor.
+    QTest::newRow("a sweep, a line per shot")
+        << QStringList { "--velocity", "1200:1600:200", "--hit-probability", "48", "--group", "0",
+               "--velocity-sd", "0", "--wind-sd", "0", "--card-range", "20:100:10", "--quiet" }
+        << QByteArray("caliber\tweight\tvelocity\tsight-height\tsight-distance\twind\taltitude\t"
+                      "temperature\tzone\tthreshold\tethical-range\n"
+                      "0.50\t187.5\t1200\t1.0\t50\t0\t0\t70\t48.0\t90\t\n"
+                      "0.50\t187.5\t1400\t1.0\t50\t0\t0\t70\t48.0\t90\t40\n"
+                      "0.50\t187.5\t1600\t1.0\t50\t0\t0\t70\t48.0\t90\t50\n");
 }
 
-void TestHitTable::handWorkedRows()
+void TestHitTable::outputs()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, out);
@@ -97,24 +109,6 @@ void TestHitTable::ethicalRangeNone()
     const Run ran = run(arguments);
     QCOMPARE(ran.status, kTableDone);
     QCOMPARE(ran.out.left(firstLines.size()), firstLines);
-}
-
-// Each shot's line ends in its ethical range. A zone that takes every shot
-// leaves the energy to end it, where the plain tables put 500 ft-lb: between
-// 10 and 20 yd (538, 492) at 1200 ft/s, 40 and 50 (505, 467) at 1400, 50 and
-// 60 (545, 497) at 1600; the first has no row at the floor.
-void TestHitTable::sweepLine()
-{
-    const Run ran = run({ "--velocity", "1200:1600:200", "--hit-probability", "48", "--group", "0",
-        "--velocity-sd", "0", "--wind-sd", "0", "--card-range", "20:100:10", "--quiet" });
-    QCOMPARE(ran.err, QByteArray());
-    QCOMPARE(ran.status, kTableDone);
-    QCOMPARE(ran.out,
-        QByteArray("caliber\tweight\tvelocity\tsight-height\tsight-distance\twind\taltitude\t"
-                   "temperature\tzone\tthreshold\tethical-range\n"
-                   "0.50\t187.5\t1200\t1.0\t50\t0\t0\t70\t48.0\t90\t\n"
-                   "0.50\t187.5\t1400\t1.0\t50\t0\t0\t70\t48.0\t90\t40\n"
-                   "0.50\t187.5\t1600\t1.0\t50\t0\t0\t70\t48.0\t90\t50\n"));
 }
 
 void TestHitTable::refusals_data()
