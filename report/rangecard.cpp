@@ -96,7 +96,7 @@ Outcome<void> checkDistances(const CardDistances &distances, UnitSystem units)
 
 Outcome<void> checkCardDistances(const CardDistances &distances, UnitSystem units)
 {
-    if (const Outcome<void> checked = checkDistances(distances, units); !checked)
+    if (Outcome<void> checked = checkDistances(distances, units); !checked)
         return checked;
     const int rows = rowCount(distances);
     if (rows > kCardMaxRows)
@@ -108,7 +108,7 @@ Outcome<void> checkCardDistances(const CardDistances &distances, UnitSystem unit
 
 Outcome<CardDistances> parseCardDistances(const QString &text, UnitSystem units)
 {
-    const Outcome<CardDistances> distances = parseDistances(text, units);
+    Outcome<CardDistances> distances = parseDistances(text, units);
     if (!distances)
         return distances;
     if (const Outcome<void> checked = checkCardDistances(distances.value(), units); !checked)
