@@ -46,6 +46,8 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
     connect(mForm.mActOpenLoad, &QAction::triggered, this, &Vellaro::openLoad);
     connect(mForm.mActExportLoads, &QAction::triggered, this, &Vellaro::exportLoads);
     connect(mForm.mActImportLoads, &QAction::triggered, this, &Vellaro::importLoads);
+    connect(mForm.mActShowHelp, &QAction::triggered, this, &Vellaro::showHelp);
+    connect(mForm.mActShowAbout, &QAction::triggered, this, &Vellaro::showAbout);
     connect(mEntry.get(), &ShotEntry::refused, this, [this](const QString &refusal) {
         showMessage(errorLine(refusal));
         mFireGuard->fieldRefused();
@@ -174,4 +176,14 @@ void Vellaro::exportLoads()
 void Vellaro::importLoads()
 {
     mLoads->importLoads();
+}
+
+void Vellaro::showHelp()
+{
+    mWindows->showManual();
+}
+
+void Vellaro::showAbout()
+{
+    mWindows->showAbout(mLoads->bookPath());
 }

@@ -14,6 +14,7 @@
 //   Use This Sight-In --> useSightIn --> the sight-in field, as if typed
 //   Loads > Save, Open, Export, Import --> LoadWorkflows --> book/ and the
 //       document
+//   Help > Vellaro Simulator Help (F1), About --> ChildWindows
 //
 // Every part that shows the shot follows the document's changed(),
 // unitsChanged() and flown(); none keeps a copy of the shot or its units. A
@@ -74,6 +75,8 @@ private slots:
     void openLoad();
     void exportLoads();
     void importLoads();
+    void showHelp();
+    void showAbout();
 
 private:
     void showParameters();

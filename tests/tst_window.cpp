@@ -63,7 +63,7 @@ void TestWindow::titleSizeAndMenu()
     QCOMPARE(window.objectName(), QStringLiteral("VellaroClass"));
     QCOMPARE(window.size(), QSize(660, 420));
     const QList<QAction *> menus = window.menuBar()->actions();
-    QCOMPARE(menus.size(), 2); // "Data", then "Loads" beside it
+    QCOMPARE(menus.size(), 3); // "Data", "Loads" beside it, then "Help" (tst_helpwindow)
     QCOMPARE(menus[0]->text(), QStringLiteral("Data"));
     const QList<QAction *> entries = menus[0]->menu()->actions();
     // Then a separator, the two models and the point-mass settings, checked in

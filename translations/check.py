@@ -41,6 +41,7 @@ MENUS = {
                           "Shooting &Angle:", "&Wind From:", "Fit to a &Measurement\u2026"],
     "range card dialog": ["&Distances:", "&Click:", "&Vital zone:", "Minimum &energy:",
                           "&Print\u2026", "&Save\u2026"],
+    "manual window": ["&Find:", "&Previous", "&Next"],
 }
 
 

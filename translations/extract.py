@@ -69,6 +69,7 @@ SKIP_TEXT = [
     r"^(?!foot-pound)[a-z0-9]+(-[a-z0-9]+)+$",  # option and column names: sight-height
     r"^[a-z]+/[a-z]+$",                      # settings keys
     r"^\^",                                  # regular expressions
+    r"^:/",                                  # the program's resources: ":/LICENSE"
     r"^c%1_w%2",
     r"^vellaro",
     r"^io\.github",
@@ -99,6 +100,8 @@ SKIP_EXACT = {
     "Yards", "Metres", "Fpe", "Joules", "Title", "Description",
     # internal names and programs' names
     "PNG", "x\n", "VellaroClass", "label",
+    # the web's schemes, which the manual's links are followed by
+    "http", "https",
     # refusals only vellaro-table gives (--range-card's FROM:TO:STEP, --click)
     "give FROM:TO:STEP in whole %1, such as 25:300:25.",
     "give a click and its unit, such as 0.25moa or 0.1mil.",

@@ -1,7 +1,9 @@
 #include "childwindows.h"
 
+#include "aboutdialog.h"
 #include "airwindow.h"
 #include "chartwindow.h"
+#include "manualwindow.h"
 #include "pointblankwindow.h"
 #include "pointmasswindow.h"
 #include "rangecarddialog.h"
@@ -27,6 +29,8 @@ ChildWindows::ChildWindows(QWidget *owner, ShotDocument &document)
 
 ChildWindows::~ChildWindows()
 {
+    delete mAbout;
+    delete mManual;
     delete mRangeCard;
     delete mAir;
     delete mPointMass;
@@ -91,4 +95,19 @@ void ChildWindows::setLoad(const QString &name, const QString &notes)
     mLoadNotes = notes;
     if (mRangeCard)
         mRangeCard->setLoad(name, notes);
+}
+
+void ChildWindows::showManual()
+{
+    if (!mManual)
+        mManual = new ManualWindow(mOwner);
+    bringUp(mManual);
+}
+
+void ChildWindows::showAbout(const QString &loadBookPath)
+{
+    if (!mAbout)
+        mAbout = new AboutDialog(mOwner);
+    mAbout->setLoadBookPath(loadBookPath);
+    bringUp(mAbout);
 }

@@ -42,6 +42,7 @@ public:
 
     // The load book used; LoadBook's default place unless set.
     void setBookPath(const QString &path) { mBookPath = path; }
+    QString bookPath() const { return book().path(); }
 
     void save();
     void open();

@@ -12,6 +12,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -189,6 +190,10 @@ void VellaroForm::setupForm(QMainWindow *window)
     mActOpenLoad = newAction(window, "mActOpenLoad");
     mActExportLoads = newAction(window, "mActExportLoads");
     mActImportLoads = newAction(window, "mActImportLoads");
+    mActShowHelp = newAction(window, "mActShowHelp");
+    mActShowHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    mActShowAbout = newAction(window, "mActShowAbout");
+    mActShowAbout->setMenuRole(QAction::AboutRole);
     centralWidget = new QWidget(window);
     centralWidget->setObjectName(QStringLiteral("centralWidget"));
     horizontalLayout_11 = newLayout<QHBoxLayout>("horizontalLayout_11", centralWidget);
@@ -250,6 +255,8 @@ void VellaroForm::setupForm(QMainWindow *window)
     menuMake_Force_Table->setObjectName(QStringLiteral("menuMake_Force_Table"));
     menuLoads = new QMenu(menuBar);
     menuLoads->setObjectName(QStringLiteral("menuLoads"));
+    menuHelp = new QMenu(menuBar);
+    menuHelp->setObjectName(QStringLiteral("menuHelp"));
     window->setMenuBar(menuBar);
     statusBar = new QStatusBar(window);
     statusBar->setObjectName(QStringLiteral("statusBar"));
@@ -274,6 +281,9 @@ void VellaroForm::setupForm(QMainWindow *window)
     menuLoads->addSeparator();
     menuLoads->addAction(mActExportLoads);
     menuLoads->addAction(mActImportLoads);
+    menuBar->addAction(menuHelp->menuAction());
+    menuHelp->addAction(mActShowHelp);
+    menuHelp->addAction(mActShowAbout);
 
     retranslateForm(window);
     QMetaObject::connectSlotsByName(window);
@@ -328,6 +338,13 @@ void VellaroForm::retranslateForm(QMainWindow *window)
     mActExportLoads->setStatusTip(tr("Write every saved load to a file to share"));
     mActImportLoads->setText(tr("Import\u2026"));
     mActImportLoads->setStatusTip(tr("Add the loads of a shared file to the book"));
+    menuHelp->setTitle(tr("Help"));
+    mActShowHelp->setText(tr("Vellaro Simulator Help"));
+    mActShowHelp->setStatusTip(
+        tr("Read the manual: the fields, the table, the windows and the files"));
+    mActShowAbout->setText(tr("About Vellaro Simulator"));
+    mActShowAbout->setStatusTip(
+        tr("The version, the licence, and where the loads and settings are kept"));
 }
 
 void VellaroForm::showUnits(UnitSystem units)

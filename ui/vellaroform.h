@@ -42,6 +42,9 @@ struct VellaroForm {
     QAction *mActOpenLoad = nullptr;
     QAction *mActExportLoads = nullptr;
     QAction *mActImportLoads = nullptr;
+    // The Help menu's: the manual's window (F1) and About.
+    QAction *mActShowHelp = nullptr;
+    QAction *mActShowAbout = nullptr;
     QWidget *centralWidget = nullptr;
     QHBoxLayout *horizontalLayout_11 = nullptr;
     QGroupBox *groupBox = nullptr;
@@ -96,6 +99,7 @@ struct VellaroForm {
     QMenuBar *menuBar = nullptr;
     QMenu *menuMake_Force_Table = nullptr;
     QMenu *menuLoads = nullptr;
+    QMenu *menuHelp = nullptr;
     QStatusBar *statusBar = nullptr;
 
     void setupForm(QMainWindow *window);
