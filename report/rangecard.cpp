@@ -123,9 +123,8 @@ QString sampledPastLine(const QList<CardRow> &rows, UnitSystem units)
         .arg(near, unit);
 }
 
-} // namespace
-
-Outcome<void> checkCardDistances(const CardDistances &distances, UnitSystem units)
+// Each distance within a card's and the last not before the first.
+Outcome<void> checkDistances(const CardDistances &distances, UnitSystem units)
 {
     const QString unit = unitSymbol(Quantity::Distance, units);
     for (const int distance : { distances.from, distances.to, distances.step }) {
@@ -138,7 +137,16 @@ Outcome<void> checkCardDistances(const CardDistances &distances, UnitSystem unit
     if (distances.to < distances.from)
         return Failure { cardText(
             QT_TRANSLATE_NOOP("RangeCard", "the last distance is before the first.")) };
-    const int rows = (distances.to - distances.from) / distances.step + 1;
+    return {};
+}
+
+} // namespace
+
+Outcome<void> checkCardDistances(const CardDistances &distances, UnitSystem units)
+{
+    if (Outcome<void> checked = checkDistances(distances, units); !checked)
+        return checked;
+    const int rows = rowCount(distances);
     if (rows > kCardMaxRows)
         return Failure { cardText(QT_TRANSLATE_NOOP("RangeCard",
                                       "a card holds at most %1 rows; these distances give %2."))
@@ -149,6 +157,16 @@ Outcome<void> checkCardDistances(const CardDistances &distances, UnitSystem unit
 
 Outcome<CardDistances> parseCardDistances(const QString &text, UnitSystem units)
 {
+    Outcome<CardDistances> distances = parseDistances(text, units);
+    if (!distances)
+        return distances;
+    if (const Outcome<void> checked = checkCardDistances(distances.value(), units); !checked)
+        return Failure { checked.reason() };
+    return distances;
+}
+
+Outcome<CardDistances> parseDistances(const QString &text, UnitSystem units)
+{
     const QStringList parts = text.trimmed().split(QLatin1Char(':'));
     bool ok = parts.size() == 3;
     CardDistances distances;
@@ -158,9 +176,14 @@ Outcome<CardDistances> parseCardDistances(const QString &text, UnitSystem units)
     if (!ok)
         return Failure { QStringLiteral("give FROM:TO:STEP in whole %1, such as 25:300:25.")
                              .arg(unitSymbol(Quantity::Distance, units)) };
-    if (const Outcome<void> checked = checkCardDistances(distances, units); !checked)
+    if (const Outcome<void> checked = checkDistances(distances, units); !checked)
         return Failure { checked.reason() };
     return distances;
+}
+
+int rowCount(const CardDistances &distances)
+{
+    return (distances.to - distances.from) / distances.step + 1;
 }
 
 const EntryRule &clickRule(ClickUnit unit)

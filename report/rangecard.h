@@ -38,6 +38,10 @@ Outcome<void> checkCardDistances(const CardDistances &distances, UnitSystem unit
 
 // Reads "FROM:TO:STEP" and checks it.
 Outcome<CardDistances> parseCardDistances(const QString &text, UnitSystem units);
+// The same for a table of rows that is not a card's page: each distance and
+// their order checked, the count of rows left to the table.
+Outcome<CardDistances> parseDistances(const QString &text, UnitSystem units);
+int rowCount(const CardDistances &distances);
 
 // The unit a sight's clicks are counted in.
 enum class ClickUnit { Moa, Mil };
