@@ -921,6 +921,38 @@
             <translation>die Ladung „%1“ hat als %2 den Wert %3, außerhalb der zulässigen Werte, %4</translation>
         </message>
         <message>
+            <source>the load '%1' names a hold this program does not have, '%2'</source>
+            <translation>die Ladung „%1“ nennt einen Haltepunkt, den dieses Programm nicht hat: „%2“</translation>
+        </message>
+        <message>
+            <source>vital zone</source>
+            <translation>Vitalzone</translation>
+        </message>
+        <message>
+            <source>group</source>
+            <translation>Trefferlage</translation>
+        </message>
+        <message>
+            <source>velocity's standard deviation</source>
+            <translation>Standardabweichung der Geschwindigkeit</translation>
+        </message>
+        <message>
+            <source>wind call's standard deviation</source>
+            <translation>Standardabweichung der Windschätzung</translation>
+        </message>
+        <message>
+            <source>range estimate's standard deviation</source>
+            <translation>Standardabweichung der Entfernungsschätzung</translation>
+        </message>
+        <message>
+            <source>hit threshold</source>
+            <translation>Trefferschwelle</translation>
+        </message>
+        <message>
+            <source>minimum energy</source>
+            <translation>Mindestenergie</translation>
+        </message>
+        <message>
             <source>a load needs a name</source>
             <translation>eine Ladung braucht einen Namen</translation>
         </message>
@@ -963,6 +995,22 @@
         <message>
             <source>it cannot be listed (no count of its loads)</source>
             <translation>es kann nicht aufgelistet werden (keine Zählung seiner Ladungen)</translation>
+        </message>
+        <message>
+            <source>the load '%1' has no "dispersion" (null when none is set)</source>
+            <translation>die Ladung „%1“ hat kein "dispersion" (null, wenn keine angegeben ist)</translation>
+        </message>
+        <message>
+            <source>the load '%1' has a dispersion of the wrong kind</source>
+            <translation>die Ladung „%1“ hat eine Streuung der falschen Art</translation>
+        </message>
+        <message>
+            <source>the load '%1' has no text for "hold" in its dispersion</source>
+            <translation>die Ladung „%1“ hat in ihrer Streuung keinen Text für "hold"</translation>
+        </message>
+        <message>
+            <source>the load '%1' has no number for "%2" in its dispersion</source>
+            <translation>die Ladung „%1“ hat in ihrer Streuung keine Zahl für "%2"</translation>
         </message>
         <message>
             <source>load %1 of the list is not a JSON object</source>

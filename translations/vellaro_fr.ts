@@ -921,6 +921,38 @@
             <translation>la charge « %1 » a pour %2 la valeur %3, hors des valeurs admises, %4</translation>
         </message>
         <message>
+            <source>the load '%1' names a hold this program does not have, '%2'</source>
+            <translation>la charge « %1 » indique une visée que ce programme n'a pas : « %2 »</translation>
+        </message>
+        <message>
+            <source>vital zone</source>
+            <translation>zone vitale</translation>
+        </message>
+        <message>
+            <source>group</source>
+            <translation>groupement</translation>
+        </message>
+        <message>
+            <source>velocity's standard deviation</source>
+            <translation>écart type de la vitesse</translation>
+        </message>
+        <message>
+            <source>wind call's standard deviation</source>
+            <translation>écart type de l'estimation du vent</translation>
+        </message>
+        <message>
+            <source>range estimate's standard deviation</source>
+            <translation>écart type de l'estimation de la distance</translation>
+        </message>
+        <message>
+            <source>hit threshold</source>
+            <translation>seuil de touches</translation>
+        </message>
+        <message>
+            <source>minimum energy</source>
+            <translation>énergie minimale</translation>
+        </message>
+        <message>
             <source>a load needs a name</source>
             <translation>une charge doit avoir un nom</translation>
         </message>
@@ -963,6 +995,22 @@
         <message>
             <source>it cannot be listed (no count of its loads)</source>
             <translation>il ne peut pas être listé (pas de décompte de ses charges)</translation>
+        </message>
+        <message>
+            <source>the load '%1' has no "dispersion" (null when none is set)</source>
+            <translation>la charge « %1 » n'a pas de "dispersion" (null si aucune n'est indiquée)</translation>
+        </message>
+        <message>
+            <source>the load '%1' has a dispersion of the wrong kind</source>
+            <translation>la charge « %1 » a une dispersion du mauvais type</translation>
+        </message>
+        <message>
+            <source>the load '%1' has no text for "hold" in its dispersion</source>
+            <translation>la charge « %1 » n'a pas de texte pour "hold" dans sa dispersion</translation>
+        </message>
+        <message>
+            <source>the load '%1' has no number for "%2" in its dispersion</source>
+            <translation>la charge « %1 » n'a pas de nombre pour "%2" dans sa dispersion</translation>
         </message>
         <message>
             <source>load %1 of the list is not a JSON object</source>

@@ -921,6 +921,38 @@
             <translation>la carica «%1» ha come %2 il valore %3, fuori dai valori ammessi, %4</translation>
         </message>
         <message>
+            <source>the load '%1' names a hold this program does not have, '%2'</source>
+            <translation>la carica «%1» indica una mira che questo programma non ha: «%2»</translation>
+        </message>
+        <message>
+            <source>vital zone</source>
+            <translation>zona vitale</translation>
+        </message>
+        <message>
+            <source>group</source>
+            <translation>rosata</translation>
+        </message>
+        <message>
+            <source>velocity's standard deviation</source>
+            <translation>deviazione standard della velocità</translation>
+        </message>
+        <message>
+            <source>wind call's standard deviation</source>
+            <translation>deviazione standard della stima del vento</translation>
+        </message>
+        <message>
+            <source>range estimate's standard deviation</source>
+            <translation>deviazione standard della stima della distanza</translation>
+        </message>
+        <message>
+            <source>hit threshold</source>
+            <translation>soglia di colpi a segno</translation>
+        </message>
+        <message>
+            <source>minimum energy</source>
+            <translation>energia minima</translation>
+        </message>
+        <message>
             <source>a load needs a name</source>
             <translation>una carica deve avere un nome</translation>
         </message>
@@ -963,6 +995,22 @@
         <message>
             <source>it cannot be listed (no count of its loads)</source>
             <translation>non può essere elencato (nessun conteggio delle sue cariche)</translation>
+        </message>
+        <message>
+            <source>the load '%1' has no "dispersion" (null when none is set)</source>
+            <translation>la carica «%1» non ha "dispersion" (null se non è indicata)</translation>
+        </message>
+        <message>
+            <source>the load '%1' has a dispersion of the wrong kind</source>
+            <translation>la carica «%1» ha una dispersione del tipo sbagliato</translation>
+        </message>
+        <message>
+            <source>the load '%1' has no text for "hold" in its dispersion</source>
+            <translation>la carica «%1» non ha un testo per "hold" nella sua dispersione</translation>
+        </message>
+        <message>
+            <source>the load '%1' has no number for "%2" in its dispersion</source>
+            <translation>la carica «%1» non ha un numero per "%2" nella sua dispersione</translation>
         </message>
         <message>
             <source>load %1 of the list is not a JSON object</source>
