@@ -638,6 +638,14 @@
                 <numerusform>Même à %2, moins de %n tirs sur %1 atteignent la zone de %3, en corrigeant selon la distance ; entraînez-vous ou rapprochez-vous.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Even at %2 fewer than 1 shot in %1 lands in the %3 zone, holding dead on; practise or get closer.</source>
+            <translation>Même à %2, moins de 1 tir sur %1 atteint la zone de %3, en visant le centre ; entraînez-vous ou rapprochez-vous.</translation>
+        </message>
+        <message>
+            <source>Even at %2 fewer than 1 shot in %1 lands in the %3 zone, holding for the range; practise or get closer.</source>
+            <translation>Même à %2, moins de 1 tir sur %1 atteint la zone de %3, en corrigeant selon la distance ; entraînez-vous ou rapprochez-vous.</translation>
+        </message>
         <message numerus="yes">
             <source>%n shots in %1 land in the %2 zone at every distance reckoned, out to %3, holding dead on.</source>
             <translation>
@@ -651,6 +659,14 @@
                 <numerusform>%n tirs sur %1 atteignent la zone de %2 à chaque distance calculée, jusqu'à %3, en corrigeant selon la distance.</numerusform>
                 <numerusform>%n tirs sur %1 atteignent la zone de %2 à chaque distance calculée, jusqu'à %3, en corrigeant selon la distance.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone at every distance reckoned, out to %3, holding dead on.</source>
+            <translation>1 tir sur %1 atteint la zone de %2 à chaque distance calculée, jusqu'à %3, en visant le centre.</translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone at every distance reckoned, out to %3, holding for the range.</source>
+            <translation>1 tir sur %1 atteint la zone de %2 à chaque distance calculée, jusqu'à %3, en corrigeant selon la distance.</translation>
         </message>
         <message numerus="yes">
             <source>%n shots in %1 land in the %2 zone out to %3, holding dead on; past %3 the ball keeps less than %4.</source>
@@ -666,6 +682,14 @@
                 <numerusform>%n tirs sur %1 atteignent la zone de %2 jusqu'à %3, en corrigeant selon la distance ; au-delà de %3, la balle conserve moins de %4.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone out to %3, holding dead on; past %3 the ball keeps less than %4.</source>
+            <translation>1 tir sur %1 atteint la zone de %2 jusqu'à %3, en visant le centre ; au-delà de %3, la balle conserve moins de %4.</translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone out to %3, holding for the range; past %3 the ball keeps less than %4.</source>
+            <translation>1 tir sur %1 atteint la zone de %2 jusqu'à %3, en corrigeant selon la distance ; au-delà de %3, la balle conserve moins de %4.</translation>
+        </message>
         <message numerus="yes">
             <source>%n shots in %1 land in the %2 zone out to %3, holding dead on; past %3 practise or get closer.</source>
             <translation>
@@ -679,6 +703,14 @@
                 <numerusform>%n tirs sur %1 atteignent la zone de %2 jusqu'à %3, en corrigeant selon la distance ; au-delà de %3, entraînez-vous ou rapprochez-vous.</numerusform>
                 <numerusform>%n tirs sur %1 atteignent la zone de %2 jusqu'à %3, en corrigeant selon la distance ; au-delà de %3, entraînez-vous ou rapprochez-vous.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone out to %3, holding dead on; past %3 practise or get closer.</source>
+            <translation>1 tir sur %1 atteint la zone de %2 jusqu'à %3, en visant le centre ; au-delà de %3, entraînez-vous ou rapprochez-vous.</translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone out to %3, holding for the range; past %3 practise or get closer.</source>
+            <translation>1 tir sur %1 atteint la zone de %2 jusqu'à %3, en corrigeant selon la distance ; au-delà de %3, entraînez-vous ou rapprochez-vous.</translation>
         </message>
         <message>
             <source>The ball does not reach the first distance asked for.</source>

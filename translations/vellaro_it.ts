@@ -638,6 +638,14 @@
                 <numerusform>Già a %2 meno di %n colpi su %1 vanno nella zona di %3, correggendo per la distanza; esercitati o avvicinati.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Even at %2 fewer than 1 shot in %1 lands in the %3 zone, holding dead on; practise or get closer.</source>
+            <translation>Già a %2 meno di 1 colpo su %1 va nella zona di %3, mirando al centro; esercitati o avvicinati.</translation>
+        </message>
+        <message>
+            <source>Even at %2 fewer than 1 shot in %1 lands in the %3 zone, holding for the range; practise or get closer.</source>
+            <translation>Già a %2 meno di 1 colpo su %1 va nella zona di %3, correggendo per la distanza; esercitati o avvicinati.</translation>
+        </message>
         <message numerus="yes">
             <source>%n shots in %1 land in the %2 zone at every distance reckoned, out to %3, holding dead on.</source>
             <translation>
@@ -651,6 +659,14 @@
                 <numerusform>%n colpi su %1 vanno nella zona di %2 a ogni distanza calcolata, fino a %3, correggendo per la distanza.</numerusform>
                 <numerusform>%n colpi su %1 vanno nella zona di %2 a ogni distanza calcolata, fino a %3, correggendo per la distanza.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone at every distance reckoned, out to %3, holding dead on.</source>
+            <translation>1 colpo su %1 va nella zona di %2 a ogni distanza calcolata, fino a %3, mirando al centro.</translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone at every distance reckoned, out to %3, holding for the range.</source>
+            <translation>1 colpo su %1 va nella zona di %2 a ogni distanza calcolata, fino a %3, correggendo per la distanza.</translation>
         </message>
         <message numerus="yes">
             <source>%n shots in %1 land in the %2 zone out to %3, holding dead on; past %3 the ball keeps less than %4.</source>
@@ -666,6 +682,14 @@
                 <numerusform>%n colpi su %1 vanno nella zona di %2 fino a %3, correggendo per la distanza; oltre %3 la palla conserva meno di %4.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone out to %3, holding dead on; past %3 the ball keeps less than %4.</source>
+            <translation>1 colpo su %1 va nella zona di %2 fino a %3, mirando al centro; oltre %3 la palla conserva meno di %4.</translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone out to %3, holding for the range; past %3 the ball keeps less than %4.</source>
+            <translation>1 colpo su %1 va nella zona di %2 fino a %3, correggendo per la distanza; oltre %3 la palla conserva meno di %4.</translation>
+        </message>
         <message numerus="yes">
             <source>%n shots in %1 land in the %2 zone out to %3, holding dead on; past %3 practise or get closer.</source>
             <translation>
@@ -679,6 +703,14 @@
                 <numerusform>%n colpi su %1 vanno nella zona di %2 fino a %3, correggendo per la distanza; oltre %3 esercitati o avvicinati.</numerusform>
                 <numerusform>%n colpi su %1 vanno nella zona di %2 fino a %3, correggendo per la distanza; oltre %3 esercitati o avvicinati.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone out to %3, holding dead on; past %3 practise or get closer.</source>
+            <translation>1 colpo su %1 va nella zona di %2 fino a %3, mirando al centro; oltre %3 esercitati o avvicinati.</translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone out to %3, holding for the range; past %3 practise or get closer.</source>
+            <translation>1 colpo su %1 va nella zona di %2 fino a %3, correggendo per la distanza; oltre %3 esercitati o avvicinati.</translation>
         </message>
         <message>
             <source>The ball does not reach the first distance asked for.</source>
