@@ -96,6 +96,7 @@ void TestLanguage::translatedWindow_data()
     QTest::addColumn<QString>("chartTip");
     QTest::addColumn<QString>("nothingToExport");
     QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("refusal");
 
     // The dictionary's words, and Qt's own for its standard button.
     QTest::newRow("de") << "de" << QStringList { "Daten", "Ladungen", "Einstellungen", "Hilfe" }
@@ -104,19 +105,22 @@ void TestLanguage::translatedWindow_data()
                         << "Flugbahn, Abdrift und Geschwindigkeit der abgegebenen Schüsse "
                            "zeichnen"
                         << "Das Ladungsbuch enthält keine Ladungen zum Exportieren"
-                        << "Abbrechen";
+                        << "Abbrechen"
+                        << "Fehler Kaliber muss kleiner als 1.5 sein";
     QTest::newRow("fr") << "fr" << QStringList { "Données", "Charges", "Paramètres", "Aide" }
                         << "FEU\u00a0!"
                         << "Conditions"
                         << "Tracer la trajectoire, la dérive et la vitesse des tirs effectués"
                         << "Le carnet de charges ne contient aucune charge à exporter"
-                        << "Annuler";
+                        << "Annuler"
+                        << "Erreur Le calibre doit être inférieur à 1.5";
     QTest::newRow("it") << "it" << QStringList { "Dati", "Cariche", "Impostazioni", "Aiuto" }
                         << "FUOCO!"
                         << "Condizioni"
                         << "Traccia traiettoria, deriva e velocità dei colpi sparati"
                         << "L'archivio delle cariche non contiene cariche da esportare"
-                        << "Annulla";
+                        << "Annulla"
+                        << "Errore Il calibro deve essere minore di 1.5";
 }
 
 void TestLanguage::translatedWindow()
@@ -128,10 +132,13 @@ void TestLanguage::translatedWindow()
     QFETCH(QString, chartTip);
     QFETCH(QString, nothingToExport);
     QFETCH(QString, cancel);
+    QFETCH(QString, refusal);
 
     installTranslations(*qApp, language);
     const WindowDriver driver;
     QCOMPARE(menuTitles(*driver.window), menus);
+    driver.type("mEditCaliber", QStringLiteral("2"));
+    QVERIFY2(driver.paneText().contains(refusal), qPrintable(driver.paneText()));
     QCOMPARE(driver.widget<QPushButton>("mRunSimulation")->text(), fire);
     QCOMPARE(driver.widget<QGroupBox>("groupBox")->title(), conditions);
     QCOMPARE(driver.widget<QAction>("mActShowChart")->statusTip(), chartTip);
