@@ -36,9 +36,15 @@ HitRow rowAt(const Dispersion &dispersion, const HitFlights &flights, int distan
     const double vertical = dYdV * dispersion.velocitySd;
     double sumY = aim * aim + vertical * vertical;
     if (dispersion.hold == Hold::Range) {
-        const double dYdR = (pathOf(flights, flights.drops, distance + 1)
-                                - pathOf(flights, flights.drops, distance - 1))
-            / 2;
+        // The path's slope between its neighbours, the line of sight's rise
+        // less the drop's: at the indices this is half the paths' difference,
+        // but two samples lie up to two steps' travel nearer or farther apart
+        // than two units, which near the top of the path outweighs the slope.
+        const double apart = flights.positions
+            ? (*flights.positions)[distance + 1] - (*flights.positions)[distance - 1]
+            : 2;
+        const double dYdR = flights.sightSlope
+            - (flights.drops[distance + 1] - flights.drops[distance - 1]) / apart;
         const double judged = dYdR * dispersion.rangeSd;
         sumY = sumY + judged * judged;
     }
@@ -86,8 +92,13 @@ HitTable flyHitTable(
     changed = shot;
     changed.mCrossWind = shot.mCrossWind + kWindStep;
     const Flight windier = changed.fly(grid);
+    QList<double> positions;
+    positions.reserve(nominal.mDistances.size());
+    for (double feet : nominal.mDistances)
+        positions.append(onGridFromFeet(feet, grid));
     const HitFlights flights { nominal.mDrops, nominal.mDrifts, nominal.mVelocities, faster.mDrops,
-        slower.mDrops, windier.mDrifts, nominal.mSightSlope, shot.mSightHeight, shot.mWeight };
+        slower.mDrops, windier.mDrifts, nominal.mSightSlope, shot.mSightHeight, shot.mWeight,
+        &positions };
     Dispersion onGrid = dispersion;
     onGrid.rangeSd = sightInOnGrid(dispersion.rangeSd, grid);
     return hitTable(onGrid, flights, from, to, step);

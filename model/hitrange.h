@@ -56,6 +56,10 @@ struct HitFlights {
     double sightSlope;  // in per sample, the shot's, for every flight
     double sightHeight; // in
     double weight;      // gr
+    // Where the shot's samples were taken on the grid, a step's fraction past
+    // each index (a fast bullet moves most of a yard in one): the judged
+    // range's slope is taken over them. None: at the indices.
+    const QList<double> *positions = nullptr;
 };
 
 struct HitRow {

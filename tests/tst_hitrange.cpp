@@ -45,6 +45,8 @@ bool near(double actual, double expected)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Shot)
+
 class TestHitRange : public QObject {
     Q_OBJECT
 
@@ -54,6 +56,8 @@ private slots:
     void ethicalRange();
     void flownSensitivities_data();
     void flownSensitivities();
+    void judgedRangeSpreadGrowsPastTheApex_data();
+    void judgedRangeSpreadGrowsPastTheApex();
     void metricValuesFlyAsTyped_data();
     void metricValuesFlyAsTyped();
 };
@@ -161,6 +165,47 @@ void TestHitRange::flownSensitivities()
         qPrintable(QString::number(table.rows[0].sigmaY)));
     QVERIFY2(std::fabs(table.rows[0].sigmaX - sigmaX) <= tolerance,
         qPrintable(QString::number(table.rows[0].sigmaX)));
+}
+
+void TestHitRange::judgedRangeSpreadGrowsPastTheApex_data()
+{
+    QTest::addColumn<Shot>("shot");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    Shot rifle;
+    rifle.mModel = BallisticModel::PointMass;
+    rifle.mDragFunction = DragFunction::G1;
+    rifle.mBallisticCoefficient = 0.447;
+    rifle.setCaliber(0.308);
+    rifle.mWeight = 168;
+    rifle.mMuzzleVelocity = 2650;
+    rifle.mSightHeight = 1.5;
+    rifle.mAimDistance = 200;
+    // Past its highest point a path falls ever more steeply, gravity bending
+    // it down and the drag slowing it: a yard misjudged costs more each yard.
+    QTest::newRow("a .308 bullet sighted in at 200 yd, highest near 110") << rifle << 130 << 300;
+    QTest::newRow("the default ball, highest near 30") << Shot() << 50 << 250;
+}
+
+void TestHitRange::judgedRangeSpreadGrowsPastTheApex()
+{
+    QFETCH(Shot, shot);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    Dispersion dispersion;
+    dispersion.group = 0;
+    dispersion.rangeSd = 10;
+    dispersion.hold = Hold::Range;
+    const HitTable table = flyHitTable(shot, dispersion, SampleGrid::Yards, from, to, 1);
+    QCOMPARE(table.rows.size(), to - from + 1);
+    for (qsizetype i = 1; i < table.rows.size(); ++i) {
+        const HitRow &row = table.rows[i];
+        QVERIFY2(row.sigmaY > table.rows[i - 1].sigmaY,
+            qPrintable(QStringLiteral("%1 in at %2 yd after %3 in")
+                           .arg(row.sigmaY)
+                           .arg(row.distance)
+                           .arg(table.rows[i - 1].sigmaY)));
+    }
 }
 
 void TestHitRange::metricValuesFlyAsTyped_data()
