@@ -56,6 +56,25 @@ HitRow rowAt(const Dispersion &dispersion, const HitFlights &flights, int distan
         energyOf(flights.velocities[distance], flights.weight) };
 }
 
+// A flight's series read where another flight took its samples (ft from the
+// muzzle), straight between its own; it ends where that flight ends.
+QList<double> seriesWhere(const Flight &flight, const QList<double> &series, const Flight &other)
+{
+    const QList<double> &at = flight.mDistances;
+    QList<double> values;
+    values.reserve(other.mDistances.size());
+    qsizetype i = 0;
+    for (double x : other.mDistances) {
+        while (i + 2 < at.size() && at[i + 1] <= x)
+            ++i;
+        if (i + 1 >= at.size() || x > at.back())
+            break;
+        const double share = (x - at[i]) / (at[i + 1] - at[i]);
+        values.append(series[i] + share * (series[i + 1] - series[i]));
+    }
+    return values;
+}
+
 } // namespace
 
 HitTable hitTable(
@@ -92,12 +111,18 @@ HitTable flyHitTable(
     changed = shot;
     changed.mCrossWind = shot.mCrossWind + kWindStep;
     const Flight windier = changed.fly(grid);
+    // Each flight's samples lie up to a step's travel past their yards, each
+    // its own share of a step: the other flights are read where the shot's
+    // samples lie, so that their differences are the changes' alone.
+    const QList<double> fasterDrops = seriesWhere(faster, faster.mDrops, nominal);
+    const QList<double> slowerDrops = seriesWhere(slower, slower.mDrops, nominal);
+    const QList<double> windierDrifts = seriesWhere(windier, windier.mDrifts, nominal);
     QList<double> positions;
     positions.reserve(nominal.mDistances.size());
     for (double feet : nominal.mDistances)
         positions.append(onGridFromFeet(feet, grid));
-    const HitFlights flights { nominal.mDrops, nominal.mDrifts, nominal.mVelocities, faster.mDrops,
-        slower.mDrops, windier.mDrifts, nominal.mSightSlope, shot.mSightHeight, shot.mWeight,
+    const HitFlights flights { nominal.mDrops, nominal.mDrifts, nominal.mVelocities, fasterDrops,
+        slowerDrops, windierDrifts, nominal.mSightSlope, shot.mSightHeight, shot.mWeight,
         &positions };
     Dispersion onGrid = dispersion;
     onGrid.rangeSd = sightInOnGrid(dispersion.rangeSd, grid);

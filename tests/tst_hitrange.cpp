@@ -56,6 +56,8 @@ private slots:
     void ethicalRange();
     void flownSensitivities_data();
     void flownSensitivities();
+    void spreadsGrowWithDistance_data();
+    void spreadsGrowWithDistance();
     void judgedRangeSpreadGrowsPastTheApex_data();
     void judgedRangeSpreadGrowsPastTheApex();
     void metricValuesFlyAsTyped_data();
@@ -167,23 +169,68 @@ void TestHitRange::flownSensitivities()
         qPrintable(QString::number(table.rows[0].sigmaX)));
 }
 
+// A .308 bullet of 168 gr (G1 0.447) at 2650 ft/s, a scope 1.5 in over the
+// bore, sighted in at 200 yd: it moves most of a yard each step.
+Shot rifle()
+{
+    Shot shot;
+    shot.mModel = BallisticModel::PointMass;
+    shot.mDragFunction = DragFunction::G1;
+    shot.mBallisticCoefficient = 0.447;
+    shot.setCaliber(0.308);
+    shot.mWeight = 168;
+    shot.mMuzzleVelocity = 2650;
+    shot.mSightHeight = 1.5;
+    shot.mAimDistance = 200;
+    return shot;
+}
+
+void TestHitRange::spreadsGrowWithDistance_data()
+{
+    QTest::addColumn<Shot>("shot");
+    QTest::addColumn<double>("velocitySd");
+    QTest::addColumn<double>("windSd");
+    // A slower shot takes longer to every distance, and falls and drifts
+    // more the farther it goes: a velocity's or a wind's spread grows yard
+    // by yard.
+    QTest::newRow("a .308 bullet, velocity") << rifle() << 10.0 << 0.0;
+    QTest::newRow("a .308 bullet, wind") << rifle() << 0.0 << 2.0;
+    QTest::newRow("the default ball, velocity") << Shot() << 10.0 << 0.0;
+    QTest::newRow("the default ball, wind") << Shot() << 0.0 << 2.0;
+}
+
+void TestHitRange::spreadsGrowWithDistance()
+{
+    QFETCH(Shot, shot);
+    QFETCH(double, velocitySd);
+    QFETCH(double, windSd);
+    Dispersion dispersion;
+    dispersion.group = 0;
+    dispersion.velocitySd = velocitySd;
+    dispersion.windSd = windSd;
+    const HitTable table = flyHitTable(shot, dispersion, SampleGrid::Yards, 25, 300, 1);
+    QCOMPARE(table.rows.size(), 276);
+    for (qsizetype i = 1; i < table.rows.size(); ++i) {
+        const HitRow &row = table.rows[i];
+        const HitRow &before = table.rows[i - 1];
+        const double spread = velocitySd > 0 ? row.sigmaY : row.sigmaX;
+        const double spreadBefore = velocitySd > 0 ? before.sigmaY : before.sigmaX;
+        QVERIFY2(spread > spreadBefore,
+            qPrintable(QStringLiteral("%1 in at %2 yd after %3 in")
+                           .arg(spread)
+                           .arg(row.distance)
+                           .arg(spreadBefore)));
+    }
+}
+
 void TestHitRange::judgedRangeSpreadGrowsPastTheApex_data()
 {
     QTest::addColumn<Shot>("shot");
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
-    Shot rifle;
-    rifle.mModel = BallisticModel::PointMass;
-    rifle.mDragFunction = DragFunction::G1;
-    rifle.mBallisticCoefficient = 0.447;
-    rifle.setCaliber(0.308);
-    rifle.mWeight = 168;
-    rifle.mMuzzleVelocity = 2650;
-    rifle.mSightHeight = 1.5;
-    rifle.mAimDistance = 200;
     // Past its highest point a path falls ever more steeply, gravity bending
     // it down and the drag slowing it: a yard misjudged costs more each yard.
-    QTest::newRow("a .308 bullet sighted in at 200 yd, highest near 110") << rifle << 130 << 300;
+    QTest::newRow("a .308 bullet sighted in at 200 yd, highest near 110") << rifle() << 130 << 300;
     QTest::newRow("the default ball, highest near 30") << Shot() << 50 << 250;
 }
 
