@@ -58,8 +58,6 @@ private slots:
     void flownSensitivities();
     void spreadsGrowWithDistance_data();
     void spreadsGrowWithDistance();
-    void judgedRangeSpreadGrowsPastTheApex_data();
-    void judgedRangeSpreadGrowsPastTheApex();
     void metricValuesFlyAsTyped_data();
     void metricValuesFlyAsTyped();
 };
@@ -188,70 +186,51 @@ Shot rifle()
 void TestHitRange::spreadsGrowWithDistance_data()
 {
     QTest::addColumn<Shot>("shot");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
     QTest::addColumn<double>("velocitySd");
     QTest::addColumn<double>("windSd");
+    QTest::addColumn<double>("rangeSd"); // held for the range when given
     // A slower shot takes longer to every distance, and falls and drifts
     // more the farther it goes: a velocity's or a wind's spread grows yard
     // by yard.
-    QTest::newRow("a .308 bullet, velocity") << rifle() << 10.0 << 0.0;
-    QTest::newRow("a .308 bullet, wind") << rifle() << 0.0 << 2.0;
-    QTest::newRow("the default ball, velocity") << Shot() << 10.0 << 0.0;
-    QTest::newRow("the default ball, wind") << Shot() << 0.0 << 2.0;
+    QTest::newRow("a .308 bullet, velocity") << rifle() << 25 << 300 << 10.0 << 0.0 << 0.0;
+    QTest::newRow("a .308 bullet, wind") << rifle() << 25 << 300 << 0.0 << 2.0 << 0.0;
+    QTest::newRow("the default ball, velocity") << Shot() << 25 << 300 << 10.0 << 0.0 << 0.0;
+    QTest::newRow("the default ball, wind") << Shot() << 25 << 300 << 0.0 << 2.0 << 0.0;
+    // Past its highest point a path falls ever more steeply, gravity bending
+    // it down and the drag slowing it: a yard misjudged costs more each yard.
+    QTest::newRow("a .308 bullet, range, past its highest near 110")
+        << rifle() << 130 << 300 << 0.0 << 0.0 << 10.0;
+    QTest::newRow("the default ball, range, past its highest near 30")
+        << Shot() << 50 << 250 << 0.0 << 0.0 << 10.0;
 }
 
 void TestHitRange::spreadsGrowWithDistance()
 {
     QFETCH(Shot, shot);
+    QFETCH(int, from);
+    QFETCH(int, to);
     QFETCH(double, velocitySd);
     QFETCH(double, windSd);
+    QFETCH(double, rangeSd);
     Dispersion dispersion;
     dispersion.group = 0;
     dispersion.velocitySd = velocitySd;
     dispersion.windSd = windSd;
-    const HitTable table = flyHitTable(shot, dispersion, SampleGrid::Yards, 25, 300, 1);
-    QCOMPARE(table.rows.size(), 276);
-    for (qsizetype i = 1; i < table.rows.size(); ++i) {
-        const HitRow &row = table.rows[i];
-        const HitRow &before = table.rows[i - 1];
-        const double spread = velocitySd > 0 ? row.sigmaY : row.sigmaX;
-        const double spreadBefore = velocitySd > 0 ? before.sigmaY : before.sigmaX;
-        QVERIFY2(spread > spreadBefore,
-            qPrintable(QStringLiteral("%1 in at %2 yd after %3 in")
-                           .arg(spread)
-                           .arg(row.distance)
-                           .arg(spreadBefore)));
-    }
-}
-
-void TestHitRange::judgedRangeSpreadGrowsPastTheApex_data()
-{
-    QTest::addColumn<Shot>("shot");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    // Past its highest point a path falls ever more steeply, gravity bending
-    // it down and the drag slowing it: a yard misjudged costs more each yard.
-    QTest::newRow("a .308 bullet sighted in at 200 yd, highest near 110") << rifle() << 130 << 300;
-    QTest::newRow("the default ball, highest near 30") << Shot() << 50 << 250;
-}
-
-void TestHitRange::judgedRangeSpreadGrowsPastTheApex()
-{
-    QFETCH(Shot, shot);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    Dispersion dispersion;
-    dispersion.group = 0;
-    dispersion.rangeSd = 10;
-    dispersion.hold = Hold::Range;
+    dispersion.rangeSd = rangeSd;
+    dispersion.hold = rangeSd > 0 ? Hold::Range : Hold::DeadOn;
     const HitTable table = flyHitTable(shot, dispersion, SampleGrid::Yards, from, to, 1);
     QCOMPARE(table.rows.size(), to - from + 1);
+    const auto spread = windSd > 0 ? &HitRow::sigmaX : &HitRow::sigmaY;
     for (qsizetype i = 1; i < table.rows.size(); ++i) {
         const HitRow &row = table.rows[i];
-        QVERIFY2(row.sigmaY > table.rows[i - 1].sigmaY,
+        const double before = table.rows[i - 1].*spread;
+        QVERIFY2(row.*spread > before,
             qPrintable(QStringLiteral("%1 in at %2 yd after %3 in")
-                           .arg(row.sigmaY)
+                           .arg(row.*spread)
                            .arg(row.distance)
-                           .arg(table.rows[i - 1].sigmaY)));
+                           .arg(before)));
     }
 }
 
