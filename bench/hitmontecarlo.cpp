@@ -9,8 +9,12 @@
 //                 [--zone IN] [--group IN] [--velocity-sd FPS] [--wind-sd MPH]
 //                 [--range-sd YD] [--velocity FPS] [--wind MPH] [--sight-distance YD]
 //
-// The same seed gives the same numbers whatever the thread count: the shots
-// are drawn in fixed chunks, each from its own generator.
+// Each shot is flown once and read at every row, as a bullet passes them all;
+// the aim and the judged distance are drawn afresh at each. The defaults are
+// the window's: a 6 in zone, a 2 in group, 10 ft/s, 2 mph and 10 yd, 100,000
+// shots, seed 1, and as many threads as the machine has cores. The same seed
+// gives the same numbers whatever the thread count: the shots are drawn in
+// fixed chunks, each from its own generator.
 
 #include "flightvalues.h"
 #include "hitrange.h"
@@ -107,7 +111,7 @@ std::uint64_t splitmix(std::uint64_t x)
 struct Tally {
     long shots = 0;
     long hits = 0;
-    long short_ = 0; // flights that never reached the row: misses
+    long fellShort = 0; // flights that never reached the row: misses
     double sumY = 0;
     double sumYY = 0;
     double sumX = 0;
@@ -127,7 +131,7 @@ struct Tally {
     {
         shots += other.shots;
         hits += other.hits;
-        short_ += other.short_;
+        fellShort += other.fellShort;
         sumY += other.sumY;
         sumYY += other.sumYY;
         sumX += other.sumX;
@@ -178,9 +182,9 @@ Chunk flyChunk(const Options &options, const Shot &base, const Nominal &nominal,
             const double judged = distance + d.rangeSd * normal();
             if (distance >= flight.mDrops.size()) {
                 ++chunk.deadOn[r].shots;
-                ++chunk.deadOn[r].short_;
+                ++chunk.deadOn[r].fellShort;
                 ++chunk.range[r].shots;
-                ++chunk.range[r].short_;
+                ++chunk.range[r].fellShort;
                 continue;
             }
             // The bore is the rifle's, sighted in with the nominal load.
@@ -239,7 +243,7 @@ void printHold(const char *name, const HitTable &table, const std::vector<Tally>
         const auto n = double(t.shots);
         const double p = double(t.hits) / n;
         const double se = std::sqrt(p * (1 - p) / n);
-        const double reached = double(t.shots - t.short_);
+        const double reached = double(t.shots - t.fellShort);
         const double meanY = t.sumY / reached;
         const double meanX = t.sumX / reached;
         const double sdY = std::sqrt(t.sumYY / reached - meanY * meanY);
@@ -252,7 +256,7 @@ void printHold(const char *name, const HitTable &table, const std::vector<Tally>
         std::printf("%d\t%.2f\t%.2f\t%.2f\t%+.2f\t%+.1f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%ld\n",
             row.distance, 100 * row.probability, 100 * p, 100 * se, diff,
             se > 0 ? diff / (100 * se) : 0.0, row.bias, row.sigmaY, row.sigmaX, meanY, sdY, sdX,
-            t.short_);
+            t.fellShort);
     }
     std::printf("# largest difference %+.2f points at %d yd\n", worst, worstAt);
 }
