@@ -3,6 +3,7 @@
 #include "childwindows.h"
 #include "errorline.h"
 #include "fireguard.h"
+#include "languagechoice.h"
 #include "parameters.h"
 #include "resultspane.h"
 #include "shotentry.h"
@@ -41,16 +42,21 @@ Vellaro::Vellaro(QWidget *parent, Qt::WindowFlags flags) : QMainWindow(parent, f
     connect(mForm.mActShowPointBlank, &QAction::triggered, this, &Vellaro::showPointBlankRange);
     connect(mForm.mActShowPointMass, &QAction::triggered, this, &Vellaro::showPointMassSettings);
     connect(mForm.mActShowAir, &QAction::triggered, mWindows.get(), &ChildWindows::showAir);
+    connect(mForm.mActShowHitProbability, &QAction::triggered, mWindows.get(),
+        &ChildWindows::showHitProbability);
     connect(mForm.mActShowRangeCard, &QAction::triggered, this, &Vellaro::showRangeCard);
     connect(mForm.mActSaveLoad, &QAction::triggered, this, &Vellaro::saveLoad);
     connect(mForm.mActOpenLoad, &QAction::triggered, this, &Vellaro::openLoad);
     connect(mForm.mActExportLoads, &QAction::triggered, this, &Vellaro::exportLoads);
     connect(mForm.mActImportLoads, &QAction::triggered, this, &Vellaro::importLoads);
+    connect(mForm.mActShowHelp, &QAction::triggered, this, &Vellaro::showHelp);
+    connect(mForm.mActShowAbout, &QAction::triggered, this, &Vellaro::showAbout);
     connect(mEntry.get(), &ShotEntry::refused, this, [this](const QString &refusal) {
         showMessage(errorLine(refusal));
         mFireGuard->fieldRefused();
     });
     connect(mWindows.get(), &ChildWindows::sightInChosen, this, &Vellaro::useSightIn);
+    new LanguageChoice(this, mForm.menuLoads, mForm.statusBar);
     // Connected only once the list is filled, so filling it runs no slot.
     connect(mForm.mAltitude, &QComboBox::currentIndexChanged, this, &Vellaro::altitudeChanged);
 }
@@ -174,4 +180,14 @@ void Vellaro::exportLoads()
 void Vellaro::importLoads()
 {
     mLoads->importLoads();
+}
+
+void Vellaro::showHelp()
+{
+    mWindows->showManual();
+}
+
+void Vellaro::showAbout()
+{
+    mWindows->showAbout(mLoads->bookPath());
 }

@@ -9,11 +9,13 @@
 //   FIRE! --> fireClicked --> ShotDocument::fire --flown--> ResultsPane (table,
 //       data file) and the chart (ChildWindows)
 //   Data > Show Force Data --> createPressureCurve --> ResultsPane --> forces.csv
-//   Data > Chart, Point-Blank Range, Point-Mass Settings, Range Card -->
+//   Data > Chart, Point-Blank Range, Hit Probability, Point-Mass Settings,
+//       Range Card -->
 //       ChildWindows, which makes each window on the document once
 //   Use This Sight-In --> useSightIn --> the sight-in field, as if typed
 //   Loads > Save, Open, Export, Import --> LoadWorkflows --> book/ and the
 //       document
+//   Help > Vellaro Simulator Help (F1), About --> ChildWindows
 //
 // Every part that shows the shot follows the document's changed(),
 // unitsChanged() and flown(); none keeps a copy of the shot or its units. A
@@ -74,6 +76,8 @@ private slots:
     void openLoad();
     void exportLoads();
     void importLoads();
+    void showHelp();
+    void showAbout();
 
 private:
     void showParameters();

@@ -17,7 +17,7 @@ QList<BookColumn> makeColumns()
     const auto textColumn = [](BookText text, const char *name, const QString &definition,
                                 int sinceFormat, const QString &value) {
         return BookColumn { text, Parameter::Caliber, QString::fromLatin1(name), definition,
-            sinceFormat, value };
+            sinceFormat, value, nullptr };
     };
     const auto withDefault = [](const QString &value) {
         return QStringLiteral("TEXT NOT NULL DEFAULT %1").arg(value);
@@ -54,12 +54,20 @@ QList<BookColumn> makeColumns()
             ? QStringLiteral("REAL NOT NULL")
             : QStringLiteral("REAL NOT NULL DEFAULT %1").arg(value);
         columns.append({ BookText::Value, field.parameter, QString::fromLatin1(field.column),
-            definition, field.sinceFormat, value });
+            definition, field.sinceFormat, value, nullptr });
         if (precedesHandName(field))
             columns.append(textColumn(BookText::TwistHand, "twist_hand",
                 withDefault(sqlText(defaults.twistHand)), kTwistFormat,
                 sqlText(defaults.twistHand)));
     }
+    // NULL where the shooter set no dispersion, in a book of an older format
+    // too.
+    const QString unset = QStringLiteral("NULL");
+    columns.append(textColumn(BookText::HitHold, "hit_hold", QStringLiteral("TEXT DEFAULT NULL"),
+        kDispersionFormat, unset));
+    for (const DispersionValue &value : dispersionValues())
+        columns.append({ BookText::HitValue, Parameter::Caliber, QString::fromLatin1(value.column),
+            QStringLiteral("REAL DEFAULT NULL"), kDispersionFormat, unset, value.member });
     columns.append(textColumn(BookText::Notes, "notes", withDefault(sqlText(defaults.notes)), 1,
         sqlText(defaults.notes)));
     columns.append(

@@ -4,6 +4,7 @@
 
 #include "wholefile.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -75,13 +76,15 @@ Outcome<void> checkHeader(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Failure { QStringLiteral("it cannot be read: %1").arg(file.errorString()) };
+        return Failure {
+            QCoreApplication::translate("LoadBook", "it cannot be read: %1").arg(file.errorString())
+        };
     const QByteArray header = file.read(kSqliteHeaderSize);
     if (header.isEmpty() && file.atEnd())
         return {};
     if (header.size() < kSqliteHeaderSize
         || !header.startsWith(QByteArray(kSqliteHeader, sizeof kSqliteHeader)))
-        return Failure { QStringLiteral("it is not an SQLite database") };
+        return Failure { QCoreApplication::translate("LoadBook", "it is not an SQLite database") };
     return {};
 }
 
@@ -126,14 +129,16 @@ Outcome<std::unique_ptr<BookDatabase>> BookDatabase::open(const QString &name, A
     // A link is followed, so that a missing book is made where it leads.
     const Outcome<QString> target = followLinks(name);
     if (!target)
-        return Failure { QStringLiteral("it cannot be opened (%1)").arg(target.reason()) };
+        return Failure {
+            QCoreApplication::translate("LoadBook", "it cannot be opened (%1)").arg(target.reason())
+        };
     const QString &path = target.value();
     const QFileInfo info(path);
     const bool exists = info.exists();
     if (exists && !info.isFile())
-        return Failure { QStringLiteral("it is not a file") };
+        return Failure { QCoreApplication::translate("LoadBook", "it is not a file") };
     if (!exists && access == Access::Read)
-        return Failure { QStringLiteral("it does not exist") };
+        return Failure { QCoreApplication::translate("LoadBook", "it does not exist") };
 
     std::unique_ptr<BookDatabase> book(new BookDatabase(newConnectionName()));
     if (exists) {
@@ -141,7 +146,7 @@ Outcome<std::unique_ptr<BookDatabase>> BookDatabase::open(const QString &name, A
             return Failure { header.reason() };
         const bool readOnly = readOnlyFile(info);
         if (readOnly && access == Access::Write)
-            return Failure { QStringLiteral("it is read-only") };
+            return Failure { QCoreApplication::translate("LoadBook", "it is read-only") };
         // Read-write where the file and its folder allow it, even to read:
         // only such a connection tidies SQLite's companion files away when it
         // closes. Nothing is written until the checks pass.
@@ -156,9 +161,8 @@ Outcome<std::unique_ptr<BookDatabase>> BookDatabase::open(const QString &name, A
             return book;
     } else {
         if (!QDir().mkpath(info.absolutePath()))
-            return Failure {
-                QStringLiteral("its folder %1 cannot be made").arg(info.absolutePath())
-            };
+            return Failure { QCoreApplication::translate("LoadBook", "its folder %1 cannot be made")
+                                 .arg(info.absolutePath()) };
         if (Outcome<void> connected = book->connect(path, Mode::Create); !connected)
             return Failure { connected.reason() };
     }
@@ -211,7 +215,8 @@ Outcome<void> BookDatabase::connect(const QString &path, Mode mode)
 {
     mDatabase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), mConnectionName);
     if (!mDatabase.isValid())
-        return Failure { QStringLiteral("Qt's SQLite driver (QSQLITE) is not installed") };
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "Qt's SQLite driver (QSQLITE) is not installed") };
     // A URI, for its mode: "rw" opens an existing file without ever creating
     // one, "ro" never writes.
     const char *uriMode = mode == Mode::ReadOnly ? "ro"
@@ -274,18 +279,22 @@ Outcome<void> BookDatabase::checkContents()
     if (application == 0 && version == 0 && objects == 0) {
         mHasLoads = false; // an empty SQLite file: a book yet to be written
     } else if (application != kApplicationId) {
-        return Failure { QStringLiteral("it is an SQLite database but not a load book") };
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "it is an SQLite database but not a load book") };
     } else if (version > kFormat) {
-        return Failure { QStringLiteral("it was written by a newer version of Vellaro (book "
-                                        "format %1; this version reads format %2)")
+        return Failure { QCoreApplication::translate("LoadBook",
+            "it was written by a newer version of Vellaro (book "
+            "format %1; this version reads format %2)")
                              .arg(version)
                              .arg(kFormat) };
     } else if (version < 1) {
-        return Failure { QStringLiteral("it is a load book of an unknown format (book format "
-                                        "%1, which no version of Vellaro writes)")
+        return Failure { QCoreApplication::translate("LoadBook",
+            "it is a load book of an unknown format (book format "
+            "%1, which no version of Vellaro writes)")
                              .arg(version) };
     } else if (tables != 1) {
-        return Failure { QStringLiteral("it is corrupt (a load book without its table of loads)") };
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "it is corrupt (a load book without its table of loads)") };
     } else {
         mHasLoads = true;
         mFormat = int(version);
@@ -301,17 +310,21 @@ Outcome<void> BookDatabase::checkContents()
         while (q.next())
             missing.removeOne(q.value(0).toString());
         if (!missing.isEmpty())
-            return Failure { QStringLiteral("it is corrupt (its table of loads lacks the %1 '%2')")
-                                 .arg(missing.size() == 1 ? QStringLiteral("column")
-                                                          : QStringLiteral("columns"),
-                                     missing.join(QStringLiteral("', '"))) };
+            return Failure { QCoreApplication::translate("LoadBook",
+                missing.size() == 1
+                    ? QT_TRANSLATE_NOOP(
+                        "LoadBook", "it is corrupt (its table of loads lacks the column '%1')")
+                    : QT_TRANSLATE_NOOP(
+                        "LoadBook", "it is corrupt (its table of loads lacks the columns '%1')"))
+                                 .arg(missing.join(QStringLiteral("', '"))) };
     }
 
     if (!q.exec(QStringLiteral("PRAGMA quick_check(1)")) || !q.next())
         return Failure { reason(q.lastError()) };
     const QString verdict = q.value(0).toString();
     if (verdict != QLatin1String("ok"))
-        return Failure { QStringLiteral("it is corrupt (SQLite's check finds damaged pages)") };
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "it is corrupt (SQLite's check finds damaged pages)") };
     return {};
 }
 
@@ -414,25 +427,27 @@ QString BookDatabase::reason(const QSqlError &error)
     const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
     const QString detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     if (!numeric)
-        return QStringLiteral("it cannot be used (%1)").arg(detail);
+        return QCoreApplication::translate("LoadBook", "it cannot be used (%1)").arg(detail);
     switch (code) {
     case Busy:
     case Locked:
-        return QStringLiteral("another program kept it busy for more than %1 s")
+        return QCoreApplication::translate(
+            "LoadBook", "another program kept it busy for more than %1 s")
             .arg(kBusyTimeoutMs / 1000);
     case ReadOnly:
-        return QStringLiteral("it is read-only");
+        return QCoreApplication::translate("LoadBook", "it is read-only");
     case Corrupt:
-        return QStringLiteral("it is corrupt (%1)").arg(detail);
+        return QCoreApplication::translate("LoadBook", "it is corrupt (%1)").arg(detail);
     case NotADatabase:
-        return QStringLiteral("it is not an SQLite database");
+        return QCoreApplication::translate("LoadBook", "it is not an SQLite database");
     case Full:
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("LoadBook", "the disk is full");
     case CantOpen:
-        return QStringLiteral("it cannot be opened (%1)").arg(detail);
+        return QCoreApplication::translate("LoadBook", "it cannot be opened (%1)").arg(detail);
     case IoError:
-        return QStringLiteral("it cannot be read or written (%1)").arg(detail);
+        return QCoreApplication::translate("LoadBook", "it cannot be read or written (%1)")
+            .arg(detail);
     default:
-        return QStringLiteral("SQLite refused it (%1)").arg(detail);
+        return QCoreApplication::translate("LoadBook", "SQLite refused it (%1)").arg(detail);
     }
 }

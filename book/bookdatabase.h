@@ -27,8 +27,9 @@ public:
     // read as it is and upgraded in the transaction that first writes it.
     // Format 3 added the measured air's (the pressure's source, the pressure
     // and the humidity) and a bullet's (its length, the twist and its hand),
-    // upgraded the same way.
-    static constexpr int kFormat = 3;
+    // upgraded the same way. Format 4 added the shooter's dispersion, NULL
+    // in each of its columns for a load without one.
+    static constexpr int kFormat = 4;
 
     // A symbolic link is followed. Reading a file that does not exist is
     // refused; writing one creates it, and the folders above it (above the

@@ -1,11 +1,15 @@
 #include "load.h"
 
 #include "airsettings.h"
+#include "hitfields.h"
 #include "pointmasssettings.h"
 #include "shot.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -51,14 +55,75 @@ Failure outsideAcceptedValues(
     const Load &load, const QString &what, double value, const QString &accepted)
 {
     // The shortest text that reads back as the stored double, in the C locale.
-    return Failure { QStringLiteral("the load '%1' has its %2 at %3, outside the accepted "
-                                    "values, %4")
+    return Failure { QCoreApplication::translate("LoadBook",
+        "the load '%1' has its %2 at %3, outside the accepted "
+        "values, %4")
                          .arg(load.name, what,
                              QString::number(value, 'g', QLocale::FloatingPointShortest),
                              accepted) };
 }
 
+// A dispersion's value as the shot stores it: its imperial field's range
+// (the threshold's percent as a share) and sentences.
+EntryRule storedRule(double Dispersion::*member)
+{
+    if (member == &Dispersion::zone)
+        return vitalZoneField().rule;
+    if (member == &Dispersion::minimumEnergy)
+        return minimumEnergyField().rule;
+    for (int n = 0; n < kHitValueCount; ++n) {
+        const HitValue value = HitValue(n);
+        if (hitMember(value) != member)
+            continue;
+        EntryRule rule = hitField(value, UnitSystem::Imperial).rule;
+        rule.lower = storedHitValue(value, rule.lower, UnitSystem::Imperial);
+        rule.upper = storedHitValue(value, rule.upper, UnitSystem::Imperial);
+        return rule;
+    }
+    return {};
+}
+
+// As typeableValue() takes a parameter's: a metric value at a bound converts
+// to the imperial one or its neighbour.
+bool storableValue(const EntryRule &rule, double value)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    return std::isfinite(value) && value >= std::nextafter(rule.lower, -infinity)
+        && value <= std::nextafter(rule.upper, infinity);
+}
+
+Outcome<void> checkDispersion(const Load &load, const LoadDispersion &dispersion)
+{
+    if (!holdNamed(dispersion.hold))
+        return Failure { QStringLiteral("the load '%1' names a hold this program does not have, "
+                                        "'%2'")
+                             .arg(load.name, dispersion.hold) };
+    for (const DispersionValue &value : dispersionValues()) {
+        const EntryRule rule = storedRule(value.member);
+        const double stored = dispersion.values.*value.member;
+        if (!storableValue(rule, stored))
+            return outsideAcceptedValues(
+                load, QString::fromLatin1(value.noun), stored, acceptedValues(rule));
+    }
+    return {};
+}
+
 } // namespace
+
+const QList<DispersionValue> &dispersionValues()
+{
+    static const QList<DispersionValue> values {
+        { &Dispersion::zone, "hit_zone", "zone", "vital zone" },
+        { &Dispersion::group, "hit_group", "group", "group" },
+        { &Dispersion::velocitySd, "hit_velocity_sd", "velocitySd",
+            "velocity's standard deviation" },
+        { &Dispersion::windSd, "hit_wind_sd", "windSd", "wind call's standard deviation" },
+        { &Dispersion::rangeSd, "hit_range_sd", "rangeSd", "range estimate's standard deviation" },
+        { &Dispersion::threshold, "hit_threshold", "threshold", "hit threshold" },
+        { &Dispersion::minimumEnergy, "hit_minimum_energy", "minimumEnergy", "minimum energy" },
+    };
+    return values;
+}
 
 QString modelName(BallisticModel model)
 {
@@ -86,6 +151,8 @@ Load loadFromShot(const QString &name, const Shot &shot, const QString &notes)
     load.drag = dragFunctionName(shot.mDragFunction);
     load.pressureSource = pressureSourceName(shot.mPressureSource);
     load.twistHand = twistHandName(shot.mTwistHand);
+    if (shot.mDispersion)
+        load.dispersion = LoadDispersion { *shot.mDispersion, holdName(shot.mDispersion->hold) };
     load.notes = notes;
     return load;
 }
@@ -102,21 +169,29 @@ Outcome<void> applyLoad(Shot &shot, const Load &load)
     shot.mDragFunction = *dragFunctionNamed(load.drag);
     shot.mPressureSource = *pressureSourceNamed(load.pressureSource);
     shot.mTwistHand = *twistHandNamed(load.twistHand);
+    shot.mDispersion.reset();
+    if (load.dispersion) {
+        Dispersion dispersion = load.dispersion->values;
+        dispersion.hold = *holdNamed(load.dispersion->hold);
+        shot.mDispersion = dispersion;
+    }
     return {};
 }
 
 Outcome<void> checkLoadName(const QString &name)
 {
     if (name.isEmpty())
-        return Failure { QStringLiteral("a load needs a name") };
+        return Failure { QCoreApplication::translate("LoadBook", "a load needs a name") };
     if (longerThan(name, kLoadNameMaxLength))
-        return Failure { QStringLiteral("the name '%1…' is longer than %2 characters")
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "the name '%1…' is longer than %2 characters")
                              .arg(firstCharacters(name, 20))
                              .arg(kLoadNameMaxLength) };
     for (const QChar c : name) {
         if (c.category() == QChar::Other_Control)
-            return Failure { QStringLiteral("the name '%1' holds a control character "
-                                            "(a tab or a line break, for instance)")
+            return Failure { QCoreApplication::translate("LoadBook",
+                "the name '%1' holds a control character "
+                "(a tab or a line break, for instance)")
                                  .arg(name) };
     }
     return {};
@@ -125,9 +200,8 @@ Outcome<void> checkLoadName(const QString &name)
 Outcome<void> checkLoadNotes(const QString &notes)
 {
     if (longerThan(notes, kLoadNotesMaxLength))
-        return Failure {
-            QStringLiteral("notes longer than %1 characters").arg(kLoadNotesMaxLength)
-        };
+        return Failure { QCoreApplication::translate("LoadBook", "notes longer than %1 characters")
+                             .arg(kLoadNotesMaxLength) };
     return {};
 }
 
@@ -136,42 +210,53 @@ Outcome<void> checkLoad(const Load &load)
     if (Outcome<void> named = checkLoadName(load.name); !named)
         return named;
     if (Outcome<void> notes = checkLoadNotes(load.notes); !notes)
-        return Failure { QStringLiteral("the load '%1' has %2").arg(load.name, notes.reason()) };
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "the load '%1' has notes longer than %2 characters")
+                             .arg(load.name, QString::number(kLoadNotesMaxLength)) };
     bool modelChecked = false;
     bool dragChecked = false;
     bool sourceChecked = false;
     for (const ParameterField &field : parameterFields()) {
         if (followsModelName(field) && !modelChecked) {
             if (load.model.isEmpty())
-                return Failure { QStringLiteral("the load '%1' names no model").arg(load.name) };
+                return Failure { QCoreApplication::translate(
+                    "LoadBook", "the load '%1' names no model")
+                                     .arg(load.name) };
             if (!modelNamed(load.model))
-                return Failure { QStringLiteral("the load '%1' is for a model this program does "
-                                                "not have, '%2'")
+                return Failure { QCoreApplication::translate("LoadBook",
+                    "the load '%1' is for a model this program does "
+                    "not have, '%2'")
                                      .arg(load.name, load.model) };
             modelChecked = true;
         }
         if (followsDragName(field) && !dragChecked) {
             if (!dragFunctionNamed(load.drag))
-                return Failure { QStringLiteral("the load '%1' names a drag table this program "
-                                                "does not have, '%2'")
+                return Failure { QCoreApplication::translate("LoadBook",
+                    "the load '%1' names a drag table this program "
+                    "does not have, '%2'")
                                      .arg(load.name, load.drag) };
             dragChecked = true;
         }
         if (followsPressureSourceName(field) && !sourceChecked) {
             if (!pressureSourceNamed(load.pressureSource))
-                return Failure { QStringLiteral("the load '%1' names a pressure source this "
-                                                "program does not have, '%2'")
+                return Failure { QCoreApplication::translate("LoadBook",
+                    "the load '%1' names a pressure source this "
+                    "program does not have, '%2'")
                                      .arg(load.name, load.pressureSource) };
             sourceChecked = true;
         }
         if (!typeableValue(field.parameter, load.values))
-            return outsideAcceptedValues(load, QString::fromLatin1(field.noun),
-                load.value(field.parameter), acceptedValues(field.parameter));
+            return outsideAcceptedValues(load,
+                QCoreApplication::translate("Parameters", field.noun), load.value(field.parameter),
+                acceptedValues(field.parameter));
         if (precedesHandName(field) && !twistHandNamed(load.twistHand))
-            return Failure { QStringLiteral("the load '%1' names a twist hand this program does "
-                                            "not have, '%2'")
+            return Failure { QCoreApplication::translate("LoadBook",
+                "the load '%1' names a twist hand this program does "
+                "not have, '%2'")
                                  .arg(load.name, load.twistHand) };
     }
+    if (load.dispersion)
+        return checkDispersion(load, *load.dispersion);
     return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hitrange.h"
 #include "outcome.h"
 #include "parameters.h"
 #include "shot.h"
@@ -24,6 +25,29 @@ inline constexpr int kMeasuredAirFormat = 3;
 // The book format and exchange version that added a bullet's length and
 // twist and the twist's hand.
 inline constexpr int kTwistFormat = 3;
+// The book format and exchange version that added the shooter's dispersion,
+// the hit probability's inputs.
+inline constexpr int kDispersionFormat = 4;
+
+// The shooter's dispersion as a load keeps it: the values as Dispersion
+// stores them (inches, ft/s, mph, yards, the share of hits, ft-lb), and the
+// hold by its name, checked as the load's other names are (values.hold is
+// not read).
+struct LoadDispersion {
+    Dispersion values;
+    QString hold;
+};
+
+// A dispersion's values, in the order the book's columns, the document's
+// keys and the check of a load take them, after the hold: the file formats'
+// names, which never follow a rename, and the words a refusal names it by.
+struct DispersionValue {
+    double Dispersion::*member;
+    const char *column;
+    const char *key;
+    const char *noun;
+};
+const QList<DispersionValue> &dispersionValues();
 
 // Where a load's names stand among its values, in the book's columns, the
 // exchange's keys and the check of a load: the model's before the first value
@@ -63,6 +87,7 @@ struct Load {
     QString twistHand = QStringLiteral("right");                  // the twist's hand's name
     std::array<double, kParameterCount> values = defaultValues(); // indexed by Parameter
     QString pressureSource = QStringLiteral("standard");          // the pressure's source's name
+    std::optional<LoadDispersion> dispersion = std::nullopt;      // none until the shooter sets it
 
     double value(Parameter parameter) const { return values[static_cast<int>(parameter)]; }
     void setValue(Parameter parameter, double value)
@@ -75,15 +100,15 @@ struct Load {
 QString modelName(BallisticModel model);
 std::optional<BallisticModel> modelNamed(const QString &name);
 
-// The shot's values, model, drag table, pressure source and twist's hand under
-// a name, saved time unset.
+// The shot's values, model, drag table, pressure source, twist's hand and
+// dispersion under a name, saved time unset.
 Load loadFromShot(const QString &name, const Shot &shot, const QString &notes = {});
 
 // Stores the load's values in the shot as typing them in the parameter
-// table's order would (see applyParameters), with its model, drag table and
-// pressure source and twist's hand,
-// once checkLoad() accepts it; a refused load leaves the shot as it was. The
-// series and the sight slope are left for the next run.
+// table's order would (see applyParameters), with its model, drag table,
+// pressure source, twist's hand and dispersion (none when the load has
+// none), once checkLoad() accepts it; a refused load leaves the shot as it
+// was. The series and the sight slope are left for the next run.
 Outcome<void> applyLoad(Shot &shot, const Load &load);
 
 // A name is 1 to 80 characters of any text but control characters (a tab or a
@@ -103,7 +128,10 @@ Outcome<void> checkLoadNotes(const QString &notes);
 // of a drag table. The refusal names the load, the value and what is
 // accepted; the model's name is checked before the values only the point-mass
 // model takes, the drag table's before those of the book's second format, the
-// pressure source's before the pressure, the twist's hand after the twist.
+// pressure source's before the pressure, the twist's hand after the twist,
+// then a dispersion's hold and each of its values by its field's rule (in
+// the stored units, a bound passed by no more than the last bit a metric
+// value's conversion may add).
 Outcome<void> checkLoad(const Load &load);
 
 // The name, or the name with " (2)", " (3)", ... after it (shortened to fit),

@@ -5,6 +5,7 @@
 #include "loadfilter.h"
 #include "wholefile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -13,6 +14,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -43,10 +45,16 @@ const char kAfterName[] = "(name > ? COLLATE NOCASE OR (name = ? COLLATE NOCASE 
 const char kBeforeName[] = "(name < ? COLLATE NOCASE OR (name = ? COLLATE NOCASE AND name < ?))";
 const char kMatching[] = "vellaro_matches(name, notes, ?)";
 
-// In the order of columnList().
+// In the order of columnList(). A dispersion is the load's when any of its
+// columns holds a value; one it lacks reads as no hold or as NaN, which the
+// check of a load refuses.
 Load loadAt(const QSqlQuery &query)
 {
     Load load;
+    LoadDispersion dispersion;
+    for (const DispersionValue &value : dispersionValues())
+        dispersion.values.*value.member = std::numeric_limits<double>::quiet_NaN();
+    bool dispersed = false;
     int index = 0;
     for (const BookColumn &column : bookColumns()) {
         const QVariant value = query.value(index++);
@@ -75,8 +83,19 @@ Load loadAt(const QSqlQuery &query)
         case BookText::Value:
             load.setValue(column.parameter, value.toDouble());
             break;
+        case BookText::HitHold:
+            dispersion.hold = value.toString();
+            dispersed = dispersed || !value.isNull();
+            break;
+        case BookText::HitValue:
+            if (!value.isNull())
+                dispersion.values.*column.hitMember = value.toDouble();
+            dispersed = dispersed || !value.isNull();
+            break;
         }
     }
+    if (dispersed)
+        load.dispersion = dispersion;
     return load;
 }
 
@@ -115,6 +134,14 @@ Outcome<void> insert(const BookDatabase &book, const Load &load)
             break;
         case BookText::Value:
             query.addBindValue(load.value(column.parameter));
+            break;
+        case BookText::HitHold:
+            query.addBindValue(load.dispersion ? QVariant(load.dispersion->hold)
+                                               : QVariant(QMetaType::fromType<QString>()));
+            break;
+        case BookText::HitValue:
+            query.addBindValue(load.dispersion ? QVariant(load.dispersion->values.*column.hitMember)
+                                               : QVariant(QMetaType::fromType<double>()));
             break;
         }
     }
@@ -319,7 +346,8 @@ Outcome<qint64> LoadBook::Listing::countBefore(const QString &name) const
     if (Outcome<void> ran = mBook->run(query); !ran)
         return Failure { ran.reason() };
     if (!query.next())
-        return Failure { QStringLiteral("it cannot be listed (no count of its loads)") };
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "it cannot be listed (no count of its loads)") };
     return query.value(0).toLongLong();
 }
 

@@ -1,5 +1,6 @@
 #include "loadexchange.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,14 +10,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace {
 
 constexpr char kFormat[] = "vellaro-loads";
 // Version 2 added the point-mass settings, version 3 the measured air and a
-// bullet's length, twist and twist's hand; an older document reads with their
-// defaults.
-constexpr int kVersion = 3;
+// bullet's length, twist and twist's hand, version 4 the shooter's
+// dispersion; an older document reads with their defaults, and without a
+// dispersion.
+constexpr int kVersion = 4;
 constexpr int kFirstVersion = 1;
 
 // The keys a document of the version (2 or later) gives every load besides
@@ -64,6 +67,39 @@ QString key(const char *name)
     return QString::fromLatin1(name);
 }
 
+// The load's "dispersion": null for none, else an object of its hold's name
+// and every value.
+Outcome<std::optional<LoadDispersion>> dispersionFromJson(const Load &load, const QJsonValue &given)
+{
+    if (given.isUndefined())
+        return Failure { QStringLiteral("the load '%1' has no \"dispersion\" (null when none "
+                                        "is set)")
+                             .arg(load.name) };
+    if (given.isNull())
+        return std::optional<LoadDispersion>();
+    if (!given.isObject())
+        return Failure {
+            QStringLiteral("the load '%1' has a dispersion of the wrong kind").arg(load.name)
+        };
+    const QJsonObject object = given.toObject();
+    LoadDispersion dispersion;
+    const QJsonValue hold = object.value(key("hold"));
+    if (!hold.isString())
+        return Failure { QStringLiteral("the load '%1' has no text for \"hold\" in its "
+                                        "dispersion")
+                             .arg(load.name) };
+    dispersion.hold = hold.toString();
+    for (const DispersionValue &value : dispersionValues()) {
+        const QJsonValue number = object.value(key(value.key));
+        if (!number.isDouble())
+            return Failure { QStringLiteral("the load '%1' has no number for \"%2\" in its "
+                                            "dispersion")
+                                 .arg(load.name, key(value.key)) };
+        dispersion.values.*value.member = number.toDouble();
+    }
+    return std::optional<LoadDispersion>(dispersion);
+}
+
 QJsonObject loadToJson(const Load &load)
 {
     QJsonObject object;
@@ -75,6 +111,15 @@ QJsonObject loadToJson(const Load &load)
     object.insert(key("drag"), load.drag);
     object.insert(key("pressureSource"), load.pressureSource);
     object.insert(key("twistHand"), load.twistHand);
+    // null where the shooter set none: every key of the version is given.
+    QJsonValue dispersion(QJsonValue::Null);
+    if (load.dispersion) {
+        QJsonObject values { { key("hold"), load.dispersion->hold } };
+        for (const DispersionValue &value : dispersionValues())
+            values.insert(key(value.key), load.dispersion->values.*value.member);
+        dispersion = values;
+    }
+    object.insert(key("dispersion"), dispersion);
     object.insert(key("notes"), load.notes);
     if (load.saved.isValid())
         object.insert(key("saved"), load.saved.toUTC().toString(Qt::ISODate));
@@ -84,32 +129,34 @@ QJsonObject loadToJson(const Load &load)
 Outcome<Load> loadFromJson(const QJsonValue &value, int index, qint64 version)
 {
     if (!value.isObject())
-        return Failure {
-            QStringLiteral("load %1 of the list is not a JSON object").arg(index + 1)
-        };
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "load %1 of the list is not a JSON object")
+                             .arg(index + 1) };
     const QJsonObject object = value.toObject();
     Load load;
     const QJsonValue name = object.value(key("name"));
     if (!name.isString())
-        return Failure { QStringLiteral("load %1 of the list has no name").arg(index + 1) };
+        return Failure { QCoreApplication::translate("LoadBook", "load %1 of the list has no name")
+                             .arg(index + 1) };
     load.name = name.toString();
     for (const ParameterField &field : parameterFields()) {
         if (!inEveryVersion(field))
             continue;
         const QJsonValue number = object.value(key(field.key));
         if (!number.isDouble())
-            return Failure { QStringLiteral("the load '%1' has no number for \"%2\"")
+            return Failure { QCoreApplication::translate(
+                "LoadBook", "the load '%1' has no number for \"%2\"")
                                  .arg(load.name, key(field.key)) };
         load.setValue(field.parameter, number.toDouble());
     }
     if (version >= 2) {
         for (const RequiredKey &given : requiredKeys(version)) {
             if (object.value(given.key).isUndefined())
-                return Failure { QStringLiteral("the load '%1' has no %2 for \"%3\"")
-                                     .arg(load.name,
-                                         given.number ? QStringLiteral("number")
-                                                      : QStringLiteral("text"),
-                                         given.key) };
+                return Failure { QCoreApplication::translate("LoadBook",
+                    given.number
+                        ? QT_TRANSLATE_NOOP("LoadBook", "the load '%1' has no number for \"%2\"")
+                        : QT_TRANSLATE_NOOP("LoadBook", "the load '%1' has no text for \"%2\""))
+                                     .arg(load.name, given.key) };
         }
     }
     // Optional in a version-1 document, with the defaults of a classic load:
@@ -128,7 +175,7 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index, qint64 version)
             wrongKind = wrongKind || (!given.isUndefined() && !given.isDouble());
     }
     if (wrongKind)
-        return Failure { QStringLiteral(
+        return Failure { QCoreApplication::translate("LoadBook",
             "the load '%1' has a model, form factor, notes or saved time of the "
             "wrong kind")
                              .arg(load.name) };
@@ -140,15 +187,15 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index, qint64 version)
                 object.value(key(field.key)).toDouble(defaultValue(field.parameter)));
     const QJsonValue drag = object.value(key("drag"));
     if (!drag.isUndefined() && !drag.isString())
-        return Failure {
-            QStringLiteral("the load '%1' has a drag table of the wrong kind").arg(load.name)
-        };
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "the load '%1' has a drag table of the wrong kind")
+                             .arg(load.name) };
     load.drag = drag.toString(load.drag);
     const QJsonValue source = object.value(key("pressureSource"));
     if (!source.isUndefined() && !source.isString())
-        return Failure {
-            QStringLiteral("the load '%1' has a pressure source of the wrong kind").arg(load.name)
-        };
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "the load '%1' has a pressure source of the wrong kind")
+                             .arg(load.name) };
     load.pressureSource = source.toString(load.pressureSource);
     for (const ParameterField &field : parameterFields()) {
         if (field.sinceFormat == kFirstVersion)
@@ -157,29 +204,39 @@ Outcome<Load> loadFromJson(const QJsonValue &value, int index, qint64 version)
         if (given.isUndefined())
             continue;
         if (!given.isDouble())
-            return Failure { QStringLiteral("the load '%1' has no number for \"%2\"")
+            return Failure { QCoreApplication::translate(
+                "LoadBook", "the load '%1' has no number for \"%2\"")
                                  .arg(load.name, key(field.key)) };
         load.setValue(field.parameter, given.toDouble());
     }
     const QJsonValue hand = object.value(key("twistHand"));
     if (!hand.isUndefined() && !hand.isString())
-        return Failure {
-            QStringLiteral("the load '%1' has a twist hand of the wrong kind").arg(load.name)
-        };
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "the load '%1' has a twist hand of the wrong kind")
+                             .arg(load.name) };
     load.twistHand = hand.toString(load.twistHand);
+    if (version >= kDispersionFormat) {
+        const Outcome<std::optional<LoadDispersion>> dispersion
+            = dispersionFromJson(load, object.value(key("dispersion")));
+        if (!dispersion)
+            return Failure { dispersion.reason() };
+        load.dispersion = dispersion.value();
+    }
     load.notes = notes.toString();
     if (saved.isString()) {
         load.saved = QDateTime::fromString(saved.toString(), Qt::ISODate);
         if (!load.saved.isValid())
-            return Failure { QStringLiteral("the load '%1' has a saved time that is not a date "
-                                            "and time in ISO 8601")
+            return Failure { QCoreApplication::translate("LoadBook",
+                "the load '%1' has a saved time that is not a date "
+                "and time in ISO 8601")
                                  .arg(load.name) };
         load.saved = load.saved.toUTC();
         // The book keeps the time as ISO 8601 text in UTC, which has four
         // digits for the year.
         if (load.saved.date().year() < 1 || load.saved.date().year() > 9999)
-            return Failure { QStringLiteral("the load '%1' has a saved time outside the years 1 "
-                                            "to 9999 in UTC")
+            return Failure { QCoreApplication::translate("LoadBook",
+                "the load '%1' has a saved time outside the years 1 "
+                "to 9999 in UTC")
                                  .arg(load.name) };
     }
     if (Outcome<void> checked = checkLoad(load); !checked)
@@ -274,33 +331,37 @@ Outcome<QList<Load>> loadsFromJson(QByteArray json)
     QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        return Failure { QStringLiteral("it is not JSON (%1 at byte %2)")
+        return Failure { QCoreApplication::translate("LoadBook", "it is not JSON (%1 at byte %2)")
                              .arg(error.errorString())
                              .arg(error.offset) };
     // Counted from 1, as the reader counts.
     if (const qsizetype half = loneSurrogateAt(json); half >= 0)
-        return Failure { QStringLiteral("it is not JSON (half of a character, a lone surrogate, "
-                                        "at byte %1)")
+        return Failure { QCoreApplication::translate("LoadBook",
+            "it is not JSON (half of a character, a lone surrogate, "
+            "at byte %1)")
                              .arg(half + 1) };
     // Read once; a long document is not held twice while its texts are taken.
     json = QByteArray();
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(key("format")).toString() != key(kFormat))
-        return Failure { QStringLiteral("it is not a list of Vellaro loads (its \"format\" is "
-                                        "not \"%1\")")
+        return Failure { QCoreApplication::translate("LoadBook",
+            "it is not a list of Vellaro loads (its \"format\" is "
+            "not \"%1\")")
                              .arg(key(kFormat)) };
     // A whole number; anything else is no version at all.
     const qint64 version = root.value(key("version")).toInteger(-1);
     if (version < kFirstVersion)
-        return Failure { QStringLiteral("its \"version\" is not a version of the loads format") };
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "its \"version\" is not a version of the loads format") };
     if (version > kVersion)
-        return Failure { QStringLiteral("it was written by a newer version of Vellaro (loads "
-                                        "format %1; this version reads format %2)")
+        return Failure { QCoreApplication::translate("LoadBook",
+            "it was written by a newer version of Vellaro (loads "
+            "format %1; this version reads format %2)")
                              .arg(version)
                              .arg(kVersion) };
     const QJsonValue list = root.value(key("loads"));
     if (!list.isArray())
-        return Failure { QStringLiteral("it has no list of \"loads\"") };
+        return Failure { QCoreApplication::translate("LoadBook", "it has no list of \"loads\"") };
 
     QList<Load> loads;
     QSet<QString> names;
@@ -310,7 +371,8 @@ Outcome<QList<Load>> loadsFromJson(QByteArray json)
         if (!load)
             return Failure { load.reason() };
         if (names.contains(load.value().name))
-            return Failure { QStringLiteral("it has two loads named '%1'").arg(load.value().name) };
+            return Failure { QCoreApplication::translate("LoadBook", "it has two loads named '%1'")
+                                 .arg(load.value().name) };
         names.insert(load.value().name);
         loads.append(std::move(load).value());
     }

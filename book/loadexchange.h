@@ -10,8 +10,9 @@
 //   {"format": "vellaro-loads", "version": 1, "loads": [{"name": ..., ...}]}
 // Each load has its name, the eight parameters as stored (JSON numbers that
 // read back to the same doubles), its model and form factor, its notes and the
-// time it was saved (UTC, ISO 8601). A load that checkLoad() refuses refuses
-// the whole document, so that no file passes on values a user could not enter.
+// time it was saved (UTC, ISO 8601), and from version 4 the shooter's
+// dispersion (an object of its hold's name and values, or null). A load that checkLoad() refuses
+// refuses the whole document, so that no file passes on values a user could not enter.
 Outcome<QByteArray> loadsToJson(const QList<Load> &loads);
 
 // The same document a piece at a time, for a book too long to hold at once:

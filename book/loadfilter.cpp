@@ -1,5 +1,6 @@
 #include "loadfilter.h"
 
+#include <QCoreApplication>
 #include <QSqlDriver>
 #include <QVariant>
 
@@ -35,13 +36,14 @@ Outcome<void> addLoadMatchesFunction(const QSqlDriver &driver)
     // Qt's SQLite driver hands out its connection for exactly this.
     const QVariant handle = driver.handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !handle.constData())
-        return Failure { QStringLiteral("it cannot be listed (Qt's SQL driver is not SQLite's)") };
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "it cannot be listed (Qt's SQL driver is not SQLite's)") };
     sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
     if (sqlite3_create_function_v2(connection, "vellaro_matches", 3,
             SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, loadMatchesFunction, nullptr, nullptr,
             nullptr)
         != SQLITE_OK)
-        return Failure { QStringLiteral("it cannot be listed (%1)")
+        return Failure { QCoreApplication::translate("LoadBook", "it cannot be listed (%1)")
                              .arg(QString::fromUtf8(sqlite3_errmsg(connection))) };
     return {};
 }

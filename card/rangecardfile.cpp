@@ -6,6 +6,7 @@
 #include "wholefile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
@@ -46,7 +47,7 @@ void writeSvg(QIODevice &out, const RangeCard &card, const QPageSize &paper, con
     generator.setViewBox(QRectF(QPointF(0, 0), page));
     generator.setResolution(kPointsPerInch);
     generator.setTitle(card.title);
-    generator.setDescription(QStringLiteral("Range card"));
+    generator.setDescription(QCoreApplication::translate("RangeCard", "Range card"));
     QPainter painter(&generator);
     paintRangeCard(painter, card, page, base);
 }
@@ -97,7 +98,7 @@ QByteArray rangeCardFileContent(
     CardFormat format, const RangeCard &card, const QPageSize &paper, const QFont &base)
 {
     if (format == CardFormat::Tsv)
-        return rangeCardTsv(card.rows, card.clicks, card.units);
+        return rangeCardTsv(card.rows, card.clicks, card.hits, card.units);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     switch (format) {
@@ -122,11 +123,13 @@ Outcome<void> writeRangeCardFile(
 {
     const std::optional<CardFormat> format = cardFormatFor(fileName);
     if (!format)
-        return Failure { QStringLiteral("the name does not end in .pdf, .svg, .png or .tsv") };
+        return Failure { QCoreApplication::translate(
+            "RangeCard", "the name does not end in .pdf, .svg, .png or .tsv") };
     // Drawn in memory first, then written whole, so an earlier file of the
     // name is kept when anything fails.
     const QByteArray content = rangeCardFileContent(*format, card, paper, base);
     if (content.isEmpty())
-        return Failure { QStringLiteral("the image could not be encoded") };
+        return Failure { QCoreApplication::translate(
+            "RangeCard", "the image could not be encoded") };
     return writeWholeFile(fileName, content);
 }

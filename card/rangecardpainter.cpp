@@ -3,6 +3,7 @@
 #include "quantity.h"
 #include "rangecard.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -61,24 +62,38 @@ double paragraph(QPainter *painter, const QString &text, const QFont &font, doub
     return paragraphHeight(text, font, width);
 }
 
+QString heading(const char *source)
+{
+    return QCoreApplication::translate("RangeCard", source);
+}
+
 // The two header lines of each column: what, and its unit.
 QList<QStringList> columnHeads(const RangeCard &card)
 {
     const UnitSystem units = card.units;
     const QString length = unitSymbol(Quantity::Length, units);
-    QList<QStringList> heads { { QStringLiteral("Range"), unitSymbol(Quantity::Distance, units) },
-        { QStringLiteral("Path"), length }, { QStringLiteral("Elev."), QStringLiteral("MOA") },
-        { QStringLiteral("Elev."), QStringLiteral("mil") } };
+    QList<QStringList> heads { { heading(QT_TRANSLATE_NOOP("RangeCard", "Range")),
+                                   unitSymbol(Quantity::Distance, units) },
+        { heading(QT_TRANSLATE_NOOP("RangeCard", "Path")), length },
+        { heading(QT_TRANSLATE_NOOP("RangeCard", "Elev.")), QStringLiteral("MOA") },
+        { heading(QT_TRANSLATE_NOOP("RangeCard", "Elev.")), QStringLiteral("mil") } };
     if (card.clicks)
-        heads.append({ QStringLiteral("Elev."), QStringLiteral("clicks") });
-    heads.append({ QStringLiteral("Drift"), length });
-    heads.append({ QStringLiteral("Wind."), QStringLiteral("MOA") });
-    heads.append({ QStringLiteral("Wind."), QStringLiteral("mil") });
+        heads.append({ heading(QT_TRANSLATE_NOOP("RangeCard", "Elev.")),
+            heading(QT_TRANSLATE_NOOP("RangeCard", "clicks")) });
+    heads.append({ heading(QT_TRANSLATE_NOOP("RangeCard", "Drift")), length });
+    heads.append({ heading(QT_TRANSLATE_NOOP("RangeCard", "Wind.")), QStringLiteral("MOA") });
+    heads.append({ heading(QT_TRANSLATE_NOOP("RangeCard", "Wind.")), QStringLiteral("mil") });
     if (card.clicks)
-        heads.append({ QStringLiteral("Wind."), QStringLiteral("clicks") });
-    heads.append({ QStringLiteral("Speed"), unitSymbol(Quantity::Speed, units) });
-    heads.append({ QStringLiteral("Energy"), unitSymbol(Quantity::Energy, units) });
-    heads.append({ QStringLiteral("Time"), QStringLiteral("s") });
+        heads.append({ heading(QT_TRANSLATE_NOOP("RangeCard", "Wind.")),
+            heading(QT_TRANSLATE_NOOP("RangeCard", "clicks")) });
+    heads.append(
+        { heading(QT_TRANSLATE_NOOP("RangeCard", "Speed")), unitSymbol(Quantity::Speed, units) });
+    heads.append(
+        { heading(QT_TRANSLATE_NOOP("RangeCard", "Energy")), unitSymbol(Quantity::Energy, units) });
+    heads.append({ heading(QT_TRANSLATE_NOOP("RangeCard", "Time")), QStringLiteral("s") });
+    // The percent is the heading's own: no unit line under it.
+    if (card.hits)
+        heads.append({ heading(QT_TRANSLATE_NOOP("RangeCard", "Hit %")), QString() });
     return heads;
 }
 
@@ -159,7 +174,7 @@ QList<QStringList> rowCells(const RangeCard &card)
 {
     QList<QStringList> cells;
     for (const CardRow &row : card.rows) {
-        QStringList texts = cardRowTexts(row);
+        QStringList texts = cardRowTexts(row, card.hits);
         if (sampledPastItsDistance(row))
             texts[0] += QLatin1Char('*');
         cells.append(texts);
@@ -273,7 +288,8 @@ QString shownNotes(const RangeCard &card, QSizeF page, const QFont &base)
 {
     if (card.notes.isEmpty() || rowsBelow(card, card.notes, page, base).fits)
         return card.notes;
-    QString said = QStringLiteral("(The notes are shortened to leave room for the rows.)");
+    QString said = QCoreApplication::translate(
+        "RangeCard", "(The notes are shortened to leave room for the rows.)");
     const QFont text = sized(base, kTextSize);
     const double width = page.width() - 2 * kMargin;
     for (int lines = kMostShortenedNotesLines; lines > 0; --lines) {

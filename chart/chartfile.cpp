@@ -6,6 +6,7 @@
 #include "wholefile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -19,7 +20,11 @@ namespace {
 constexpr int kDotsPerInch = 96;
 constexpr double kPointsPerPixel = 72.0 / kDotsPerInch;
 
-const QString kTitle = QStringLiteral("Trajectory chart");
+// The files' title, in the reader's language.
+QString chartTitle()
+{
+    return QCoreApplication::translate("Chart", "Trajectory chart");
+}
 
 void paintInto(
     QPaintDevice &device, const TrajectoryChart &chart, const ChartLook &look, QSize size)
@@ -37,7 +42,7 @@ bool writePng(QIODevice &out, const TrajectoryChart &chart, const ChartLook &loo
     image.setDevicePixelRatio(devicePixelRatio);
     image.setDotsPerMeterX(qRound(kDotsPerInch / 0.0254));
     image.setDotsPerMeterY(qRound(kDotsPerInch / 0.0254));
-    image.setText(QStringLiteral("Title"), kTitle);
+    image.setText(QStringLiteral("Title"), chartTitle());
     image.setText(QStringLiteral("Description"), chart.description());
     paintInto(image, chart, look, size);
     return image.save(&out, "PNG");
@@ -50,7 +55,7 @@ void writeSvg(QIODevice &out, const TrajectoryChart &chart, const ChartLook &loo
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setResolution(kDotsPerInch);
-    generator.setTitle(kTitle);
+    generator.setTitle(chartTitle());
     generator.setDescription(chart.description());
     paintInto(generator, chart, look, size);
 }
@@ -58,11 +63,11 @@ void writeSvg(QIODevice &out, const TrajectoryChart &chart, const ChartLook &loo
 void writePdf(QIODevice &out, const TrajectoryChart &chart, const ChartLook &look, QSize size)
 {
     QPdfWriter writer(&out);
-    writer.setTitle(kTitle);
+    writer.setTitle(chartTitle());
     writer.setCreator(QStringLiteral("Vellaro Simulator"));
     writer.setResolution(kDotsPerInch);
-    writer.setPageSize(
-        QPageSize(QSizeF(size) * kPointsPerPixel, QPageSize::Point, kTitle, QPageSize::ExactMatch));
+    writer.setPageSize(QPageSize(
+        QSizeF(size) * kPointsPerPixel, QPageSize::Point, chartTitle(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     paintInto(writer, chart, look, size);
 }
@@ -106,12 +111,13 @@ Outcome<void> writeChartFile(const QString &fileName, const TrajectoryChart &cha
 {
     const std::optional<ChartFormat> format = chartFormatFor(fileName);
     if (!format)
-        return Failure { QStringLiteral("the name does not end in .png, .svg or .pdf") };
+        return Failure { QCoreApplication::translate(
+            "Chart", "the name does not end in .png, .svg or .pdf") };
     // Drawn in memory first, so that the file is written as every other file
     // of the program is: through a temporary file that replaces it only once
     // complete.
     const QByteArray content = chartFileContent(*format, chart, look, size, devicePixelRatio);
     if (content.isEmpty())
-        return Failure { QStringLiteral("the image could not be encoded") };
+        return Failure { QCoreApplication::translate("Chart", "the image could not be encoded") };
     return writeWholeFile(fileName, content);
 }

@@ -2,6 +2,7 @@
 
 #include "quantity.h"
 
+#include <QCoreApplication>
 #include <QPaintDevice>
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 namespace {
 
 struct PanelDefinition {
-    const char *title; // %1 the unit's name
+    const char *title; // %1 the unit's symbol; marked for translation
     double ChartSample::*value;
     Quantity unit;
     double share;     // of the height the panels get together
@@ -18,9 +19,11 @@ struct PanelDefinition {
 };
 
 constexpr PanelDefinition kPanelDefinitions[kChartPanels] = {
-    { "Path against the line of sight (%1)", &ChartSample::path, Quantity::Length, 0.5, true },
-    { "Wind drift (%1)", &ChartSample::drift, Quantity::Length, 0.25, true },
-    { "Speed (%1)", &ChartSample::speed, Quantity::Speed, 0.25, false },
+    { QT_TRANSLATE_NOOP("Chart", "Path against the line of sight (%1)"), &ChartSample::path,
+        Quantity::Length, 0.5, true },
+    { QT_TRANSLATE_NOOP("Chart", "Wind drift (%1)"), &ChartSample::drift, Quantity::Length, 0.25,
+        true },
+    { QT_TRANSLATE_NOOP("Chart", "Speed (%1)"), &ChartSample::speed, Quantity::Speed, 0.25, false },
 };
 
 QFont emboldened(QFont font)
@@ -115,8 +118,8 @@ ChartLayout::ChartLayout(const TrajectoryChart &chart, const ChartLook &look, co
     for (const PanelDefinition &definition : kPanelDefinitions) {
         const auto [low, high] = valueRange(chart, definition, mLastYard);
         Panel panel;
-        panel.title
-            = QString::fromLatin1(definition.title).arg(unitSymbol(definition.unit, chart.units()));
+        panel.title = QCoreApplication::translate("Chart", definition.title)
+                          .arg(unitSymbol(definition.unit, chart.units()));
         panel.value = definition.value;
         // A little room above and below, so no line runs along a frame; the
         // path keeps two lines of room above for the near zeros' labels.

@@ -3,6 +3,7 @@
 #include "quantity.h"
 #include "rasterdrawing.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
@@ -189,7 +190,8 @@ void ChartPainter::paintAxes(QPainter &painter) const
             Qt::AlignHCenter | Qt::AlignTop, mLayout.yardTicks().label(yard));
     drawText(painter, QPointF(bottom.center().x(), bottom.bottom() + 1.5 * h),
         Qt::AlignHCenter | Qt::AlignTop,
-        QStringLiteral("Range (%1)").arg(unitSymbol(Quantity::Distance, mLayout.units())));
+        QCoreApplication::translate("Chart", "Range (%1)")
+            .arg(unitSymbol(Quantity::Distance, mLayout.units())));
 
     // The line of sight, which the path is measured from, named at the far
     // end, where the path has long dropped away from it.
@@ -197,7 +199,7 @@ void ChartPainter::paintAxes(QPainter &painter) const
     const double sight = ChartLayout::yFor(mLayout.panel(ChartPanel::Path), 0);
     hairline(painter, QPointF(path.left(), sight), QPointF(path.right(), sight), textColour(200));
     drawText(painter, QPointF(path.right() - 0.3 * h, sight - 0.1 * h),
-        Qt::AlignRight | Qt::AlignBottom, QStringLiteral("line of sight"));
+        Qt::AlignRight | Qt::AlignBottom, QCoreApplication::translate("Chart", "line of sight"));
 }
 
 void ChartPainter::paintSeries(QPainter &painter) const
@@ -324,12 +326,13 @@ void ChartPainter::paintZeros(QPainter &painter) const
             std::optional<double> yard;
             const char *text;
             double direction;
-        } zeros[] = { { shot->nearZero, "near zero %1", -1 }, { shot->farZero, "far zero %1", 1 } };
+        } zeros[] = { { shot->nearZero, QT_TRANSLATE_NOOP("Chart", "near zero %1"), -1 },
+            { shot->farZero, QT_TRANSLATE_NOOP("Chart", "far zero %1"), 1 } };
         for (const auto &zero : zeros) {
             if (!zero.yard || *zero.yard > mLayout.lastYard())
                 continue;
-            const QString text
-                = QString::fromLatin1(zero.text).arg(distanceText(*zero.yard, mLayout.units()));
+            const QString text = QCoreApplication::translate("Chart", zero.text)
+                                     .arg(distanceText(*zero.yard, mLayout.units()));
             if (said.contains(text))
                 continue;
             const double width = metrics.horizontalAdvance(text) + 0.4 * h;

@@ -9,10 +9,17 @@
 #include "unitfields.h"
 #include "units.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+QString chartText(const char *source)
+{
+    return QCoreApplication::translate("Chart", source);
+}
 
 // Calibre, weight and velocity name a shot when nothing sets it apart.
 constexpr Parameter kPlainNaming[]
@@ -33,28 +40,32 @@ QStringList namingTexts(const Shot &shot, UnitSystem units)
         // The altitude's standard air names no pressure and no humidity; a
         // measured one says where its pressure comes from.
         if (isMeasuredAirValue(field.parameter) && !hasMeasuredAir(shot)) {
-            texts.append(field.parameter == Parameter::Pressure ? QStringLiteral("standard air")
-                                                                : QString());
+            texts.append(field.parameter == Parameter::Pressure
+                    ? chartText(QT_TRANSLATE_NOOP("Chart", "standard air"))
+                    : QString());
             continue;
         }
-        QString text = QString::fromUtf8(legendFormat(field.parameter, units))
-                           .arg(shownValue(shot, field.parameter, units), 0, 'f',
-                               shownDecimals(field.parameter, units));
+        QString text
+            = QCoreApplication::translate("Parameters", legendFormat(field.parameter, units))
+                  .arg(shownValue(shot, field.parameter, units), 0, 'f',
+                      shownDecimals(field.parameter, units));
         if (field.parameter == Parameter::Pressure)
-            text = pressureText(shot, units);
+            text = pressureText(shot, units, Wording::Reader);
         texts.append(text);
     }
-    texts.append(shot.mModel == BallisticModel::PointMass ? QStringLiteral("point-mass model")
-                                                          : QStringLiteral("classic model"));
+    texts.append(shot.mModel == BallisticModel::PointMass
+            ? chartText(QT_TRANSLATE_NOOP("Chart", "point-mass model"))
+            : chartText(QT_TRANSLATE_NOOP("Chart", "classic model")));
     // The classic model has none of the point-mass settings; it is compared
     // as if it had the defaults, and its name leaves them out.
     const Shot defaults;
     const Shot &settings = shot.mModel == BallisticModel::PointMass ? shot : defaults;
-    texts.append(dragText(settings));
-    texts.append(angleText(settings));
-    texts.append(windFromText(settings));
+    texts.append(dragText(settings, Wording::Reader));
+    texts.append(angleText(settings, Wording::Reader));
+    texts.append(windFromText(settings, Wording::Reader));
     // A bullet's twist, its spin drifting it aside.
-    texts.append(settings.hasTwist() ? twistText(settings, units) : QStringLiteral("no twist"));
+    texts.append(settings.hasTwist() ? twistText(settings, units, Wording::Reader)
+                                     : chartText(QT_TRANSLATE_NOOP("Chart", "no twist")));
     return texts;
 }
 
@@ -252,7 +263,7 @@ QString TrajectoryChart::bandName() const
 {
     if (!mBand || mBand->path.isEmpty())
         return {};
-    return QStringLiteral("sighted in at %1 for the shaded \u00b1%2")
+    return chartText(QT_TRANSLATE_NOOP("Chart", "sighted in at %1 for the shaded \u00b1%2"))
         .arg(distanceText(mBand->sightIn, mUnits), heightText(mBand->halfZone, mUnits));
 }
 
@@ -285,9 +296,9 @@ QStringList TrajectoryChart::legendNames() const
                 parts.append(texts[i][value]);
         QString name = parts.join(QStringLiteral(" \u00b7 "));
         if (mShots[i].end == ChartShotEnd::Stalled)
-            name += QStringLiteral(" (stalled)");
+            name = chartText(QT_TRANSLATE_NOOP("Chart", "%1 (stalled)")).arg(name);
         else if (mShots[i].end == ChartShotEnd::Diverged)
-            name += QStringLiteral(" (diverged)");
+            name = chartText(QT_TRANSLATE_NOOP("Chart", "%1 (diverged)")).arg(name);
         names.append(name);
     }
     return names;
@@ -296,39 +307,48 @@ QStringList TrajectoryChart::legendNames() const
 QString TrajectoryChart::description() const
 {
     if (mShots.isEmpty())
-        return QStringLiteral("No shots fired yet.");
+        return chartText(QT_TRANSLATE_NOOP("Chart", "No shots fired yet."));
     const QStringList names = legendNames();
     QStringList sentences;
     for (int i = 0; i < mShots.size(); ++i) {
         const ChartShot &shot = mShots[i];
         QStringList facts;
         if (shot.nearZero)
-            facts.append(
-                QStringLiteral("near zero at %1").arg(distanceText(*shot.nearZero, mUnits)));
+            facts.append(chartText(QT_TRANSLATE_NOOP("Chart", "near zero at %1"))
+                             .arg(distanceText(*shot.nearZero, mUnits)));
         if (shot.farZero)
-            facts.append(QStringLiteral("far zero at %1").arg(distanceText(*shot.farZero, mUnits)));
+            facts.append(chartText(QT_TRANSLATE_NOOP("Chart", "far zero at %1"))
+                             .arg(distanceText(*shot.farZero, mUnits)));
         if (!shot.nearZero && !shot.farZero)
-            facts.append(QStringLiteral("does not cross the line of sight"));
+            facts.append(chartText(QT_TRANSLATE_NOOP("Chart", "does not cross the line of sight")));
         if (shot.highest)
-            facts.append(QStringLiteral("highest %1 above the line of sight at %2")
-                             .arg(heightText(shot.highest->path, mUnits),
-                                 distanceText(shot.highest->yard, mUnits)));
-        else
-            facts.append(QStringLiteral("never above the line of sight"));
-        if (shot.end != ChartShotEnd::Flown && !shot.samples.isEmpty())
             facts.append(
-                QStringLiteral("drawn to %1").arg(distanceText(shot.samples.last().yard, mUnits)));
-        sentences.append(QStringLiteral("%1: %2.").arg(names[i], facts.join(QStringLiteral(", "))));
+                chartText(QT_TRANSLATE_NOOP("Chart", "highest %1 above the line of sight at %2"))
+                    .arg(heightText(shot.highest->path, mUnits),
+                        distanceText(shot.highest->yard, mUnits)));
+        else
+            facts.append(chartText(QT_TRANSLATE_NOOP("Chart", "never above the line of sight")));
+        if (shot.end != ChartShotEnd::Flown && !shot.samples.isEmpty())
+            facts.append(chartText(QT_TRANSLATE_NOOP("Chart", "drawn to %1"))
+                             .arg(distanceText(shot.samples.last().yard, mUnits)));
+        sentences.append(chartText(QT_TRANSLATE_NOOP("Chart", "%1: %2."))
+                             .arg(names[i], facts.join(QStringLiteral(", "))));
     }
-    if (mBand)
+    if (mBand && mBand->path.isEmpty())
         sentences.append(
-            QStringLiteral("Shaded: within \u00b1%1 of the line of sight from %2 to %3%4.")
+            chartText(QT_TRANSLATE_NOOP(
+                          "Chart", "Shaded: within \u00b1%1 of the line of sight from %2 to %3."))
                 .arg(heightText(mBand->halfZone, mUnits), distanceText(mBand->nearLimit, mUnits),
-                    distanceText(mBand->farLimit, mUnits),
-                    mBand->path.isEmpty()
-                        ? QString()
-                        : QStringLiteral(" when sighted in at %1 (the dashed path)")
-                              .arg(distanceText(mBand->sightIn, mUnits))));
+                    distanceText(mBand->farLimit, mUnits)));
+    else if (mBand)
+        sentences.append(chartText(
+            QT_TRANSLATE_NOOP("Chart",
+                "Shaded: within \u00b1%1 of the line of sight from %2 to %3 when sighted in at %4 "
+                "(the dashed path)."))
+                             .arg(heightText(mBand->halfZone, mUnits),
+                                 distanceText(mBand->nearLimit, mUnits),
+                                 distanceText(mBand->farLimit, mUnits),
+                                 distanceText(mBand->sightIn, mUnits)));
     return sentences.join(QLatin1Char(' '));
 }
 
@@ -349,7 +369,7 @@ QList<TrajectoryChart::ReadoutLine> TrajectoryChart::readoutLines(
     for (int i = int(mShots.size()) - 1; i >= 0; --i) {
         if (const ChartSample *sample = sampleAt(mShots[i], yard))
             lines.append({ &mShots[i], sample,
-                QStringLiteral("%1: path %2, drift %3, %4")
+                chartText(QT_TRANSLATE_NOOP("Chart", "%1: path %2, drift %3, %4"))
                     .arg(names[i], heightText(sample->path, mUnits),
                         heightText(sample->drift, mUnits), speedText(sample->speed, mUnits)) });
     }

@@ -52,6 +52,14 @@ OptionRule needs(const QCommandLineOption &option, const QList<const QCommandLin
     return { Check::Needs, optionName(option), namesOf(others), {}, {} };
 }
 
+OptionRule needs(const QCommandLineOption &option, const QList<const QCommandLineOption *> &others,
+    const QList<const QCommandLineOption *> &later)
+{
+    OptionRule rule = needs(option, others);
+    rule.unnamed = namesOf(later);
+    return rule;
+}
+
 OptionRule clashes(
     const QCommandLineOption &option, const QList<const QCommandLineOption *> &others)
 {
@@ -105,7 +113,7 @@ Outcome<void> apply(const OptionRule &rule, Reading &reading)
         return {};
     switch (rule.check) {
     case Check::Needs:
-        for (const QString &other : rule.others)
+        for (const QString &other : rule.others + rule.unnamed)
             if (reading.given(other))
                 return {};
         return Failure { optionRefusal(

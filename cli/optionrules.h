@@ -56,11 +56,17 @@ struct OptionRule {
     QStringList others;
     QString noun;
     Reader read;
+    // With Needs: others that serve as well, which the refusal leaves out.
+    QStringList unnamed = {};
 };
 
 QString optionName(const QCommandLineOption &option);
 
 OptionRule needs(const QCommandLineOption &option, const QList<const QCommandLineOption *> &others);
+// The same, the later options serving as well: the refusal still names the
+// others alone, as it did before those options came, and scripts match it.
+OptionRule needs(const QCommandLineOption &option, const QList<const QCommandLineOption *> &others,
+    const QList<const QCommandLineOption *> &later);
 OptionRule clashes(
     const QCommandLineOption &option, const QList<const QCommandLineOption *> &others);
 OptionRule takesOnly(

@@ -1,5 +1,6 @@
 #include "parsecard.h"
 
+#include "hittable.h"
 #include "rangecard.h"
 #include "rangecardfile.h"
 #include "tableoptions.h"
@@ -34,10 +35,20 @@ Outcome<void> readCardFile(Reading &reading)
 
 Outcome<void> readCardRange(Reading &reading)
 {
-    const Outcome<CardDistances> distances = parseCardDistances(
-        reading.parser.value(reading.options.cardRange), reading.request.sweep.units());
+    const QString text = reading.parser.value(reading.options.cardRange);
+    const UnitSystem units = reading.request.sweep.units();
+    // Without a card the distances are the hit probability's rows, which
+    // are not held to a page.
+    const bool card = reading.parser.isSet(reading.options.rangeCard);
+    const Outcome<CardDistances> distances
+        = card ? parseCardDistances(text, units) : parseDistances(text, units);
     if (!distances)
         return Failure { QStringLiteral("--card-range: %1").arg(distances.reason()) };
+    if (const int rows = rowCount(distances.value()); !card && rows > kHitTableMaxRows)
+        return Failure { QStringLiteral("--card-range: a table holds at most %1 rows; these "
+                                        "distances give %2.")
+                             .arg(kHitTableMaxRows)
+                             .arg(rows) };
     reading.request.card.distances = distances.value();
     return {};
 }

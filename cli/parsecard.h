@@ -10,5 +10,6 @@
 Outcome<void> readCardSummary(Reading &reading);
 // The card's file, whose extension names its format.
 Outcome<void> readCardFile(Reading &reading);
+// The card's distances, or without a card --hit-probability's rows.
 Outcome<void> readCardRange(Reading &reading);
 Outcome<void> readClick(Reading &reading);

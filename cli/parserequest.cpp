@@ -8,6 +8,7 @@
 #include "parseair.h"
 #include "parsebook.h"
 #include "parsecard.h"
+#include "parsehit.h"
 #include "parsemodel.h"
 #include "tableoptions.h"
 
@@ -31,7 +32,8 @@ QList<OptionRule> optionRules(const TableOptions &o)
         needs(o.replace, { &o.saveLoad, &o.importLoads }),
         needs(o.notes, { &o.saveLoad }),
         reads(o.notes, readNotes),
-        clashes(o.saveLoad, { &o.data, &o.forces, &o.write, &o.chart, &o.pointBlank }),
+        clashes(o.saveLoad,
+            { &o.data, &o.forces, &o.write, &o.chart, &o.pointBlank, &o.hitProbability }),
         // The listing shows the values in the units asked for.
         takesOnly(o.listLoads, { &o.book, &o.quiet, &o.units }),
         takesOnly(o.deleteLoad, { &o.book, &o.quiet }),
@@ -54,18 +56,28 @@ QList<OptionRule> optionRules(const TableOptions &o)
         reads(o.forces, sets(&Request::output, Output::Forces)),
         // A fit prints its own lines about one shot, so it takes no other output.
         clashes(o.fitSpeed,
-            { &o.fitPath, &o.data, &o.forces, &o.write, &o.pointBlank, &o.chart, &o.shard }),
-        clashes(o.fitPath, { &o.data, &o.forces, &o.write, &o.pointBlank, &o.chart, &o.shard }),
+            { &o.fitPath, &o.data, &o.forces, &o.write, &o.pointBlank, &o.chart, &o.shard,
+                &o.hitProbability }),
+        clashes(o.fitPath,
+            { &o.data, &o.forces, &o.write, &o.pointBlank, &o.chart, &o.shard, &o.hitProbability }),
         reads(o.fitSpeed, fitReader(Measure::Speed)),
         reads(o.fitPath, fitReader(Measure::Path)),
         clashes(o.stability,
             { &o.data, &o.forces, &o.write, &o.pointBlank, &o.chart, &o.fitSpeed, &o.fitPath,
-                &o.saveLoad, &o.rangeCard }),
-        needs(o.minimumEnergy, { &o.pointBlank }),
+                &o.saveLoad, &o.rangeCard, &o.hitProbability }),
+        needs(o.minimumEnergy, { &o.pointBlank }, { &o.hitProbability }),
         clashes(o.pointBlank, { &o.data, &o.forces, &o.write }),
+        // One zone a run, and one output.
+        clashes(o.hitProbability, { &o.pointBlank, &o.data, &o.forces, &o.write }),
         reads(o.pointBlank, readZone),
+        reads(o.hitProbability, readHitZone),
         reads(o.minimumEnergy, readMinimumEnergy),
     };
+    // The spread's values go into the shot's dispersion, which a range card
+    // shows too.
+    for (const QCommandLineOption &value : o.hitValues)
+        rules += needs(value, { &o.hitProbability, &o.rangeCard });
+    rules += needs(o.hold, { &o.hitProbability, &o.rangeCard });
     // The values into the sweep; the form factor goes with the drag table
     // into the base shot. A pressure is a station or a sea-level one.
     const QString stationPressure = QString::fromLatin1(parameterField(Parameter::Pressure).option);
@@ -81,7 +93,7 @@ QList<OptionRule> optionRules(const TableOptions &o)
         oneShot(o.fitSpeed),
         oneShot(o.fitPath),
         oneShot(o.saveLoad),
-        needs(o.cardRange, { &o.rangeCard }),
+        needs(o.cardRange, { &o.rangeCard }, { &o.hitProbability }),
         needs(o.click, { &o.rangeCard }),
         clashes(o.rangeCard,
             { &o.data, &o.forces, &o.write, &o.chart, &o.saveLoad, &o.shard, &o.fitSpeed,
@@ -112,6 +124,7 @@ QList<OptionRule> optionRules(const TableOptions &o)
             refuseHumidityInStandardAir),
         always(readTwist),
         reads(o.stability, readStability),
+        always(readDispersion),
         always(handBaseToSweep),
         clashes(o.forces, { &o.chart }),
         reads(o.chart, readChart),

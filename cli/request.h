@@ -13,7 +13,7 @@
 #include <optional>
 #include <variant>
 
-enum class Output { Table, Data, Forces, PointBlank, Stability };
+enum class Output { Table, Data, Forces, PointBlank, Stability, HitProbability };
 
 // What a run does with the load book instead of flying shots, if anything.
 enum class BookAction { None, Save, List, Delete, Export, Import };
@@ -38,6 +38,11 @@ struct Request {
     double zone = 0;
     double minimumEnergy = 0;
     bool header = true;
+    // With Output::HitProbability the zone and energy too, and the share of
+    // hits wanted in percent, as the lines name them; the rows' distances are
+    // the card's. The values the rows are worked from are the shots'
+    // dispersion.
+    double threshold = 0;
 
     // With --fit-speed or --fit-path: what was measured, and the option's name.
     std::optional<Measurement> fit;

@@ -4,6 +4,7 @@
 #include "cardcommand.h"
 #include "chartcommand.h"
 #include "fitcommand.h"
+#include "hittable.h"
 #include "messages.h"
 #include "orderedproducer.h"
 #include "outputfiles.h"
@@ -119,6 +120,24 @@ int printPointBlank(
                    : writeFailed(err, QStringLiteral("standard output"), out.errorString());
 }
 
+// One shot's table, or over a sweep one line per shot under one header
+// line, as --point-blank's.
+int printHitProbability(
+    const Request &request, const ProgressTerminal &terminal, QIODevice &out, QIODevice &err)
+{
+    const bool sweep = request.count > 1;
+    if (sweep && request.header && !writeAll(out, hitProbabilityHeader(request.sweep)))
+        return writeFailed(err, QStringLiteral("standard output"), out.errorString());
+    const bool printed = flyShots(
+        request, terminal, err,
+        [&](Shot &shot) {
+            return sweep ? hitProbabilityLine(request, shot) : hitProbabilityTable(request, shot);
+        },
+        [&](const Shot &, const QByteArray &output) { return writeAll(out, output); });
+    return printed ? kTableDone
+                   : writeFailed(err, QStringLiteral("standard output"), out.errorString());
+}
+
 // The same for the stability, which needs no flight.
 int printStability(
     const Request &request, const ProgressTerminal &terminal, QIODevice &out, QIODevice &err)
@@ -139,6 +158,8 @@ int printShots(
         return printPointBlank(request, terminal, out, err);
     if (request.output == Output::Stability)
         return printStability(request, terminal, out, err);
+    if (request.output == Output::HitProbability)
+        return printHitProbability(request, terminal, out, err);
     // Every shot of a sweep is named, also in a shard that holds only one,
     // so that the shards' outputs join into the whole sweep's.
     const bool labelled = request.count > 1;

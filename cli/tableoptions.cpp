@@ -2,6 +2,8 @@
 
 #include "airsettings.h"
 #include "chartcommand.h"
+#include "hitfields.h"
+#include "hittable.h"
 #include "parameters.h"
 #include "pointmasssettings.h"
 #include "quantity.h"
@@ -74,6 +76,48 @@ QString imperialSymbol(Quantity quantity)
 QString metricSymbol(Quantity quantity)
 {
     return unitSymbol(quantity, UnitSystem::Metric);
+}
+
+// The value's help: its sentence, with its range and initial value after it.
+QCommandLineOption hitValueOption(HitValue value, const QString &sentence)
+{
+    const AnalysisField &field = hitField(value, UnitSystem::Imperial);
+    return { QString::fromLatin1(field.option),
+        QStringLiteral("%1, %2 to %3 (default %4).")
+            .arg(sentence)
+            .arg(field.rule.lower)
+            .arg(field.rule.upper)
+            .arg(field.initial),
+        QStringLiteral("value") };
+}
+
+QList<QCommandLineOption> hitValueOptions()
+{
+    const QString forHits = QStringLiteral("For --hit-probability or --range-card: ");
+    return {
+        hitValueOption(HitValue::Group,
+            forHits
+                + QStringLiteral("the extreme spread in %1 of a typical five-shot group at 100 "
+                                 "%2, shot from the position the shot will be taken from")
+                      .arg(imperialName(Quantity::Length), imperialName(Quantity::Distance))),
+        hitValueOption(HitValue::VelocitySd,
+            forHits
+                + QStringLiteral("the muzzle velocity's standard deviation in %1")
+                      .arg(imperialSymbol(Quantity::Speed))),
+        hitValueOption(HitValue::WindSd,
+            forHits
+                + QStringLiteral("the standard deviation of the wind as called, in %1")
+                      .arg(imperialSymbol(Quantity::WindSpeed))),
+        hitValueOption(HitValue::RangeSd,
+            forHits
+                + QStringLiteral("the standard deviation of the distance as judged, for "
+                                 "--hold range, in %1")
+                      .arg(imperialName(Quantity::Distance))),
+        hitValueOption(HitValue::Threshold,
+            forHits
+                + QStringLiteral("the share of shots in percent that must hit the zone out to "
+                                 "the ethical range")),
+    };
 }
 
 } // namespace
@@ -250,6 +294,36 @@ TableOptions addTableOptions(QCommandLineParser &parser)
                            "the slowest twist that gives 1.5: a tab-separated header line, then "
                            "one line per shot (sweep --twist to compare barrels). Needs --length "
                            "and --twist.") },
+        { QStringLiteral("hit-probability"),
+            QStringLiteral(
+                "Print instead of the table the chance in percent that a shot hits a "
+                "round vital zone of ZONE %1 (%2 to %3) at each of --card-range's "
+                "distances (default 25:300:25, at most %4 rows), from how the shots "
+                "spread (--group, --velocity-sd, --wind-sd, --range-sd, --hold), and "
+                "the ethical range: the last distance out to which every row hits "
+                "at least --hit-threshold and keeps --min-energy (default %5 ft-lb, or %12 "
+                "%11 with --units metric). "
+                "A line '# ethical range: D %6 (...)' (or none), a tab-separated "
+                "header line, then one line per distance; over a sweep, a header "
+                "line, then one line per shot with its ethical range. With --units "
+                "metric ZONE and --group (at 100 %7) are in %8, --velocity-sd and "
+                "--wind-sd in %9, --range-sd in %10 and --min-energy in %11.")
+                .arg(imperialName(Quantity::Length))
+                .arg(vitalZoneField().rule.lower)
+                .arg(vitalZoneField().rule.upper)
+                .arg(kHitTableMaxRows)
+                .arg(minimumEnergyField().initial)
+                .arg(imperialSymbol(Quantity::Distance), metricSymbol(Quantity::Distance),
+                    metricSymbol(Quantity::Length), metricSymbol(Quantity::Speed),
+                    metricName(Quantity::Distance), metricName(Quantity::Energy),
+                    QString::number(minimumEnergyField(UnitSystem::Metric).initial)),
+            QStringLiteral("ZONE") },
+        hitValueOptions(),
+        { QStringLiteral("hold"),
+            QStringLiteral("For --hit-probability or --range-card: how the shooter aims, "
+                           "dead-on (the default: on the zone's centre at every distance) or "
+                           "range (held for the distance as judged)."),
+            QStringLiteral("name") },
     };
     parser.addOptions({ options.data, options.forces, options.write, options.jobs, options.shard,
         options.quiet, options.chart, options.model, options.formFactor, options.drag });
@@ -258,7 +332,13 @@ TableOptions addTableOptions(QCommandLineParser &parser)
             parser.addOption(QCommandLineOption(QString::fromLatin1(field.option),
                 parameterHelp(field.parameter), QStringLiteral("value")));
     parser.addOptions({ options.twistLeft, options.stability, options.pointBlank,
-        options.minimumEnergy, options.fitSpeed, options.fitPath, options.load, options.saveLoad,
+        options.minimumEnergy, options.hitProbability });
+    for (int value = 0; value < kHitValueCount; ++value) {
+        if (static_cast<HitValue>(value) == HitValue::Threshold)
+            parser.addOption(options.hold);
+        parser.addOption(options.hitValues[value]);
+    }
+    parser.addOptions({ options.fitSpeed, options.fitPath, options.load, options.saveLoad,
         options.notes, options.replace, options.listLoads, options.deleteLoad, options.exportLoads,
         options.importLoads, options.book, options.units, options.rangeCard, options.cardRange,
         options.click });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCommandLineOption>
+#include <QList>
 
 class QCommandLineParser;
 
@@ -43,6 +44,10 @@ struct TableOptions {
     QCommandLineOption seaLevelPressure;
     QCommandLineOption twistLeft;
     QCommandLineOption stability;
+    QCommandLineOption hitProbability;
+    // The hit probability's values, in the order of HitValue.
+    QList<QCommandLineOption> hitValues;
+    QCommandLineOption hold;
 };
 
 // Gives the parser the program's description and every option, the shot's

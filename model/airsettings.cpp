@@ -36,14 +36,22 @@ bool isMeasuredAirValue(Parameter parameter)
     return parameter == Parameter::Pressure || parameter == Parameter::Humidity;
 }
 
-QString pressureText(const Shot &shot, UnitSystem units)
+namespace {
+
+QString pressureValue(const Shot &shot, UnitSystem units)
 {
-    const QString pressure
-        = quantityText(Quantity::Pressure, shownValue(Parameter::Pressure, shot.mPressure, units),
-            shownDecimals(Parameter::Pressure, units), units);
-    return shot.mPressureSource == AirPressure::SeaLevel
-        ? QStringLiteral("sea-level pressure %1").arg(pressure)
-        : QStringLiteral("station pressure %1").arg(pressure);
+    return quantityText(Quantity::Pressure, shownValue(Parameter::Pressure, shot.mPressure, units),
+        shownDecimals(Parameter::Pressure, units), units);
+}
+
+} // namespace
+
+QString pressureText(const Shot &shot, UnitSystem units, Wording wording)
+{
+    const char *text = shot.mPressureSource == AirPressure::SeaLevel
+        ? QT_TRANSLATE_NOOP("AirSettings", "sea-level pressure %1")
+        : QT_TRANSLATE_NOOP("AirSettings", "station pressure %1");
+    return worded(wording, "AirSettings", text).arg(pressureValue(shot, units));
 }
 
 QString densityText(const Air &air)
@@ -57,17 +65,23 @@ QString densityAltitudeText(const Air &air, UnitSystem units)
         Quantity::Altitude, shownAs(Quantity::Altitude, air.densityAltitude(), units), 0, units);
 }
 
-QString airDescription(const Shot &shot, UnitSystem units)
+QString airDescription(const Shot &shot, UnitSystem units, Wording wording)
 {
     if (!hasMeasuredAir(shot))
         return {};
-    QString text = pressureText(shot, units);
-    if (shot.mPressureSource == AirPressure::SeaLevel)
-        text += QStringLiteral(" at %1").arg(quantityText(
-            Quantity::Altitude, shownValue(Parameter::Altitude, shot.mAltitude, units), 0, units));
     const Air air = shot.air();
-    return text
-        + QStringLiteral(", humidity %1 %, density %2, density altitude %3")
-              .arg(shot.mHumidity, 0, 'f', 0)
-              .arg(densityText(air), densityAltitudeText(air, units));
+    const QString humidity = QStringLiteral("%1").arg(shot.mHumidity, 0, 'f', 0);
+    if (shot.mPressureSource == AirPressure::SeaLevel)
+        return worded(wording, "AirSettings",
+            QT_TRANSLATE_NOOP("AirSettings",
+                "sea-level pressure %1 at %2, humidity %3 %, density %4, density altitude %5"))
+            .arg(pressureValue(shot, units),
+                quantityText(Quantity::Altitude,
+                    shownValue(Parameter::Altitude, shot.mAltitude, units), 0, units),
+                humidity, densityText(air), densityAltitudeText(air, units));
+    return worded(wording, "AirSettings",
+        QT_TRANSLATE_NOOP(
+            "AirSettings", "station pressure %1, humidity %2 %, density %3, density altitude %4"))
+        .arg(pressureValue(shot, units), humidity, densityText(air),
+            densityAltitudeText(air, units));
 }

@@ -3,6 +3,7 @@
 #include "air.h"
 #include "parameters.h"
 #include "units.h"
+#include "wording.h"
 
 #include <QString>
 
@@ -32,11 +33,13 @@ bool isMeasuredAirValue(Parameter parameter);
 
 // The measured air after "Air: ", in the units: "station pressure 25.12 inHg,
 // humidity 40 %, density 1.0213 kg/m³, density altitude 4630 ft", the
-// sea-level pressure "at 5000 ft"; empty in standard air.
-QString airDescription(const Shot &shot, UnitSystem units);
+// sea-level pressure "at 5000 ft"; empty in standard air. The pane's results
+// table says it in English; the card in the reader's words (context
+// "AirSettings").
+QString airDescription(const Shot &shot, UnitSystem units, Wording wording = Wording::Files);
 // Its pressure alone: "station pressure 25.12 inHg" or "sea-level pressure
 // 30.01 inHg".
-QString pressureText(const Shot &shot, UnitSystem units);
+QString pressureText(const Shot &shot, UnitSystem units, Wording wording = Wording::Files);
 // The density in kg/m³ to 4 decimals and the density altitude, whole, in ft
 // or m: "1.0213 kg/m³", "4630 ft".
 QString densityText(const Air &air);

@@ -7,7 +7,7 @@
 #include "shot.h"
 #include "unitfields.h"
 
-#include <QByteArray>
+#include <QCoreApplication>
 
 #include <cmath>
 #include <limits>
@@ -27,35 +27,34 @@ QString knobText(double knob)
     return QStringLiteral("%1").arg(knob, 0, 'f', 3);
 }
 
-// The sentence's opening: "No form factor from 0.500 to 2.000".
-QString noKnob(const DragKnob &knob)
+QString fitText(const char *source)
 {
-    return QStringLiteral("No %1 from %2 to %3")
-        .arg(QLatin1String(knob.name), knobText(knob.rule.lower), knobText(knob.rule.upper));
+    return QCoreApplication::translate("DragFit", source);
 }
 
 Outcome<void> checkMeasurement(const Shot &shot, const Measurement &measurement, UnitSystem units)
 {
     if (shot.mModel == BallisticModel::Classic)
-        return Failure { QStringLiteral(
-            "The classic model has no drag to fit; choose the point-mass model.") };
+        return Failure { fitText(QT_TRANSLATE_NOOP(
+            "DragFit", "The classic model has no drag to fit; choose the point-mass model.")) };
     const EntryRule &distance = fitDistanceRule(units);
     if (!(measurement.distance >= distance.lower))
-        return Failure { QString::fromUtf8(distance.belowLower) };
+        return Failure { entryRefusal(distance, distance.belowLower, distance.lower) };
     if (!(measurement.distance <= distance.upper))
-        return Failure { QString::fromUtf8(distance.aboveUpper) };
+        return Failure { entryRefusal(distance, distance.aboveUpper, distance.upper) };
     const EntryRule &value = measuredRule(measurement.measure, units);
     if (!std::isfinite(measurement.value))
-        return Failure { QString::fromUtf8(value.notANumber) };
+        return Failure { entryRefusal(value, value.notANumber, value.lower) };
     if (measurement.value < value.lower)
-        return Failure { QString::fromUtf8(value.belowLower) };
+        return Failure { entryRefusal(value, value.belowLower, value.lower) };
     if (measurement.value > value.upper)
-        return Failure { QString::fromUtf8(value.aboveUpper) };
+        return Failure { entryRefusal(value, value.aboveUpper, value.upper) };
     // Near the muzzle the path is the sight's geometry and barely feels the drag.
     const double aim = sightInOnGrid(shot.mAimDistance, sampleGrid(units));
     if (measurement.measure == Measure::Path && !(measurement.distance > aim))
-        return Failure { QStringLiteral("A group's height fits the drag only past the sight-in "
-                                        "distance (%1 %2).")
+        return Failure { fitText(QT_TRANSLATE_NOOP("DragFit",
+                                     "A group's height fits the drag only past the sight-in "
+                                     "distance (%1 %2)."))
                              .arg(aim, 0, 'f', 0)
                              .arg(distanceUnit(units)) };
     return {};
@@ -65,25 +64,6 @@ Quantity measuredQuantity(Measure measure)
 {
     return measure == Measure::Speed ? Quantity::Speed : Quantity::Length;
 }
-
-// A rule whose sentences name its unit: the text is kept with the rule that
-// points into it.
-struct WordedRule {
-    QByteArray notANumber;
-    QByteArray belowLower;
-    QByteArray aboveUpper;
-    EntryRule rule;
-
-    WordedRule(double lower, double upper, const QString &notANumber, const QString &below,
-        const QString &above)
-        : notANumber(notANumber.toUtf8()), belowLower(below.toUtf8()),
-          aboveUpper(above.toUtf8()), rule { lower, upper, this->notANumber.constData(),
-              belowLower.constData(), aboveUpper.constData() }
-    {
-    }
-    WordedRule(const WordedRule &) = delete;
-    WordedRule &operator=(const WordedRule &) = delete;
-};
 
 // The imperial limit in the units, rounded inward to the unit's decimals.
 double inwardLimit(Quantity quantity, double imperial, bool lower, UnitSystem units)
@@ -98,48 +78,83 @@ double inwardLimit(Quantity quantity, double imperial, bool lower, UnitSystem un
     return (lower ? std::ceil(scaled) : std::floor(scaled)) / scale;
 }
 
-// A measured value's limits in the units, from the imperial ones: a speed up
-// to the muzzle velocity's, a path to 10000 in either way.
-WordedRule measuredWordedRule(Measure measure, UnitSystem units)
-{
-    const Quantity quantity = measuredQuantity(measure);
-    const bool speed = measure == Measure::Speed;
-    const QString noun = speed ? QStringLiteral("Speed") : QStringLiteral("Path");
-    // The path's sentences have always ended with a full stop, the speed's not.
-    const QString end = speed ? QString() : QStringLiteral(".");
-    const double lower = inwardLimit(quantity, speed ? 1 : -10000, true, units);
-    const double upper = inwardLimit(quantity, speed ? 4000 : 10000, false, units);
-    const QString symbol = unitSymbol(quantity, units);
-    return WordedRule(lower, upper, QStringLiteral("%1 is not a valid number").arg(noun),
-        QStringLiteral("%1 must be greater than %2 %3%4").arg(noun).arg(lower).arg(symbol, end),
-        QStringLiteral("%1 must be less than %2 %3%4").arg(noun).arg(upper).arg(symbol, end));
-}
+// A rule's sentences, whole for each measure and unit: the bound is their %1.
+struct RuleWords {
+    const char *notANumber;
+    const char *belowLower;
+    const char *aboveUpper;
+};
+
+// By measure (speed, path), then unit system (imperial, metric); the path's
+// have always ended with a full stop, the speed's not.
+constexpr RuleWords kMeasuredWords[2][2] = {
+    { { QT_TRANSLATE_NOOP("DragFit", "Speed is not a valid number"),
+          QT_TRANSLATE_NOOP("DragFit", "Speed must be greater than %1 ft/s"),
+          QT_TRANSLATE_NOOP("DragFit", "Speed must be less than %1 ft/s") },
+        { QT_TRANSLATE_NOOP("DragFit", "Speed is not a valid number"),
+            QT_TRANSLATE_NOOP("DragFit", "Speed must be greater than %1 m/s"),
+            QT_TRANSLATE_NOOP("DragFit", "Speed must be less than %1 m/s") } },
+    { { QT_TRANSLATE_NOOP("DragFit", "Path is not a valid number"),
+          QT_TRANSLATE_NOOP("DragFit", "Path must be greater than %1 in."),
+          QT_TRANSLATE_NOOP("DragFit", "Path must be less than %1 in.") },
+        { QT_TRANSLATE_NOOP("DragFit", "Path is not a valid number"),
+            QT_TRANSLATE_NOOP("DragFit", "Path must be greater than %1 cm."),
+            QT_TRANSLATE_NOOP("DragFit", "Path must be less than %1 cm.") } },
+};
 
 // The table's rows run to 395 in either unit.
-WordedRule distanceWordedRule(UnitSystem units)
-{
-    const QString symbol = unitSymbol(Quantity::Distance, units);
-    return WordedRule(1, 395,
-        QStringLiteral("Distance is not a whole number of %1")
-            .arg(unitName(Quantity::Distance, units)),
-        QStringLiteral("Distance must be greater than 1 %1.").arg(symbol),
-        QStringLiteral("Distance must be less than 395 %1.").arg(symbol));
-}
+constexpr RuleWords kDistanceWords[2] = {
+    { QT_TRANSLATE_NOOP("DragFit", "Distance is not a whole number of yards"),
+        QT_TRANSLATE_NOOP("DragFit", "Distance must be greater than 1 yd."),
+        QT_TRANSLATE_NOOP("DragFit", "Distance must be less than 395 yd.") },
+    { QT_TRANSLATE_NOOP("DragFit", "Distance is not a whole number of metres"),
+        QT_TRANSLATE_NOOP("DragFit", "Distance must be greater than 1 m."),
+        QT_TRANSLATE_NOOP("DragFit", "Distance must be less than 395 m.") },
+};
 
 int systemIndex(UnitSystem units)
 {
     return static_cast<int>(units);
 }
 
+EntryRule fitRule(double lower, double upper, const RuleWords &words)
+{
+    return { lower, upper, words.notANumber, words.belowLower, words.aboveUpper, "DragFit" };
+}
+
+// A measured value's limits in the units, from the imperial ones: a speed up
+// to the muzzle velocity's, a path to 10000 in either way.
+EntryRule measuredEntryRule(Measure measure, UnitSystem units)
+{
+    const Quantity quantity = measuredQuantity(measure);
+    const bool speed = measure == Measure::Speed;
+    const double lower = inwardLimit(quantity, speed ? 1 : -10000, true, units);
+    const double upper = inwardLimit(quantity, speed ? 4000 : 10000, false, units);
+    return fitRule(lower, upper, kMeasuredWords[speed ? 0 : 1][systemIndex(units)]);
+}
+
 } // namespace
 
 const DragKnob &dragKnob(const Shot &shot)
 {
-    static const DragKnob formFactor { "form factor", "form-factor", &Shot::mFormFactor,
-        parameterRule(Parameter::FormFactor, UnitSystem::Imperial), true };
+    static const DragKnob formFactor { QT_TRANSLATE_NOOP("DragFit", "form factor"),
+        QT_TRANSLATE_NOOP("DragFit", "Form factor"), "form-factor", &Shot::mFormFactor,
+        parameterRule(Parameter::FormFactor, UnitSystem::Imperial), true,
+        QT_TRANSLATE_NOOP("DragFit", "No form factor from %1 to %2 carries the ball to %3."),
+        QT_TRANSLATE_NOOP(
+            "DragFit", "No form factor from %1 to %2 gives %3 %4 at %5; they give at most %6 %4."),
+        QT_TRANSLATE_NOOP(
+            "DragFit", "No form factor from %1 to %2 gives %3 %4 at %5; they give %6 to %7 %4.") };
     // The coefficient divides the drag where the form factor multiplies it.
-    static const DragKnob coefficient { "ballistic coefficient", "bc", &Shot::mBallisticCoefficient,
-        parameterRule(Parameter::BallisticCoefficient, UnitSystem::Imperial), false };
+    static const DragKnob coefficient { QT_TRANSLATE_NOOP("DragFit", "ballistic coefficient"),
+        QT_TRANSLATE_NOOP("DragFit", "Ballistic coefficient"), "bc", &Shot::mBallisticCoefficient,
+        parameterRule(Parameter::BallisticCoefficient, UnitSystem::Imperial), false,
+        QT_TRANSLATE_NOOP(
+            "DragFit", "No ballistic coefficient from %1 to %2 carries the ball to %3."),
+        QT_TRANSLATE_NOOP("DragFit",
+            "No ballistic coefficient from %1 to %2 gives %3 %4 at %5; they give at most %6 %4."),
+        QT_TRANSLATE_NOOP("DragFit",
+            "No ballistic coefficient from %1 to %2 gives %3 %4 at %5; they give %6 to %7 %4.") };
     switch (shot.mDragFunction) {
     case DragFunction::Sphere:
         break;
@@ -153,18 +168,18 @@ const DragKnob &dragKnob(const Shot &shot)
 const EntryRule &fitDistanceRule(UnitSystem units)
 {
     // Made once, in the order of the unit systems.
-    static const WordedRule rules[]
-        = { distanceWordedRule(UnitSystem::Imperial), distanceWordedRule(UnitSystem::Metric) };
-    return rules[systemIndex(units)].rule;
+    static const EntryRule rules[]
+        = { fitRule(1, 395, kDistanceWords[0]), fitRule(1, 395, kDistanceWords[1]) };
+    return rules[systemIndex(units)];
 }
 
 const EntryRule &measuredRule(Measure measure, UnitSystem units)
 {
-    static const WordedRule speeds[] = { measuredWordedRule(Measure::Speed, UnitSystem::Imperial),
-        measuredWordedRule(Measure::Speed, UnitSystem::Metric) };
-    static const WordedRule paths[] = { measuredWordedRule(Measure::Path, UnitSystem::Imperial),
-        measuredWordedRule(Measure::Path, UnitSystem::Metric) };
-    return (measure == Measure::Speed ? speeds : paths)[systemIndex(units)].rule;
+    static const EntryRule speeds[] = { measuredEntryRule(Measure::Speed, UnitSystem::Imperial),
+        measuredEntryRule(Measure::Speed, UnitSystem::Metric) };
+    static const EntryRule paths[] = { measuredEntryRule(Measure::Path, UnitSystem::Imperial),
+        measuredEntryRule(Measure::Path, UnitSystem::Metric) };
+    return (measure == Measure::Speed ? speeds : paths)[systemIndex(units)];
 }
 
 QString distanceUnit(UnitSystem units)
@@ -184,7 +199,7 @@ Outcome<int> parseFitDistance(const QString &text, UnitSystem units)
     if (!distance)
         return Failure { distance.reason() };
     if (distance.value() != std::floor(distance.value()))
-        return Failure { QString::fromUtf8(rule.notANumber) };
+        return Failure { entryRefusal(rule, rule.notANumber, rule.lower) };
     return static_cast<int>(distance.value());
 }
 
@@ -230,8 +245,10 @@ Outcome<DragFit> fitDrag(const Shot &shot, const Measurement &measurement, UnitS
     const QString unit = measuredUnit(measurement.measure, units);
     const QString distance
         = QStringLiteral("%1 %2").arg(measurement.distance).arg(distanceUnit(units));
+    const QString knobLower = knobText(knob.rule.lower);
+    const QString knobUpper = knobText(knob.rule.upper);
     if (most == lowest)
-        return Failure { QStringLiteral("%1 carries the ball to %2.").arg(noKnob(knob), distance) };
+        return Failure { fitText(knob.noneCarries).arg(knobLower, knobUpper, distance) };
     // The value and the range are compared as the sentence shows them, so
     // that no value is refused that it shows inside the range; one just
     // outside it is fitted to the nearer end.
@@ -239,14 +256,15 @@ Outcome<DragFit> fitDrag(const Shot &shot, const Measurement &measurement, UnitS
         = [&](double value) { return shown(measurement.measure, value).toDouble(); };
     const double typed = shownNumber(measurement.value);
     const auto outOfRange = [&](double from, double to) -> Outcome<DragFit> {
-        const QString range = from == lowest
-            ? QStringLiteral("at most %1 %2").arg(shown(measurement.measure, shownIn(to)), unit)
-            : QStringLiteral("%1 to %2 %3")
-                  .arg(shown(measurement.measure, shownIn(from)),
-                      shown(measurement.measure, shownIn(to)), unit);
-        return Failure { QStringLiteral("%1 gives %2 %3 at %4; they give %5.")
-                             .arg(noKnob(knob), shown(measurement.measure, measurement.value), unit,
-                                 distance, range) };
+        const QString value = shown(measurement.measure, measurement.value);
+        const QString most = shown(measurement.measure, shownIn(to));
+        if (from == lowest)
+            return Failure {
+                fitText(knob.noneGivesAtMost).arg(knobLower, knobUpper, value, unit, distance, most)
+            };
+        return Failure { fitText(knob.noneGivesRange)
+                             .arg(knobLower, knobUpper, value, unit, distance,
+                                 shown(measurement.measure, shownIn(from)), most) };
     };
     const auto inside = [&](double from, double to) {
         return (from == lowest || typed >= shownNumber(shownIn(from)))

@@ -23,12 +23,20 @@ struct Measurement {
 
 // The knob of the drag a fit turns: the one the shot's drag table offers, the
 // sphere's form factor or the G1 and G7 tables' ballistic coefficient.
+// Its words are English, marked for translation in the context "DragFit".
 struct DragKnob {
     const char *name;  // in sentences, "form factor"
+    const char *title; // opening a sentence, "Form factor"
     const char *label; // on vellaro-table's fit line, "form-factor"
     double Shot::*member;
     const EntryRule &rule; // its limits
     bool largerMeansMoreDrag;
+    // The refusals that name it, whole: %1 and %2 its limits, then the
+    // distance; or the value, its unit, the distance and the range the limits
+    // give (at most %6, or %6 to %7).
+    const char *noneCarries;
+    const char *noneGivesAtMost;
+    const char *noneGivesRange;
 };
 
 const DragKnob &dragKnob(const Shot &shot);

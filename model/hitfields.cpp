@@ -9,6 +9,7 @@
 
 namespace {
 
+// The fields' refusals are in the context "HitFields", which each rule names.
 struct HitFieldRow {
     AnalysisField imperial;
     AnalysisField metric;
@@ -20,44 +21,48 @@ struct HitFieldRow {
 constexpr AnalysisField kThreshold { "hit-threshold", 90, 0,
     { 50, 99, QT_TRANSLATE_NOOP("HitFields", "Threshold is not a valid number"),
         QT_TRANSLATE_NOOP("HitFields", "Threshold must be greater than 50 %."),
-        QT_TRANSLATE_NOOP("HitFields", "Threshold must be less than 99 %.") } };
+        QT_TRANSLATE_NOOP("HitFields", "Threshold must be less than 99 %."), "HitFields" } };
 
 const std::array<HitFieldRow, kHitValueCount> kHitFields { {
     { { "group", 2.0, 1,
           { 0, 20, QT_TRANSLATE_NOOP("HitFields", "Group is not a valid number"),
               QT_TRANSLATE_NOOP("HitFields", "Group must be 0 in or more."),
-              QT_TRANSLATE_NOOP("HitFields", "Group must be less than 20 in.") } },
+              QT_TRANSLATE_NOOP("HitFields", "Group must be less than 20 in."), "HitFields" } },
         { "group", 5.0, 1,
             { 0, 50.8, QT_TRANSLATE_NOOP("HitFields", "Group is not a valid number"),
                 QT_TRANSLATE_NOOP("HitFields", "Group must be 0 cm or more."),
-                QT_TRANSLATE_NOOP("HitFields", "Group must be less than 50.8 cm.") } },
+                QT_TRANSLATE_NOOP("HitFields", "Group must be less than 50.8 cm."), "HitFields" } },
         Quantity::Length, &Dispersion::group },
     { { "velocity-sd", 10, 1,
           { 0, 100, QT_TRANSLATE_NOOP("HitFields", "Velocity SD is not a valid number"),
               QT_TRANSLATE_NOOP("HitFields", "Velocity SD must be 0 ft/s or more."),
-              QT_TRANSLATE_NOOP("HitFields", "Velocity SD must be less than 100 ft/s.") } },
+              QT_TRANSLATE_NOOP("HitFields", "Velocity SD must be less than 100 ft/s."),
+              "HitFields" } },
         { "velocity-sd", 3, 1,
             { 0, 30.4, QT_TRANSLATE_NOOP("HitFields", "Velocity SD is not a valid number"),
                 QT_TRANSLATE_NOOP("HitFields", "Velocity SD must be 0 m/s or more."),
-                QT_TRANSLATE_NOOP("HitFields", "Velocity SD must be less than 30.4 m/s.") } },
+                QT_TRANSLATE_NOOP("HitFields", "Velocity SD must be less than 30.4 m/s."),
+                "HitFields" } },
         Quantity::Speed, &Dispersion::velocitySd },
     { { "wind-sd", 2.0, 1,
           { 0, 20, QT_TRANSLATE_NOOP("HitFields", "Wind SD is not a valid number"),
               QT_TRANSLATE_NOOP("HitFields", "Wind SD must be 0 mph or more."),
-              QT_TRANSLATE_NOOP("HitFields", "Wind SD must be less than 20 mph.") } },
+              QT_TRANSLATE_NOOP("HitFields", "Wind SD must be less than 20 mph."), "HitFields" } },
         { "wind-sd", 1.0, 1,
             { 0, 8.9, QT_TRANSLATE_NOOP("HitFields", "Wind SD is not a valid number"),
                 QT_TRANSLATE_NOOP("HitFields", "Wind SD must be 0 m/s or more."),
-                QT_TRANSLATE_NOOP("HitFields", "Wind SD must be less than 8.9 m/s.") } },
+                QT_TRANSLATE_NOOP("HitFields", "Wind SD must be less than 8.9 m/s."),
+                "HitFields" } },
         Quantity::WindSpeed, &Dispersion::windSd },
     { { "range-sd", 10, 1,
           { 0, 100, QT_TRANSLATE_NOOP("HitFields", "Range SD is not a valid number"),
               QT_TRANSLATE_NOOP("HitFields", "Range SD must be 0 yd or more."),
-              QT_TRANSLATE_NOOP("HitFields", "Range SD must be less than 100 yd.") } },
+              QT_TRANSLATE_NOOP("HitFields", "Range SD must be less than 100 yd."), "HitFields" } },
         { "range-sd", 10, 1,
             { 0, 91.4, QT_TRANSLATE_NOOP("HitFields", "Range SD is not a valid number"),
                 QT_TRANSLATE_NOOP("HitFields", "Range SD must be 0 m or more."),
-                QT_TRANSLATE_NOOP("HitFields", "Range SD must be less than 91.4 m.") } },
+                QT_TRANSLATE_NOOP("HitFields", "Range SD must be less than 91.4 m."),
+                "HitFields" } },
         Quantity::Distance, &Dispersion::rangeSd },
     { kThreshold, kThreshold, Quantity::Percent, &Dispersion::threshold },
 } };

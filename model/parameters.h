@@ -44,7 +44,10 @@ inline constexpr int kParameterCount = 16;
 enum class TakenBy { EveryModel, PointMass, Bullet };
 
 // Everything the program knows of one value, the one place it is described:
-// adding a value means adding its row here and its member to Shot.
+// adding a value means adding its row here and its member to Shot. The words
+// a user reads (noun, label, tips, worded legends, refusals) are English,
+// marked for translation in the context "Parameters" and translated where
+// they are shown; the help text is vellaro-table's alone.
 struct ParameterField {
     Parameter parameter;
     const char *option;      // vellaro-table's option, without the dashes
@@ -138,17 +141,25 @@ QString acceptedValues(Parameter parameter);
 // window's sentence, without markup.
 Outcome<double> parseParameter(Parameter parameter, const QString &text);
 
-// A typed value's closed range and the sentences that refuse a value.
+// A typed value's closed range and the sentences that refuse a value, in
+// English as the rule's table marks them for translation in the context; a
+// sentence's %1, where it has one, is the bound it names.
 struct EntryRule {
     double lower;
     double upper;
     const char *notANumber;
     const char *belowLower;
     const char *aboveUpper;
+    const char *context = "Parameters";
 };
 
-// Converts the text by the same rules as a parameter's field.
+// Converts the text by the same rules as a parameter's field; a refusal is in
+// the reader's language (English without a translator).
 Outcome<double> parseEntry(const EntryRule &rule, const QString &text);
+
+// One of the rule's sentences as parseEntry() refuses with it: translated, and
+// its bound filled in.
+QString entryRefusal(const EntryRule &rule, const char *sentence, double bound);
 
 // The rule's range as a user reads it: "0.5 to 2".
 QString acceptedValues(const EntryRule &rule);

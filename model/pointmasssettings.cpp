@@ -3,6 +3,8 @@
 #include "parameters.h"
 #include "shot.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -72,39 +74,47 @@ bool hasOwnWindDirection(const Shot &shot)
     return shot.mWindDirection != defaultValue(Parameter::WindDirection);
 }
 
-QString dragText(const Shot &shot)
+QString dragText(const Shot &shot, Wording wording)
 {
     if (shot.mDragFunction != DragFunction::Sphere)
-        return QStringLiteral("%1, BC %2")
+        return worded(
+            wording, "PointMassSettings", QT_TRANSLATE_NOOP("PointMassSettings", "%1, BC %2"))
             .arg(dragFunctionName(shot.mDragFunction).toUpper())
             .arg(shot.mBallisticCoefficient, 0, 'f', decimalsOf(Parameter::BallisticCoefficient));
     if (shot.mFormFactor != 1)
-        return QStringLiteral("standard sphere, form factor %1")
+        return worded(wording, "PointMassSettings",
+            QT_TRANSLATE_NOOP("PointMassSettings", "standard sphere, form factor %1"))
             .arg(shot.mFormFactor, 0, 'f', decimalsOf(Parameter::FormFactor));
-    return QStringLiteral("standard sphere");
+    return worded(
+        wording, "PointMassSettings", QT_TRANSLATE_NOOP("PointMassSettings", "standard sphere"));
 }
 
-QString angleText(const Shot &shot)
+QString angleText(const Shot &shot, Wording wording)
 {
     if (!isSlopedShot(shot))
-        return QStringLiteral("level");
-    return QStringLiteral("%1\u00b0 %2")
-        .arg(std::fabs(shot.mShootingAngle), 0, 'f', decimalsOf(Parameter::ShootingAngle))
-        .arg(shot.mShootingAngle > 0 ? QStringLiteral("uphill") : QStringLiteral("downhill"));
+        return worded(
+            wording, "PointMassSettings", QT_TRANSLATE_NOOP("PointMassSettings", "level"));
+    const char *text = shot.mShootingAngle > 0
+        ? QT_TRANSLATE_NOOP("PointMassSettings", "%1\u00b0 uphill")
+        : QT_TRANSLATE_NOOP("PointMassSettings", "%1\u00b0 downhill");
+    return worded(wording, "PointMassSettings", text)
+        .arg(std::fabs(shot.mShootingAngle), 0, 'f', decimalsOf(Parameter::ShootingAngle));
 }
 
-QString windFromText(const Shot &shot)
+QString windFromText(const Shot &shot, Wording wording)
 {
-    return QStringLiteral("wind from %1").arg(degreesText(shot.mWindDirection));
+    return worded(
+        wording, "PointMassSettings", QT_TRANSLATE_NOOP("PointMassSettings", "wind from %1"))
+        .arg(degreesText(shot.mWindDirection));
 }
 
 QString pointMassDescription(const Shot &shot)
 {
-    QString text = QStringLiteral("(%1)").arg(dragText(shot));
+    QString text = QStringLiteral("(%1)").arg(dragText(shot, Wording::Files));
     if (isSlopedShot(shot))
-        text += QStringLiteral(", ") + angleText(shot);
+        text += QStringLiteral(", ") + angleText(shot, Wording::Files);
     if (hasOwnWindDirection(shot))
-        text += QStringLiteral(", ") + windFromText(shot);
+        text += QStringLiteral(", ") + windFromText(shot, Wording::Files);
     return text;
 }
 
@@ -115,5 +125,5 @@ QString clockPosition(double windDirection)
     if (hours != std::floor(hours))
         return {};
     const int hour = int(hours) == 0 ? 12 : int(hours);
-    return QStringLiteral("%1 o'clock").arg(hour);
+    return QCoreApplication::translate("PointMassSettings", "%1 o'clock").arg(hour);
 }

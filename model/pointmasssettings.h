@@ -2,6 +2,7 @@
 
 #include "stability.h"
 #include "standarddrag.h"
+#include "wording.h"
 
 #include <QString>
 
@@ -26,21 +27,24 @@ std::optional<DragFunction> dragFunctionNamed(const QString &name);
 QString twistHandName(TwistHand hand);
 std::optional<TwistHand> twistHandNamed(const QString &name);
 
-// How the pane names a point-mass shot's settings that are not their
-// defaults, after "Point-mass model": "(G1, BC 0.190), 20.0° uphill, wind from
-// 90°"; the default shot's is "(standard sphere)".
+// How the pane's results table names a point-mass shot's settings that are
+// not their defaults, after "Point-mass model": "(G1, BC 0.190), 20.0° uphill,
+// wind from 90°"; the default shot's is "(standard sphere)". English in every
+// language, as the table is.
 QString pointMassDescription(const Shot &shot);
 
 // Each setting on its own, as a legend names it: "standard sphere", "form
-// factor 1.30" or "G1, BC 0.190"; "level" or "20.0° uphill"; "wind from 90°".
-QString dragText(const Shot &shot);
-QString angleText(const Shot &shot);
-QString windFromText(const Shot &shot);
+// factor 1.30" or "G1, BC 0.190"; "level" or "20.0° uphill"; "wind from 90°"
+// (context "PointMassSettings").
+QString dragText(const Shot &shot, Wording wording = Wording::Files);
+QString angleText(const Shot &shot, Wording wording = Wording::Files);
+QString windFromText(const Shot &shot, Wording wording = Wording::Files);
 
 // Whether the shot's settings differ from the defaults, each on its own.
 bool hasOwnDrag(const Shot &shot); // a standard projectile, or a form factor not 1
 bool isSlopedShot(const Shot &shot);
 bool hasOwnWindDirection(const Shot &shot);
 
-// The wind direction as a clock position, where it has one ("3 o'clock").
+// The wind direction as a clock position, where it has one ("3 o'clock"), in
+// the reader's language.
 QString clockPosition(double windDirection);

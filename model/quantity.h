@@ -31,6 +31,9 @@ struct Unit {
     // The unit in words, as a sentence says "in yards": "yards", "metres per second".
     const char *name;
     // One of it, as a sentence says "within a yard": "a yard", "a metre".
+    // The name and the one are English (the results table's units line and
+    // vellaro-table use them), marked for translation in the context
+    // "Quantity" for a window that shows them.
     const char *one;
     // A table's or a file's column heading for it: "Yards", "Fpe", "Joules".
     const char *heading;

@@ -1,5 +1,7 @@
 #include "stability.h"
 
+#include <QtGlobal>
+
 #include <cmath>
 
 double stabilityFactor(double weight, double caliber, double length, double twist, double velocity,
@@ -22,10 +24,10 @@ double twistForStability(double twist, double stability, double wanted)
 const char *stabilityWord(double stability)
 {
     if (stability < 1.0)
-        return "unstable";
+        return QT_TRANSLATE_NOOP("Stability", "unstable");
     if (stability < 1.4)
-        return "marginal";
-    return "stable";
+        return QT_TRANSLATE_NOOP("Stability", "marginal");
+    return QT_TRANSLATE_NOOP("Stability", "stable");
 }
 
 double spinDrift(double stability, double time, TwistHand hand)

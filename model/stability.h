@@ -17,7 +17,9 @@ double stabilityFactor(double weight, double caliber, double length, double twis
 double twistForStability(double twist, double stability, double wanted = 1.5);
 
 // How a stability factor reads: "unstable" below 1.0, "marginal" below 1.4
-// (the bullet flies but loses some of its coefficient), "stable" from there.
+// (the bullet flies but loses some of its coefficient), "stable" from there;
+// English, as the results table says it, marked for translation in the
+// context "Stability" where the window shows it.
 const char *stabilityWord(double stability);
 
 // Inches of spin drift at a time of flight in seconds, to the right for a

@@ -2,6 +2,7 @@
 
 #include "shot.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -26,43 +27,33 @@ double inward(double converted, int decimals, bool lower)
     return (lower ? std::ceil(converted * scale) : std::floor(converted * scale)) / scale;
 }
 
-// A metric rule and the sentences it points into.
-struct MetricRule {
-    EntryRule rule;
-    QByteArray belowLower;
-    QByteArray aboveUpper;
-};
-using MetricRules = std::array<MetricRule, kParameterCount>;
+using MetricRules = std::array<EntryRule, kParameterCount>;
 
+// The metric sentences stay the table's templates, so that each is translated
+// whole; parseEntry() fills in the bound.
 MetricRules derivedMetricRules()
 {
     MetricRules rules;
     for (const ParameterField &field : parameterFields()) {
-        MetricRule &metric = rules[int(field.parameter)];
-        metric.rule = imperialRule(field.parameter);
+        EntryRule &metric = rules[int(field.parameter)];
+        metric = imperialRule(field.parameter);
         // The same units in both systems, or the altitude's list.
         if (!field.metricBelowLower)
             continue;
-        metric.rule.lower = inward(
+        metric.lower = inward(
             shownAs(field.quantity, field.lower, UnitSystem::Metric), field.metricDecimals, true);
-        metric.rule.upper = inward(
+        metric.upper = inward(
             shownAs(field.quantity, field.upper, UnitSystem::Metric), field.metricDecimals, false);
-        metric.belowLower
-            = QString::fromUtf8(field.metricBelowLower).arg(metric.rule.lower).toUtf8();
-        metric.aboveUpper
-            = QString::fromUtf8(field.metricAboveUpper).arg(metric.rule.upper).toUtf8();
-        metric.rule.belowLower = metric.belowLower.constData();
-        metric.rule.aboveUpper = metric.aboveUpper.constData();
+        metric.belowLower = field.metricBelowLower;
+        metric.aboveUpper = field.metricAboveUpper;
     }
-    // The sentences' pointers stay good: a QByteArray keeps its buffer when
-    // the array is moved or copied.
     return rules;
 }
 
 const EntryRule &metricRule(Parameter parameter)
 {
     static const MetricRules rules = derivedMetricRules();
-    return rules[int(parameter)].rule;
+    return rules[int(parameter)];
 }
 
 bool isMetric(UnitSystem units)
@@ -99,7 +90,7 @@ QString parameterStatusTip(Parameter parameter, UnitSystem units)
     const ParameterField &field = parameterField(parameter);
     const char *tip
         = isMetric(units) && field.metricStatusTip ? field.metricStatusTip : field.statusTip;
-    const QString text = QString::fromUtf8(tip);
+    const QString text = QCoreApplication::translate("Parameters", tip);
     return text.contains(QLatin1String("%1")) ? text.arg(acceptedValues(parameter, units)) : text;
 }
 
@@ -140,7 +131,7 @@ Outcome<double> parseParameter(Parameter parameter, const QString &text, UnitSys
         const double altitude = text.toDouble(&converted);
         if (converted && altitudeFeet(altitude, units))
             return altitude;
-        return Failure { QStringLiteral("Altitude must be one of %1 %2.")
+        return Failure { QCoreApplication::translate("Parameters", "Altitude must be one of %1 %2.")
                              .arg(acceptedValues(Parameter::Altitude, units),
                                  unitSymbol(Quantity::Altitude, units)) };
     }
@@ -187,17 +178,18 @@ double shownValue(const Shot &shot, Parameter parameter, UnitSystem units)
 const AnalysisField &vitalZoneField(UnitSystem units)
 {
     static constexpr AnalysisField metric { "point-blank", 15, 1,
-        { 2.5, 121.9, "Vital zone is not a valid number", "Vital zone must be greater than 2.5 cm.",
-            "Vital zone must be less than 121.9 cm." } };
+        { 2.5, 121.9, QT_TRANSLATE_NOOP("Parameters", "Vital zone is not a valid number"),
+            QT_TRANSLATE_NOOP("Parameters", "Vital zone must be greater than 2.5 cm."),
+            QT_TRANSLATE_NOOP("Parameters", "Vital zone must be less than 121.9 cm.") } };
     return units == UnitSystem::Metric ? metric : vitalZoneField();
 }
 
 const AnalysisField &minimumEnergyField(UnitSystem units)
 {
     static constexpr AnalysisField metric { "min-energy", 680, 0,
-        { 0, 13558, "Minimum energy is not a valid number",
-            "Minimum energy must be greater than 0 J.",
-            "Minimum energy must be less than 13558 J." } };
+        { 0, 13558, QT_TRANSLATE_NOOP("Parameters", "Minimum energy is not a valid number"),
+            QT_TRANSLATE_NOOP("Parameters", "Minimum energy must be greater than 0 J."),
+            QT_TRANSLATE_NOOP("Parameters", "Minimum energy must be less than 13558 J.") } };
     return units == UnitSystem::Metric ? metric : minimumEnergyField();
 }
 

@@ -2,6 +2,8 @@
 
 #include "airsettings.h"
 #include "fixedpoint.h"
+#include "hitfields.h"
+#include "hitrange.h"
 #include "parameters.h"
 #include "pointblank.h"
 #include "pointblanksentences.h"
@@ -11,12 +13,18 @@
 #include "shot.h"
 #include "unitfields.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+QString cardText(const char *source)
+{
+    return QCoreApplication::translate("RangeCard", source);
+}
 
 // The sample at a whole yard or metre of the flight's grid.
 std::optional<RowValues> sampleAt(const Shot &shot, const Flight &flight, int distance)
@@ -32,6 +40,7 @@ constexpr int kAngleDecimals = 2;
 constexpr int kSpeedDecimals = 0;
 constexpr int kEnergyDecimals = 0;
 constexpr int kTimeDecimals = 3;
+constexpr int kPercentDecimals = 0;
 
 double inClickUnit(const Click &click, double moa, double mils)
 {
@@ -44,16 +53,48 @@ double inClickUnit(const Click &click, double moa, double mils)
 QString modelFact(const Shot &shot)
 {
     if (shot.mModel != BallisticModel::PointMass)
-        return QStringLiteral("Classic model");
+        return cardText(QT_TRANSLATE_NOOP("RangeCard", "Classic model"));
     QString fact = shot.mDragFunction == DragFunction::Sphere
-        ? QStringLiteral("Point-mass model (standard sphere), form factor %1")
+        ? cardText(
+            QT_TRANSLATE_NOOP("RangeCard", "Point-mass model (standard sphere), form factor %1"))
               .arg(fixedText(shot.mFormFactor, 2))
-        : QStringLiteral("Point-mass model (%1)").arg(dragText(shot));
+        : cardText(QT_TRANSLATE_NOOP("RangeCard", "Point-mass model (%1)"))
+              .arg(dragText(shot, Wording::Reader));
     if (isSlopedShot(shot))
-        fact += QStringLiteral(", ") + angleText(shot);
+        fact += QStringLiteral(", ") + angleText(shot, Wording::Reader);
     if (hasOwnWindDirection(shot))
-        fact += QStringLiteral(", ") + windFromText(shot);
+        fact += QStringLiteral(", ") + windFromText(shot, Wording::Reader);
     return fact;
+}
+
+// What the hit column assumes, in the card's units: the zone, the group and
+// the spreads, and how the shooter holds.
+QString hitFact(const Dispersion &dispersion, UnitSystem units)
+{
+    const auto shown = [&dispersion, units](HitValue value, Quantity quantity) {
+        return QStringLiteral("%1 %2").arg(
+            fixedText(shownHitValue(value, dispersion.*hitMember(value), units),
+                hitField(value, units).decimals),
+            unitSymbol(quantity, units));
+    };
+    const QString zone
+        = QStringLiteral("%1 %2").arg(fixedText(shownAs(Quantity::Length, dispersion.zone, units),
+                                          vitalZoneField(units).decimals),
+            unitSymbol(Quantity::Length, units));
+    const QString group = shown(HitValue::Group, Quantity::Length);
+    const QString distance = unitSymbol(Quantity::Distance, units);
+    const QString velocity = shown(HitValue::VelocitySd, Quantity::Speed);
+    const QString wind = shown(HitValue::WindSd, Quantity::WindSpeed);
+    if (dispersion.hold == Hold::Range)
+        return QCoreApplication::translate("RangeCard",
+            "Hit %: shots in a zone of %1; a group of %2 at 100 %3, velocity SD %4, wind SD "
+            "%5, range SD %6; held for the judged range")
+            .arg(zone, group, distance, velocity, wind,
+                shown(HitValue::RangeSd, Quantity::Distance));
+    return QCoreApplication::translate("RangeCard",
+        "Hit %: shots in a zone of %1; a group of %2 at 100 %3, velocity SD %4, wind SD "
+        "%5; held dead on")
+        .arg(zone, group, distance, velocity, wind);
 }
 
 // Why the card marks some rows, and how far past their distances they were
@@ -69,36 +110,62 @@ QString sampledPastLine(const QList<CardRow> &rows, UnitSystem units)
         return {};
     const auto [least, most] = std::minmax_element(past.cbegin(), past.cend());
     const QString unit = unitSymbol(Quantity::Distance, units);
-    QString span = fixedText(*least, kLengthDecimals);
-    if (const QString far = fixedText(*most, kLengthDecimals); far != span)
-        span += QStringLiteral(" to ") + far;
-    return QStringLiteral("* Sampled %1 %2 past its distance: the flight takes at most one "
-                          "sample a 1 ms step, and the ball was covering more than 1 %2 a step.")
-        .arg(span, unit);
+    const QString near = fixedText(*least, kLengthDecimals);
+    if (const QString far = fixedText(*most, kLengthDecimals); far != near)
+        return cardText(QT_TRANSLATE_NOOP("RangeCard",
+                            "* Sampled %1 to %2 %3 past its distance: the flight takes at most "
+                            "one sample a 1 ms step, and the ball was covering more than 1 %3 a "
+                            "step."))
+            .arg(near, far, unit);
+    return cardText(QT_TRANSLATE_NOOP("RangeCard",
+                        "* Sampled %1 %2 past its distance: the flight takes at most one sample "
+                        "a 1 ms step, and the ball was covering more than 1 %2 a step."))
+        .arg(near, unit);
+}
+
+// Each distance within a card's and the last not before the first.
+Outcome<void> checkDistances(const CardDistances &distances, UnitSystem units)
+{
+    const QString unit = unitSymbol(Quantity::Distance, units);
+    for (const int distance : { distances.from, distances.to, distances.step }) {
+        if (distance < 1 || distance > kCardMaxDistance)
+            return Failure { cardText(
+                QT_TRANSLATE_NOOP("RangeCard", "distances are whole %1 from 1 to %2."))
+                                 .arg(unit)
+                                 .arg(kCardMaxDistance) };
+    }
+    if (distances.to < distances.from)
+        return Failure { cardText(
+            QT_TRANSLATE_NOOP("RangeCard", "the last distance is before the first.")) };
+    return {};
 }
 
 } // namespace
 
 Outcome<void> checkCardDistances(const CardDistances &distances, UnitSystem units)
 {
-    const QString unit = unitSymbol(Quantity::Distance, units);
-    for (const int distance : { distances.from, distances.to, distances.step }) {
-        if (distance < 1 || distance > kCardMaxDistance)
-            return Failure { QStringLiteral("distances are whole %1 from 1 to %2.")
-                                 .arg(unit)
-                                 .arg(kCardMaxDistance) };
-    }
-    if (distances.to < distances.from)
-        return Failure { QStringLiteral("the last distance is before the first.") };
-    const int rows = (distances.to - distances.from) / distances.step + 1;
+    if (Outcome<void> checked = checkDistances(distances, units); !checked)
+        return checked;
+    const int rows = rowCount(distances);
     if (rows > kCardMaxRows)
-        return Failure { QStringLiteral("a card holds at most %1 rows; these distances give %2.")
+        return Failure { cardText(QT_TRANSLATE_NOOP("RangeCard",
+                                      "a card holds at most %1 rows; these distances give %2."))
                              .arg(kCardMaxRows)
                              .arg(rows) };
     return {};
 }
 
 Outcome<CardDistances> parseCardDistances(const QString &text, UnitSystem units)
+{
+    Outcome<CardDistances> distances = parseDistances(text, units);
+    if (!distances)
+        return distances;
+    if (const Outcome<void> checked = checkCardDistances(distances.value(), units); !checked)
+        return Failure { checked.reason() };
+    return distances;
+}
+
+Outcome<CardDistances> parseDistances(const QString &text, UnitSystem units)
 {
     const QStringList parts = text.trimmed().split(QLatin1Char(':'));
     bool ok = parts.size() == 3;
@@ -109,17 +176,26 @@ Outcome<CardDistances> parseCardDistances(const QString &text, UnitSystem units)
     if (!ok)
         return Failure { QStringLiteral("give FROM:TO:STEP in whole %1, such as 25:300:25.")
                              .arg(unitSymbol(Quantity::Distance, units)) };
-    if (const Outcome<void> checked = checkCardDistances(distances, units); !checked)
+    if (const Outcome<void> checked = checkDistances(distances, units); !checked)
         return Failure { checked.reason() };
     return distances;
 }
 
+int rowCount(const CardDistances &distances)
+{
+    return (distances.to - distances.from) / distances.step + 1;
+}
+
 const EntryRule &clickRule(ClickUnit unit)
 {
-    static constexpr EntryRule moa { 0.01, 10, "Click is not a valid number",
-        "Click must be greater than 0.01 MOA", "Click must be less than 10 MOA" };
-    static constexpr EntryRule mil { 0.01, 10, "Click is not a valid number",
-        "Click must be greater than 0.01 mil", "Click must be less than 10 mil" };
+    static constexpr EntryRule moa { 0.01, 10,
+        QT_TRANSLATE_NOOP("RangeCard", "Click is not a valid number"),
+        QT_TRANSLATE_NOOP("RangeCard", "Click must be greater than 0.01 MOA"),
+        QT_TRANSLATE_NOOP("RangeCard", "Click must be less than 10 MOA"), "RangeCard" };
+    static constexpr EntryRule mil { 0.01, 10,
+        QT_TRANSLATE_NOOP("RangeCard", "Click is not a valid number"),
+        QT_TRANSLATE_NOOP("RangeCard", "Click must be greater than 0.01 mil"),
+        QT_TRANSLATE_NOOP("RangeCard", "Click must be less than 10 mil"), "RangeCard" };
     return unit == ClickUnit::Moa ? moa : mil;
 }
 
@@ -193,6 +269,15 @@ QList<CardRow> rangeCardRows(const Shot &shot, const Flight &flight, const CardD
         }
         rows.append(row);
     }
+    if (shot.mDispersion && !rows.isEmpty()) {
+        const HitTable hits = flyHitTable(
+            shot, *shot.mDispersion, flight.mGrid, distances.from, distances.to, distances.step);
+        for (const HitRow &hit : hits.rows) {
+            const qsizetype n = (hit.distance - distances.from) / distances.step;
+            if (n < rows.size())
+                rows[n].hitProbability = hit.probability;
+        }
+    }
     return rows;
 }
 
@@ -201,7 +286,7 @@ bool sampledPastItsDistance(const CardRow &row)
     return row.sampledAt - row.distance >= 1;
 }
 
-QStringList cardRowTexts(const CardRow &row)
+QStringList cardRowTexts(const CardRow &row, bool hits)
 {
     QStringList texts { fixedText(row.distance, 0), fixedText(row.shown.path, kLengthDecimals),
         fixedText(row.elevationMoa, kAngleDecimals), fixedText(row.elevationMils, kAngleDecimals) };
@@ -215,10 +300,13 @@ QStringList cardRowTexts(const CardRow &row)
     texts << fixedText(row.shown.speed, kSpeedDecimals)
           << fixedText(row.shown.energy, kEnergyDecimals)
           << fixedText(row.shown.time, kTimeDecimals);
+    if (hits)
+        texts << (row.hitProbability ? fixedText(*row.hitProbability * 100, kPercentDecimals)
+                                     : QString());
     return texts;
 }
 
-QStringList cardColumnNames(bool clicks, UnitSystem units)
+QStringList cardColumnNames(bool clicks, bool hits, UnitSystem units)
 {
     const QString length = unitColumn(Quantity::Length, units);
     QStringList names { unitColumn(Quantity::Distance, units), QStringLiteral("path-") + length,
@@ -232,20 +320,22 @@ QStringList cardColumnNames(bool clicks, UnitSystem units)
     names << QStringLiteral("velocity-") + unitColumn(Quantity::Speed, units)
           << QStringLiteral("energy-") + unitColumn(Quantity::Energy, units)
           << QStringLiteral("time-s");
+    if (hits)
+        names << QStringLiteral("hit-percent");
     return names;
 }
 
-QByteArray rangeCardTsv(const QList<CardRow> &rows, bool clicks, UnitSystem units)
+QByteArray rangeCardTsv(const QList<CardRow> &rows, bool clicks, bool hits, UnitSystem units)
 {
     // The column comes last, and only when needed, so that the others stay
     // where a reader of earlier cards finds them.
     const bool marked = std::any_of(rows.cbegin(), rows.cend(), sampledPastItsDistance);
-    QByteArray out = cardColumnNames(clicks, units).join(QLatin1Char('\t')).toUtf8();
+    QByteArray out = cardColumnNames(clicks, hits, units).join(QLatin1Char('\t')).toUtf8();
     if (marked)
         out += "\tsampled-" + unitColumn(Quantity::Distance, units).toUtf8();
     out += '\n';
     for (const CardRow &row : rows) {
-        out += cardRowTexts(row).join(QLatin1Char('\t')).toUtf8();
+        out += cardRowTexts(row, hits).join(QLatin1Char('\t')).toUtf8();
         if (marked) {
             out += '\t';
             if (sampledPastItsDistance(row))
@@ -261,7 +351,9 @@ RangeCard makeRangeCard(
 {
     RangeCard card;
     card.units = units;
-    card.title = settings.loadName.isEmpty() ? QStringLiteral("Range Card") : settings.loadName;
+    card.title = settings.loadName.isEmpty()
+        ? cardText(QT_TRANSLATE_NOOP("RangeCard", "Range Card"))
+        : settings.loadName;
     card.date = settings.date.toString(Qt::ISODate);
     // Each value as its field shows it in the units.
     const auto shown = [&shot, units](Parameter parameter) {
@@ -271,35 +363,48 @@ RangeCard makeRangeCard(
     for (const ParameterField &field : parameterFields()) {
         if (field.takenBy == TakenBy::EveryModel && field.parameter != Parameter::AimDistance
             && field.parameter != Parameter::SightHeight && !isMeasuredAirValue(field.parameter))
-            values << QString::fromUtf8(legendFormat(field.parameter, units))
+            values << QCoreApplication::translate(
+                "Parameters", legendFormat(field.parameter, units))
                           .arg(shown(field.parameter));
     }
     card.facts << values.join(QStringLiteral(", "));
     // The measured air on a line of its own, as the pane has it.
     if (hasMeasuredAir(shot))
-        card.facts << QStringLiteral("Air: %1").arg(airDescription(shot, units));
+        card.facts << cardText(QT_TRANSLATE_NOOP("RangeCard", "Air: %1"))
+                          .arg(airDescription(shot, units, Wording::Reader));
     card.facts << modelFact(shot);
-    if (const QString stability = stabilityLine(shot, units); !stability.isEmpty())
+    if (const QString stability = stabilityLine(shot, units, Wording::Reader); !stability.isEmpty())
         card.facts << stability;
-    card.facts << QStringLiteral("Sighted in at %1 %2, the sight %3 %4 above the bore")
+    card.facts << cardText(
+        QT_TRANSLATE_NOOP("RangeCard", "Sighted in at %1 %2, the sight %3 %4 above the bore"))
                       .arg(shown(Parameter::AimDistance), unitSymbol(Quantity::Distance, units),
                           shown(Parameter::SightHeight), unitSymbol(Quantity::Length, units));
     if (settings.click)
-        card.facts << QStringLiteral("Clicks of %1").arg(clickText(*settings.click));
+        card.facts << cardText(QT_TRANSLATE_NOOP("RangeCard", "Clicks of %1"))
+                          .arg(clickText(*settings.click));
+    if (shot.mDispersion)
+        card.facts << hitFact(*shot.mDispersion, units);
     card.pointBlank = pointBlankSentences(shot, flight,
         analysePointBlank(shot, flight, storedZone(settings.zone, units),
             storedEnergy(settings.minimumEnergy, units)),
         settings.zone, settings.minimumEnergy, units);
-    card.corrections = QStringLiteral("Elevation: + dial up, \u2212 dial down. Windage: + dial "
-                                      "right, \u2212 dial left; the drift is downwind.");
-    if (shot.hasTwist())
-        card.corrections = QStringLiteral("Elevation: + dial up, \u2212 dial down. Windage: + "
-                                          "dial right, \u2212 dial left; the drift is downwind, "
-                                          "plus the spin drift to the %1.")
-                               .arg(twistHandName(shot.mTwistHand));
+    // Each hand's spin drift in a whole sentence of its own.
+    const char *corrections = !shot.hasTwist()
+        ? QT_TRANSLATE_NOOP("RangeCard",
+            "Elevation: + dial up, \u2212 dial down. Windage: + dial right, \u2212 dial left; "
+            "the drift is downwind.")
+        : shot.mTwistHand == TwistHand::Left
+        ? QT_TRANSLATE_NOOP("RangeCard",
+            "Elevation: + dial up, \u2212 dial down. Windage: + dial right, \u2212 dial left; "
+            "the drift is downwind, plus the spin drift to the left.")
+        : QT_TRANSLATE_NOOP("RangeCard",
+            "Elevation: + dial up, \u2212 dial down. Windage: + dial right, \u2212 dial left; "
+            "the drift is downwind, plus the spin drift to the right.");
+    card.corrections = cardText(corrections);
     if (!settings.notes.isEmpty())
-        card.notes = QStringLiteral("Notes: %1").arg(settings.notes);
+        card.notes = cardText(QT_TRANSLATE_NOOP("RangeCard", "Notes: %1")).arg(settings.notes);
     card.clicks = settings.click.has_value();
+    card.hits = shot.mDispersion.has_value();
     card.rows = rangeCardRows(shot, flight, settings.distances, settings.click, units);
     card.sampledPast = sampledPastLine(card.rows, units);
     return card;

@@ -38,6 +38,10 @@ Outcome<void> checkCardDistances(const CardDistances &distances, UnitSystem unit
 
 // Reads "FROM:TO:STEP" and checks it.
 Outcome<CardDistances> parseCardDistances(const QString &text, UnitSystem units);
+// The same for a table of rows that is not a card's page: each distance and
+// their order checked, the count of rows left to the table.
+Outcome<CardDistances> parseDistances(const QString &text, UnitSystem units);
+int rowCount(const CardDistances &distances);
 
 // The unit a sight's clicks are counted in.
 enum class ClickUnit { Moa, Mil };
@@ -74,6 +78,9 @@ struct CardRow {
     // Where the row's values were taken, in the units' distance: the first
     // 1 ms step past its distance, or later when the ball outran the samples.
     double sampledAt;
+    // With the shooter's dispersion: the share of his shots in its vital zone
+    // at the distance, none where the hit table has no row for it.
+    std::optional<double> hitProbability = std::nullopt;
 };
 
 // Whether the row's values were taken a whole yard (metre) or more past its
@@ -87,18 +94,20 @@ inline constexpr double kMilsPerRadian = 1000;
 int lastRowDistance(const Flight &flight);
 
 // The rows of the shot's flight at the distances, leaving out those past its
-// last sample, shown in the units (those of the flight's grid).
+// last sample, shown in the units (those of the flight's grid); with the
+// shot's dispersion, each with the hit table's share at its distance.
 QList<CardRow> rangeCardRows(const Shot &shot, const Flight &flight, const CardDistances &distances,
     const std::optional<Click> &click, UnitSystem units);
 
 // A row's values as the card shows them, in the TSV's order of columns; the
-// clicks only when the rows have them.
-QStringList cardRowTexts(const CardRow &row);
+// clicks only when the rows have them, and with hits the percent of hits
+// (whole), empty for a row without one.
+QStringList cardRowTexts(const CardRow &row, bool hits);
 // The TSV's header names, and its whole content: a header line, then one line
 // per row. When a row is sampled past its distance, a last column
 // ("sampled-yards") gives where each such row was taken, empty for the others.
-QStringList cardColumnNames(bool clicks, UnitSystem units);
-QByteArray rangeCardTsv(const QList<CardRow> &rows, bool clicks, UnitSystem units);
+QStringList cardColumnNames(bool clicks, bool hits, UnitSystem units);
+QByteArray rangeCardTsv(const QList<CardRow> &rows, bool clicks, bool hits, UnitSystem units);
 
 // What a card is made from besides the flown shot.
 struct CardSettings {
@@ -124,11 +133,13 @@ struct RangeCard {
     QString notes;       // "Notes: ...", empty without notes
     QString sampledPast; // why some rows are marked, empty when none is
     bool clicks = false; // whether the rows have clicks
+    bool hits = false;   // whether they have a hit column: the shot has a dispersion
     QList<CardRow> rows;
     UnitSystem units = UnitSystem::Imperial; // of every value and word on it
 };
 
 // The shot's values and sentences are in the card's units, and its flight
-// sampled on their grid.
+// sampled on their grid; its words in the reader's language (context
+// "RangeCard"), English without a translator. The TSV's are never translated.
 RangeCard makeRangeCard(
     const Shot &shot, const Flight &flight, const CardSettings &settings, UnitSystem units);

@@ -86,25 +86,28 @@ QString twistForStabilityText(const Shot &shot, UnitSystem units)
         shownDecimals(Parameter::Twist, units));
 }
 
-QString twistText(const Shot &shot, UnitSystem units)
+QString twistText(const Shot &shot, UnitSystem units, Wording wording)
 {
     if (!shot.hasTwist())
         return {};
     const double twist = shownValue(shot, Parameter::Twist, units);
     const int decimals = std::floor(twist) == twist ? 0 : shownDecimals(Parameter::Twist, units);
-    return QStringLiteral("1:%1 %2 %3-hand twist")
-        .arg(fixedText(twist, decimals), unitSymbol(Quantity::Caliber, units),
-            twistHandName(shot.mTwistHand));
+    const char *text = shot.mTwistHand == TwistHand::Left
+        ? QT_TRANSLATE_NOOP("Stability", "1:%1 %2 left-hand twist")
+        : QT_TRANSLATE_NOOP("Stability", "1:%1 %2 right-hand twist");
+    return worded(wording, "Stability", text)
+        .arg(fixedText(twist, decimals), unitSymbol(Quantity::Caliber, units));
 }
 
-QString stabilityLine(const Shot &shot, UnitSystem units)
+QString stabilityLine(const Shot &shot, UnitSystem units, Wording wording)
 {
     const std::optional<double> sg = shot.stability();
     if (!sg)
         return {};
-    return QStringLiteral("Stability %1 (%2) in a %3; 1:%4 or faster gives 1.5")
-        .arg(fixedText(*sg, 2), QLatin1String(stabilityWord(*sg)), twistText(shot, units),
-            twistForStabilityText(shot, units));
+    return worded(wording, "Stability",
+        QT_TRANSLATE_NOOP("Stability", "Stability %1 (%2) in a %3; 1:%4 or faster gives 1.5"))
+        .arg(fixedText(*sg, 2), worded(wording, "Stability", stabilityWord(*sg)),
+            twistText(shot, units, wording), twistForStabilityText(shot, units));
 }
 
 QString unitsLine(UnitSystem units)

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "units.h"
+#include "wording.h"
 
 struct Flight;
 struct Shot;
@@ -48,11 +49,13 @@ bool hasTableRow(const Flight &flight, int yard);
 QString modelLine(const Shot &shot);
 // The line that gives a bullet's stability in its twist, in the units:
 // "Stability 2.39 (stable) in a 1:28 in right-hand twist; 1:35.3 or faster
-// gives 1.5"; empty for a shot without a twist (see Shot::hasTwist).
-QString stabilityLine(const Shot &shot, UnitSystem units);
+// gives 1.5"; empty for a shot without a twist (see Shot::hasTwist). The
+// table's in English; the card and the window say it in the reader's words
+// (context "Stability").
+QString stabilityLine(const Shot &shot, UnitSystem units, Wording wording = Wording::Files);
 // The shot's twist as the stability line names it, in the units: "1:28 in
 // right-hand twist", a whole one without its decimals; empty without a twist.
-QString twistText(const Shot &shot, UnitSystem units);
+QString twistText(const Shot &shot, UnitSystem units, Wording wording = Wording::Files);
 // The slowest twist that gives the bullet a stability of 1.5, as the
 // stability line and the command line write it, in the units.
 QString twistForStabilityText(const Shot &shot, UnitSystem units);

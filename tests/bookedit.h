@@ -45,12 +45,8 @@ inline void makeFirstFormatBook(const QString &path, const QString &journalMode)
             QStringLiteral("PRAGMA user_version=1") });
 }
 
-// A book as the second format wrote it, before the measured air: one load,
-// 'old', a G1 bullet at 5000 ft.
-inline void makeSecondFormatBook(const QString &path)
-{
-    execOn(path,
-        { QStringLiteral("PRAGMA journal_mode=wal"), QStringLiteral(R"(CREATE TABLE loads (
+// The columns of a second-format book's table, as that format created it.
+inline constexpr char kSecondFormatColumns[] = R"(
     name TEXT NOT NULL PRIMARY KEY CHECK (length(name) BETWEEN 1 AND 80),
     caliber REAL NOT NULL, weight REAL NOT NULL, muzzle_velocity REAL NOT NULL,
     sight_height REAL NOT NULL, sight_distance REAL NOT NULL, cross_wind REAL NOT NULL,
@@ -58,12 +54,39 @@ inline void makeSecondFormatBook(const QString &path)
     model TEXT NOT NULL DEFAULT 'classic', form_factor REAL NOT NULL DEFAULT 1,
     notes TEXT NOT NULL DEFAULT '', saved TEXT NOT NULL,
     drag TEXT NOT NULL DEFAULT 'sphere', ballistic_coefficient REAL NOT NULL DEFAULT 0.2,
-    shooting_angle REAL NOT NULL DEFAULT 0, wind_direction REAL NOT NULL DEFAULT 270))"),
+    shooting_angle REAL NOT NULL DEFAULT 0, wind_direction REAL NOT NULL DEFAULT 270)";
+
+// A book as the second format wrote it, before the measured air: one load,
+// 'old', a G1 bullet at 5000 ft.
+inline void makeSecondFormatBook(const QString &path)
+{
+    execOn(path,
+        { QStringLiteral("PRAGMA journal_mode=wal"),
+            QStringLiteral("CREATE TABLE loads (%1)").arg(QLatin1String(kSecondFormatColumns)),
             QStringLiteral("INSERT INTO loads VALUES ('old', 0.308, 168, 2650, 1.5, 100, 0, "
                            "5000, 52.25, 'point-mass', 1, 'kept', '2025-01-02T03:04:05Z', 'g1', "
                            "0.447, 0, 270)"),
             QStringLiteral("PRAGMA application_id=1447840834"),
             QStringLiteral("PRAGMA user_version=2") });
+}
+
+// A book as the third format wrote it, before the shooter's dispersion: one
+// load, 'old', a G7 bullet of 1.2 in with a twist of 10 in, in measured air.
+inline void makeThirdFormatBook(const QString &path)
+{
+    execOn(path,
+        { QStringLiteral("PRAGMA journal_mode=wal"),
+            QStringLiteral(R"(CREATE TABLE loads (%1,
+    pressure_source TEXT NOT NULL DEFAULT 'standard',
+    pressure REAL NOT NULL DEFAULT 29.92, humidity REAL NOT NULL DEFAULT 0,
+    bullet_length REAL NOT NULL DEFAULT 0, twist REAL NOT NULL DEFAULT 0,
+    twist_hand TEXT NOT NULL DEFAULT 'right'))")
+                .arg(QLatin1String(kSecondFormatColumns)),
+            QStringLiteral("INSERT INTO loads VALUES ('old', 0.308, 175, 2600, 1.5, 100, 5, "
+                           "1000, 59.4, 'point-mass', 1, 'kept', '2026-01-02T03:04:05Z', 'g7', "
+                           "0.243, 0, 270, 'station', 28.5, 30, 1.2, 10, 'right')"),
+            QStringLiteral("PRAGMA application_id=1447840834"),
+            QStringLiteral("PRAGMA user_version=3") });
 }
 
 // A load's values as someone edited them in the book's file: the SET clause
@@ -109,6 +132,27 @@ inline const QList<EditedLoad> &editedLoads()
         { "altitude off the list", "altitude = 1500",
             "the load 'x' has its altitude at 1500, outside the accepted values, 0, 1000, 2000, "
             "3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 12000, 14000, 16000" },
+        { "a hold not known",
+            "hit_hold = 'high', hit_zone = 6, hit_group = 2, "
+            "hit_velocity_sd = 10, hit_wind_sd = 2, hit_range_sd = 10, hit_threshold = 0.9, "
+            "hit_minimum_energy = 500",
+            "the load 'x' names a hold this program does not have, 'high'" },
+        // A dispersion given in part: its values without the hold, or the
+        // hold alone.
+        { "a dispersion without its hold", "hit_group = 2",
+            "the load 'x' names a hold this program does not have, ''" },
+        { "a hold without its values", "hit_hold = 'dead-on'",
+            "the load 'x' has its vital zone at nan, outside the accepted values, 1 to 48" },
+        { "a hit threshold of every shot",
+            "hit_hold = 'range', hit_zone = 6, hit_group = 2, "
+            "hit_velocity_sd = 10, hit_wind_sd = 2, hit_range_sd = 10, hit_threshold = 1, "
+            "hit_minimum_energy = 500",
+            "the load 'x' has its hit threshold at 1, outside the accepted values, 0.5 to 0.99" },
+        { "a group of less than nothing",
+            "hit_hold = 'range', hit_zone = 6, hit_group = -1, "
+            "hit_velocity_sd = 10, hit_wind_sd = 2, hit_range_sd = 10, hit_threshold = 0.9, "
+            "hit_minimum_energy = 500",
+            "the load 'x' has its group at -1, outside the accepted values, 0 to 20" },
     };
     return edits;
 }

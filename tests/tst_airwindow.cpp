@@ -76,8 +76,8 @@ QString TestAirWindow::labelText(const char *name) const
 void TestAirWindow::dataMenuOpensIt()
 {
     const QList<QAction *> entries = mDriver->window->menuBar()->actions()[0]->menu()->actions();
-    QCOMPARE(entries[7]->text(), QString::fromUtf8("Air\u2026"));
-    QCOMPARE(entries[7]->objectName(), QStringLiteral("mActShowAir"));
+    QCOMPARE(entries[8]->text(), QString::fromUtf8("Air\u2026"));
+    QCOMPARE(entries[8]->objectName(), QStringLiteral("mActShowAir"));
     AirWindow *window = open();
     QVERIFY(window->isWindow());
     QVERIFY(!window->isModal());

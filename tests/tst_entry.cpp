@@ -12,7 +12,7 @@
 
 namespace {
 
-// The ranges as the README's table of fields gives them, not read from the
+// The ranges as the manual's table of fields gives them, not read from the
 // program's rule table.
 struct FieldUnderTest {
     const char *name;

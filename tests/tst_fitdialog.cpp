@@ -57,6 +57,8 @@ private slots:
     void refusals();
     void aChangedShotForgetsTheFit();
     void followsASwitchOfUnits();
+    void tipsNameTheUnits_data();
+    void tipsNameTheUnits();
 
 private:
     void fitTyped(int measure, const QString &distance, const QString &value);
@@ -267,6 +269,46 @@ void TestFitDialog::followsASwitchOfUnits()
     setShot(pointMassShot(DragFunction::Sphere), UnitSystem::Imperial);
     QCOMPARE(labelText(mDialog, "mDistanceUnit"), QStringLiteral("yd"));
     QCOMPARE(labelText(mDialog, "mValueUnit"), QStringLiteral("ft/s"));
+}
+
+void TestFitDialog::tipsNameTheUnits_data()
+{
+    QTest::addColumn<UnitSystem>("units");
+    QTest::addColumn<int>("measure"); // the list's row: 0 speed, 1 path
+    QTest::addColumn<QString>("distanceTip");
+    QTest::addColumn<QString>("valueTip");
+    const QString yards = QStringLiteral("Distance from the muzzle in whole yards, 1 to 395");
+    const QString metres = QStringLiteral("Distance from the muzzle in whole metres, 1 to 395");
+    QTest::newRow("speed in ft/s")
+        << UnitSystem::Imperial << 0 << yards
+        << QStringLiteral("The speed your chronograph read there, in feet per second");
+    QTest::newRow("path in inches")
+        << UnitSystem::Imperial << 1 << yards
+        << QStringLiteral("The height of the group's centre above the line of sight, in inches; "
+                          "negative below it. Past the sight-in distance.");
+    QTest::newRow("speed in m/s")
+        << UnitSystem::Metric << 0 << metres
+        << QStringLiteral("The speed your chronograph read there, in metres per second");
+    QTest::newRow("path in cm")
+        << UnitSystem::Metric << 1 << metres
+        << QStringLiteral("The height of the group's centre above the line of sight, in "
+                          "centimetres; negative below it. Past the sight-in distance.");
+}
+
+void TestFitDialog::tipsNameTheUnits()
+{
+    QFETCH(UnitSystem, units);
+    QFETCH(int, measure);
+    QFETCH(QString, distanceTip);
+    QFETCH(QString, valueTip);
+    setShot(pointMassShot(DragFunction::Sphere, units), units);
+    mDialog->findChild<QComboBox *>(QStringLiteral("mMeasure"))->setCurrentIndex(measure);
+    const auto *distance = mDialog->findChild<QLineEdit *>(QStringLiteral("mEditDistance"));
+    const auto *value = mDialog->findChild<QLineEdit *>(QStringLiteral("mEditValue"));
+    QCOMPARE(distance->statusTip(), distanceTip);
+    QCOMPARE(distance->toolTip(), distanceTip);
+    QCOMPARE(value->statusTip(), valueTip);
+    QCOMPARE(value->toolTip(), valueTip);
 }
 
 QTEST_MAIN(TestFitDialog)

@@ -123,8 +123,31 @@ void compareLoads(const Load &actual, const Load &expected)
     QCOMPARE(actual.drag, expected.drag);
     QCOMPARE(actual.pressureSource, expected.pressureSource);
     QCOMPARE(actual.twistHand, expected.twistHand);
+    QCOMPARE(actual.dispersion.has_value(), expected.dispersion.has_value());
+    if (expected.dispersion) {
+        QCOMPARE(actual.dispersion->hold, expected.dispersion->hold);
+        for (const DispersionValue &value : dispersionValues())
+            QVERIFY2(actual.dispersion->values.*value.member
+                    == expected.dispersion->values.*value.member,
+                value.key);
+    }
     QCOMPARE(actual.notes, expected.notes);
     QCOMPARE(actual.saved, expected.saved);
+}
+
+// A shooter's dispersion of awkward doubles, held for the range.
+LoadDispersion awkwardDispersion()
+{
+    Dispersion values;
+    values.zone = 20.0 / 3;
+    values.group = 0.1 + 0.2;
+    values.velocitySd = 12.345678901234567;
+    values.windSd = 1.0 / 7;
+    values.rangeSd = 50.8 / 0.9144;
+    values.hold = Hold::Range;
+    values.threshold = 0.99;
+    values.minimumEnergy = 1000.0 / 3;
+    return { values, QStringLiteral("range") };
 }
 
 QStringList namesOf(const LoadBook &book)
@@ -169,6 +192,7 @@ private slots:
     void firstFormatBookIsUpgradedWhenWritten();
     void secondFormatBookIsUpgradedWhenWritten();
     void secondFormatBookTakesABulletWhenWritten();
+    void thirdFormatBookTakesADispersionWhenWritten();
     void tableIsTheFileFormat();
     void writeThatChangesNothingLeavesAFirstFormatBook_data();
     void writeThatChangesNothingLeavesAFirstFormatBook();
@@ -614,7 +638,7 @@ void TestLoadBook::refusedFileStaysUnchanged_data()
     QTest::newRow("cut short after its table's page")
         << Damage::CutShort << QStringLiteral("it is corrupt") << QStringLiteral("it is corrupt");
     const QString newer = QStringLiteral("it was written by a newer version of Vellaro (book "
-                                         "format 4; this version reads format 3)");
+                                         "format 5; this version reads format 4)");
     QTest::newRow("a newer user_version") << Damage::NewerFormat << newer << newer;
     // A first-format book that already holds one of the new columns: it reads,
     // but its upgrade fails, and with it the write it came with.
@@ -674,7 +698,7 @@ void TestLoadBook::refusedFileStaysUnchanged()
         writeFile(path, readFile(path).left(8192));
         break;
     case Damage::NewerFormat:
-        execOn(path, { QStringLiteral("PRAGMA user_version=4") });
+        execOn(path, { QStringLiteral("PRAGMA user_version=5") });
         break;
     case Damage::FirstFormatNotUpgradable:
         execOn(path,
@@ -901,7 +925,7 @@ void TestLoadBook::secondFormatBookIsUpgradedWhenWritten()
     measured.mHumidity = 40;
     const Load fresh = loadFromShot(QStringLiteral("new"), measured);
     QVERIFY(book.save(fresh, LoadBook::IfNameTaken::Keep).ok());
-    QCOMPARE(readFile(path).mid(60, 4), QByteArray("\0\0\0\3", 4));
+    QCOMPARE(readFile(path).mid(60, 4), QByteArray("\0\0\0\4", 4));
     const QList<Load> both = book.loads().value();
     QCOMPARE(both.size(), 2);
     QCOMPARE(both[0].pressureSource, QStringLiteral("station"));
@@ -939,7 +963,7 @@ void TestLoadBook::secondFormatBookTakesABulletWhenWritten()
     spun.setValue(Parameter::Twist, 28);
     spun.twistHand = QStringLiteral("left");
     QVERIFY(book.save(spun, LoadBook::IfNameTaken::Keep).ok());
-    QCOMPARE(readFile(path).mid(60, 4), QByteArray("\0\0\0\3", 4)); // user_version 3
+    QCOMPARE(readFile(path).mid(60, 4), QByteArray("\0\0\0\4", 4)); // user_version 4
     const QList<Load> both = book.loads().value();
     QCOMPARE(both.size(), 2);
     compareLoads(both[0], old);
@@ -949,6 +973,45 @@ void TestLoadBook::secondFormatBookTakesABulletWhenWritten()
     QVERIFY(applyLoad(applied, both[1]).ok());
     QCOMPARE(applied.mTwistHand, TwistHand::Left);
     QVERIFY(applied.hasTwist());
+}
+
+// A book of the third format, from before the hit probability: its load has
+// no dispersion, and the file stays as it was until a save upgrades it,
+// after which a load keeps the shooter's dispersion and gives it to a shot.
+void TestLoadBook::thirdFormatBookTakesADispersionWhenWritten()
+{
+    const QString path = bookPath();
+    makeThirdFormatBook(path);
+    const QByteArray before = readFile(path);
+    QCOMPARE(before.mid(60, 4), QByteArray("\0\0\0\3", 4)); // user_version 3
+    LoadBook book(path);
+    const Outcome<QList<Load>> read = book.loads();
+    QVERIFY2(read.ok(), qPrintable(read.reason()));
+    QCOMPARE(read.value().size(), 1);
+    const Load old = read.value().first();
+    QCOMPARE(old.value(Parameter::Twist), 10.0);
+    QVERIFY(!old.dispersion);
+    QCOMPARE(readFile(path), before);
+
+    Shot hunter;
+    hunter.mDispersion = awkwardDispersion().values;
+    const Load fresh = loadFromShot(QStringLiteral("hunter"), hunter);
+    QCOMPARE(fresh.dispersion->hold, QStringLiteral("range"));
+    QVERIFY(book.save(fresh, LoadBook::IfNameTaken::Keep).ok());
+    QCOMPARE(readFile(path).mid(60, 4), QByteArray("\0\0\0\4", 4));
+    const QList<Load> both = book.loads().value();
+    QCOMPARE(both.size(), 2);
+    compareLoads(both[0],
+        { fresh.name, fresh.notes, both[0].saved, fresh.model, fresh.drag, fresh.twistHand,
+            fresh.values, fresh.pressureSource, awkwardDispersion() });
+    compareLoads(both[1], old);
+    Shot applied;
+    applied.mDispersion = Dispersion();
+    QVERIFY(applyLoad(applied, both[0]).ok());
+    QVERIFY(applied.mDispersion == awkwardDispersion().values);
+    // The old load has none, and takes the shot's away.
+    QVERIFY(applyLoad(applied, both[1]).ok());
+    QVERIFY(!applied.mDispersion);
 }
 
 // The table a new book creates and the one an upgraded first-format book ends
@@ -997,7 +1060,15 @@ void TestLoadBook::tableIsTheFileFormat()
     humidity REAL NOT NULL DEFAULT 0,
     bullet_length REAL NOT NULL DEFAULT 0,
     twist REAL NOT NULL DEFAULT 0,
-    twist_hand TEXT NOT NULL DEFAULT 'right'
+    twist_hand TEXT NOT NULL DEFAULT 'right',
+    hit_hold TEXT DEFAULT NULL,
+    hit_zone REAL DEFAULT NULL,
+    hit_group REAL DEFAULT NULL,
+    hit_velocity_sd REAL DEFAULT NULL,
+    hit_wind_sd REAL DEFAULT NULL,
+    hit_range_sd REAL DEFAULT NULL,
+    hit_threshold REAL DEFAULT NULL,
+    hit_minimum_energy REAL DEFAULT NULL
 ))"));
 
     const QString upgraded = bookPath();
@@ -1009,7 +1080,11 @@ void TestLoadBook::tableIsTheFileFormat()
         "shooting_angle REAL NOT NULL DEFAULT 0, wind_direction REAL NOT NULL DEFAULT 270, "
         "pressure_source TEXT NOT NULL DEFAULT 'standard', pressure REAL NOT NULL DEFAULT "
         "29.92, humidity REAL NOT NULL DEFAULT 0, bullet_length REAL NOT NULL DEFAULT 0, twist "
-        "REAL NOT NULL DEFAULT 0, twist_hand TEXT NOT NULL DEFAULT 'right')")));
+        "REAL NOT NULL DEFAULT 0, twist_hand TEXT NOT NULL DEFAULT 'right', hit_hold TEXT "
+        "DEFAULT NULL, hit_zone REAL DEFAULT NULL, hit_group REAL DEFAULT NULL, "
+        "hit_velocity_sd REAL DEFAULT NULL, hit_wind_sd REAL DEFAULT NULL, hit_range_sd REAL "
+        "DEFAULT NULL, hit_threshold REAL DEFAULT NULL, hit_minimum_energy REAL DEFAULT "
+        "NULL)")));
 }
 
 enum class Refused { SaveUnderAHeldName, DeleteOfAMissingName, ImportRefused, ImportSkipped };
@@ -1065,7 +1140,7 @@ void TestLoadBook::writeThatChangesNothingLeavesAFirstFormatBook()
     // The next write that stores something still upgrades it.
     QCOMPARE(book.save(namedLoad(QStringLiteral("new")), LoadBook::IfNameTaken::Keep).value(),
         LoadBook::Saved::Added);
-    QCOMPARE(readFile(path).mid(60, 4), QByteArray("\0\0\0\3", 4));
+    QCOMPARE(readFile(path).mid(60, 4), QByteArray("\0\0\0\4", 4));
     QCOMPARE(namesOf(book), (QStringList { QStringLiteral("new"), QStringLiteral("old") }));
 }
 
@@ -1120,6 +1195,7 @@ void TestLoadBook::exportThenImportKeepsEveryValue()
     awkward.setValue(Parameter::BulletLength, 1.0 / 3);
     awkward.setValue(Parameter::Twist, 200);
     awkward.twistHand = QStringLiteral("left");
+    awkward.dispersion = awkwardDispersion();
     QVERIFY(book.save(awkward, LoadBook::IfNameTaken::Keep).ok());
     QVERIFY(book.save(namedLoad(QStringLiteral("plain")), LoadBook::IfNameTaken::Keep).ok());
     const QList<Load> saved = book.loads().value();
@@ -1127,7 +1203,7 @@ void TestLoadBook::exportThenImportKeepsEveryValue()
     const QByteArray json = loadsToJson(saved).value();
     const QJsonObject document = QJsonDocument::fromJson(json).object();
     QCOMPARE(document.value(QStringLiteral("format")).toString(), QStringLiteral("vellaro-loads"));
-    QCOMPARE(document.value(QStringLiteral("version")).toInt(), 3);
+    QCOMPARE(document.value(QStringLiteral("version")).toInt(), 4);
     QCOMPARE(document.value(QStringLiteral("loads")).toArray().size(), 2);
 
     const Outcome<QList<Load>> read = loadsFromJson(json);
@@ -1160,6 +1236,7 @@ void TestLoadBook::documentIsLaidOutAsQtLaysItOut_data()
     awkward.setValue(Parameter::BulletLength, 1.0 / 3);
     awkward.setValue(Parameter::Twist, 200);
     awkward.twistHand = QStringLiteral("left");
+    awkward.dispersion = awkwardDispersion();
     awkward.saved = QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5), Qt::UTC);
     Load unsaved = namedLoad(QStringLiteral("plain"));
     QTest::newRow("none") << QList<Load>();
@@ -1192,11 +1269,21 @@ void TestLoadBook::documentIsLaidOutAsQtLaysItOut()
             { "bulletLength", load.value(Parameter::BulletLength) },
             { "twist", load.value(Parameter::Twist) }, { "twistHand", load.twistHand },
             { "notes", load.notes } };
+        if (load.dispersion) {
+            const Dispersion &values = load.dispersion->values;
+            object.insert("dispersion",
+                QJsonObject { { "hold", load.dispersion->hold }, { "zone", values.zone },
+                    { "group", values.group }, { "velocitySd", values.velocitySd },
+                    { "windSd", values.windSd }, { "rangeSd", values.rangeSd },
+                    { "threshold", values.threshold }, { "minimumEnergy", values.minimumEnergy } });
+        } else {
+            object.insert("dispersion", QJsonValue::Null);
+        }
         if (load.saved.isValid())
             object.insert("saved", load.saved.toString(Qt::ISODate));
         list.append(object);
     }
-    const QJsonObject document { { "format", "vellaro-loads" }, { "version", 3 },
+    const QJsonObject document { { "format", "vellaro-loads" }, { "version", 4 },
         { "loads", list } };
     const Outcome<QByteArray> written = loadsToJson(loads);
     QVERIFY2(written.ok(), qPrintable(written.reason()));
@@ -1371,9 +1458,9 @@ void TestLoadBook::refusedDocuments_data()
         << QStringLiteral("it is not a list of Vellaro loads (its \"format\" is not "
                           "\"vellaro-loads\")");
     QTest::newRow("a newer version")
-        << document(load, R"("format": "vellaro-loads", "version": 4)")
-        << QStringLiteral("it was written by a newer version of Vellaro (loads format 4; this "
-                          "version reads format 3)");
+        << document(load, R"("format": "vellaro-loads", "version": 5)")
+        << QStringLiteral("it was written by a newer version of Vellaro (loads format 5; this "
+                          "version reads format 4)");
     QTest::newRow("version as text")
         << document(load, R"("format": "vellaro-loads", "version": "1")")
         << QStringLiteral("its \"version\" is not a version of the loads format");
@@ -1487,6 +1574,48 @@ void TestLoadBook::refusedDocuments_data()
           R"("bulletLength": 1, "twist": 28, "twistHand": "left"})";
     const Outcome<QList<Load>> measured = loadsFromJson(document(complete, third));
     QVERIFY2(measured.ok(), qPrintable(measured.reason()));
+    // Before version 4, no dispersion, whatever the load says of one.
+    QVERIFY(!measured.value().first().dispersion);
+    const QByteArray dispersion = R"("dispersion": {"hold": "range", "zone": 8, "group": 1.5, )"
+                                  R"("velocitySd": 12, "windSd": 2.5, "rangeSd": 15, )"
+                                  R"("threshold": 0.8, "minimumEnergy": 800})";
+    const QByteArray dispersed = complete.chopped(1) + ", " + dispersion + "}";
+    const Outcome<QList<Load>> ignored = loadsFromJson(document(dispersed, third));
+    QVERIFY2(ignored.ok(), qPrintable(ignored.reason()));
+    QVERIFY(!ignored.value().first().dispersion);
+    // A version-4 document gives the dispersion, null where none is set.
+    const QByteArray fourth = R"("format": "vellaro-loads", "version": 4)";
+    const Outcome<QList<Load>> hunter = loadsFromJson(document(dispersed, fourth));
+    QVERIFY2(hunter.ok(), qPrintable(hunter.reason()));
+    QCOMPARE(hunter.value().first().dispersion->hold, QStringLiteral("range"));
+    QCOMPARE(hunter.value().first().dispersion->values.rangeSd, 15.0);
+    QCOMPARE(hunter.value().first().dispersion->values.threshold, 0.8);
+    const Outcome<QList<Load>> none
+        = loadsFromJson(document(complete.chopped(1) + R"(, "dispersion": null})", fourth));
+    QVERIFY2(none.ok(), qPrintable(none.reason()));
+    QVERIFY(!none.value().first().dispersion);
+    QTest::newRow("version 4 without \"dispersion\"") << document(complete,
+        fourth) << QStringLiteral("the load 'a' has no \"dispersion\" (null when none is set)");
+    QTest::newRow("a dispersion of the wrong kind")
+        << document(complete.chopped(1) + R"(, "dispersion": 6})", fourth)
+        << QStringLiteral("the load 'a' has a dispersion of the wrong kind");
+    QTest::newRow("a dispersion without its hold")
+        << document(QByteArray(dispersed).replace(R"("hold": "range", )", ""), fourth)
+        << QStringLiteral("the load 'a' has no text for \"hold\" in its dispersion");
+    QTest::newRow("a dispersion's group as text")
+        << document(QByteArray(dispersed).replace(R"("group": 1.5)", R"("group": "1.5")"), fourth)
+        << QStringLiteral("the load 'a' has no number for \"group\" in its dispersion");
+    QTest::newRow("a dispersion without its energy floor")
+        << document(QByteArray(dispersed).replace(R"(, "minimumEnergy": 800)", ""), fourth)
+        << QStringLiteral("the load 'a' has no number for \"minimumEnergy\" in its dispersion");
+    QTest::newRow("a hold not known")
+        << document(QByteArray(dispersed).replace(R"("range")", R"("high")"), fourth)
+        << QStringLiteral("the load 'a' names a hold this program does not have, 'high'");
+    QTest::newRow("a threshold in percent")
+        << document(
+               QByteArray(dispersed).replace(R"("threshold": 0.8)", R"("threshold": 80)"), fourth)
+        << QStringLiteral("the load 'a' has its hit threshold at 80, outside the accepted "
+                          "values, 0.5 to 0.99");
     const struct {
         const char *key;
         const char *given;

@@ -4,6 +4,7 @@
 #include "loadbook.h"
 #include "parameters.h"
 #include "pointblankwindow.h"
+#include "rangecarddialog.h"
 #include "readfile.h"
 #include "shotdocument.h"
 #include "windowdriver.h"
@@ -209,9 +210,12 @@ private slots:
     void importAsksAboutClashingNames_data();
     void importAsksAboutClashingNames();
     void exportWritesEveryLoad();
+    void exportSaysHowManyLoads_data();
+    void exportSaysHowManyLoads();
     void editedLoadIsRefusedWithTheFieldsKept_data();
     void editedLoadIsRefusedWithTheFieldsKept();
     void openingFliesThePointBlankShotOnce();
+    void openedDispersionReachesTheRangeCard();
 
 private:
     // A window on the temporary book, as a user starting the program.
@@ -561,8 +565,8 @@ void TestLoadsWindow::refusedBookIsReportedAndLeftUnchanged_data()
                                     "it is corrupt (SQLite's check finds damaged pages)");
     QTest::newRow("newer format") << Damage::NewerFormat << false
                                   << QStringLiteral("it was written by a newer version of "
-                                                    "Vellaro (book format 4; this version "
-                                                    "reads format 3)");
+                                                    "Vellaro (book format 5; this version "
+                                                    "reads format 4)");
     QTest::newRow("read-only") << Damage::ReadOnly << true << QStringLiteral("it is read-only");
 }
 
@@ -590,7 +594,7 @@ void TestLoadsWindow::refusedBookIsReportedAndLeftUnchanged()
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "newer");
             db.setDatabaseName(mBookPath);
             QVERIFY(db.open());
-            QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=4")));
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=5")));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("newer"));
     } else if (damage == Damage::ReadOnly) {
@@ -697,6 +701,30 @@ void TestLoadsWindow::exportWritesEveryLoad()
     QCOMPARE(loads[1].toObject().value("model").toString(), QStringLiteral("point-mass"));
 }
 
+void TestLoadsWindow::exportSaysHowManyLoads_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("said"); // %1 the file
+    QTest::newRow("one") << QStringList { "Elk" } << QStringLiteral("Exported 1 load to %1");
+    QTest::newRow("two") << QStringList { "Elk", "Deer" }
+                         << QStringLiteral("Exported 2 loads to %1");
+}
+
+void TestLoadsWindow::exportSaysHowManyLoads()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, said);
+    for (const QString &name : names) {
+        mAnswers->add(saveAs(name));
+        trigger("mActSaveLoad");
+    }
+    const QString file = mDir->filePath(QStringLiteral("mine.json"));
+    mAnswers->add(pickFile(file));
+    trigger("mActExportLoads");
+    QVERIFY(mAnswers->allUsed());
+    QCOMPARE(mDriver->window->statusBar()->currentMessage(), said.arg(file));
+}
+
 void TestLoadsWindow::editedLoadIsRefusedWithTheFieldsKept_data()
 {
     addEditedLoadRows();
@@ -763,6 +791,45 @@ void TestLoadsWindow::openingFliesThePointBlankShotOnce()
         fresh.findChild<QLabel *>(QStringLiteral("mSentences"))->text());
     QCOMPARE(mDriver->shot().mModel, BallisticModel::PointMass);
     QCOMPARE(mDriver->shot().mAltitude, 4000.0);
+}
+
+// A load that keeps the shooter's dispersion gives it to the window's shot,
+// and the card in view takes a hit column from it; a load without one takes
+// the column away.
+void TestLoadsWindow::openedDispersionReachesTheRangeCard()
+{
+    Shot hunter;
+    Dispersion dispersion;
+    dispersion.zone = 8;
+    dispersion.group = 3.5;
+    dispersion.velocitySd = 15;
+    dispersion.windSd = 1.5;
+    dispersion.rangeSd = 12;
+    dispersion.hold = Hold::Range;
+    dispersion.threshold = 0.8;
+    dispersion.minimumEnergy = 400;
+    hunter.mDispersion = dispersion;
+    QVERIFY(book()
+                .save(loadFromShot(QStringLiteral("Hunter"), hunter), LoadBook::IfNameTaken::Keep)
+                .ok());
+    QVERIFY(book()
+                .save(loadFromShot(QStringLiteral("Plain"), Shot()), LoadBook::IfNameTaken::Keep)
+                .ok());
+    trigger("mActShowRangeCard");
+    auto *card = mDriver->window->findChild<RangeCardDialog *>(QStringLiteral("rangeCardDialog"));
+    QVERIFY(card);
+    QVERIFY(!card->card().hits);
+
+    mAnswers->add(openNamed(QStringLiteral("Hunter")));
+    trigger("mActOpenLoad");
+    QVERIFY(mDriver->shot().mDispersion == dispersion);
+    QVERIFY(card->card().hits);
+    QVERIFY(card->card().rows.first().hitProbability.has_value());
+
+    mAnswers->add(openNamed(QStringLiteral("Plain")));
+    trigger("mActOpenLoad");
+    QVERIFY(!mDriver->shot().mDispersion);
+    QVERIFY(!card->card().hits);
 }
 
 QTEST_MAIN(TestLoadsWindow)

@@ -35,12 +35,12 @@ void TestModels::init()
 void TestModels::dataMenuOffersTwoModels()
 {
     const QList<QAction *> entries = mDriver->window->menuBar()->actions()[0]->menu()->actions();
-    QCOMPARE(entries.size(), 12); // the air's window follows, the units' choice, the range card
-    QVERIFY(entries[3]->isSeparator());
-    QCOMPARE(entries[6]->text(), QString::fromUtf8("Point-Mass Settings\u2026"));
-    QCOMPARE(entries[6]->objectName(), QStringLiteral("mActShowPointMass"));
-    QAction *classic = entries[4];
-    QAction *pointMass = entries[5];
+    QCOMPARE(entries.size(), 13); // the air's window follows, the units' choice, the range card
+    QVERIFY(entries[4]->isSeparator());
+    QCOMPARE(entries[7]->text(), QString::fromUtf8("Point-Mass Settings\u2026"));
+    QCOMPARE(entries[7]->objectName(), QStringLiteral("mActShowPointMass"));
+    QAction *classic = entries[5];
+    QAction *pointMass = entries[6];
     QCOMPARE(classic->text(), QStringLiteral("Classic Model"));
     QCOMPARE(classic->statusTip(),
         QStringLiteral("Fly shots with the original model: drop as free fall, power-law drag"));

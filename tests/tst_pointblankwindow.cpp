@@ -54,6 +54,8 @@ private slots:
     void metricAgreesWithTheCommandLine_data();
     void metricAgreesWithTheCommandLine();
     void metricShotShownOnTheMetricChart();
+    void tipsNameTheUnits_data();
+    void tipsNameTheUnits();
 
 private:
     PointBlankWindow *open() const;
@@ -588,6 +590,31 @@ void TestPointBlankWindow::metricShotShownOnTheMetricChart()
     QCOMPARE(chart->chart().shots().size(), 1);
     QCOMPARE(chart->chart().range(), std::optional<int>(110));
     QCOMPARE(chart->chart().vitalZone(), std::optional<double>(15 / 2.54));
+}
+
+void TestPointBlankWindow::tipsNameTheUnits_data()
+{
+    QTest::addColumn<bool>("metric");
+    QTest::addColumn<QString>("zoneTip");
+    QTest::addColumn<QString>("energyTip");
+    QTest::newRow("imperial") << false << QStringLiteral("Height of the vital zone, in inches")
+                              << QStringLiteral(
+                                     "Least energy the ball must keep, in foot-pounds; 0 for none");
+    QTest::newRow("metric") << true << QStringLiteral("Height of the vital zone, in centimetres")
+                            << QStringLiteral(
+                                   "Least energy the ball must keep, in joules; 0 for none");
+}
+
+void TestPointBlankWindow::tipsNameTheUnits()
+{
+    QFETCH(bool, metric);
+    QFETCH(QString, zoneTip);
+    QFETCH(QString, energyTip);
+    if (metric)
+        mDriver->widget<QAction>("mActMetricUnits")->trigger();
+    open();
+    QCOMPARE(mDriver->field("mEditZone")->statusTip(), zoneTip);
+    QCOMPARE(mDriver->field("mEditEnergy")->statusTip(), energyTip);
 }
 
 QTEST_MAIN(TestPointBlankWindow)

@@ -210,6 +210,8 @@ void TestPointMassWindow::clockPositionsAreNamed_data()
                                     << "3 o'clock, from the right";
     QTest::newRow("from behind") << "180"
                                  << "6 o'clock, from behind";
+    QTest::newRow("from the left") << "270"
+                                   << "9 o'clock, from the left";
     QTest::newRow("half past ten") << "315" << QString();
     QTest::newRow("10 o'clock") << "300"
                                 << "10 o'clock";

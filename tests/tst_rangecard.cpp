@@ -1,6 +1,7 @@
 #include "exitstatus.h"
 #include "filesizelimit.h"
 #include "flownshot.h"
+#include "hitrange.h"
 #include "rangecard.h"
 #include "rangecardfile.h"
 #include "readfile.h"
@@ -40,6 +41,23 @@ FlownShot flownDefault(UnitSystem units = UnitSystem::Imperial)
     return flownShot(Shot(), units);
 }
 
+// Held for the judged range with no spread of velocity, wind or range, the
+// shots are centred and spread by the aim alone, in both directions: a group
+// of 12.24 in (3.06 standard deviations of 4 in) at 100 gives a deviation of
+// 4 in a hundred of the grid's distance, and the chance of landing in a zone
+// of radius r is 1 - exp(-r^2 / 2 sd^2) whatever the flight.
+Dispersion aimOnly()
+{
+    Dispersion dispersion;
+    dispersion.zone = 8;
+    dispersion.group = 12.24;
+    dispersion.velocitySd = 0;
+    dispersion.windSd = 0;
+    dispersion.rangeSd = 0;
+    dispersion.hold = Hold::Range;
+    return dispersion;
+}
+
 // The PDF's text as pdftotext lays it out, a line for each line of the page.
 QString pdfText(const QString &pdf)
 {
@@ -48,6 +66,14 @@ QString pdfText(const QString &pdf)
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Whether one of the page's lines is the row's cells, spaced as laid out.
+bool hasRowOf(const QStringList &lines, const QStringList &cells)
+{
+    return std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) {
+        return line.split(QLatin1Char(' '), Qt::SkipEmptyParts) == cells;
+    });
 }
 
 } // namespace
@@ -85,6 +111,9 @@ private slots:
     void summaryFromOptions_data();
     void summaryFromOptions();
     void bulletsCardGivesItsStability();
+    void hitColumn_data();
+    void hitColumn();
+    void pdfHoldsTheHitColumn();
 };
 
 void TestRangeCard::corrections_data()
@@ -192,7 +221,7 @@ void TestRangeCard::corrections()
     const QList<CardRow> rows
         = rangeCardRows(shot, flight, { distance, distance, 1 }, given, units);
     QCOMPARE(rows.size(), 1);
-    QCOMPARE(cardRowTexts(rows[0]), texts);
+    QCOMPARE(cardRowTexts(rows[0], false), texts);
 }
 
 void TestRangeCard::rowsFollowTheTable_data()
@@ -217,7 +246,7 @@ void TestRangeCard::rowsFollowTheTable()
         pane.insert(line.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty),
             line.split(QLatin1Char(' '), Qt::SkipEmptyParts));
     for (int n = 0; n < 30; ++n) {
-        const QStringList texts = cardRowTexts(rows[n]);
+        const QStringList texts = cardRowTexts(rows[n], false);
         QCOMPARE(texts[0], QString::number(10 * (n + 1)));
         const QStringList table = pane.value(texts[0]);
         QCOMPARE(table.size(), 6);
@@ -270,7 +299,7 @@ void TestRangeCard::tsvColumns()
     const FlownShot shot = flownDefault(units);
     const QList<CardRow> rows
         = rangeCardRows(shot.shot, shot.flight, { 25, 100, 25 }, click, units);
-    const QList<QByteArray> lines = rangeCardTsv(rows, clicks, units).split('\n');
+    const QList<QByteArray> lines = rangeCardTsv(rows, clicks, false, units).split('\n');
     QCOMPARE(lines.size(), 6); // the header, four rows, and nothing after the last line feed
     QCOMPARE(lines[0] + '\n', header);
     for (int n = 1; n <= 4; ++n)
@@ -384,11 +413,8 @@ void TestRangeCard::pdfHoldsEveryRow()
     QCOMPARE(text.count(QLatin1Char('\f')), 1); // one page
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (const CardRow &row : card.rows) {
-        const QStringList cells = cardRowTexts(row);
-        const bool found = std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) {
-            return line.split(QLatin1Char(' '), Qt::SkipEmptyParts) == cells;
-        });
-        QVERIFY2(found, qPrintable(cells.join(QLatin1Char(' '))));
+        const QStringList cells = cardRowTexts(row, false);
+        QVERIFY2(hasRowOf(lines, cells), qPrintable(cells.join(QLatin1Char(' '))));
     }
     const QString flat = text.simplified();
     for (const char *passage : { "Hawken .530", "2026-12-17", "Notes: 90 gr FFg, patched",
@@ -457,11 +483,8 @@ void TestRangeCard::longNotesLeaveEveryRow()
     QCOMPARE(text.count(QLatin1Char('\f')), 1); // one page
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (const CardRow &row : card.rows) {
-        const QStringList cells = cardRowTexts(row);
-        const bool found = std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) {
-            return line.split(QLatin1Char(' '), Qt::SkipEmptyParts) == cells;
-        });
-        QVERIFY2(found, qPrintable(cells.join(QLatin1Char(' '))));
+        const QStringList cells = cardRowTexts(row, false);
+        QVERIFY2(hasRowOf(lines, cells), qPrintable(cells.join(QLatin1Char(' '))));
     }
     const QString flat = text.simplified();
     QVERIFY(flat.contains(QStringLiteral("Notes: ") + notes.left(20).simplified()));
@@ -478,7 +501,7 @@ void TestRangeCard::longNotesLeaveEveryRow()
         QVERIFY2(drawing.viewBox.contains(drawing.textOrigins[n]), qPrintable(drawing.texts[n]));
     const QString drawn = drawing.texts.join(QLatin1Char('|'));
     for (const CardRow &row : card.rows) {
-        const QString cells = cardRowTexts(row).join(QLatin1Char('|'));
+        const QString cells = cardRowTexts(row, false).join(QLatin1Char('|'));
         QVERIFY2(drawn.contains(cells), qPrintable(cells));
     }
 }
@@ -532,13 +555,13 @@ void TestRangeCard::rowsSampledPastTheirDistance()
               .split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 8);
     QCOMPARE(lines[0],
-        cardColumnNames(false, units).join(QLatin1Char('\t'))
+        cardColumnNames(false, false, units).join(QLatin1Char('\t'))
             + (sampled.isEmpty() ? QString() : column));
     for (int n = 0; n < 6; ++n) {
         QStringList cells = lines[n + 1].split(QLatin1Char('\t'));
         if (!sampled.isEmpty())
             QCOMPARE(cells.takeLast(), sampled[n]);
-        QCOMPARE(cells, cardRowTexts(card.rows[n]));
+        QCOMPARE(cells, cardRowTexts(card.rows[n], false));
     }
 
     // The painted card: each marked row's distance with a star, and the line.
@@ -549,7 +572,7 @@ void TestRangeCard::rowsSampledPastTheirDistance()
     const QString text = pdfText(pdf);
     const QStringList pdfLines = text.split(QLatin1Char('\n'));
     for (int n = 0; n < 6; ++n) {
-        QStringList cells = cardRowTexts(card.rows[n]);
+        QStringList cells = cardRowTexts(card.rows[n], false);
         if (!sampled.isEmpty() && !sampled[n].isEmpty())
             cells[0] += QLatin1Char('*');
         const bool found
@@ -783,6 +806,93 @@ void TestRangeCard::bulletsCardGivesItsStability()
         = makeRangeCard(shot, shot.fly(SampleGrid::Yards), CardSettings(), UnitSystem::Imperial);
     QVERIFY(plain.facts.value(2).startsWith(QStringLiteral("Sighted in at 50 yd")));
     QVERIFY(plain.corrections.endsWith(QStringLiteral("the drift is downwind.")));
+}
+
+void TestRangeCard::hitColumn_data()
+{
+    QTest::addColumn<UnitSystem>("units");
+    QTest::addColumn<QString>("distances");
+    QTest::addColumn<QStringList>("percents");
+    QTest::addColumn<QString>("fact");
+    // 1 - exp(-8 / sd^2) in percent, sd 1, 2, 3 and 4 in: 99.97, 86.47, 58.89,
+    // 39.35; at 312 yd (sd 12.48 in), 5.007.
+    const QStringList near { "100", "86", "59", "39" };
+    const QString yards = QStringLiteral("Hit %: shots in a zone of 8.0 in; a group of 12.2 in at "
+                                         "100 yd, velocity SD 0.0 ft/s, wind SD 0.0 mph, range SD "
+                                         "0.0 yd; held for the judged range");
+    QTest::newRow("yards") << UnitSystem::Imperial << "25:100:25" << near << yards;
+    // 8 and 12.24 in are 20.32 and 31.0896 cm.
+    QTest::newRow("metres") << UnitSystem::Metric << "25:100:25" << near
+                            << QStringLiteral("Hit %: shots in a zone of 20.3 cm; a group of 31.1 "
+                                              "cm at 100 m, velocity SD 0.0 m/s, wind SD 0.0 m/s, "
+                                              "range SD 0.0 m; held for the judged range");
+    // Held for the range, a row needs the flight's next sample too: the
+    // last yard's is blank.
+    QTest::newRow("the flight's last yard")
+        << UnitSystem::Imperial << "312:412:100" << QStringList { "5", "" } << yards;
+}
+
+// With the shooter's dispersion the card's TSV is the one without it, each
+// line with the percent of hits after the time.
+void TestRangeCard::hitColumn()
+{
+    QFETCH(UnitSystem, units);
+    QFETCH(QString, distances);
+    QFETCH(QStringList, percents);
+    QFETCH(QString, fact);
+    CardSettings settings;
+    settings.distances = parseCardDistances(distances, units).value();
+    const FlownShot plain = flownDefault(units);
+    const RangeCard without = makeRangeCard(plain.shot, plain.flight, settings, units);
+    QVERIFY(!without.hits);
+    const QByteArray before
+        = rangeCardFileContent(CardFormat::Tsv, without, QPageSize(QPageSize::Letter), QFont());
+    QVERIFY(!before.contains("hit"));
+
+    Shot hunter;
+    hunter.mDispersion = aimOnly();
+    const FlownShot held = flownShot(hunter, units);
+    const RangeCard card = makeRangeCard(held.shot, held.flight, settings, units);
+    QVERIFY(card.hits);
+    // Said under the sight-in, the one line the card gains besides the column.
+    QCOMPARE(card.facts, without.facts + QStringList { fact });
+    QList<QByteArray> lines = before.split('\n');
+    QCOMPARE(lines.size(), percents.size() + 2);
+    lines[0] += "\thit-percent";
+    for (qsizetype n = 0; n < percents.size(); ++n)
+        lines[n + 1] += '\t' + percents[n].toUtf8();
+    QCOMPARE(rangeCardFileContent(CardFormat::Tsv, card, QPageSize(QPageSize::Letter), QFont()),
+        lines.join('\n'));
+}
+
+// The widest card, thirty rows with clicks and hits, keeps every cell on one
+// page, under the column's heading.
+void TestRangeCard::pdfHoldsTheHitColumn()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QFAIL("pdftotext (poppler-utils) is missing; scripts/test installs it");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    CardSettings settings;
+    settings.distances = { 10, 300, 10 };
+    settings.click = Click { 0.1, ClickUnit::Mil };
+    Shot hunter;
+    hunter.mDispersion = aimOnly();
+    hunter.mDispersion->hold = Hold::DeadOn;
+    const FlownShot shot = flownShot(hunter);
+    const RangeCard card = makeRangeCard(shot.shot, shot.flight, settings, UnitSystem::Imperial);
+    QCOMPARE(card.rows.size(), 30);
+    const QString pdf = dir.filePath(QStringLiteral("card.pdf"));
+    QVERIFY(writeRangeCardFile(pdf, card, QPageSize(QPageSize::Letter), QGuiApplication::font()));
+    const QString text = pdfText(pdf);
+    QCOMPARE(text.count(QLatin1Char('\f')), 1);
+    QVERIFY(text.contains(QLatin1String("Hit %")));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const CardRow &row : card.rows) {
+        QVERIFY(row.hitProbability);
+        const QStringList cells = cardRowTexts(row, true);
+        QVERIFY2(hasRowOf(lines, cells), qPrintable(cells.join(QLatin1Char(' '))));
+    }
 }
 
 QTEST_MAIN(TestRangeCard)

@@ -75,6 +75,7 @@ private slots:
     void followsASwitchOfUnits();
     void typedValueComesBackAfterTwoSwitches_data();
     void typedValueComesBackAfterTwoSwitches();
+    void distancesReadAsOneRow();
 
 private:
     RangeCardDialog *openCard() const;
@@ -222,7 +223,7 @@ void TestRangeCardWindow::saveTakesTheChosenType()
     });
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("mSave")), Qt::LeftButton);
     const QByteArray tsv = readFile(dir.filePath(QStringLiteral("card.tsv")));
-    QCOMPARE(tsv, rangeCardTsv(dialog->card().rows, false, UnitSystem::Imperial));
+    QCOMPARE(tsv, rangeCardTsv(dialog->card().rows, false, false, UnitSystem::Imperial));
     QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("mMessage"))->text(),
         QStringLiteral("Saved ") + dir.filePath(QStringLiteral("card.tsv")));
 }
@@ -308,7 +309,7 @@ void TestRangeCardWindow::followsASwitchOfUnits()
         [](const QString &line) { return line.startsWith(QStringLiteral("       100 ")); });
     QVERIFY(at100 != pane.cend());
     const QStringList row = at100->split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QStringList texts = cardRowTexts(card.rows[3]);
+    const QStringList texts = cardRowTexts(card.rows[3], false);
     QCOMPARE(texts[0], QStringLiteral("100"));
     QCOMPARE(
         QStringList({ texts[1], texts[7], texts[8] }), QStringList({ row[3], row[1], row[2] }));
@@ -358,6 +359,29 @@ void TestRangeCardWindow::typedValueComesBackAfterTwoSwitches()
     QCOMPARE(field->text(),
         QStringLiteral("%1 %2").arg(
             typed, box == QLatin1String("mZone") ? QStringLiteral("cm") : QStringLiteral("J")));
+}
+
+void TestRangeCardWindow::distancesReadAsOneRow()
+{
+    // "25 to 300 every 25", left to right on one line.
+    RangeCardDialog *dialog = openCard();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const auto word = [dialog](const QString &text) -> QWidget * {
+        for (auto *label : dialog->findChildren<QLabel *>())
+            if (label->text() == text)
+                return label;
+        return nullptr;
+    };
+    const QList<QWidget *> row { dialog->findChild<QSpinBox *>(QStringLiteral("mFrom")),
+        word(QStringLiteral("to")), dialog->findChild<QSpinBox *>(QStringLiteral("mTo")),
+        word(QStringLiteral("every")), dialog->findChild<QSpinBox *>(QStringLiteral("mStep")) };
+    QVERIFY(!row.contains(nullptr));
+    for (qsizetype index = 1; index < row.size(); ++index) {
+        const QRect left = row[index - 1]->geometry();
+        const QRect right = row[index]->geometry();
+        QVERIFY2(left.right() < right.left(), qPrintable(QString::number(index)));
+        QCOMPARE(left.center().y(), right.center().y());
+    }
 }
 
 QTEST_MAIN(TestRangeCardWindow)

@@ -63,18 +63,21 @@ void TestWindow::titleSizeAndMenu()
     QCOMPARE(window.objectName(), QStringLiteral("VellaroClass"));
     QCOMPARE(window.size(), QSize(660, 420));
     const QList<QAction *> menus = window.menuBar()->actions();
-    QCOMPARE(menus.size(), 2); // "Data", then "Loads" beside it
+    // "Data", then "Loads" beside it, then "Settings" (tst_language) and
+    // "Help" (tst_helpwindow).
+    QCOMPARE(menus.size(), 4);
     QCOMPARE(menus[0]->text(), QStringLiteral("Data"));
     const QList<QAction *> entries = menus[0]->menu()->actions();
-    // Then a separator, the two models and the point-mass settings, checked in
+    // Then the hit probability, checked in tst_hitprobabilitywindow, a
+    // separator, the two models and the point-mass settings, checked in
     // tst_models, the air's window, checked in tst_airwindow, the units'
     // choice after another, and the range card after a third, checked in
     // tst_rangecardwindow.
-    QCOMPARE(entries.size(), 12);
-    QVERIFY(entries[8]->isSeparator());
-    QCOMPARE(entries[9]->text(), QStringLiteral("Metric Units"));
-    QCOMPARE(entries[9]->objectName(), QStringLiteral("mActMetricUnits"));
-    QVERIFY(entries[9]->isCheckable());
+    QCOMPARE(entries.size(), 13);
+    QVERIFY(entries[9]->isSeparator());
+    QCOMPARE(entries[10]->text(), QStringLiteral("Metric Units"));
+    QCOMPARE(entries[10]->objectName(), QStringLiteral("mActMetricUnits"));
+    QVERIFY(entries[10]->isCheckable());
     QCOMPARE(entries[0]->text(), QStringLiteral("Show Force Data"));
     QCOMPARE(entries[0]->objectName(), QStringLiteral("mActShowForce"));
     QCOMPARE(entries[0]->parent(), &window);

@@ -41,6 +41,9 @@ MENUS = {
                           "Shooting &Angle:", "&Wind From:", "Fit to a &Measurement\u2026"],
     "range card dialog": ["&Distances:", "&Click:", "&Vital zone:", "Minimum &energy:",
                           "&Print\u2026", "&Save\u2026"],
+    "hit probability window": ["&Group:", "Ve&locity SD:", "W&ind SD:", "&Hold:", "&Range SD:",
+                               "&Vital Zone:", "&Threshold:", "Minimum &Energy:", "&Distances:"],
+    "manual window": ["&Find:", "&Previous", "&Next"],
 }
 
 
@@ -78,7 +81,11 @@ def check(path):
             problems.append(label + ": not an object")
             continue
         for key in ("source", "context") + LANGS:
-            if not isinstance(e.get(key), str) or not e[key].strip():
+            value = e.get(key)
+            # A %n text may give its language's plural forms as a list.
+            forms = value if key in LANGS and isinstance(value, list) and "%n" in str(
+                e.get("source")) else [value]
+            if not forms or not all(isinstance(f, str) and f.strip() for f in forms):
                 problems.append("%s: %s missing or empty" % (label, key))
         where = e.get("where")
         if not isinstance(where, list) or not where or not all(
@@ -88,8 +95,8 @@ def check(path):
         if not isinstance(source, str):
             continue
         by_source[source] = e
-        for lang in LANGS:
-            text = e.get(lang)
+        for lang, text in ((lang, form) for lang in LANGS for form in (
+                e.get(lang) if isinstance(e.get(lang), list) else [e.get(lang)])):
             if not isinstance(text, str):
                 continue
             tag = "%s [%s]" % (label, lang)
@@ -121,7 +128,7 @@ def check(path):
                 if source not in by_source:
                     problems.append("%s: %r not in the dictionary" % (group, source))
                     continue
-                letters += [c.lower() for c in accelerators(by_source[source][lang])]
+                letters += [c.lower() for c in accelerators(str(by_source[source][lang]))]
             twice = [c for c, k in Counter(letters).items() if k > 1]
             if twice:
                 problems.append("%s [%s]: accelerator used twice: %s" % (group, lang, twice))

@@ -18,6 +18,7 @@ Only the standard library is used; the script changes nothing it reads.
 
 from pathlib import Path
 import argparse
+import fnmatch
 import glob
 import json
 import os
@@ -37,12 +38,19 @@ SOURCES = [
     "model/quantity.cpp",
     "model/stability.cpp",
     "model/airsettings.cpp",
+    "model/hitfields.cpp",
     "report/pointblanksentences.cpp",
+    "report/hitsentences.cpp",
     "report/rangecard.cpp",
     "card/*.cpp",
     "chart/*.cpp",
     "book/*.cpp",
+    "report/report.cpp",
 ]
+# Outside ui/ and app/ the code marks every text it translates
+# (QT_TRANSLATE_NOOP or QCoreApplication::translate); the other literals there
+# are vellaro-table's, the results table's and the files' words, names and keys.
+MARKED_ONLY = {pattern for pattern in SOURCES if not pattern.startswith(("ui/", "app/"))}
 DESKTOP = "packaging/io.github.vellaro.Vellaro.desktop"
 METAINFO = "packaging/io.github.vellaro.Vellaro.metainfo.xml"
 
@@ -69,6 +77,7 @@ SKIP_TEXT = [
     r"^(?!foot-pound)[a-z0-9]+(-[a-z0-9]+)+$",  # option and column names: sight-height
     r"^[a-z]+/[a-z]+$",                      # settings keys
     r"^\^",                                  # regular expressions
+    r"^:/",                                  # the program's resources: ":/LICENSE"
     r"^c%1_w%2",
     r"^vellaro",
     r"^io\.github",
@@ -89,6 +98,10 @@ UNIT_SYMBOLS = {
     "%1 inHg", "%1 hPa", "%1 kg/m\u00b3",
 }
 SKIP_EXACT = {
+    # the languages' own names in the language choice, each written in its language
+    "English", "Deutsch", "Fran\u00e7ais", "Italiano",
+    # and their codes
+    "en", "de", "fr", "it",
     # the bullet length's option, the pressure sources' names (book values) and a file suffix
     "length", "standard", "station", "sea-level", "_m",
     # vellaro-table's own texts and names (cli/ stays English)
@@ -98,13 +111,17 @@ SKIP_EXACT = {
     # headings of files and of the results table (the same in every language)
     "Yards", "Metres", "Fpe", "Joules", "Title", "Description",
     # internal names and programs' names
-    "PNG", "x\n", "VellaroClass", "label",
+    "PNG", "x\n", "VellaroClass", "HitProbability", "label",
+    # the web's schemes, which the manual's links are followed by
+    "http", "https",
     # refusals only vellaro-table gives (--range-card's FROM:TO:STEP, --click)
     "give FROM:TO:STEP in whole %1, such as 25:300:25.",
     "give a click and its unit, such as 0.25moa or 0.1mil.",
     # SQLite's words and JSON keys, never shown
     "SQLite format 3", "ro", "ro&immutable=1", "rw", "rwc", "ok", "wal", "-wal", "?mode=",
     "sqlite3*", ";QSQLITE_OPEN_READONLY", "drag", "format", "version", "loads", "\\u",
+    # the shooter's dispersion in the book and the document: an SQL value and keys
+    "NULL", "zone", "threshold", "hold", "dispersion",
 }
 # The help lines of vellaro-table in the parameter table (third member of a row).
 CLI_HELP = re.compile(r"^(Calibre in inches|Weight in grains|Muzzle velocity in ft/s|"
@@ -147,7 +164,9 @@ CONTEXT_OF_FILE = {
     "model/quantity.cpp": "unit name in a sentence",
     "model/stability.cpp": "stability factor's word",
     "model/airsettings.cpp": "measured air's words",
+    "model/hitfields.cpp": "hit probability field's refusal",
     "report/pointblanksentences.cpp": "point-blank sentence",
+    "report/hitsentences.cpp": "hit probability sentence",
     "report/rangecard.cpp": "range card's words",
     "card/rangecardpainter.cpp": "range card's column heading / note",
     "card/rangecardfile.cpp": "range card file's refusal",
@@ -160,6 +179,7 @@ CONTEXT_OF_FILE = {
     "book/loadbook.cpp": "load book refusal",
     "book/loadexchange.cpp": "import refusal (after \u201cholds no loads to import:\u201d)",
     "book/loadfilter.cpp": "load book refusal",
+    "report/report.cpp": "stability line of the card and the point-mass window",
 }
 
 ESCAPES = {"n": "\n", "t": "\t", "\\": "\\", '"': '"', "'": "'", "0": "\0", "r": "\r"}
@@ -253,6 +273,13 @@ def tokens(text):
         i += 1
 
 
+# Calls whose literal followed by a comma is a translation context, not a text.
+CONTEXT_CALLS = {"translate", "QT_TRANSLATE_NOOP", "worded"}
+# The contexts of the sentences made outside a widget (see README.md), which an
+# EntryRule also names as its last member.
+CONTEXTS = {"Parameters", "PointMassSettings", "AirSettings", "Quantity", "Stability",
+            "PointBlank", "RangeCard", "Chart", "DragFit", "LoadBook", "HitFields"}
+
 WRAPPERS = {"QStringLiteral", "QLatin1String", "QString", "fromUtf8", "tr", "translate",
             "QByteArray", "QT_TR_NOOP", "QT_TRANSLATE_NOOP"}
 
@@ -273,6 +300,7 @@ def literals(path, rel):
             if stack:
                 stack.pop()
         elif kind == "str":
+            start = i
             parts = [value]
             while i + 1 < len(toks) and toks[i + 1][0] == "str":
                 i += 1
@@ -283,14 +311,16 @@ def literals(path, rel):
             direct = next((nm for nm in wrapped if nm not in WRAPPERS), "")
             inner = wrapped[0] if wrapped else ""
             translated = inner in ("tr", "translate")
-            # QCoreApplication::translate("Context", "text"): the first is the context.
-            if inner == "translate" and i + 1 < len(toks) and toks[i + 1][1] == "," and \
-                    i + 2 < len(toks) and toks[i + 2][0] == "str":
+            # QCoreApplication::translate("Context", ...), QT_TRANSLATE_NOOP("Context", "text")
+            # and worded(wording, "Context", ...): the context is the first argument
+            # (worded's second), so translate(context, "text", nullptr, n) keeps its text.
+            first = toks[start - 1][1] == "(" or inner == "worded"
+            if inner in CONTEXT_CALLS and first and i + 1 < len(toks) and toks[i + 1][1] == ",":
                 prev = toks[i]
                 i += 1
                 continue
             yield {"text": text, "line": line, "call": direct, "inner": inner,
-                   "tr": translated}
+                   "tr": translated, "marked": inner in ("translate", "QT_TRANSLATE_NOOP")}
         prev = toks[i]
         i += 1
 
@@ -300,11 +330,24 @@ def literals(path, rel):
 SKIP_IN_FILE = {
     ("report/rangecard.cpp", "yards"), ("report/rangecard.cpp", "metres"),
     ("report/rangecard.cpp", "joules"),
+    # the window's command line: its option, its refusals (English, as
+    # vellaro-table's) and the translations' file names
+    ("app/language.cpp", "--lang"),
+    ("app/language.cpp", "--lang needs a language: de, fr, it or en"),
+    ("app/language.cpp", "--lang takes de, fr, it or en, not '%1'"),
+    ("app/language.cpp", ":/translations/vellaro_%1.qm"), ("app/language.cpp", "qtbase_%1"),
 }
 
 
 def skipped(item, rel):
     text = item["text"]
+    if text in CONTEXTS:
+        return "a translation context"
+    # Marked for translation where it is made: a text, whatever it looks like.
+    if item.get("marked"):
+        return None
+    if any(fnmatch.fnmatch(rel, pattern) for pattern in MARKED_ONLY):
+        return "not marked for translation (files, vellaro-table, names)"
     if (rel, text) in SKIP_IN_FILE:
         return "a file's column word"
     if item["inner"] in SKIP_CALLS or (item["call"] in SKIP_CALLS and not item["tr"]):
@@ -366,12 +409,14 @@ def scan_packaging(root):
     tree = ET.parse(meta)
     component = tree.getroot()
     for tag in ("name", "summary", "developer_name"):
-        node = component.find(tag)
+        node = component.find(tag)  # the first: the English
         if node is not None:
             found.append({"source": node.text.strip(),
                           "where": "%s:%d" % (METAINFO, line_of(meta, "<%s>" % tag)),
                           "call": tag, "tr": False, "context": "AppStream metainfo's %s" % tag})
     for p in component.iter("p"):
+        if p.get("{http://www.w3.org/XML/1998/namespace}lang"):
+            continue  # a translation
         text = " ".join(p.text.split())
         first = " ".join(p.text.split()[:4])
         found.append({"source": text, "where": "%s:%d" % (METAINFO, line_of(meta, first)),
@@ -382,12 +427,7 @@ def scan_packaging(root):
 
 # Texts the scan cannot see whole: made from pieces at run time. Each is the
 # text as the window shows it; "where" names the code that builds it.
-HAND_ADDED = [
-    ("Form factor", "ui/fitdialog.cpp:212", "drag fit result (FitDialog::knobName capitalises "
-     "the knob's name \u201cform factor\u201d)"),
-    ("Ballistic coefficient", "ui/fitdialog.cpp:212", "drag fit result (FitDialog::knobName "
-     "capitalises \u201cballistic coefficient\u201d)"),
-]
+HAND_ADDED = []
 
 
 def hand_added(root):

@@ -11,6 +11,7 @@
 #include "validatedfield.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +21,7 @@ AirWindow::AirWindow(ShotDocument &document, QWidget *parent)
     : QWidget(parent, Qt::Window), mDocument(document)
 {
     setObjectName(QStringLiteral("airWindow"));
-    setWindowTitle(QStringLiteral("Air"));
+    setWindowTitle(tr("Air"));
 
     auto *column = new QVBoxLayout(this);
     mFields = new QFormLayout;
@@ -28,21 +29,20 @@ AirWindow::AirWindow(ShotDocument &document, QWidget *parent)
     column->addLayout(fields);
     mPressureSource = new QComboBox(this);
     mPressureSource->setObjectName(QStringLiteral("mPressureSource"));
+    mPressureSource->addItem(tr("Standard air at the altitude"), int(AirPressure::Standard));
+    mPressureSource->addItem(tr("Station pressure (a barometer here)"), int(AirPressure::Station));
     mPressureSource->addItem(
-        QStringLiteral("Standard air at the altitude"), int(AirPressure::Standard));
-    mPressureSource->addItem(
-        QStringLiteral("Station pressure (a barometer here)"), int(AirPressure::Station));
-    mPressureSource->addItem(
-        QStringLiteral("Sea-level pressure (a weather report)"), int(AirPressure::SeaLevel));
-    mPressureSource->setStatusTip(QStringLiteral("Where the air's pressure comes from"));
-    mPressureSource->setAccessibleName(QStringLiteral("Air"));
-    fields->addRow(QStringLiteral("&Air:"), mPressureSource);
+        tr("Sea-level pressure (a weather report)"), int(AirPressure::SeaLevel));
+    mPressureSource->setStatusTip(tr("Where the air's pressure comes from"));
+    mPressureSource->setAccessibleName(tr("Air"));
+    fields->addRow(tr("&Air:"), mPressureSource);
     for (const ParameterField &field : parameterFields()) {
         if (!isMeasuredAirValue(field.parameter))
             continue;
-        QLineEdit *edit = addUnitField(this, fields, QString::fromUtf8(field.label),
-            unitSymbol(field.quantity, mDocument.units()),
-            parameterStatusTip(field.parameter, mDocument.units()), field.objectName);
+        QLineEdit *edit
+            = addUnitField(this, fields, QCoreApplication::translate("Parameters", field.label),
+                unitSymbol(field.quantity, mDocument.units()),
+                parameterStatusTip(field.parameter, mDocument.units()), field.objectName);
         mEdits.append({ field.parameter, edit });
         auto *refused = new QLabel(this);
         refused->setObjectName(QStringLiteral("%1Refusal").arg(QLatin1String(field.objectName)));
@@ -55,12 +55,12 @@ AirWindow::AirWindow(ShotDocument &document, QWidget *parent)
     }
     mDensity = new QLabel(this);
     mDensity->setObjectName(QStringLiteral("mDensity"));
-    fields->addRow(QStringLiteral("Density:"), mDensity);
+    fields->addRow(tr("Density:"), mDensity);
     mDensityAltitude = new QLabel(this);
     mDensityAltitude->setObjectName(QStringLiteral("mDensityAltitude"));
-    fields->addRow(QStringLiteral("Density altitude:"), mDensityAltitude);
-    auto *note = new QLabel(QStringLiteral("The temperature and altitude are the main window's. "
-                                           "The air applies at the next FIRE!."),
+    fields->addRow(tr("Density altitude:"), mDensityAltitude);
+    auto *note = new QLabel(tr("The temperature and altitude are the main window's. "
+                               "The air applies at the next FIRE!."),
         this);
     note->setWordWrap(true);
     column->addWidget(note);

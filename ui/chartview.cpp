@@ -7,12 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-
-const QString kEmptyText = QStringLiteral("Each shot fired with FIRE! is plotted here.");
-
-} // namespace
-
 ChartView::ChartView(const TrajectoryChart &chart, QWidget *parent) : QWidget(parent), mChart(chart)
 {
     setObjectName(QStringLiteral("chartView"));
@@ -20,7 +14,7 @@ ChartView::ChartView(const TrajectoryChart &chart, QWidget *parent) : QWidget(pa
     // The chart fills every pixel, so nothing need be painted under it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(320, 240);
-    setAccessibleName(QStringLiteral("Trajectory chart"));
+    setAccessibleName(tr("Trajectory chart"));
     setAccessibleDescription(mChart.description());
 }
 
@@ -63,7 +57,8 @@ void ChartView::paintEvent(QPaintEvent *)
     if (mChart.isEmpty()) {
         painter.fillRect(rect(), palette().color(QPalette::Base));
         painter.setPen(palette().color(QPalette::PlaceholderText));
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, kEmptyText);
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
+            tr("Each shot fired with FIRE! is plotted here."));
         return;
     }
     const ChartPainter chart(mChart, layout());

@@ -19,20 +19,20 @@ ChartWindow::ChartWindow(const ShotDocument &document, QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("chartWindow"));
-    setWindowTitle(QStringLiteral("Trajectory Chart"));
-    setAccessibleName(QStringLiteral("Trajectory chart window"));
+    setWindowTitle(tr("Trajectory Chart"));
+    setAccessibleName(tr("Trajectory chart window"));
 
     auto *column = new QVBoxLayout(this);
     mView = new ChartView(mChart, this);
     column->addWidget(mView, 1);
 
     auto *row = new QHBoxLayout;
-    auto *rangeLabel = new QLabel(QStringLiteral("&Range:"), this);
+    auto *rangeLabel = new QLabel(tr("&Range:"), this);
     row->addWidget(rangeLabel);
     mRange = new QComboBox(this);
     mRange->setObjectName(QStringLiteral("rangeChoice"));
-    mRange->setStatusTip(QStringLiteral("How far the chart shows; each panel fits what is shown"));
-    mRange->addItem(QStringLiteral("Whole flight"), 0);
+    mRange->setStatusTip(tr("How far the chart shows; each panel fits what is shown"));
+    mRange->addItem(tr("Whole flight"), 0);
     for (int yards : { 100, 200, 400 })
         mRange->addItem(rangeText(yards), yards);
     rangeLabel->setBuddy(mRange);
@@ -42,13 +42,13 @@ ChartWindow::ChartWindow(const ShotDocument &document, QWidget *parent)
     mStatus->setTextFormat(Qt::RichText);
     mStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     row->addWidget(mStatus, 1);
-    mClear = new QPushButton(QStringLiteral("&Clear"), this);
+    mClear = new QPushButton(tr("&Clear"), this);
     mClear->setObjectName(QStringLiteral("clearButton"));
-    mClear->setStatusTip(QStringLiteral("Remove every shot from the chart"));
+    mClear->setStatusTip(tr("Remove every shot from the chart"));
     row->addWidget(mClear);
-    mSave = new QPushButton(QStringLiteral("&Save Image\u2026"), this);
+    mSave = new QPushButton(tr("&Save Image\u2026"), this);
     mSave->setObjectName(QStringLiteral("saveImageButton"));
-    mSave->setStatusTip(QStringLiteral("Write the chart as a PNG, SVG or PDF file"));
+    mSave->setStatusTip(tr("Write the chart as a PNG, SVG or PDF file"));
     row->addWidget(mSave);
     column->addLayout(row);
 
@@ -127,20 +127,20 @@ bool ChartWindow::saveImage(const QString &fileName)
     const QSize size = mView->size().isEmpty() ? mView->sizeHint() : mView->size();
     const Outcome<void> written = writeChartFile(fileName, mChart,
         ChartLook { mView->palette(), mView->font() }, size, mView->devicePixelRatioF());
-    mStatus->setText(written ? QStringLiteral("Chart saved as '%1'").arg(fileName.toHtmlEscaped())
+    mStatus->setText(written ? tr("Chart saved as '%1'").arg(fileName.toHtmlEscaped())
                              : fileWriteFailure(fileName, written.reason()));
     return written.ok();
 }
 
 void ChartWindow::chooseImageFile()
 {
-    const QString png = QStringLiteral("PNG image (*.png)");
-    const QString svg = QStringLiteral("SVG drawing (*.svg)");
-    const QString pdf = QStringLiteral("PDF document (*.pdf)");
+    const QString png = tr("PNG image (*.png)");
+    const QString svg = tr("SVG drawing (*.svg)");
+    const QString pdf = tr("PDF document (*.pdf)");
     QString filter = png;
-    QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save Image"),
-        QStringLiteral("trajectory.png"), QStringList { png, svg, pdf }.join(QStringLiteral(";;")),
-        &filter);
+    QString fileName
+        = QFileDialog::getSaveFileName(this, tr("Save Image"), QStringLiteral("trajectory.png"),
+            QStringList { png, svg, pdf }.join(QStringLiteral(";;")), &filter);
     if (fileName.isEmpty())
         return;
     // A name typed without a known extension takes the one the filter shows.

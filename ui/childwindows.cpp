@@ -1,7 +1,10 @@
 #include "childwindows.h"
 
+#include "aboutdialog.h"
 #include "airwindow.h"
 #include "chartwindow.h"
+#include "hitprobabilitywindow.h"
+#include "manualwindow.h"
 #include "pointblankwindow.h"
 #include "pointmasswindow.h"
 #include "rangecarddialog.h"
@@ -27,9 +30,12 @@ ChildWindows::ChildWindows(QWidget *owner, ShotDocument &document)
 
 ChildWindows::~ChildWindows()
 {
+    delete mAbout;
+    delete mManual;
     delete mRangeCard;
     delete mAir;
     delete mPointMass;
+    delete mHitProbability;
     delete mPointBlank;
     delete mChart;
 }
@@ -62,6 +68,13 @@ void ChildWindows::showPointBlank()
     bringUp(mPointBlank);
 }
 
+void ChildWindows::showHitProbability()
+{
+    if (!mHitProbability)
+        mHitProbability = new HitProbabilityWindow(mDocument, mOwner);
+    bringUp(mHitProbability);
+}
+
 void ChildWindows::showPointMass()
 {
     if (!mPointMass)
@@ -91,4 +104,19 @@ void ChildWindows::setLoad(const QString &name, const QString &notes)
     mLoadNotes = notes;
     if (mRangeCard)
         mRangeCard->setLoad(name, notes);
+}
+
+void ChildWindows::showManual()
+{
+    if (!mManual)
+        mManual = new ManualWindow(mOwner);
+    bringUp(mManual);
+}
+
+void ChildWindows::showAbout(const QString &loadBookPath)
+{
+    if (!mAbout)
+        mAbout = new AboutDialog(mOwner);
+    mAbout->setLoadBookPath(loadBookPath);
+    bringUp(mAbout);
 }

@@ -3,8 +3,8 @@
 #include "errorline.h"
 #include "fixedpoint.h"
 #include "parameters.h"
-#include "quantity.h"
 #include "shotdocument.h"
+#include "typednumber.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -73,32 +73,32 @@ FitDialog::FitDialog(const ShotDocument &document, QWidget *parent)
     : QDialog(parent), mDocument(document)
 {
     setObjectName(QStringLiteral("fitDialog"));
-    setWindowTitle(QStringLiteral("Fit to a Measurement"));
+    setWindowTitle(tr("Fit to a Measurement"));
     setModal(false);
 
     auto *column = new QVBoxLayout(this);
-    auto *intro = new QLabel(QStringLiteral("What you measured, at a whole distance:"), this);
+    auto *intro = new QLabel(tr("What you measured, at a whole distance:"), this);
     column->addWidget(intro);
     auto *fields = new QFormLayout;
     column->addLayout(fields);
 
     mMeasure = new QComboBox(this);
     mMeasure->setObjectName(QStringLiteral("mMeasure"));
-    mMeasure->addItem(QStringLiteral("Speed (a chronograph's reading)"));
-    mMeasure->addItem(QStringLiteral("Group's height against the line of sight"));
-    mMeasure->setAccessibleName(QStringLiteral("Measurement"));
-    fields->addRow(QStringLiteral("&Measurement:"), mMeasure);
+    mMeasure->addItem(tr("Speed (a chronograph's reading)"));
+    mMeasure->addItem(tr("Group's height against the line of sight"));
+    mMeasure->setAccessibleName(tr("Measurement"));
+    fields->addRow(tr("&Measurement:"), mMeasure);
 
     mEditDistance = addEntry(this, "mEditDistance", QString());
-    mEditDistance->setAccessibleName(QStringLiteral("Distance"));
+    mEditDistance->setAccessibleName(tr("Distance"));
     mDistanceUnit = new QLabel;
     mDistanceUnit->setObjectName(QStringLiteral("mDistanceUnit"));
-    fields->addRow(QStringLiteral("&Distance:"), withUnit(this, mEditDistance, mDistanceUnit));
+    fields->addRow(tr("&Distance:"), withUnit(this, mEditDistance, mDistanceUnit));
     mEditValue = addEntry(this, "mEditValue", QString());
-    mEditValue->setAccessibleName(QStringLiteral("Value"));
+    mEditValue->setAccessibleName(tr("Value"));
     mValueUnit = new QLabel;
     mValueUnit->setObjectName(QStringLiteral("mValueUnit"));
-    fields->addRow(QStringLiteral("&Value:"), withUnit(this, mEditValue, mValueUnit));
+    fields->addRow(tr("&Value:"), withUnit(this, mEditValue, mValueUnit));
 
     mRefusal = new QLabel(this);
     mRefusal->setObjectName(QStringLiteral("mRefusal"));
@@ -114,10 +114,10 @@ FitDialog::FitDialog(const ShotDocument &document, QWidget *parent)
     column->addWidget(mResult, 1);
 
     auto *buttons = new QDialogButtonBox(this);
-    mFit = buttons->addButton(QStringLiteral("&Fit"), QDialogButtonBox::ActionRole);
+    mFit = buttons->addButton(tr("&Fit"), QDialogButtonBox::ActionRole);
     mFit->setObjectName(QStringLiteral("mFit"));
     mFit->setDefault(true);
-    mUse = buttons->addButton(QStringLiteral("&Use"), QDialogButtonBox::ApplyRole);
+    mUse = buttons->addButton(tr("&Use"), QDialogButtonBox::ApplyRole);
     mUse->setObjectName(QStringLiteral("mUse"));
     buttons->addButton(QDialogButtonBox::Close);
     column->addWidget(buttons);
@@ -145,10 +145,10 @@ void FitDialog::unitsSwitched(UnitSystem units)
     showUnits();
     if (typed)
         mResult->setText(units == UnitSystem::Metric
-                ? QStringLiteral("The units are now metric: distances in metres, speeds in m/s, "
-                                 "heights in cm.")
-                : QStringLiteral("The units are now imperial: distances in yards, speeds in "
-                                 "ft/s, heights in inches."));
+                ? tr("The units are now metric: distances in metres, speeds in m/s, heights in "
+                     "cm.")
+                : tr("The units are now imperial: distances in yards, speeds in ft/s, heights in "
+                     "inches."));
 }
 
 void FitDialog::showUnits()
@@ -156,10 +156,11 @@ void FitDialog::showUnits()
     const UnitSystem units = mDocument.units();
     mDistanceUnit->setText(distanceUnit(units));
     const EntryRule &rule = fitDistanceRule(units);
-    const QString tip = QStringLiteral("Distance from the muzzle in whole %1, %2 to %3")
-                            .arg(unitName(Quantity::Distance, units))
-                            .arg(rule.lower)
-                            .arg(rule.upper);
+    const QString tip
+        = (units == UnitSystem::Metric ? tr("Distance from the muzzle in whole metres, %1 to %2")
+                                       : tr("Distance from the muzzle in whole yards, %1 to %2"))
+              .arg(rule.lower)
+              .arg(rule.upper);
     mEditDistance->setStatusTip(tip);
     mEditDistance->setToolTip(tip);
     measureChosen();
@@ -170,12 +171,14 @@ void FitDialog::measureChosen()
     const Measure measure = measureOf(mMeasure);
     const UnitSystem units = mDocument.units();
     mValueUnit->setText(measuredUnit(measure, units));
+    const bool metric = units == UnitSystem::Metric;
     const QString tip = measure == Measure::Speed
-        ? QStringLiteral("The speed your chronograph read there, in %1")
-              .arg(unitName(Quantity::Speed, units))
-        : QStringLiteral("The height of the group's centre above the line of sight, in %1; "
-                         "negative below it. Past the sight-in distance.")
-              .arg(unitName(Quantity::Length, units));
+        ? (metric ? tr("The speed your chronograph read there, in metres per second")
+                  : tr("The speed your chronograph read there, in feet per second"))
+        : metric ? tr("The height of the group's centre above the line of sight, in centimetres; "
+                      "negative below it. Past the sight-in distance.")
+                 : tr("The height of the group's centre above the line of sight, in inches; "
+                      "negative below it. Past the sight-in distance.");
     mEditValue->setStatusTip(tip);
     mEditValue->setToolTip(tip);
     forget();
@@ -201,25 +204,25 @@ void FitDialog::use()
     if (!mFitted)
         return;
     const double value = *mFitted;
-    const QString entered = QStringLiteral("%1 %2 entered in the settings.")
-                                .arg(knobName(), fixedText(value, kKnobDecimals));
+    const QString entered = (fitsFormFactor() ? tr("Form factor %1 entered in the settings.")
+                                              : tr("Ballistic coefficient %1 entered in the "
+                                                   "settings."))
+                                .arg(fixedText(value, kKnobDecimals));
     emit knobChosen(value);
     mResult->setText(entered);
 }
 
-QString FitDialog::knobName() const
+bool FitDialog::fitsFormFactor() const
 {
-    QString name = QString::fromLatin1(dragKnob(mDocument.shot()).name);
-    name[0] = name[0].toUpper();
-    return name;
+    return dragKnob(mDocument.shot()).member == &Shot::mFormFactor;
 }
 
 void FitDialog::fit()
 {
     forget();
     const UnitSystem units = mDocument.units();
-    const Outcome<Measurement> measurement
-        = measurementTyped(measureOf(mMeasure), mEditDistance->text(), mEditValue->text(), units);
+    const Outcome<Measurement> measurement = measurementTyped(measureOf(mMeasure),
+        typedNumber(mEditDistance->text()), typedNumber(mEditValue->text()), units);
     if (!measurement) {
         refuse(measurement.reason());
         return;
@@ -231,8 +234,10 @@ void FitDialog::fit()
     }
     mRefusal->clear();
     const Measurement &measured = measurement.value();
-    mResult->setText(QStringLiteral("%1 %2: the model gives %3 at %4 %5, against %6 measured.")
-                         .arg(knobName(), fixedText(fitted.value().knob, kKnobDecimals),
+    mResult->setText((fitsFormFactor()
+            ? tr("Form factor %1: the model gives %2 at %3 %4, against %5 measured.")
+            : tr("Ballistic coefficient %1: the model gives %2 at %3 %4, against %5 measured."))
+                         .arg(fixedText(fitted.value().knob, kKnobDecimals),
                              shown(measured.measure, fitted.value().model, units))
                          .arg(measured.distance)
                          .arg(distanceUnit(units), shown(measured.measure, measured.value, units)));

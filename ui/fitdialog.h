@@ -40,7 +40,9 @@ private:
     void measureChosen();
     void fit();
     void use();
-    QString knobName() const;
+    // The knob is named by whole sentences of its own: the name's case and
+    // gender go with the rest of each.
+    bool fitsFormFactor() const;
     void refuse(const QString &reason);
 
     const ShotDocument &mDocument;

@@ -3,11 +3,14 @@
 #include "errorline.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 QString loadBookFailure(const QString &path, const QString &reason)
 {
-    return errorLine(QStringLiteral("The load book '%1' cannot be used: %2").arg(path, reason));
+    return errorLine(
+        QCoreApplication::translate("LoadPrompts", "The load book '%1' cannot be used: %2")
+            .arg(path, reason));
 }
 
 bool confirm(QWidget *parent, const QString &title, const QString &text, const QString &yesText)

@@ -23,9 +23,12 @@ namespace {
 
 constexpr int kShownMs = 5000;
 
-const QString kLoadsFileFilter = QStringLiteral("Loads (*.json);;All files (*)");
-
 } // namespace
+
+QString LoadWorkflows::loadsFileFilter()
+{
+    return tr("Loads (*.json);;All files (*)");
+}
 
 LoadWorkflows::LoadWorkflows(Window window) : mWindow(std::move(window))
 {
@@ -150,22 +153,25 @@ void LoadWorkflows::exportLoads()
         return;
     }
     const QString fileName = QFileDialog::getSaveFileName(
-        mWindow.window, tr("Export Loads"), QStringLiteral("loads.json"), kLoadsFileFilter);
+        mWindow.window, tr("Export Loads"), QStringLiteral("loads.json"), loadsFileFilter());
     if (fileName.isEmpty())
         return;
     if (const Outcome<void> written = writeWholeFile(fileName, json.value()); !written) {
         showMessage(fileWriteFailure(fileName, written.reason()));
         return;
     }
-    showInPassing((loads->size() == 1 ? tr("Exported 1 load to %1")
-                                      : tr("Exported %1 loads to %2").arg(loads->size()))
-                      .arg(fileName));
+    // One load has a sentence of its own, so that English needs no plural
+    // forms from a translation; the others' plural is each language's.
+    const int count = int(loads->size());
+    showInPassing(
+        (count == 1 ? tr("Exported 1 load to %1") : tr("Exported %n loads to %1", nullptr, count))
+            .arg(fileName));
 }
 
 void LoadWorkflows::importLoads()
 {
     const QString fileName = QFileDialog::getOpenFileName(
-        mWindow.window, tr("Import Loads"), QString(), kLoadsFileFilter);
+        mWindow.window, tr("Import Loads"), QString(), loadsFileFilter());
     if (fileName.isEmpty())
         return;
     QFile file(fileName);

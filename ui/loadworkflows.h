@@ -42,6 +42,7 @@ public:
 
     // The load book used; LoadBook's default place unless set.
     void setBookPath(const QString &path) { mBookPath = path; }
+    QString bookPath() const { return book().path(); }
 
     void save();
     void open();
@@ -57,6 +58,8 @@ private:
     void showMessage(const QString &line);
     void showBookFailure(const LoadBook &book, const QString &reason);
     void showInPassing(const QString &text);
+    // The file dialogs' types, in the language shown.
+    static QString loadsFileFilter();
     // The book's loads, or none after reporting why they cannot be read.
     std::optional<QList<Load>> readLoads(const LoadBook &book);
     // Enters an opened load in the document; a load that breaks an entry

@@ -38,15 +38,15 @@ PointBlankWindow::PointBlankWindow(const ShotDocument &document, QWidget *parent
       mMinimumEnergy(minimumEnergyField(document.units()).initial)
 {
     setObjectName(QStringLiteral("pointBlankWindow"));
-    setWindowTitle(QStringLiteral("Point-Blank Range"));
+    setWindowTitle(tr("Point-Blank Range"));
 
     auto *column = new QVBoxLayout(this);
     auto *fields = new QFormLayout;
     column->addLayout(fields);
     // Their units and tips come with showUnits.
-    mEditZone = addUnitField(this, fields, QStringLiteral("Vital Zone:"),
+    mEditZone = addUnitField(this, fields, tr("Vital Zone:"),
         unitSymbol(Quantity::Length, document.units()), QString(), "mEditZone");
-    mEditEnergy = addUnitField(this, fields, QStringLiteral("Minimum Energy:"),
+    mEditEnergy = addUnitField(this, fields, tr("Minimum Energy:"),
         unitSymbol(Quantity::Energy, document.units()), QString(), "mEditEnergy");
 
     mRefusal = new QLabel(this);
@@ -63,14 +63,13 @@ PointBlankWindow::PointBlankWindow(const ShotDocument &document, QWidget *parent
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    mUseSightIn = new QPushButton(QStringLiteral("&Use This Sight-In"), this);
+    mUseSightIn = new QPushButton(tr("&Use This Sight-In"), this);
     mUseSightIn->setObjectName(QStringLiteral("mUseSightIn"));
-    mUseSightIn->setStatusTip(QStringLiteral("Enter the best sight-in as the sighting distance"));
+    mUseSightIn->setStatusTip(tr("Enter the best sight-in as the sighting distance"));
     buttons->addWidget(mUseSightIn);
-    mShowOnChart = new QPushButton(QStringLiteral("Show on &Chart"), this);
+    mShowOnChart = new QPushButton(tr("Show on &Chart"), this);
     mShowOnChart->setObjectName(QStringLiteral("mShowOnChart"));
-    mShowOnChart->setStatusTip(
-        QStringLiteral("Open the trajectory chart to a little beyond the far limit"));
+    mShowOnChart->setStatusTip(tr("Open the trajectory chart to a little beyond the far limit"));
     buttons->addWidget(mShowOnChart);
     column->addLayout(buttons);
 
@@ -162,10 +161,12 @@ void PointBlankWindow::showUnits()
     const UnitSystem units = mDocument.units();
     setFieldUnit(mEditZone, unitSymbol(Quantity::Length, units));
     setFieldUnit(mEditEnergy, unitSymbol(Quantity::Energy, units));
-    mEditZone->setStatusTip(
-        QStringLiteral("Height of the vital zone, in %1").arg(unitName(Quantity::Length, units)));
-    mEditEnergy->setStatusTip(QStringLiteral("Least energy the ball must keep, in %1; 0 for none")
-                                  .arg(unitName(Quantity::Energy, units)));
+    const bool metric = units == UnitSystem::Metric;
+    mEditZone->setStatusTip(metric ? tr("Height of the vital zone, in centimetres")
+                                   : tr("Height of the vital zone, in inches"));
+    mEditEnergy->setStatusTip(metric ? tr("Least energy the ball must keep, in joules; 0 for none")
+                                     : tr("Least energy the ball must keep, in foot-pounds; 0 for "
+                                          "none"));
     showFields();
 }
 

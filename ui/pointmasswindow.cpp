@@ -14,6 +14,7 @@
 #include "validatedfield.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,22 +29,17 @@ namespace {
 // As the fit's result gives either knob.
 constexpr int kKnobDecimals = 3;
 
-// The wind's direction in words, with its clock position where it has one.
+// The wind's direction in words, with its clock position where it has one;
+// the four that have a side of their own are all on the hour.
 QString windWords(double windDirection)
 {
     const QString clock = clockPosition(windDirection);
-    QString side;
-    if (windDirection == 0)
-        side = QStringLiteral("a head wind");
-    else if (windDirection == 90)
-        side = QStringLiteral("from the right");
-    else if (windDirection == 180)
-        side = QStringLiteral("from behind");
-    else if (windDirection == 270)
-        side = QStringLiteral("from the left");
-    if (clock.isEmpty())
-        return side;
-    return side.isEmpty() ? clock : QStringLiteral("%1, %2").arg(clock, side);
+    const char *words = windDirection == 0 ? QT_TRANSLATE_NOOP("PointMassWindow", "%1, a head wind")
+        : windDirection == 90  ? QT_TRANSLATE_NOOP("PointMassWindow", "%1, from the right")
+        : windDirection == 180 ? QT_TRANSLATE_NOOP("PointMassWindow", "%1, from behind")
+        : windDirection == 270 ? QT_TRANSLATE_NOOP("PointMassWindow", "%1, from the left")
+                               : nullptr;
+    return words ? QCoreApplication::translate("PointMassWindow", words).arg(clock) : clock;
 }
 
 } // namespace
@@ -52,7 +48,7 @@ PointMassWindow::PointMassWindow(ShotDocument &document, QWidget *parent)
     : QWidget(parent, Qt::Window), mDocument(document)
 {
     setObjectName(QStringLiteral("pointMassWindow"));
-    setWindowTitle(QStringLiteral("Point-Mass Settings"));
+    setWindowTitle(tr("Point-Mass Settings"));
 
     auto *column = new QVBoxLayout(this);
     mModelNote = new QLabel(this);
@@ -64,19 +60,20 @@ PointMassWindow::PointMassWindow(ShotDocument &document, QWidget *parent)
 
     mDragTable = new QComboBox(this);
     mDragTable->setObjectName(QStringLiteral("mDragTable"));
-    mDragTable->addItem(QStringLiteral("Standard sphere (round ball)"),
-        QVariant::fromValue(int(DragFunction::Sphere)));
-    mDragTable->addItem(QStringLiteral("G1 (flat-base bullet)"), int(DragFunction::G1));
-    mDragTable->addItem(QStringLiteral("G7 (boat-tail bullet)"), int(DragFunction::G7));
-    mDragTable->setStatusTip(QStringLiteral("The drag table the point-mass model flies with"));
-    mDragTable->setAccessibleName(QStringLiteral("Drag Table"));
-    fields->addRow(QStringLiteral("Drag &Table:"), mDragTable);
+    mDragTable->addItem(
+        tr("Standard sphere (round ball)"), QVariant::fromValue(int(DragFunction::Sphere)));
+    mDragTable->addItem(tr("G1 (flat-base bullet)"), int(DragFunction::G1));
+    mDragTable->addItem(tr("G7 (boat-tail bullet)"), int(DragFunction::G7));
+    mDragTable->setStatusTip(tr("The drag table the point-mass model flies with"));
+    mDragTable->setAccessibleName(tr("Drag Table"));
+    fields->addRow(tr("Drag &Table:"), mDragTable);
     for (const ParameterField &field : parameterFields()) {
         if (field.takenBy != TakenBy::PointMass)
             continue;
-        QLineEdit *edit = addUnitField(this, fields, QString::fromUtf8(field.label),
-            QString::fromUtf8(field.unitLabel),
-            parameterStatusTip(field.parameter, mDocument.units()), field.objectName);
+        QLineEdit *edit
+            = addUnitField(this, fields, QCoreApplication::translate("Parameters", field.label),
+                QCoreApplication::translate("Parameters", field.unitLabel),
+                parameterStatusTip(field.parameter, mDocument.units()), field.objectName);
         mEdits.append({ field.parameter, edit });
         connect(edit, &QLineEdit::editingFinished, this,
             [this, parameter = field.parameter] { fieldEdited(parameter); });
@@ -84,9 +81,8 @@ PointMassWindow::PointMassWindow(ShotDocument &document, QWidget *parent)
     mClock = new QLabel(this);
     mClock->setObjectName(QStringLiteral("mClock"));
     fields->addRow(QString(), mClock);
-    auto *legend = new QLabel(QStringLiteral("0 = 12 o'clock, a head wind; 90 = 3 o'clock, from "
-                                             "the right; 180 = 6 o'clock, from behind; 270 = 9 "
-                                             "o'clock, from the left"),
+    auto *legend = new QLabel(tr("0 = 12 o'clock, a head wind; 90 = 3 o'clock, from the right; "
+                                 "180 = 6 o'clock, from behind; 270 = 9 o'clock, from the left"),
         this);
     legend->setWordWrap(true);
     fields->addRow(legend);
@@ -96,22 +92,22 @@ PointMassWindow::PointMassWindow(ShotDocument &document, QWidget *parent)
     for (const ParameterField &field : parameterFields()) {
         if (field.takenBy != TakenBy::Bullet)
             continue;
-        QLineEdit *edit = addUnitField(this, bullet, QString::fromUtf8(field.label),
-            unitSymbol(field.quantity, mDocument.units()),
-            parameterStatusTip(field.parameter, mDocument.units()), field.objectName);
+        QLineEdit *edit
+            = addUnitField(this, bullet, QCoreApplication::translate("Parameters", field.label),
+                unitSymbol(field.quantity, mDocument.units()),
+                parameterStatusTip(field.parameter, mDocument.units()), field.objectName);
         mEdits.append({ field.parameter, edit });
         connect(edit, &QLineEdit::editingFinished, this,
             [this, parameter = field.parameter] { fieldEdited(parameter); });
     }
     mTwistHand = new QComboBox(this);
     mTwistHand->setObjectName(QStringLiteral("mTwistHand"));
-    mTwistHand->addItem(QStringLiteral("Right"), int(TwistHand::Right));
-    mTwistHand->addItem(QStringLiteral("Left"), int(TwistHand::Left));
+    mTwistHand->addItem(tr("Right"), int(TwistHand::Right));
+    mTwistHand->addItem(tr("Left"), int(TwistHand::Left));
     mTwistHand->setStatusTip(
-        QStringLiteral("Which way the rifling turns, seen from behind; the spin drifts the "
-                       "bullet that way"));
-    mTwistHand->setAccessibleName(QStringLiteral("Twist Hand"));
-    bullet->addRow(QStringLiteral("Twist &Hand:"), mTwistHand);
+        tr("Which way the rifling turns, seen from behind; the spin drifts the bullet that way"));
+    mTwistHand->setAccessibleName(tr("Twist Hand"));
+    bullet->addRow(tr("Twist &Hand:"), mTwistHand);
     mStability = new QLabel(this);
     mStability->setObjectName(QStringLiteral("mStability"));
     mStability->setWordWrap(true);
@@ -122,10 +118,10 @@ PointMassWindow::PointMassWindow(ShotDocument &document, QWidget *parent)
     mRefusal->setTextFormat(Qt::RichText);
     column->addWidget(mRefusal);
     auto *fitRow = new QHBoxLayout;
-    auto *fit = new QPushButton(QStringLiteral("Fit to a &Measurement\u2026"), this);
+    auto *fit = new QPushButton(tr("Fit to a &Measurement\u2026"), this);
     fit->setObjectName(QStringLiteral("mFitMeasurement"));
-    fit->setStatusTip(QStringLiteral(
-        "Find the form factor or coefficient from a speed or a group's height you measured"));
+    fit->setStatusTip(
+        tr("Find the form factor or coefficient from a speed or a group's height you measured"));
     fitRow->addWidget(fit);
     fitRow->addStretch(1);
     column->addLayout(fitRow);
@@ -227,9 +223,9 @@ void PointMassWindow::showFields()
     const Shot &settings = mDocument.shot();
     const bool pointMass = settings.mModel == BallisticModel::PointMass;
     mModelNote->setText(pointMass
-            ? QStringLiteral("These settings apply at the next FIRE!.")
-            : QStringLiteral("The classic model uses none of these settings; choose Data > "
-                             "Point-Mass Model to fly with them."));
+            ? tr("These settings apply at the next FIRE!.")
+            : tr("The classic model uses none of these settings; choose Data > Point-Mass Model "
+                 "to fly with them."));
     const bool sphere = settings.mDragFunction == DragFunction::Sphere;
     mDragTable->setCurrentIndex(mDragTable->findData(int(settings.mDragFunction)));
     for (const auto &[parameter, shown] : mEdits) {
@@ -249,11 +245,11 @@ void PointMassWindow::showFields()
     mTwistHand->setCurrentIndex(mTwistHand->findData(int(settings.mTwistHand)));
     mTwistHand->setEnabled(!sphere);
     if (sphere)
-        mStability->setText(QStringLiteral("A round ball needs no spin to fly point first; a "
-                                           "bullet's length and twist go with G1 or G7."));
+        mStability->setText(tr("A round ball needs no spin to fly point first; a bullet's length "
+                               "and twist go with G1 or G7."));
     else if (!settings.hasTwist() && pointMass)
-        mStability->setText(QStringLiteral(
-            "Give the bullet's length and the twist for its stability and spin drift."));
+        mStability->setText(
+            tr("Give the bullet's length and the twist for its stability and spin drift."));
     else
-        mStability->setText(stabilityLine(settings, mDocument.units()));
+        mStability->setText(stabilityLine(settings, mDocument.units(), Wording::Reader));
 }

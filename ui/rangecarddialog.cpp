@@ -6,6 +6,7 @@
 #include "rangecardfile.h"
 #include "rangecardpainter.h"
 #include "shotdocument.h"
+#include "unitfield.h"
 #include "unitfields.h"
 
 #include <QComboBox>
@@ -30,9 +31,6 @@ namespace {
 // The preview shows the page at one pixel to the point, about its printed
 // size on a desktop screen.
 constexpr int kPointsPerInch = 72;
-
-const QString kFileFilters = QStringLiteral(
-    "PDF (*.pdf);;SVG image (*.svg);;PNG image (*.png);;Rows, tab-separated (*.tsv)");
 
 // Shows a field of the point-blank summary by the analysis' rule in the
 // units, with the value, silently.
@@ -71,15 +69,26 @@ double inUnits(const std::optional<TypedValue> &typed, UnitSystem units,
     return converted(*typed);
 }
 
-QSpinBox *distanceBox(QWidget *parent, int value, const char *name)
+// The words of a sentence with the widgets in the places of its %1, %2, …,
+// so that a language puts them in its own order.
+void addInSentence(
+    QWidget *parent, QHBoxLayout *row, const QString &sentence, const QList<QWidget *> &widgets)
 {
-    auto *box = new QSpinBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setRange(1, kCardMaxDistance);
-    box->setValue(value);
-    box->setLocale(QLocale::c());
-    box->setKeyboardTracking(false);
-    return box;
+    const auto addWords = [parent, row](const QString &words) {
+        if (!words.trimmed().isEmpty())
+            row->addWidget(new QLabel(words.trimmed(), parent));
+    };
+    qsizetype from = 0;
+    for (qsizetype at = 0; at + 1 < sentence.size(); ++at) {
+        const int number = sentence.at(at + 1).digitValue();
+        if (sentence.at(at) != QLatin1Char('%') || number < 1 || number > widgets.size())
+            continue;
+        addWords(sentence.mid(from, at - from));
+        row->addWidget(widgets.at(number - 1));
+        from = at + 2;
+        ++at;
+    }
+    addWords(sentence.mid(from));
 }
 
 } // namespace
@@ -88,7 +97,7 @@ RangeCardDialog::RangeCardDialog(const ShotDocument &document, QWidget *parent)
     : QDialog(parent), mDocument(document), mPaper(cardPaperFor(QLocale()))
 {
     setObjectName(QStringLiteral("rangeCardDialog"));
-    setWindowTitle(QStringLiteral("Range Card"));
+    setWindowTitle(tr("Range Card"));
     setModal(false);
 
     auto *column = new QVBoxLayout(this);
@@ -97,21 +106,17 @@ RangeCardDialog::RangeCardDialog(const ShotDocument &document, QWidget *parent)
     auto *distances = new QFormLayout;
     settings->addLayout(distances);
     const CardDistances initial;
-    mFrom = distanceBox(this, initial.from, "mFrom");
-    mTo = distanceBox(this, initial.to, "mTo");
-    mStep = distanceBox(this, initial.step, "mStep");
+    mFrom = distanceBox(this, initial.from, kCardMaxDistance, "mFrom");
+    mTo = distanceBox(this, initial.to, kCardMaxDistance, "mTo");
+    mStep = distanceBox(this, initial.step, kCardMaxDistance, "mStep");
     auto *range = new QHBoxLayout;
-    range->addWidget(mFrom);
-    range->addWidget(new QLabel(QStringLiteral("to"), this));
-    range->addWidget(mTo);
-    range->addWidget(new QLabel(QStringLiteral("every"), this));
-    range->addWidget(mStep);
-    distances->addRow(QStringLiteral("&Distances:"), range);
+    addInSentence(this, range, tr("%1 to %2 every %3"), { mFrom, mTo, mStep });
+    distances->addRow(tr("&Distances:"), range);
     static_cast<QLabel *>(distances->labelForField(range))->setBuddy(mFrom);
 
     mClickUnit = new QComboBox(this);
     mClickUnit->setObjectName(QStringLiteral("mClickUnit"));
-    mClickUnit->addItem(QStringLiteral("No clicks"));
+    mClickUnit->addItem(tr("No clicks"));
     mClickUnit->addItem(clickUnitLabel(ClickUnit::Moa), int(ClickUnit::Moa));
     mClickUnit->addItem(clickUnitLabel(ClickUnit::Mil), int(ClickUnit::Mil));
     mClickValue = new QDoubleSpinBox(this);
@@ -126,16 +131,16 @@ RangeCardDialog::RangeCardDialog(const ShotDocument &document, QWidget *parent)
     auto *click = new QHBoxLayout;
     click->addWidget(mClickValue);
     click->addWidget(mClickUnit);
-    distances->addRow(QStringLiteral("&Click:"), click);
+    distances->addRow(tr("&Click:"), click);
     static_cast<QLabel *>(distances->labelForField(click))->setBuddy(mClickValue);
     auto *summary = new QFormLayout;
     settings->addLayout(summary);
     mZone = analysisBox(
         this, vitalZoneField(), unitSymbol(Quantity::Length, UnitSystem::Imperial), "mZone");
-    summary->addRow(QStringLiteral("&Vital zone:"), mZone);
+    summary->addRow(tr("&Vital zone:"), mZone);
     mEnergy = analysisBox(
         this, minimumEnergyField(), unitSymbol(Quantity::Energy, UnitSystem::Imperial), "mEnergy");
-    summary->addRow(QStringLiteral("Minimum &energy:"), mEnergy);
+    summary->addRow(tr("Minimum &energy:"), mEnergy);
     settings->addStretch(1);
 
     mMessage = new QLabel(this);
@@ -153,9 +158,9 @@ RangeCardDialog::RangeCardDialog(const ShotDocument &document, QWidget *parent)
     column->addWidget(scroll, 1);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    mPrint = buttons->addButton(QStringLiteral("&Print\u2026"), QDialogButtonBox::ActionRole);
+    mPrint = buttons->addButton(tr("&Print\u2026"), QDialogButtonBox::ActionRole);
     mPrint->setObjectName(QStringLiteral("mPrint"));
-    mSave = buttons->addButton(QStringLiteral("&Save\u2026"), QDialogButtonBox::ActionRole);
+    mSave = buttons->addButton(tr("&Save\u2026"), QDialogButtonBox::ActionRole);
     mSave->setObjectName(QStringLiteral("mSave"));
     column->addWidget(buttons);
 
@@ -250,7 +255,7 @@ void RangeCardDialog::settingsChanged()
         // No card is in view: one of other distances would pass for these.
         QString reason = checked.reason();
         reason[0] = reason[0].toUpper();
-        mMessage->setText(QStringLiteral("<b>Error</b> ") + reason.toHtmlEscaped());
+        mMessage->setText(errorLine(reason));
         mCard = RangeCard {};
         mCard.units = mDocument.units();
         mPreview->clear();
@@ -308,8 +313,10 @@ void RangeCardDialog::print()
 void RangeCardDialog::save()
 {
     QString filter;
-    QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save Range Card"),
-        QStringLiteral("range-card.pdf"), kFileFilters, &filter);
+    QString fileName = QFileDialog::getSaveFileName(this, tr("Save Range Card"),
+        QStringLiteral("range-card.pdf"),
+        tr("PDF (*.pdf);;SVG image (*.svg);;PNG image (*.png);;Rows, tab-separated (*.tsv)"),
+        &filter);
     if (fileName.isEmpty())
         return;
     // A name typed without an extension takes the chosen type's.
@@ -318,5 +325,5 @@ void RangeCardDialog::save()
     if (const Outcome<void> saved = saveTo(fileName); !saved)
         mMessage->setText(fileWriteFailure(fileName, saved.reason()));
     else
-        mMessage->setText(QStringLiteral("Saved %1").arg(fileName.toHtmlEscaped()));
+        mMessage->setText(tr("Saved %1").arg(fileName.toHtmlEscaped()));
 }

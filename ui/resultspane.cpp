@@ -56,7 +56,7 @@ void ResultsPane::writeDataFile()
     }
     // The pane keeps the table alone; where the file went is said in passing.
     mForm.statusBar->showMessage(
-        QStringLiteral("Data file written to %1").arg(QDir::current().absoluteFilePath(fileName)),
+        tr("Data file written to %1").arg(QDir::current().absoluteFilePath(fileName)),
         kFilePathShownMs);
 }
 
@@ -68,7 +68,7 @@ void ResultsPane::writeForceFile()
         = writeWholeFile(fileName, forceFileContent(shot, mDocument.units()));
     mForm.mShowResults->clear();
     if (written)
-        showMessage(QStringLiteral("Force file created as '%1'").arg(fileName));
+        showMessage(tr("Force file created as '%1'").arg(fileName));
     else
         showMessage(fileWriteFailure(fileName, written.reason()));
 }

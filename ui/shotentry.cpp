@@ -59,7 +59,7 @@ void ShotEntry::showUnits()
     const QList<double> shown = altitudeChoices(mDocument.units());
     for (int index = 0; index < mForm.mAltitude->count(); ++index)
         mForm.mAltitude->setItemText(
-            index, index == 0 ? QStringLiteral("Sea Level") : fixedText(shown[index], 0));
+            index, index == 0 ? tr("Sea Level") : fixedText(shown[index], 0));
     mForm.showUnits(mDocument.units());
     {
         const QSignalBlocker quiet(mForm.mActMetricUnits);

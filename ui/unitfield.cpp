@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QSpinBox>
 
 QLineEdit *addUnitField(QWidget *owner, QFormLayout *fields, const QString &label,
     const QString &unit, const QString &tip, const char *name)
@@ -17,13 +19,28 @@ QLineEdit *addUnitField(QWidget *owner, QFormLayout *fields, const QString &labe
     edit->setStatusTip(tip);
     QString accessible = label;
     accessible.remove(QLatin1Char('&'));
-    edit->setAccessibleName(accessible.chopped(1));
+    // Without the colon, and the space some languages put before it.
+    edit->setAccessibleName(accessible.chopped(1).trimmed());
     layout->addWidget(edit);
     if (!unit.isEmpty())
         layout->addWidget(new QLabel(unit, row));
     layout->addStretch(1);
     fields->addRow(label, row);
+    // The label's mnemonic takes the user to the entry, not to the row.
+    if (auto *named = qobject_cast<QLabel *>(fields->labelForField(row)))
+        named->setBuddy(edit);
     return edit;
+}
+
+QSpinBox *distanceBox(QWidget *parent, int value, int largest, const char *name)
+{
+    auto *box = new QSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(1, largest);
+    box->setValue(value);
+    box->setLocale(QLocale::c());
+    box->setKeyboardTracking(false);
+    return box;
 }
 
 void setFieldUnit(QLineEdit *field, const QString &unit)

@@ -4,6 +4,7 @@
 
 class QFormLayout;
 class QLineEdit;
+class QSpinBox;
 class QWidget;
 
 // A row of a form: the label, then a short entry and its unit (none where the
@@ -14,3 +15,6 @@ QLineEdit *addUnitField(QWidget *owner, QFormLayout *fields, const QString &labe
     const QString &unit, const QString &tip, const char *name);
 // Shows another unit after a field made with one.
 void setFieldUnit(QLineEdit *field, const QString &unit);
+// A box of whole distances from 1 to the largest, named for tests, that
+// reports a value only once the user has finished typing it.
+QSpinBox *distanceBox(QWidget *parent, int value, int largest, const char *name);

@@ -12,6 +12,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -189,6 +190,11 @@ void VellaroForm::setupForm(QMainWindow *window)
     mActOpenLoad = newAction(window, "mActOpenLoad");
     mActExportLoads = newAction(window, "mActExportLoads");
     mActImportLoads = newAction(window, "mActImportLoads");
+    mActShowHelp = newAction(window, "mActShowHelp");
+    mActShowHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    mActShowAbout = newAction(window, "mActShowAbout");
+    mActShowAbout->setMenuRole(QAction::AboutRole);
+    mActShowHitProbability = newAction(window, "mActShowHitProbability");
     centralWidget = new QWidget(window);
     centralWidget->setObjectName(QStringLiteral("centralWidget"));
     horizontalLayout_11 = newLayout<QHBoxLayout>("horizontalLayout_11", centralWidget);
@@ -250,6 +256,8 @@ void VellaroForm::setupForm(QMainWindow *window)
     menuMake_Force_Table->setObjectName(QStringLiteral("menuMake_Force_Table"));
     menuLoads = new QMenu(menuBar);
     menuLoads->setObjectName(QStringLiteral("menuLoads"));
+    menuHelp = new QMenu(menuBar);
+    menuHelp->setObjectName(QStringLiteral("menuHelp"));
     window->setMenuBar(menuBar);
     statusBar = new QStatusBar(window);
     statusBar->setObjectName(QStringLiteral("statusBar"));
@@ -259,6 +267,7 @@ void VellaroForm::setupForm(QMainWindow *window)
     menuMake_Force_Table->addAction(mActShowForce);
     menuMake_Force_Table->addAction(mActShowChart);
     menuMake_Force_Table->addAction(mActShowPointBlank);
+    menuMake_Force_Table->addAction(mActShowHitProbability);
     menuMake_Force_Table->addSeparator();
     menuMake_Force_Table->addAction(mActClassicModel);
     menuMake_Force_Table->addAction(mActPointMassModel);
@@ -274,6 +283,9 @@ void VellaroForm::setupForm(QMainWindow *window)
     menuLoads->addSeparator();
     menuLoads->addAction(mActExportLoads);
     menuLoads->addAction(mActImportLoads);
+    menuBar->addAction(menuHelp->menuAction());
+    menuHelp->addAction(mActShowHelp);
+    menuHelp->addAction(mActShowAbout);
 
     retranslateForm(window);
     QMetaObject::connectSlotsByName(window);
@@ -281,9 +293,6 @@ void VellaroForm::setupForm(QMainWindow *window)
 
 void VellaroForm::retranslateForm(QMainWindow *window)
 {
-    const auto tr = [](const char *text) {
-        return QCoreApplication::translate("VellaroClass", text, nullptr);
-    };
     window->setWindowTitle(tr("Vellaro Simulator"));
     mActShowForce->setText(tr("Show Force Data"));
     mActShowChart->setText(tr("Show Trajectory Chart"));
@@ -291,6 +300,9 @@ void VellaroForm::retranslateForm(QMainWindow *window)
     mActShowPointBlank->setText(tr("Point-Blank Range\u2026"));
     mActShowPointBlank->setStatusTip(
         tr("Where to sight in for a vital zone, and how far to shoot"));
+    mActShowHitProbability->setText(tr("Hit Probability\u2026"));
+    mActShowHitProbability->setStatusTip(
+        tr("How far you can shoot and still put most of your shots in the vital zone"));
     mActShowRangeCard->setText(tr("Range Card\u2026"));
     mActShowRangeCard->setStatusTip(
         tr("A card to print: where the ball hits and what to dial, distance by distance"));
@@ -311,7 +323,7 @@ void VellaroForm::retranslateForm(QMainWindow *window)
         tr("Drag table, ballistic coefficient, shooting angle and wind direction"));
     groupBox->setTitle(tr("Conditions"));
     for (const auto &[field, names] : entryRows())
-        (this->*names->label)->setText(tr(field->label));
+        (this->*names->label)->setText(QCoreApplication::translate("Parameters", field->label));
     mRunSimulation->setStatusTip(tr("Click to start simulation"));
     mRunSimulation->setText(tr("FIRE!"));
     mCreateFile->setStatusTip(tr("Create a file for a spreadsheet"));
@@ -328,6 +340,13 @@ void VellaroForm::retranslateForm(QMainWindow *window)
     mActExportLoads->setStatusTip(tr("Write every saved load to a file to share"));
     mActImportLoads->setText(tr("Import\u2026"));
     mActImportLoads->setStatusTip(tr("Add the loads of a shared file to the book"));
+    menuHelp->setTitle(tr("Help"));
+    mActShowHelp->setText(tr("Vellaro Simulator Help"));
+    mActShowHelp->setStatusTip(
+        tr("Read the manual: the fields, the table, the windows and the files"));
+    mActShowAbout->setText(tr("About Vellaro Simulator"));
+    mActShowAbout->setStatusTip(
+        tr("The version, the licence, and where the loads and settings are kept"));
 }
 
 void VellaroForm::showUnits(UnitSystem units)

@@ -2,6 +2,8 @@
 
 #include "units.h"
 
+#include <QCoreApplication>
+
 class QAction;
 class QActionGroup;
 class QCheckBox;
@@ -42,6 +44,10 @@ struct VellaroForm {
     QAction *mActOpenLoad = nullptr;
     QAction *mActExportLoads = nullptr;
     QAction *mActImportLoads = nullptr;
+    // The Help menu's: the manual's window (F1) and About.
+    QAction *mActShowHelp = nullptr;
+    QAction *mActShowAbout = nullptr;
+    QAction *mActShowHitProbability = nullptr;
     QWidget *centralWidget = nullptr;
     QHBoxLayout *horizontalLayout_11 = nullptr;
     QGroupBox *groupBox = nullptr;
@@ -96,6 +102,7 @@ struct VellaroForm {
     QMenuBar *menuBar = nullptr;
     QMenu *menuMake_Force_Table = nullptr;
     QMenu *menuLoads = nullptr;
+    QMenu *menuHelp = nullptr;
     QStatusBar *statusBar = nullptr;
 
     void setupForm(QMainWindow *window);
@@ -105,4 +112,7 @@ struct VellaroForm {
     void retranslateForm(QMainWindow *window);
     // The fields' tips name the units they are typed in, as their rows say.
     void showUnits(UnitSystem units);
+
+    // Its texts are the main window's, whose object name is their context.
+    Q_DECLARE_TR_FUNCTIONS(VellaroClass)
 };

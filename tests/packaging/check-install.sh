@@ -44,6 +44,14 @@ usr/share/applications/$id.desktop
 usr/share/doc/vellaro/README.md
 usr/share/doc/vellaro/changelog.gz
 usr/share/doc/vellaro/copyright
+usr/share/doc/vellaro/docs/chart.png
+usr/share/doc/vellaro/docs/fit.png
+usr/share/doc/vellaro/docs/loads.png
+usr/share/doc/vellaro/docs/manual.md
+usr/share/doc/vellaro/docs/pointblank-chart.png
+usr/share/doc/vellaro/docs/pointblank.png
+usr/share/doc/vellaro/docs/rangecard.png
+usr/share/doc/vellaro/docs/screenshot.png
 usr/share/icons/hicolor/scalable/apps/$id.svg
 usr/share/man/man1/vellaro-table.1.gz
 usr/share/man/man1/vellaro.1.gz
@@ -87,6 +95,13 @@ for page in vellaro vellaro-table; do
     gzip -dc "$root/usr/share/man/man1/$page.1.gz" | grep -q "^\.TH .* \"$page $version\" " \
         || fail "the manual page of $page does not name version $version"
 done
+
+# The installed README links into docs/manual.md, and the manual shows its
+# pictures from beside it.
+for picture in $(sed -n 's/^!\[[^]]*\](\([^)]*\))$/\1/p' "$doc/docs/manual.md"); do
+    [ -f "$doc/docs/$picture" ] || fail "the installed manual shows $picture, which is not beside it"
+done
+grep -q '](docs/manual.md)' "$doc/README.md" || fail "the installed README does not link to docs/manual.md"
 
 # The licence's terms, as Debian's copyright format indents them, are LICENSE's.
 licence="$(dirname "$0")/../../LICENSE"
