@@ -95,15 +95,15 @@ bool storableValue(const EntryRule &rule, double value)
 Outcome<void> checkDispersion(const Load &load, const LoadDispersion &dispersion)
 {
     if (!holdNamed(dispersion.hold))
-        return Failure { QStringLiteral("the load '%1' names a hold this program does not have, "
-                                        "'%2'")
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "the load '%1' names a hold this program does not have, '%2'")
                              .arg(load.name, dispersion.hold) };
     for (const DispersionValue &value : dispersionValues()) {
         const EntryRule rule = storedRule(value.member);
         const double stored = dispersion.values.*value.member;
         if (!storableValue(rule, stored))
-            return outsideAcceptedValues(
-                load, QString::fromLatin1(value.noun), stored, acceptedValues(rule));
+            return outsideAcceptedValues(load, QCoreApplication::translate("LoadBook", value.noun),
+                stored, acceptedValues(rule));
     }
     return {};
 }
@@ -113,14 +113,18 @@ Outcome<void> checkDispersion(const Load &load, const LoadDispersion &dispersion
 const QList<DispersionValue> &dispersionValues()
 {
     static const QList<DispersionValue> values {
-        { &Dispersion::zone, "hit_zone", "zone", "vital zone" },
-        { &Dispersion::group, "hit_group", "group", "group" },
+        { &Dispersion::zone, "hit_zone", "zone", QT_TRANSLATE_NOOP("LoadBook", "vital zone") },
+        { &Dispersion::group, "hit_group", "group", QT_TRANSLATE_NOOP("LoadBook", "group") },
         { &Dispersion::velocitySd, "hit_velocity_sd", "velocitySd",
-            "velocity's standard deviation" },
-        { &Dispersion::windSd, "hit_wind_sd", "windSd", "wind call's standard deviation" },
-        { &Dispersion::rangeSd, "hit_range_sd", "rangeSd", "range estimate's standard deviation" },
-        { &Dispersion::threshold, "hit_threshold", "threshold", "hit threshold" },
-        { &Dispersion::minimumEnergy, "hit_minimum_energy", "minimumEnergy", "minimum energy" },
+            QT_TRANSLATE_NOOP("LoadBook", "velocity's standard deviation") },
+        { &Dispersion::windSd, "hit_wind_sd", "windSd",
+            QT_TRANSLATE_NOOP("LoadBook", "wind call's standard deviation") },
+        { &Dispersion::rangeSd, "hit_range_sd", "rangeSd",
+            QT_TRANSLATE_NOOP("LoadBook", "range estimate's standard deviation") },
+        { &Dispersion::threshold, "hit_threshold", "threshold",
+            QT_TRANSLATE_NOOP("LoadBook", "hit threshold") },
+        { &Dispersion::minimumEnergy, "hit_minimum_energy", "minimumEnergy",
+            QT_TRANSLATE_NOOP("LoadBook", "minimum energy") },
     };
     return values;
 }

@@ -72,28 +72,28 @@ QString key(const char *name)
 Outcome<std::optional<LoadDispersion>> dispersionFromJson(const Load &load, const QJsonValue &given)
 {
     if (given.isUndefined())
-        return Failure { QStringLiteral("the load '%1' has no \"dispersion\" (null when none "
-                                        "is set)")
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "the load '%1' has no \"dispersion\" (null when none is set)")
                              .arg(load.name) };
     if (given.isNull())
         return std::optional<LoadDispersion>();
     if (!given.isObject())
-        return Failure {
-            QStringLiteral("the load '%1' has a dispersion of the wrong kind").arg(load.name)
-        };
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "the load '%1' has a dispersion of the wrong kind")
+                             .arg(load.name) };
     const QJsonObject object = given.toObject();
     LoadDispersion dispersion;
     const QJsonValue hold = object.value(key("hold"));
     if (!hold.isString())
-        return Failure { QStringLiteral("the load '%1' has no text for \"hold\" in its "
-                                        "dispersion")
+        return Failure { QCoreApplication::translate(
+            "LoadBook", "the load '%1' has no text for \"hold\" in its dispersion")
                              .arg(load.name) };
     dispersion.hold = hold.toString();
     for (const DispersionValue &value : dispersionValues()) {
         const QJsonValue number = object.value(key(value.key));
         if (!number.isDouble())
-            return Failure { QStringLiteral("the load '%1' has no number for \"%2\" in its "
-                                            "dispersion")
+            return Failure { QCoreApplication::translate(
+                "LoadBook", "the load '%1' has no number for \"%2\" in its dispersion")
                                  .arg(load.name, key(value.key)) };
         dispersion.values.*value.member = number.toDouble();
     }

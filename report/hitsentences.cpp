@@ -12,10 +12,13 @@ namespace {
 
 // Each finding is a whole sentence per hold, with the share's hits as its
 // count and the share's shots as %1, so that a translation can put every
-// part where its language wants it.
+// part where its language wants it. One hit in so many (50 %) has sentences
+// of its own: English has no plural forms without a translation loaded.
 struct HeldSentence {
     const char *deadOn;
     const char *range;
+    const char *oneDeadOn;
+    const char *oneRange;
 };
 
 constexpr HeldSentence kMissedAtFirst {
@@ -25,6 +28,12 @@ constexpr HeldSentence kMissedAtFirst {
     QT_TRANSLATE_N_NOOP("HitProbability",
         "Even at %2 fewer than %n shots in %1 land in the %3 zone, holding for the range; "
         "practise or get closer."),
+    QT_TRANSLATE_NOOP("HitProbability",
+        "Even at %2 fewer than 1 shot in %1 lands in the %3 zone, holding dead on; practise or "
+        "get closer."),
+    QT_TRANSLATE_NOOP("HitProbability",
+        "Even at %2 fewer than 1 shot in %1 lands in the %3 zone, holding for the range; "
+        "practise or get closer."),
 };
 constexpr HeldSentence kEveryDistance {
     QT_TRANSLATE_N_NOOP("HitProbability",
@@ -32,6 +41,12 @@ constexpr HeldSentence kEveryDistance {
         "on."),
     QT_TRANSLATE_N_NOOP("HitProbability",
         "%n shots in %1 land in the %2 zone at every distance reckoned, out to %3, holding for "
+        "the range."),
+    QT_TRANSLATE_NOOP("HitProbability",
+        "1 shot in %1 lands in the %2 zone at every distance reckoned, out to %3, holding dead "
+        "on."),
+    QT_TRANSLATE_NOOP("HitProbability",
+        "1 shot in %1 lands in the %2 zone at every distance reckoned, out to %3, holding for "
         "the range."),
 };
 constexpr HeldSentence kEnergyEnds {
@@ -41,6 +56,12 @@ constexpr HeldSentence kEnergyEnds {
     QT_TRANSLATE_N_NOOP("HitProbability",
         "%n shots in %1 land in the %2 zone out to %3, holding for the range; past %3 the ball "
         "keeps less than %4."),
+    QT_TRANSLATE_NOOP("HitProbability",
+        "1 shot in %1 lands in the %2 zone out to %3, holding dead on; past %3 the ball keeps "
+        "less than %4."),
+    QT_TRANSLATE_NOOP("HitProbability",
+        "1 shot in %1 lands in the %2 zone out to %3, holding for the range; past %3 the ball "
+        "keeps less than %4."),
 };
 constexpr HeldSentence kShareEnds {
     QT_TRANSLATE_N_NOOP("HitProbability",
@@ -49,11 +70,21 @@ constexpr HeldSentence kShareEnds {
     QT_TRANSLATE_N_NOOP("HitProbability",
         "%n shots in %1 land in the %2 zone out to %3, holding for the range; past %3 practise "
         "or get closer."),
+    QT_TRANSLATE_NOOP("HitProbability",
+        "1 shot in %1 lands in the %2 zone out to %3, holding dead on; past %3 practise or get "
+        "closer."),
+    QT_TRANSLATE_NOOP("HitProbability",
+        "1 shot in %1 lands in the %2 zone out to %3, holding for the range; past %3 practise "
+        "or get closer."),
 };
 
 // The hold's sentence with the share in it: %n hits in %1 shots.
 QString held(const HeldSentence &sentence, Hold hold, ShotsIn share)
 {
+    if (share.hits == 1)
+        return QCoreApplication::translate(
+            "HitProbability", hold == Hold::DeadOn ? sentence.oneDeadOn : sentence.oneRange)
+            .arg(share.shots);
     return QCoreApplication::translate("HitProbability",
         hold == Hold::DeadOn ? sentence.deadOn : sentence.range, nullptr, share.hits)
         .arg(share.shots);

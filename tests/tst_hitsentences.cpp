@@ -81,6 +81,11 @@ void TestHitSentences::sentence_data()
                             << QStringLiteral("3 shots in 4 land in the 8.0 in zone out to 225 "
                                               "yd, holding dead on; past 225 yd practise or get "
                                               "closer.");
+    // 50 %, r = 3 in: 0.5132 at 250, 0.4485 at 275.
+    QTest::newRow("1 in 2") << 6.0 << 0.5 << Hold::DeadOn << 500.0 << 302 << 302 << imperial
+                            << QStringLiteral("1 shot in 2 lands in the 6.0 in zone out to 250 "
+                                              "yd, holding dead on; past 250 yd practise or get "
+                                              "closer.");
     // r = 0.5 in: 0.8647 at 25 already.
     QTest::newRow("none, dead on")
         << 1.0 << 0.9 << Hold::DeadOn << 500.0 << 302 << 302 << imperial

@@ -98,7 +98,8 @@ void TestLanguage::translatedWindow_data()
     QTest::addColumn<QString>("cancel");
 
     // The dictionary's words, and Qt's own for its standard button.
-    QTest::newRow("de") << "de" << QStringList { "Daten", "Ladungen", "Einstellungen", "Hilfe" } << "FEUER!"
+    QTest::newRow("de") << "de" << QStringList { "Daten", "Ladungen", "Einstellungen", "Hilfe" }
+                        << "FEUER!"
                         << "Bedingungen"
                         << "Flugbahn, Abdrift und Geschwindigkeit der abgegebenen Schüsse "
                            "zeichnen"
@@ -110,7 +111,8 @@ void TestLanguage::translatedWindow_data()
                         << "Tracer la trajectoire, la dérive et la vitesse des tirs effectués"
                         << "Le carnet de charges ne contient aucune charge à exporter"
                         << "Annuler";
-    QTest::newRow("it") << "it" << QStringList { "Dati", "Cariche", "Impostazioni", "Aiuto" } << "FUOCO!"
+    QTest::newRow("it") << "it" << QStringList { "Dati", "Cariche", "Impostazioni", "Aiuto" }
+                        << "FUOCO!"
                         << "Condizioni"
                         << "Traccia traiettoria, deriva e velocità dei colpi sparati"
                         << "L'archivio delle cariche non contiene cariche da esportare"

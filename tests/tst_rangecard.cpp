@@ -114,6 +114,7 @@ private slots:
     void hitColumn_data();
     void hitColumn();
     void pdfHoldsTheHitColumn();
+    void commandLineCardTakesTheHitOptions();
 };
 
 void TestRangeCard::corrections_data()
@@ -893,6 +894,30 @@ void TestRangeCard::pdfHoldsTheHitColumn()
         const QStringList cells = cardRowTexts(row, true);
         QVERIFY2(hasRowOf(lines, cells), qPrintable(cells.join(QLatin1Char(' '))));
     }
+}
+
+// The spread's options put the column on the card the command line writes,
+// each row's percent the hit table's at its distance; without them the card
+// is as it was.
+void TestRangeCard::commandLineCardTakesTheHitOptions()
+{
+    InTemporaryDirectory dir;
+    QVERIFY(dir.isValid());
+    const QStringList held { "--hold", "range", "--range-sd", "15" };
+    const Run table = run(QStringList { "--hit-probability", "8" } + held);
+    QCOMPARE(table.status, kTableDone);
+    QCOMPARE(run({ "--range-card", "plain.tsv" }).status, kTableDone);
+    const Run card = run(QStringList { "--range-card", "card.tsv", "--point-blank", "8" } + held);
+    QCOMPARE(card.err, QByteArray());
+    QCOMPARE(card.status, kTableDone);
+    QList<QByteArray> expected = readFile(QStringLiteral("plain.tsv")).split('\n');
+    const QList<QByteArray> rows = table.out.split('\n');
+    // The table's first line is the ethical range, then its header, then a
+    // row per distance with the percent second.
+    expected[0] += "\thit-percent";
+    for (qsizetype n = 1; n + 1 < expected.size(); ++n)
+        expected[n] += '\t' + rows[n + 1].split('\t')[1];
+    QCOMPARE(readFile(QStringLiteral("card.tsv")), expected.join('\n'));
 }
 
 QTEST_MAIN(TestRangeCard)

@@ -274,7 +274,7 @@ def tokens(text):
 
 
 # Calls whose literal followed by a comma is a translation context, not a text.
-CONTEXT_CALLS = {"translate", "QT_TRANSLATE_NOOP", "worded"}
+CONTEXT_CALLS = {"translate", "QT_TRANSLATE_NOOP", "QT_TRANSLATE_N_NOOP", "worded"}
 # The contexts of the sentences made outside a widget (see README.md), which an
 # EntryRule also names as its last member.
 CONTEXTS = {"Parameters", "PointMassSettings", "AirSettings", "Quantity", "Stability",
@@ -320,7 +320,7 @@ def literals(path, rel):
                 i += 1
                 continue
             yield {"text": text, "line": line, "call": direct, "inner": inner,
-                   "tr": translated, "marked": inner in ("translate", "QT_TRANSLATE_NOOP")}
+                   "tr": translated, "marked": inner in ("translate", "QT_TRANSLATE_NOOP", "QT_TRANSLATE_N_NOOP")}
         prev = toks[i]
         i += 1
 

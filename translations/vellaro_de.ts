@@ -638,6 +638,14 @@
                 <numerusform>Schon auf %2 treffen weniger als %n von %1 Schüssen die Zone von %3, nach Entfernung gehalten; üben oder näher heran.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Even at %2 fewer than 1 shot in %1 lands in the %3 zone, holding dead on; practise or get closer.</source>
+            <translation>Schon auf %2 trifft weniger als 1 von %1 Schüssen die Zone von %3, Fleck gehalten; üben oder näher heran.</translation>
+        </message>
+        <message>
+            <source>Even at %2 fewer than 1 shot in %1 lands in the %3 zone, holding for the range; practise or get closer.</source>
+            <translation>Schon auf %2 trifft weniger als 1 von %1 Schüssen die Zone von %3, nach Entfernung gehalten; üben oder näher heran.</translation>
+        </message>
         <message numerus="yes">
             <source>%n shots in %1 land in the %2 zone at every distance reckoned, out to %3, holding dead on.</source>
             <translation>
@@ -651,6 +659,14 @@
                 <numerusform>%n von %1 Schüssen treffen auf jeder berechneten Entfernung bis %3 die Zone von %2, nach Entfernung gehalten.</numerusform>
                 <numerusform>%n von %1 Schüssen treffen auf jeder berechneten Entfernung bis %3 die Zone von %2, nach Entfernung gehalten.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone at every distance reckoned, out to %3, holding dead on.</source>
+            <translation>1 von %1 Schüssen trifft auf jeder berechneten Entfernung bis %3 die Zone von %2, Fleck gehalten.</translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone at every distance reckoned, out to %3, holding for the range.</source>
+            <translation>1 von %1 Schüssen trifft auf jeder berechneten Entfernung bis %3 die Zone von %2, nach Entfernung gehalten.</translation>
         </message>
         <message numerus="yes">
             <source>%n shots in %1 land in the %2 zone out to %3, holding dead on; past %3 the ball keeps less than %4.</source>
@@ -666,6 +682,14 @@
                 <numerusform>%n von %1 Schüssen treffen bis %3 die Zone von %2, nach Entfernung gehalten; über %3 hinaus behält die Kugel weniger als %4.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone out to %3, holding dead on; past %3 the ball keeps less than %4.</source>
+            <translation>1 von %1 Schüssen trifft bis %3 die Zone von %2, Fleck gehalten; über %3 hinaus behält die Kugel weniger als %4.</translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone out to %3, holding for the range; past %3 the ball keeps less than %4.</source>
+            <translation>1 von %1 Schüssen trifft bis %3 die Zone von %2, nach Entfernung gehalten; über %3 hinaus behält die Kugel weniger als %4.</translation>
+        </message>
         <message numerus="yes">
             <source>%n shots in %1 land in the %2 zone out to %3, holding dead on; past %3 practise or get closer.</source>
             <translation>
@@ -679,6 +703,14 @@
                 <numerusform>%n von %1 Schüssen treffen bis %3 die Zone von %2, nach Entfernung gehalten; über %3 hinaus üben oder näher heran.</numerusform>
                 <numerusform>%n von %1 Schüssen treffen bis %3 die Zone von %2, nach Entfernung gehalten; über %3 hinaus üben oder näher heran.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone out to %3, holding dead on; past %3 practise or get closer.</source>
+            <translation>1 von %1 Schüssen trifft bis %3 die Zone von %2, Fleck gehalten; über %3 hinaus üben oder näher heran.</translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone out to %3, holding for the range; past %3 practise or get closer.</source>
+            <translation>1 von %1 Schüssen trifft bis %3 die Zone von %2, nach Entfernung gehalten; über %3 hinaus üben oder näher heran.</translation>
         </message>
         <message>
             <source>The ball does not reach the first distance asked for.</source>
@@ -921,6 +953,38 @@
             <translation>die Ladung „%1“ hat als %2 den Wert %3, außerhalb der zulässigen Werte, %4</translation>
         </message>
         <message>
+            <source>the load '%1' names a hold this program does not have, '%2'</source>
+            <translation>die Ladung „%1“ nennt einen Haltepunkt, den dieses Programm nicht hat: „%2“</translation>
+        </message>
+        <message>
+            <source>vital zone</source>
+            <translation>Vitalzone</translation>
+        </message>
+        <message>
+            <source>group</source>
+            <translation>Trefferlage</translation>
+        </message>
+        <message>
+            <source>velocity's standard deviation</source>
+            <translation>Standardabweichung der Geschwindigkeit</translation>
+        </message>
+        <message>
+            <source>wind call's standard deviation</source>
+            <translation>Standardabweichung der Windschätzung</translation>
+        </message>
+        <message>
+            <source>range estimate's standard deviation</source>
+            <translation>Standardabweichung der Entfernungsschätzung</translation>
+        </message>
+        <message>
+            <source>hit threshold</source>
+            <translation>Trefferschwelle</translation>
+        </message>
+        <message>
+            <source>minimum energy</source>
+            <translation>Mindestenergie</translation>
+        </message>
+        <message>
             <source>a load needs a name</source>
             <translation>eine Ladung braucht einen Namen</translation>
         </message>
@@ -963,6 +1027,22 @@
         <message>
             <source>it cannot be listed (no count of its loads)</source>
             <translation>es kann nicht aufgelistet werden (keine Zählung seiner Ladungen)</translation>
+        </message>
+        <message>
+            <source>the load '%1' has no "dispersion" (null when none is set)</source>
+            <translation>die Ladung „%1“ hat kein "dispersion" (null, wenn keine angegeben ist)</translation>
+        </message>
+        <message>
+            <source>the load '%1' has a dispersion of the wrong kind</source>
+            <translation>die Ladung „%1“ hat eine Streuung der falschen Art</translation>
+        </message>
+        <message>
+            <source>the load '%1' has no text for "hold" in its dispersion</source>
+            <translation>die Ladung „%1“ hat in ihrer Streuung keinen Text für "hold"</translation>
+        </message>
+        <message>
+            <source>the load '%1' has no number for "%2" in its dispersion</source>
+            <translation>die Ladung „%1“ hat in ihrer Streuung keine Zahl für "%2"</translation>
         </message>
         <message>
             <source>load %1 of the list is not a JSON object</source>

@@ -638,6 +638,14 @@
                 <numerusform>Même à %2, moins de %n tirs sur %1 atteignent la zone de %3, en corrigeant selon la distance ; entraînez-vous ou rapprochez-vous.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Even at %2 fewer than 1 shot in %1 lands in the %3 zone, holding dead on; practise or get closer.</source>
+            <translation>Même à %2, moins de 1 tir sur %1 atteint la zone de %3, en visant le centre ; entraînez-vous ou rapprochez-vous.</translation>
+        </message>
+        <message>
+            <source>Even at %2 fewer than 1 shot in %1 lands in the %3 zone, holding for the range; practise or get closer.</source>
+            <translation>Même à %2, moins de 1 tir sur %1 atteint la zone de %3, en corrigeant selon la distance ; entraînez-vous ou rapprochez-vous.</translation>
+        </message>
         <message numerus="yes">
             <source>%n shots in %1 land in the %2 zone at every distance reckoned, out to %3, holding dead on.</source>
             <translation>
@@ -651,6 +659,14 @@
                 <numerusform>%n tirs sur %1 atteignent la zone de %2 à chaque distance calculée, jusqu'à %3, en corrigeant selon la distance.</numerusform>
                 <numerusform>%n tirs sur %1 atteignent la zone de %2 à chaque distance calculée, jusqu'à %3, en corrigeant selon la distance.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone at every distance reckoned, out to %3, holding dead on.</source>
+            <translation>1 tir sur %1 atteint la zone de %2 à chaque distance calculée, jusqu'à %3, en visant le centre.</translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone at every distance reckoned, out to %3, holding for the range.</source>
+            <translation>1 tir sur %1 atteint la zone de %2 à chaque distance calculée, jusqu'à %3, en corrigeant selon la distance.</translation>
         </message>
         <message numerus="yes">
             <source>%n shots in %1 land in the %2 zone out to %3, holding dead on; past %3 the ball keeps less than %4.</source>
@@ -666,6 +682,14 @@
                 <numerusform>%n tirs sur %1 atteignent la zone de %2 jusqu'à %3, en corrigeant selon la distance ; au-delà de %3, la balle conserve moins de %4.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone out to %3, holding dead on; past %3 the ball keeps less than %4.</source>
+            <translation>1 tir sur %1 atteint la zone de %2 jusqu'à %3, en visant le centre ; au-delà de %3, la balle conserve moins de %4.</translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone out to %3, holding for the range; past %3 the ball keeps less than %4.</source>
+            <translation>1 tir sur %1 atteint la zone de %2 jusqu'à %3, en corrigeant selon la distance ; au-delà de %3, la balle conserve moins de %4.</translation>
+        </message>
         <message numerus="yes">
             <source>%n shots in %1 land in the %2 zone out to %3, holding dead on; past %3 practise or get closer.</source>
             <translation>
@@ -679,6 +703,14 @@
                 <numerusform>%n tirs sur %1 atteignent la zone de %2 jusqu'à %3, en corrigeant selon la distance ; au-delà de %3, entraînez-vous ou rapprochez-vous.</numerusform>
                 <numerusform>%n tirs sur %1 atteignent la zone de %2 jusqu'à %3, en corrigeant selon la distance ; au-delà de %3, entraînez-vous ou rapprochez-vous.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone out to %3, holding dead on; past %3 practise or get closer.</source>
+            <translation>1 tir sur %1 atteint la zone de %2 jusqu'à %3, en visant le centre ; au-delà de %3, entraînez-vous ou rapprochez-vous.</translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone out to %3, holding for the range; past %3 practise or get closer.</source>
+            <translation>1 tir sur %1 atteint la zone de %2 jusqu'à %3, en corrigeant selon la distance ; au-delà de %3, entraînez-vous ou rapprochez-vous.</translation>
         </message>
         <message>
             <source>The ball does not reach the first distance asked for.</source>
@@ -921,6 +953,38 @@
             <translation>la charge « %1 » a pour %2 la valeur %3, hors des valeurs admises, %4</translation>
         </message>
         <message>
+            <source>the load '%1' names a hold this program does not have, '%2'</source>
+            <translation>la charge « %1 » indique une visée que ce programme n'a pas : « %2 »</translation>
+        </message>
+        <message>
+            <source>vital zone</source>
+            <translation>zone vitale</translation>
+        </message>
+        <message>
+            <source>group</source>
+            <translation>groupement</translation>
+        </message>
+        <message>
+            <source>velocity's standard deviation</source>
+            <translation>écart type de la vitesse</translation>
+        </message>
+        <message>
+            <source>wind call's standard deviation</source>
+            <translation>écart type de l'estimation du vent</translation>
+        </message>
+        <message>
+            <source>range estimate's standard deviation</source>
+            <translation>écart type de l'estimation de la distance</translation>
+        </message>
+        <message>
+            <source>hit threshold</source>
+            <translation>seuil de touches</translation>
+        </message>
+        <message>
+            <source>minimum energy</source>
+            <translation>énergie minimale</translation>
+        </message>
+        <message>
             <source>a load needs a name</source>
             <translation>une charge doit avoir un nom</translation>
         </message>
@@ -963,6 +1027,22 @@
         <message>
             <source>it cannot be listed (no count of its loads)</source>
             <translation>il ne peut pas être listé (pas de décompte de ses charges)</translation>
+        </message>
+        <message>
+            <source>the load '%1' has no "dispersion" (null when none is set)</source>
+            <translation>la charge « %1 » n'a pas de "dispersion" (null si aucune n'est indiquée)</translation>
+        </message>
+        <message>
+            <source>the load '%1' has a dispersion of the wrong kind</source>
+            <translation>la charge « %1 » a une dispersion du mauvais type</translation>
+        </message>
+        <message>
+            <source>the load '%1' has no text for "hold" in its dispersion</source>
+            <translation>la charge « %1 » n'a pas de texte pour "hold" dans sa dispersion</translation>
+        </message>
+        <message>
+            <source>the load '%1' has no number for "%2" in its dispersion</source>
+            <translation>la charge « %1 » n'a pas de nombre pour "%2" dans sa dispersion</translation>
         </message>
         <message>
             <source>load %1 of the list is not a JSON object</source>

@@ -638,6 +638,14 @@
                 <numerusform>Già a %2 meno di %n colpi su %1 vanno nella zona di %3, correggendo per la distanza; esercitati o avvicinati.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Even at %2 fewer than 1 shot in %1 lands in the %3 zone, holding dead on; practise or get closer.</source>
+            <translation>Già a %2 meno di 1 colpo su %1 va nella zona di %3, mirando al centro; esercitati o avvicinati.</translation>
+        </message>
+        <message>
+            <source>Even at %2 fewer than 1 shot in %1 lands in the %3 zone, holding for the range; practise or get closer.</source>
+            <translation>Già a %2 meno di 1 colpo su %1 va nella zona di %3, correggendo per la distanza; esercitati o avvicinati.</translation>
+        </message>
         <message numerus="yes">
             <source>%n shots in %1 land in the %2 zone at every distance reckoned, out to %3, holding dead on.</source>
             <translation>
@@ -651,6 +659,14 @@
                 <numerusform>%n colpi su %1 vanno nella zona di %2 a ogni distanza calcolata, fino a %3, correggendo per la distanza.</numerusform>
                 <numerusform>%n colpi su %1 vanno nella zona di %2 a ogni distanza calcolata, fino a %3, correggendo per la distanza.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone at every distance reckoned, out to %3, holding dead on.</source>
+            <translation>1 colpo su %1 va nella zona di %2 a ogni distanza calcolata, fino a %3, mirando al centro.</translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone at every distance reckoned, out to %3, holding for the range.</source>
+            <translation>1 colpo su %1 va nella zona di %2 a ogni distanza calcolata, fino a %3, correggendo per la distanza.</translation>
         </message>
         <message numerus="yes">
             <source>%n shots in %1 land in the %2 zone out to %3, holding dead on; past %3 the ball keeps less than %4.</source>
@@ -666,6 +682,14 @@
                 <numerusform>%n colpi su %1 vanno nella zona di %2 fino a %3, correggendo per la distanza; oltre %3 la palla conserva meno di %4.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone out to %3, holding dead on; past %3 the ball keeps less than %4.</source>
+            <translation>1 colpo su %1 va nella zona di %2 fino a %3, mirando al centro; oltre %3 la palla conserva meno di %4.</translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone out to %3, holding for the range; past %3 the ball keeps less than %4.</source>
+            <translation>1 colpo su %1 va nella zona di %2 fino a %3, correggendo per la distanza; oltre %3 la palla conserva meno di %4.</translation>
+        </message>
         <message numerus="yes">
             <source>%n shots in %1 land in the %2 zone out to %3, holding dead on; past %3 practise or get closer.</source>
             <translation>
@@ -679,6 +703,14 @@
                 <numerusform>%n colpi su %1 vanno nella zona di %2 fino a %3, correggendo per la distanza; oltre %3 esercitati o avvicinati.</numerusform>
                 <numerusform>%n colpi su %1 vanno nella zona di %2 fino a %3, correggendo per la distanza; oltre %3 esercitati o avvicinati.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone out to %3, holding dead on; past %3 practise or get closer.</source>
+            <translation>1 colpo su %1 va nella zona di %2 fino a %3, mirando al centro; oltre %3 esercitati o avvicinati.</translation>
+        </message>
+        <message>
+            <source>1 shot in %1 lands in the %2 zone out to %3, holding for the range; past %3 practise or get closer.</source>
+            <translation>1 colpo su %1 va nella zona di %2 fino a %3, correggendo per la distanza; oltre %3 esercitati o avvicinati.</translation>
         </message>
         <message>
             <source>The ball does not reach the first distance asked for.</source>
@@ -921,6 +953,38 @@
             <translation>la carica «%1» ha come %2 il valore %3, fuori dai valori ammessi, %4</translation>
         </message>
         <message>
+            <source>the load '%1' names a hold this program does not have, '%2'</source>
+            <translation>la carica «%1» indica una mira che questo programma non ha: «%2»</translation>
+        </message>
+        <message>
+            <source>vital zone</source>
+            <translation>zona vitale</translation>
+        </message>
+        <message>
+            <source>group</source>
+            <translation>rosata</translation>
+        </message>
+        <message>
+            <source>velocity's standard deviation</source>
+            <translation>deviazione standard della velocità</translation>
+        </message>
+        <message>
+            <source>wind call's standard deviation</source>
+            <translation>deviazione standard della stima del vento</translation>
+        </message>
+        <message>
+            <source>range estimate's standard deviation</source>
+            <translation>deviazione standard della stima della distanza</translation>
+        </message>
+        <message>
+            <source>hit threshold</source>
+            <translation>soglia di colpi a segno</translation>
+        </message>
+        <message>
+            <source>minimum energy</source>
+            <translation>energia minima</translation>
+        </message>
+        <message>
             <source>a load needs a name</source>
             <translation>una carica deve avere un nome</translation>
         </message>
@@ -963,6 +1027,22 @@
         <message>
             <source>it cannot be listed (no count of its loads)</source>
             <translation>non può essere elencato (nessun conteggio delle sue cariche)</translation>
+        </message>
+        <message>
+            <source>the load '%1' has no "dispersion" (null when none is set)</source>
+            <translation>la carica «%1» non ha "dispersion" (null se non è indicata)</translation>
+        </message>
+        <message>
+            <source>the load '%1' has a dispersion of the wrong kind</source>
+            <translation>la carica «%1» ha una dispersione del tipo sbagliato</translation>
+        </message>
+        <message>
+            <source>the load '%1' has no text for "hold" in its dispersion</source>
+            <translation>la carica «%1» non ha un testo per "hold" nella sua dispersione</translation>
+        </message>
+        <message>
+            <source>the load '%1' has no number for "%2" in its dispersion</source>
+            <translation>la carica «%1» non ha un numero per "%2" nella sua dispersione</translation>
         </message>
         <message>
             <source>load %1 of the list is not a JSON object</source>

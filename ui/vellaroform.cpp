@@ -26,6 +26,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iterator>
 #include <type_traits>
 #include <utility>
@@ -35,6 +36,8 @@ namespace {
 constexpr int kSpacing = 6;
 constexpr int kMargin = 11;
 constexpr int kUnbounded = 16777215; // QWIDGETSIZE_MAX
+// The conditions' box at its widest in English, beside the results.
+constexpr int kConditionsWidth = 250;
 
 template <typename Layout> Layout *newLayout(const char *name, QWidget *owner = nullptr)
 {
@@ -201,7 +204,7 @@ void VellaroForm::setupForm(QMainWindow *window)
 
     groupBox = new QGroupBox(centralWidget);
     groupBox->setObjectName(QStringLiteral("groupBox"));
-    groupBox->setMaximumSize(QSize(250, kUnbounded));
+    groupBox->setMaximumSize(QSize(kConditionsWidth, kUnbounded));
     verticalLayout_5 = newLayout<QVBoxLayout>("verticalLayout_5", groupBox);
     verticalLayout = newLayout<QVBoxLayout>("verticalLayout");
 
@@ -288,6 +291,9 @@ void VellaroForm::setupForm(QMainWindow *window)
     menuHelp->addAction(mActShowAbout);
 
     retranslateForm(window);
+    // A language whose labels are longer than English's widens the box
+    // rather than cutting them off.
+    groupBox->setMaximumWidth(std::max(kConditionsWidth, groupBox->sizeHint().width()));
     QMetaObject::connectSlotsByName(window);
 }
 
