@@ -36,15 +36,9 @@ HitRow rowAt(const Dispersion &dispersion, const HitFlights &flights, int distan
     const double vertical = dYdV * dispersion.velocitySd;
     double sumY = aim * aim + vertical * vertical;
     if (dispersion.hold == Hold::Range) {
-        // The path's slope between its neighbours, the line of sight's rise
-        // less the drop's: at the indices this is half the paths' difference,
-        // but two samples lie up to two steps' travel nearer or farther apart
-        // than two units, which near the top of the path outweighs the slope.
-        const double apart = flights.positions
-            ? (*flights.positions)[distance + 1] - (*flights.positions)[distance - 1]
-            : 2;
-        const double dYdR = flights.sightSlope
-            - (flights.drops[distance + 1] - flights.drops[distance - 1]) / apart;
+        const double dYdR = (pathOf(flights, flights.drops, distance + 1)
+                                - pathOf(flights, flights.drops, distance - 1))
+            / 2;
         const double judged = dYdR * dispersion.rangeSd;
         sumY = sumY + judged * judged;
     }
@@ -54,25 +48,6 @@ HitRow rowAt(const Dispersion &dispersion, const HitFlights &flights, int distan
     const double bias = dispersion.hold == Hold::DeadOn ? path : 0;
     return { distance, hitProbability(dispersion.zone / 2, bias, sx, sy), bias, sy, sx,
         energyOf(flights.velocities[distance], flights.weight) };
-}
-
-// A flight's series read where another flight took its samples (ft from the
-// muzzle), straight between its own; it ends where that flight ends.
-QList<double> seriesWhere(const Flight &flight, const QList<double> &series, const Flight &other)
-{
-    const QList<double> &at = flight.mDistances;
-    QList<double> values;
-    values.reserve(other.mDistances.size());
-    qsizetype i = 0;
-    for (double x : other.mDistances) {
-        while (i + 2 < at.size() && at[i + 1] <= x)
-            ++i;
-        if (i + 1 >= at.size() || x > at.back())
-            break;
-        const double share = (x - at[i]) / (at[i + 1] - at[i]);
-        values.append(series[i] + share * (series[i + 1] - series[i]));
-    }
-    return values;
 }
 
 } // namespace
@@ -111,19 +86,8 @@ HitTable flyHitTable(
     changed = shot;
     changed.mCrossWind = shot.mCrossWind + kWindStep;
     const Flight windier = changed.fly(grid);
-    // Each flight's samples lie up to a step's travel past their yards, each
-    // its own share of a step: the other flights are read where the shot's
-    // samples lie, so that their differences are the changes' alone.
-    const QList<double> fasterDrops = seriesWhere(faster, faster.mDrops, nominal);
-    const QList<double> slowerDrops = seriesWhere(slower, slower.mDrops, nominal);
-    const QList<double> windierDrifts = seriesWhere(windier, windier.mDrifts, nominal);
-    QList<double> positions;
-    positions.reserve(nominal.mDistances.size());
-    for (double feet : nominal.mDistances)
-        positions.append(onGridFromFeet(feet, grid));
-    const HitFlights flights { nominal.mDrops, nominal.mDrifts, nominal.mVelocities, fasterDrops,
-        slowerDrops, windierDrifts, nominal.mSightSlope, shot.mSightHeight, shot.mWeight,
-        &positions };
+    const HitFlights flights { nominal.mDrops, nominal.mDrifts, nominal.mVelocities, faster.mDrops,
+        slower.mDrops, windier.mDrifts, nominal.mSightSlope, shot.mSightHeight, shot.mWeight };
     Dispersion onGrid = dispersion;
     onGrid.rangeSd = sightInOnGrid(dispersion.rangeSd, grid);
     return hitTable(onGrid, flights, from, to, step);

@@ -44,8 +44,8 @@ inline bool operator!=(const Dispersion &a, const Dispersion &b)
 
 // The four flights the rows read: the shot, its muzzle velocity 10 ft/s
 // faster and slower, and its wind 1 mph stronger (from the same side), each
-// with its drops and drifts in inches per sample, the other three read at the
-// shot's samples; the shot's speeds give the energy.
+// with its drops and drifts in inches per sample; the shot's speeds give the
+// energy.
 struct HitFlights {
     const QList<double> &drops;
     const QList<double> &drifts;
@@ -56,10 +56,6 @@ struct HitFlights {
     double sightSlope;  // in per sample, the shot's, for every flight
     double sightHeight; // in
     double weight;      // gr
-    // Where the shot's samples were taken on the grid, a step's fraction past
-    // each index (a fast bullet moves most of a yard in one): the judged
-    // range's slope is taken over them. None: at the indices.
-    const QList<double> *positions = nullptr;
 };
 
 struct HitRow {
@@ -89,7 +85,6 @@ HitTable hitTable(
 
 // The shot's rows from..to by step in the grid's distance unit, from the four
 // flights they read: the shot, its muzzle velocity 10 ft/s faster and slower,
-// and its wind 1 mph stronger from the same side, the other three read where
-// the shot's samples lie.
+// and its wind 1 mph stronger from the same side.
 HitTable flyHitTable(
     const Shot &shot, const Dispersion &dispersion, SampleGrid grid, int from, int to, int step);

@@ -45,8 +45,6 @@ bool near(double actual, double expected)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Shot)
-
 class TestHitRange : public QObject {
     Q_OBJECT
 
@@ -56,8 +54,6 @@ private slots:
     void ethicalRange();
     void flownSensitivities_data();
     void flownSensitivities();
-    void spreadsGrowWithDistance_data();
-    void spreadsGrowWithDistance();
     void metricValuesFlyAsTyped_data();
     void metricValuesFlyAsTyped();
 };
@@ -165,73 +161,6 @@ void TestHitRange::flownSensitivities()
         qPrintable(QString::number(table.rows[0].sigmaY)));
     QVERIFY2(std::fabs(table.rows[0].sigmaX - sigmaX) <= tolerance,
         qPrintable(QString::number(table.rows[0].sigmaX)));
-}
-
-// A .308 bullet of 168 gr (G1 0.447) at 2650 ft/s, a scope 1.5 in over the
-// bore, sighted in at 200 yd: it moves most of a yard each step.
-Shot rifle()
-{
-    Shot shot;
-    shot.mModel = BallisticModel::PointMass;
-    shot.mDragFunction = DragFunction::G1;
-    shot.mBallisticCoefficient = 0.447;
-    shot.setCaliber(0.308);
-    shot.mWeight = 168;
-    shot.mMuzzleVelocity = 2650;
-    shot.mSightHeight = 1.5;
-    shot.mAimDistance = 200;
-    return shot;
-}
-
-void TestHitRange::spreadsGrowWithDistance_data()
-{
-    QTest::addColumn<Shot>("shot");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<double>("velocitySd");
-    QTest::addColumn<double>("windSd");
-    QTest::addColumn<double>("rangeSd"); // held for the range when given
-    // A slower shot takes longer to every distance, and falls and drifts
-    // more the farther it goes: a velocity's or a wind's spread grows yard
-    // by yard.
-    QTest::newRow("a .308 bullet, velocity") << rifle() << 25 << 300 << 10.0 << 0.0 << 0.0;
-    QTest::newRow("a .308 bullet, wind") << rifle() << 25 << 300 << 0.0 << 2.0 << 0.0;
-    QTest::newRow("the default ball, velocity") << Shot() << 25 << 300 << 10.0 << 0.0 << 0.0;
-    QTest::newRow("the default ball, wind") << Shot() << 25 << 300 << 0.0 << 2.0 << 0.0;
-    // Past its highest point a path falls ever more steeply, gravity bending
-    // it down and the drag slowing it: a yard misjudged costs more each yard.
-    QTest::newRow("a .308 bullet, range, past its highest near 110")
-        << rifle() << 130 << 300 << 0.0 << 0.0 << 10.0;
-    QTest::newRow("the default ball, range, past its highest near 30")
-        << Shot() << 50 << 250 << 0.0 << 0.0 << 10.0;
-}
-
-void TestHitRange::spreadsGrowWithDistance()
-{
-    QFETCH(Shot, shot);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(double, velocitySd);
-    QFETCH(double, windSd);
-    QFETCH(double, rangeSd);
-    Dispersion dispersion;
-    dispersion.group = 0;
-    dispersion.velocitySd = velocitySd;
-    dispersion.windSd = windSd;
-    dispersion.rangeSd = rangeSd;
-    dispersion.hold = rangeSd > 0 ? Hold::Range : Hold::DeadOn;
-    const HitTable table = flyHitTable(shot, dispersion, SampleGrid::Yards, from, to, 1);
-    QCOMPARE(table.rows.size(), to - from + 1);
-    const auto spread = windSd > 0 ? &HitRow::sigmaX : &HitRow::sigmaY;
-    for (qsizetype i = 1; i < table.rows.size(); ++i) {
-        const HitRow &row = table.rows[i];
-        const double before = table.rows[i - 1].*spread;
-        QVERIFY2(row.*spread > before,
-            qPrintable(QStringLiteral("%1 in at %2 yd after %3 in")
-                           .arg(row.*spread)
-                           .arg(row.distance)
-                           .arg(before)));
-    }
 }
 
 void TestHitRange::metricValuesFlyAsTyped_data()
