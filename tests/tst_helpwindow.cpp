@@ -175,7 +175,7 @@ void TestHelpWindow::everyPictureResolves()
         QStringLiteral("^!\\[[^]]*\\]\\(([^)]+)\\)$"), QRegularExpression::MultilineOption);
     for (const QRegularExpressionMatch &match : picture.globalMatch(sourceManual()))
         written.append(match.captured(1));
-    QCOMPARE(written.size(), 7);
+    QCOMPARE(written.size(), 8);
     QCOMPARE(shown, written);
     for (const QString &name : shown)
         QVERIFY2(!imageResource(document, name).isNull(), qPrintable(name));

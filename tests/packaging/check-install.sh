@@ -46,6 +46,7 @@ usr/share/doc/vellaro/changelog.gz
 usr/share/doc/vellaro/copyright
 usr/share/doc/vellaro/docs/chart.png
 usr/share/doc/vellaro/docs/fit.png
+usr/share/doc/vellaro/docs/hitprobability.png
 usr/share/doc/vellaro/docs/loads.png
 usr/share/doc/vellaro/docs/manual.md
 usr/share/doc/vellaro/docs/pointblank-chart.png
