@@ -184,6 +184,8 @@ private:
     std::vector<Candidate> mOrder;
 };
 
+} // namespace
+
 std::optional<int> energyRange(const Shot &shot, const Flight &flown, double minimumEnergy)
 {
     const int count = int(flown.mVelocities.size());
@@ -196,8 +198,6 @@ std::optional<int> energyRange(const Shot &shot, const Flight &flown, double min
         ++last;
     return last < 0 ? std::nullopt : std::optional<int>(last);
 }
-
-} // namespace
 
 QList<double> pathSightedIn(const Shot &shot, const Flight &flight, int sightIn)
 {

@@ -46,6 +46,11 @@ struct PointBlank {
 PointBlank analysePointBlank(
     const Shot &shot, const Flight &flight, double zone, double minimumEnergy);
 
+// The last sample up to which every sample of the flight keeps the minimum
+// energy in ft-lb (with no floor, 0 or less, the last sample); none when the
+// muzzle has less already or nothing was flown.
+std::optional<int> energyRange(const Shot &shot, const Flight &flown, double minimumEnergy);
+
 // The path in inches at each sample of the flight, were it sighted in at
 // sightIn (from 1 to its last sample).
 QList<double> pathSightedIn(const Shot &shot, const Flight &flight, int sightIn);

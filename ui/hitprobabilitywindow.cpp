@@ -2,10 +2,10 @@
 
 #include "errorline.h"
 #include "fixedpoint.h"
-#include "flightvalues.h"
 #include "hitfields.h"
 #include "hitplot.h"
 #include "hitsentences.h"
+#include "pointblank.h"
 #include "quantity.h"
 #include "rangecard.h"
 #include "shotdocument.h"
@@ -114,19 +114,6 @@ Dispersion firstDispersion(UnitSystem units)
              HitInput::WindSd, HitInput::RangeSd, HitInput::Threshold, HitInput::Energy })
         dispersion.*memberOf(input) = storedOf(input, fieldOf(input, units).initial, units);
     return dispersion;
-}
-
-// The last sample up to which the flight keeps the energy; none when its
-// muzzle has less already.
-std::optional<int> energyKeptTo(const Flight &flight, double weight, double floor)
-{
-    std::optional<int> kept;
-    for (qsizetype sample = 0; sample < flight.mVelocities.size(); ++sample) {
-        if (energyOf(flight.mVelocities[sample], weight) < floor)
-            break;
-        kept = int(sample);
-    }
-    return kept;
 }
 
 } // namespace
@@ -333,7 +320,7 @@ void HitProbabilityWindow::analyse()
         plotted.rows = mTable.rows;
         if (used.minimumEnergy > 0) {
             const std::optional<int> kept
-                = energyKeptTo(mDocument.flyNow(), shot.mWeight, used.minimumEnergy);
+                = energyRange(shot, mDocument.flyNow(), used.minimumEnergy);
             if (kept.value_or(0) < to)
                 plotted.energyEnds = kept.value_or(0);
             plotted.energyFloor = quantityText(
