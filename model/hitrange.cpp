@@ -73,11 +73,17 @@ HitTable hitTable(
 HitTable flyHitTable(
     const Shot &shot, const Dispersion &dispersion, SampleGrid grid, int from, int to, int step)
 {
+    return flyHitTable(shot, shot.fly(grid), dispersion, from, to, step);
+}
+
+HitTable flyHitTable(const Shot &shot, const Flight &nominal, const Dispersion &dispersion,
+    int from, int to, int step)
+{
     // The sensitivities' steps: far enough apart to stand above the series'
     // rounding, near enough for the path to be straight between them.
     constexpr double kVelocityStep = 10;
     constexpr double kWindStep = 1;
-    const Flight nominal = shot.fly(grid);
+    const SampleGrid grid = nominal.mGrid;
     Shot changed = shot;
     changed.mMuzzleVelocity = shot.mMuzzleVelocity + kVelocityStep;
     const Flight faster = changed.fly(grid);

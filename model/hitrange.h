@@ -6,6 +6,7 @@
 
 #include <optional>
 
+struct Flight;
 struct Shot;
 
 // How far a shooter can shoot and still put a share of his shots in a round
@@ -88,3 +89,8 @@ HitTable hitTable(
 // and its wind 1 mph stronger from the same side.
 HitTable flyHitTable(
     const Shot &shot, const Dispersion &dispersion, SampleGrid grid, int from, int to, int step);
+// The same with the shot's own flight on the grid, flown already, which the
+// rows read as they would the one flown for them: only the other three are
+// flown.
+HitTable flyHitTable(const Shot &shot, const Flight &nominal, const Dispersion &dispersion,
+    int from, int to, int step);

@@ -271,7 +271,7 @@ QList<CardRow> rangeCardRows(const Shot &shot, const Flight &flight, const CardD
     }
     if (shot.mDispersion && !rows.isEmpty()) {
         const HitTable hits = flyHitTable(
-            shot, *shot.mDispersion, flight.mGrid, distances.from, distances.to, distances.step);
+            shot, flight, *shot.mDispersion, distances.from, distances.to, distances.step);
         for (const HitRow &hit : hits.rows) {
             const qsizetype n = (hit.distance - distances.from) / distances.step;
             if (n < rows.size())

@@ -316,11 +316,11 @@ void HitProbabilityWindow::analyse()
     mDistancesRefusal->setVisible(!refused.isEmpty());
     if (refused.isEmpty()) {
         const Shot &shot = mDocument.shot();
-        mTable = flyHitTable(shot, used, sampleGrid(units), from, to, step);
+        const Flight flight = mDocument.flyNow();
+        mTable = flyHitTable(shot, flight, used, from, to, step);
         plotted.rows = mTable.rows;
         if (used.minimumEnergy > 0) {
-            const std::optional<int> kept
-                = energyRange(shot, mDocument.flyNow(), used.minimumEnergy);
+            const std::optional<int> kept = energyRange(shot, flight, used.minimumEnergy);
             if (kept.value_or(0) < to)
                 plotted.energyEnds = kept.value_or(0);
             plotted.energyFloor = quantityText(
