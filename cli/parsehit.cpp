@@ -25,20 +25,6 @@ bool anyHitOption(const Reading &reading)
     return false;
 }
 
-// Every value at its field's initial value in the units, as a user of those
-// units starts from.
-Dispersion initialDispersion(UnitSystem units)
-{
-    Dispersion dispersion;
-    dispersion.zone = storedZone(vitalZoneField(units).initial, units);
-    dispersion.minimumEnergy = storedEnergy(minimumEnergyField(units).initial, units);
-    for (int index = 0; index < kHitValueCount; ++index) {
-        const HitValue value = hitValueAt(index);
-        dispersion.*hitMember(value) = storedHitValue(value, hitField(value, units).initial, units);
-    }
-    return dispersion;
-}
-
 } // namespace
 
 Outcome<void> readHitZone(Reading &reading)

@@ -2,6 +2,7 @@
 
 #include "quantity.h"
 #include "samplegrid.h"
+#include "unitfields.h"
 
 #include <QCoreApplication>
 
@@ -122,15 +123,19 @@ std::optional<Hold> holdNamed(const QString &name)
     return std::nullopt;
 }
 
-Dispersion defaultDispersion()
+Dispersion initialDispersion(UnitSystem units)
 {
     Dispersion dispersion;
-    dispersion.zone = vitalZoneField().initial;
-    dispersion.minimumEnergy = minimumEnergyField().initial;
+    dispersion.zone = storedZone(vitalZoneField(units).initial, units);
+    dispersion.minimumEnergy = storedEnergy(minimumEnergyField(units).initial, units);
     for (int value = 0; value < kHitValueCount; ++value) {
         const auto hit = static_cast<HitValue>(value);
-        dispersion.*hitMember(hit) = storedHitValue(
-            hit, hitField(hit, UnitSystem::Imperial).initial, UnitSystem::Imperial);
+        dispersion.*hitMember(hit) = storedHitValue(hit, hitField(hit, units).initial, units);
     }
     return dispersion;
+}
+
+Dispersion defaultDispersion()
+{
+    return initialDispersion(UnitSystem::Imperial);
 }

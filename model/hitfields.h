@@ -29,5 +29,7 @@ double Dispersion::*hitMember(HitValue value);
 QString holdName(Hold hold);
 std::optional<Hold> holdNamed(const QString &name);
 
-// Every value at its imperial field's initial value.
+// Every value at its field's initial value in the units, as a user of those
+// units starts from (held dead on), and the same in the imperial units.
+Dispersion initialDispersion(UnitSystem units);
 Dispersion defaultDispersion();

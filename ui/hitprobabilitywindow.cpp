@@ -106,16 +106,6 @@ QString unitOf(HitInput input, UnitSystem units)
     return {};
 }
 
-// The units' first values: the fields' initial values as stored.
-Dispersion firstDispersion(UnitSystem units)
-{
-    Dispersion dispersion = defaultDispersion();
-    for (const HitInput input : { HitInput::Zone, HitInput::Group, HitInput::VelocitySd,
-             HitInput::WindSd, HitInput::RangeSd, HitInput::Threshold, HitInput::Energy })
-        dispersion.*memberOf(input) = storedOf(input, fieldOf(input, units).initial, units);
-    return dispersion;
-}
-
 } // namespace
 
 HitProbabilityWindow::HitProbabilityWindow(ShotDocument &document, QWidget *parent)
@@ -246,7 +236,7 @@ QString HitProbabilityWindow::statusTip(HitInput input, UnitSystem units)
 
 Dispersion HitProbabilityWindow::dispersion() const
 {
-    return mDocument.shot().mDispersion.value_or(firstDispersion(mDocument.units()));
+    return mDocument.shot().mDispersion.value_or(initialDispersion(mDocument.units()));
 }
 
 void HitProbabilityWindow::fieldEdited(HitInput input, QLineEdit *edit)
