@@ -8,8 +8,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include <cmath>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -83,15 +81,6 @@ EntryRule storedRule(double Dispersion::*member)
     return {};
 }
 
-// As typeableValue() takes a parameter's: a metric value at a bound converts
-// to the imperial one or its neighbour.
-bool storableValue(const EntryRule &rule, double value)
-{
-    const double infinity = std::numeric_limits<double>::infinity();
-    return std::isfinite(value) && value >= std::nextafter(rule.lower, -infinity)
-        && value <= std::nextafter(rule.upper, infinity);
-}
-
 Outcome<void> checkDispersion(const Load &load, const LoadDispersion &dispersion)
 {
     if (!holdNamed(dispersion.hold))
@@ -101,7 +90,7 @@ Outcome<void> checkDispersion(const Load &load, const LoadDispersion &dispersion
     for (const DispersionValue &value : dispersionValues()) {
         const EntryRule rule = storedRule(value.member);
         const double stored = dispersion.values.*value.member;
-        if (!storableValue(rule, stored))
+        if (!storableByRule(rule, stored))
             return outsideAcceptedValues(load, QCoreApplication::translate("LoadBook", value.noun),
                 stored, acceptedValues(rule));
     }

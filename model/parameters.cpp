@@ -290,11 +290,7 @@ bool typeableValue(Parameter parameter, const std::array<double, kParameterCount
     const double value = valueOf(parameter);
     if (parameter == Parameter::Altitude)
         return altitudeChoices().contains(value);
-    // A metric value at a bound converts to the imperial one or its neighbour.
-    const ParameterField &field = parameterField(parameter);
-    const double infinity = std::numeric_limits<double>::infinity();
-    if (std::isfinite(value) && value >= std::nextafter(field.lower, -infinity)
-        && value <= std::nextafter(field.upper, infinity))
+    if (storableByRule(imperialRule(parameter), value))
         return true;
     if (parameter == Parameter::Weight)
         return value == Shot::roundBallWeight(valueOf(Parameter::Caliber));
@@ -362,6 +358,14 @@ QString entryRefusal(const EntryRule &rule, const char *sentence, double bound)
 bool withinRule(const EntryRule &rule, double value)
 {
     return std::isfinite(value) && value >= rule.lower && value <= rule.upper;
+}
+
+bool storableByRule(const EntryRule &rule, double value)
+{
+    // A metric value at a bound converts to the imperial one or its neighbour.
+    const double infinity = std::numeric_limits<double>::infinity();
+    return std::isfinite(value) && value >= std::nextafter(rule.lower, -infinity)
+        && value <= std::nextafter(rule.upper, infinity);
 }
 
 const AnalysisField &vitalZoneField()

@@ -166,6 +166,10 @@ QString acceptedValues(const EntryRule &rule);
 
 // Whether a stored value is one the rule accepts: finite and within its range.
 bool withinRule(const EntryRule &rule, double value);
+// Whether a stored value could have been typed by the rule in either unit
+// system: finite, and within its range or past a bound by no more than the
+// last bit a metric value's conversion may add.
+bool storableByRule(const EntryRule &rule, double value);
 
 // A typed parameter's imperial range and refusals (the altitude has its list).
 EntryRule imperialRule(Parameter parameter);
