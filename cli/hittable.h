@@ -9,9 +9,6 @@ struct Shot;
 // vellaro-table's --hit-probability output, worked from each shot's
 // dispersion at the card's distances, in the sweep's units.
 
-// The most rows a table takes.
-inline constexpr int kHitTableMaxRows = 400;
-
 // One shot's table: the ethical range's line, the tab-separated header, then
 // one line per distance the flights reach, each with its line feed.
 QByteArray hitProbabilityTable(const Request &request, const Shot &shot);

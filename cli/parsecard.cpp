@@ -1,6 +1,6 @@
 #include "parsecard.h"
 
-#include "hittable.h"
+#include "hitrange.h"
 #include "rangecard.h"
 #include "rangecardfile.h"
 #include "tableoptions.h"

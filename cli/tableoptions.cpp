@@ -3,7 +3,7 @@
 #include "airsettings.h"
 #include "chartcommand.h"
 #include "hitfields.h"
-#include "hittable.h"
+#include "hitrange.h"
 #include "parameters.h"
 #include "pointmasssettings.h"
 #include "quantity.h"

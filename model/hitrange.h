@@ -75,6 +75,10 @@ struct HitTable {
     std::optional<int> ethicalRange;
 };
 
+// The most rows a table is asked for, by the command line or the window: the
+// card's distances, but as many rows as a fine plot wants.
+inline constexpr int kHitTableMaxRows = 400;
+
 // The five-shot group's expected extreme spread in standard deviations.
 inline constexpr double kFiveShotSpreadInSigmas = 3.06;
 

@@ -27,9 +27,6 @@ enum class HitInput : int { Zone, Group, VelocitySd, WindSd, RangeSd, Threshold,
 
 namespace {
 
-// The distances as the range card's, but as many rows as a fine plot wants.
-constexpr int kMaxRows = 400;
-
 std::optional<HitValue> hitValueOf(HitInput input)
 {
     switch (input) {
@@ -292,7 +289,7 @@ void HitProbabilityWindow::analyse()
     const int from = mFrom->value();
     const int to = mTo->value();
     const int step = mStep->value();
-    const int rows = (to - from) / step + 1;
+    const int rows = rowCount({ from, to, step });
     mTable = {};
     HitPlot::Data plotted;
     plotted.units = units;
@@ -300,8 +297,9 @@ void HitProbabilityWindow::analyse()
     const Dispersion used = dispersion();
     plotted.threshold = used.threshold;
     const QString refused = to < from ? tr("The last distance is before the first.")
-        : rows > kMaxRows ? tr("At most %1 rows; these distances give %2.").arg(kMaxRows).arg(rows)
-                          : QString();
+        : rows > kHitTableMaxRows
+        ? tr("At most %1 rows; these distances give %2.").arg(kHitTableMaxRows).arg(rows)
+        : QString();
     mDistancesRefusal->setText(refused.isEmpty() ? QString() : errorLine(refused));
     mDistancesRefusal->setVisible(!refused.isEmpty());
     if (refused.isEmpty()) {
