@@ -140,12 +140,9 @@ Outcome<void> checkDistances(const CardDistances &distances, UnitSystem units)
     return {};
 }
 
-} // namespace
-
-Outcome<void> checkCardDistances(const CardDistances &distances, UnitSystem units)
+// Distances checked already, as many rows as a page holds.
+Outcome<void> checkCardRows(const CardDistances &distances)
 {
-    if (Outcome<void> checked = checkDistances(distances, units); !checked)
-        return checked;
     const int rows = rowCount(distances);
     if (rows > kCardMaxRows)
         return Failure { cardText(QT_TRANSLATE_NOOP("RangeCard",
@@ -155,12 +152,21 @@ Outcome<void> checkCardDistances(const CardDistances &distances, UnitSystem unit
     return {};
 }
 
+} // namespace
+
+Outcome<void> checkCardDistances(const CardDistances &distances, UnitSystem units)
+{
+    if (Outcome<void> checked = checkDistances(distances, units); !checked)
+        return checked;
+    return checkCardRows(distances);
+}
+
 Outcome<CardDistances> parseCardDistances(const QString &text, UnitSystem units)
 {
     Outcome<CardDistances> distances = parseDistances(text, units);
     if (!distances)
         return distances;
-    if (const Outcome<void> checked = checkCardDistances(distances.value(), units); !checked)
+    if (const Outcome<void> checked = checkCardRows(distances.value()); !checked)
         return Failure { checked.reason() };
     return distances;
 }
