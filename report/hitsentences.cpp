@@ -109,9 +109,8 @@ QString hitSentence(const HitTable &table, const Dispersion &dispersion, UnitSys
     if (table.rows.isEmpty())
         return QCoreApplication::translate(
             "HitProbability", "The ball does not reach the first distance asked for.");
-    const auto distance = [units](int sample) {
-        return QStringLiteral("%1 %2").arg(sample).arg(unitSymbol(Quantity::Distance, units));
-    };
+    const auto distance
+        = [units](int sample) { return quantityText(Quantity::Distance, sample, 0, units); };
     const QString zone = quantityText(
         Quantity::Length, shownAs(Quantity::Length, dispersion.zone, units), 1, units);
     const QString energy = quantityText(

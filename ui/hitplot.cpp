@@ -95,7 +95,8 @@ void HitPlot::paintEvent(QPaintEvent *)
         // Low beside the line, on its right unless that runs off the plot.
         const QString label
             = tr("%1 kept to %2")
-                  .arg(mData.energyFloor, QStringLiteral("%1 %2").arg(*mData.energyEnds).arg(unit));
+                  .arg(mData.energyFloor,
+                      quantityText(Quantity::Distance, *mData.energyEnds, 0, mData.units));
         const double wide = metrics.horizontalAdvance(label) + line / 2.0;
         const bool right = at + wide <= area.right();
         painter.drawText(
