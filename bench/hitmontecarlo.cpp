@@ -17,6 +17,7 @@
 // fixed chunks, each from its own generator.
 
 #include "flightvalues.h"
+#include "hitfields.h"
 #include "hitrange.h"
 #include "shot.h"
 
@@ -311,12 +312,10 @@ bool parse(int argc, char **argv, Options &options)
 int main(int argc, char **argv)
 {
     Options options;
-    // The window's initial values: group 2 in, 10 ft/s, 2 mph, 10 yd, 6 in.
-    options.dispersion.zone = 6;
-    options.dispersion.group = 2;
-    options.dispersion.velocitySd = 10;
-    options.dispersion.windSd = 2;
-    options.dispersion.rangeSd = 10;
+    // The window's initial values (group 2 in, 10 ft/s, 2 mph, 10 yd, 6 in),
+    // without an energy floor: the check is of the share of hits alone.
+    options.dispersion = defaultDispersion();
+    options.dispersion.minimumEnergy = 0;
     if (!parse(argc, argv, options)) {
         std::fprintf(stderr,
             "usage: hitmontecarlo [--load rifle|ball] [--shots N] [--seed S] [--threads T]\n"
