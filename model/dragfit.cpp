@@ -37,18 +37,13 @@ Outcome<void> checkMeasurement(const Shot &shot, const Measurement &measurement,
     if (shot.mModel == BallisticModel::Classic)
         return Failure { fitText(QT_TRANSLATE_NOOP(
             "DragFit", "The classic model has no drag to fit; choose the point-mass model.")) };
-    const EntryRule &distance = fitDistanceRule(units);
-    if (!(measurement.distance >= distance.lower))
-        return Failure { entryRefusal(distance, distance.belowLower, distance.lower) };
-    if (!(measurement.distance <= distance.upper))
-        return Failure { entryRefusal(distance, distance.aboveUpper, distance.upper) };
-    const EntryRule &value = measuredRule(measurement.measure, units);
-    if (!std::isfinite(measurement.value))
-        return Failure { entryRefusal(value, value.notANumber, value.lower) };
-    if (measurement.value < value.lower)
-        return Failure { entryRefusal(value, value.belowLower, value.lower) };
-    if (measurement.value > value.upper)
-        return Failure { entryRefusal(value, value.aboveUpper, value.upper) };
+    if (const Outcome<double> distance = checkEntry(fitDistanceRule(units), measurement.distance);
+        !distance)
+        return Failure { distance.reason() };
+    if (const Outcome<double> value
+        = checkEntry(measuredRule(measurement.measure, units), measurement.value);
+        !value)
+        return Failure { value.reason() };
     // Near the muzzle the path is the sight's geometry and barely feels the drag.
     const double aim = sightInOnGrid(shot.mAimDistance, sampleGrid(units));
     if (measurement.measure == Measure::Path && !(measurement.distance > aim))
