@@ -73,48 +73,28 @@ double inwardLimit(Quantity quantity, double imperial, bool lower, UnitSystem un
     return (lower ? std::ceil(scaled) : std::floor(scaled)) / scale;
 }
 
-// A rule's sentences, whole for each measure and unit: the bound is their %1.
-struct RuleWords {
-    const char *notANumber;
-    const char *belowLower;
-    const char *aboveUpper;
-};
-
-// By measure (speed, path), then unit system (imperial, metric); the path's
-// have always ended with a full stop, the speed's not.
-constexpr RuleWords kMeasuredWords[2][2] = {
-    { { QT_TRANSLATE_NOOP("DragFit", "Speed is not a valid number"),
+// A measured value's rules by measure (speed, path), then unit system
+// (imperial, metric): their sentences whole, the bound their %1, and the
+// limits left to measuredEntryRule(). The path's sentences have always ended
+// with a full stop, the speed's not.
+constexpr EntryRule kMeasuredRules[2][2] = {
+    { { 0, 0, QT_TRANSLATE_NOOP("DragFit", "Speed is not a valid number"),
           QT_TRANSLATE_NOOP("DragFit", "Speed must be greater than %1 ft/s"),
-          QT_TRANSLATE_NOOP("DragFit", "Speed must be less than %1 ft/s") },
-        { QT_TRANSLATE_NOOP("DragFit", "Speed is not a valid number"),
+          QT_TRANSLATE_NOOP("DragFit", "Speed must be less than %1 ft/s"), "DragFit" },
+        { 0, 0, QT_TRANSLATE_NOOP("DragFit", "Speed is not a valid number"),
             QT_TRANSLATE_NOOP("DragFit", "Speed must be greater than %1 m/s"),
-            QT_TRANSLATE_NOOP("DragFit", "Speed must be less than %1 m/s") } },
-    { { QT_TRANSLATE_NOOP("DragFit", "Path is not a valid number"),
+            QT_TRANSLATE_NOOP("DragFit", "Speed must be less than %1 m/s"), "DragFit" } },
+    { { 0, 0, QT_TRANSLATE_NOOP("DragFit", "Path is not a valid number"),
           QT_TRANSLATE_NOOP("DragFit", "Path must be greater than %1 in."),
-          QT_TRANSLATE_NOOP("DragFit", "Path must be less than %1 in.") },
-        { QT_TRANSLATE_NOOP("DragFit", "Path is not a valid number"),
+          QT_TRANSLATE_NOOP("DragFit", "Path must be less than %1 in."), "DragFit" },
+        { 0, 0, QT_TRANSLATE_NOOP("DragFit", "Path is not a valid number"),
             QT_TRANSLATE_NOOP("DragFit", "Path must be greater than %1 cm."),
-            QT_TRANSLATE_NOOP("DragFit", "Path must be less than %1 cm.") } },
-};
-
-// The table's rows run to 395 in either unit.
-constexpr RuleWords kDistanceWords[2] = {
-    { QT_TRANSLATE_NOOP("DragFit", "Distance is not a whole number of yards"),
-        QT_TRANSLATE_NOOP("DragFit", "Distance must be greater than 1 yd."),
-        QT_TRANSLATE_NOOP("DragFit", "Distance must be less than 395 yd.") },
-    { QT_TRANSLATE_NOOP("DragFit", "Distance is not a whole number of metres"),
-        QT_TRANSLATE_NOOP("DragFit", "Distance must be greater than 1 m."),
-        QT_TRANSLATE_NOOP("DragFit", "Distance must be less than 395 m.") },
+            QT_TRANSLATE_NOOP("DragFit", "Path must be less than %1 cm."), "DragFit" } },
 };
 
 int systemIndex(UnitSystem units)
 {
     return static_cast<int>(units);
-}
-
-EntryRule fitRule(double lower, double upper, const RuleWords &words)
-{
-    return { lower, upper, words.notANumber, words.belowLower, words.aboveUpper, "DragFit" };
 }
 
 // A measured value's limits in the units, from the imperial ones: a speed up
@@ -123,9 +103,10 @@ EntryRule measuredEntryRule(Measure measure, UnitSystem units)
 {
     const Quantity quantity = measuredQuantity(measure);
     const bool speed = measure == Measure::Speed;
-    const double lower = inwardLimit(quantity, speed ? 1 : -10000, true, units);
-    const double upper = inwardLimit(quantity, speed ? 4000 : 10000, false, units);
-    return fitRule(lower, upper, kMeasuredWords[speed ? 0 : 1][systemIndex(units)]);
+    EntryRule rule = kMeasuredRules[speed ? 0 : 1][systemIndex(units)];
+    rule.lower = inwardLimit(quantity, speed ? 1 : -10000, true, units);
+    rule.upper = inwardLimit(quantity, speed ? 4000 : 10000, false, units);
+    return rule;
 }
 
 } // namespace
@@ -160,9 +141,15 @@ const DragKnob &dragKnob(const Shot &shot)
 
 const EntryRule &fitDistanceRule(UnitSystem units)
 {
-    // Made once, in the order of the unit systems.
-    static const EntryRule rules[]
-        = { fitRule(1, 395, kDistanceWords[0]), fitRule(1, 395, kDistanceWords[1]) };
+    // In the order of the unit systems; the table's rows run to 395 in either.
+    static constexpr EntryRule rules[] = {
+        { 1, 395, QT_TRANSLATE_NOOP("DragFit", "Distance is not a whole number of yards"),
+            QT_TRANSLATE_NOOP("DragFit", "Distance must be greater than 1 yd."),
+            QT_TRANSLATE_NOOP("DragFit", "Distance must be less than 395 yd."), "DragFit" },
+        { 1, 395, QT_TRANSLATE_NOOP("DragFit", "Distance is not a whole number of metres"),
+            QT_TRANSLATE_NOOP("DragFit", "Distance must be greater than 1 m."),
+            QT_TRANSLATE_NOOP("DragFit", "Distance must be less than 395 m."), "DragFit" },
+    };
     return rules[systemIndex(units)];
 }
 
