@@ -49,7 +49,7 @@ QStringList namingTexts(const Shot &shot, UnitSystem units)
                            .arg(shownValue(shot, field.parameter, units), 0, 'f',
                                shownDecimals(field.parameter, units));
         if (field.parameter == Parameter::Pressure)
-            text = pressureText(shot, units, Wording::Reader);
+            text = pressureText(shot, units);
         texts.append(text);
     }
     texts.append(shot.mModel == BallisticModel::PointMass
