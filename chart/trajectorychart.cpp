@@ -45,12 +45,11 @@ QStringList namingTexts(const Shot &shot, UnitSystem units)
                     : QString());
             continue;
         }
-        QString text
-            = QCoreApplication::translate("Parameters", legendFormat(field.parameter, units))
-                  .arg(shownValue(shot, field.parameter, units), 0, 'f',
-                      shownDecimals(field.parameter, units));
+        QString text = legendFormat(field.parameter, units)
+                           .arg(shownValue(shot, field.parameter, units), 0, 'f',
+                               shownDecimals(field.parameter, units));
         if (field.parameter == Parameter::Pressure)
-            text = pressureText(shot, units, Wording::Reader);
+            text = pressureText(shot, units);
         texts.append(text);
     }
     texts.append(shot.mModel == BallisticModel::PointMass

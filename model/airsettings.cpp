@@ -46,12 +46,12 @@ QString pressureValue(const Shot &shot, UnitSystem units)
 
 } // namespace
 
-QString pressureText(const Shot &shot, UnitSystem units, Wording wording)
+QString pressureText(const Shot &shot, UnitSystem units)
 {
     const char *text = shot.mPressureSource == AirPressure::SeaLevel
         ? QT_TRANSLATE_NOOP("AirSettings", "sea-level pressure %1")
         : QT_TRANSLATE_NOOP("AirSettings", "station pressure %1");
-    return worded(wording, "AirSettings", text).arg(pressureValue(shot, units));
+    return worded(Wording::Reader, "AirSettings", text).arg(pressureValue(shot, units));
 }
 
 QString densityText(const Air &air)

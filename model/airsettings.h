@@ -37,9 +37,9 @@ bool isMeasuredAirValue(Parameter parameter);
 // table says it in English; the card in the reader's words (context
 // "AirSettings").
 QString airDescription(const Shot &shot, UnitSystem units, Wording wording = Wording::Files);
-// Its pressure alone: "station pressure 25.12 inHg" or "sea-level pressure
-// 30.01 inHg".
-QString pressureText(const Shot &shot, UnitSystem units, Wording wording = Wording::Files);
+// Its pressure alone, as the chart's legend names it in the reader's words:
+// "station pressure 25.12 inHg" or "sea-level pressure 30.01 inHg".
+QString pressureText(const Shot &shot, UnitSystem units);
 // The density in kg/m³ to 4 decimals and the density altitude, whole, in ft
 // or m: "1.0213 kg/m³", "4630 ft".
 QString densityText(const Air &air);

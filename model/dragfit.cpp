@@ -37,18 +37,13 @@ Outcome<void> checkMeasurement(const Shot &shot, const Measurement &measurement,
     if (shot.mModel == BallisticModel::Classic)
         return Failure { fitText(QT_TRANSLATE_NOOP(
             "DragFit", "The classic model has no drag to fit; choose the point-mass model.")) };
-    const EntryRule &distance = fitDistanceRule(units);
-    if (!(measurement.distance >= distance.lower))
-        return Failure { entryRefusal(distance, distance.belowLower, distance.lower) };
-    if (!(measurement.distance <= distance.upper))
-        return Failure { entryRefusal(distance, distance.aboveUpper, distance.upper) };
-    const EntryRule &value = measuredRule(measurement.measure, units);
-    if (!std::isfinite(measurement.value))
-        return Failure { entryRefusal(value, value.notANumber, value.lower) };
-    if (measurement.value < value.lower)
-        return Failure { entryRefusal(value, value.belowLower, value.lower) };
-    if (measurement.value > value.upper)
-        return Failure { entryRefusal(value, value.aboveUpper, value.upper) };
+    if (const Outcome<double> distance = checkEntry(fitDistanceRule(units), measurement.distance);
+        !distance)
+        return Failure { distance.reason() };
+    if (const Outcome<double> value
+        = checkEntry(measuredRule(measurement.measure, units), measurement.value);
+        !value)
+        return Failure { value.reason() };
     // Near the muzzle the path is the sight's geometry and barely feels the drag.
     const double aim = sightInOnGrid(shot.mAimDistance, sampleGrid(units));
     if (measurement.measure == Measure::Path && !(measurement.distance > aim))
@@ -78,48 +73,28 @@ double inwardLimit(Quantity quantity, double imperial, bool lower, UnitSystem un
     return (lower ? std::ceil(scaled) : std::floor(scaled)) / scale;
 }
 
-// A rule's sentences, whole for each measure and unit: the bound is their %1.
-struct RuleWords {
-    const char *notANumber;
-    const char *belowLower;
-    const char *aboveUpper;
-};
-
-// By measure (speed, path), then unit system (imperial, metric); the path's
-// have always ended with a full stop, the speed's not.
-constexpr RuleWords kMeasuredWords[2][2] = {
-    { { QT_TRANSLATE_NOOP("DragFit", "Speed is not a valid number"),
+// A measured value's rules by measure (speed, path), then unit system
+// (imperial, metric): their sentences whole, the bound their %1, and the
+// limits left to measuredEntryRule(). The path's sentences have always ended
+// with a full stop, the speed's not.
+constexpr EntryRule kMeasuredRules[2][2] = {
+    { { 0, 0, QT_TRANSLATE_NOOP("DragFit", "Speed is not a valid number"),
           QT_TRANSLATE_NOOP("DragFit", "Speed must be greater than %1 ft/s"),
-          QT_TRANSLATE_NOOP("DragFit", "Speed must be less than %1 ft/s") },
-        { QT_TRANSLATE_NOOP("DragFit", "Speed is not a valid number"),
+          QT_TRANSLATE_NOOP("DragFit", "Speed must be less than %1 ft/s"), "DragFit" },
+        { 0, 0, QT_TRANSLATE_NOOP("DragFit", "Speed is not a valid number"),
             QT_TRANSLATE_NOOP("DragFit", "Speed must be greater than %1 m/s"),
-            QT_TRANSLATE_NOOP("DragFit", "Speed must be less than %1 m/s") } },
-    { { QT_TRANSLATE_NOOP("DragFit", "Path is not a valid number"),
+            QT_TRANSLATE_NOOP("DragFit", "Speed must be less than %1 m/s"), "DragFit" } },
+    { { 0, 0, QT_TRANSLATE_NOOP("DragFit", "Path is not a valid number"),
           QT_TRANSLATE_NOOP("DragFit", "Path must be greater than %1 in."),
-          QT_TRANSLATE_NOOP("DragFit", "Path must be less than %1 in.") },
-        { QT_TRANSLATE_NOOP("DragFit", "Path is not a valid number"),
+          QT_TRANSLATE_NOOP("DragFit", "Path must be less than %1 in."), "DragFit" },
+        { 0, 0, QT_TRANSLATE_NOOP("DragFit", "Path is not a valid number"),
             QT_TRANSLATE_NOOP("DragFit", "Path must be greater than %1 cm."),
-            QT_TRANSLATE_NOOP("DragFit", "Path must be less than %1 cm.") } },
-};
-
-// The table's rows run to 395 in either unit.
-constexpr RuleWords kDistanceWords[2] = {
-    { QT_TRANSLATE_NOOP("DragFit", "Distance is not a whole number of yards"),
-        QT_TRANSLATE_NOOP("DragFit", "Distance must be greater than 1 yd."),
-        QT_TRANSLATE_NOOP("DragFit", "Distance must be less than 395 yd.") },
-    { QT_TRANSLATE_NOOP("DragFit", "Distance is not a whole number of metres"),
-        QT_TRANSLATE_NOOP("DragFit", "Distance must be greater than 1 m."),
-        QT_TRANSLATE_NOOP("DragFit", "Distance must be less than 395 m.") },
+            QT_TRANSLATE_NOOP("DragFit", "Path must be less than %1 cm."), "DragFit" } },
 };
 
 int systemIndex(UnitSystem units)
 {
     return static_cast<int>(units);
-}
-
-EntryRule fitRule(double lower, double upper, const RuleWords &words)
-{
-    return { lower, upper, words.notANumber, words.belowLower, words.aboveUpper, "DragFit" };
 }
 
 // A measured value's limits in the units, from the imperial ones: a speed up
@@ -128,17 +103,17 @@ EntryRule measuredEntryRule(Measure measure, UnitSystem units)
 {
     const Quantity quantity = measuredQuantity(measure);
     const bool speed = measure == Measure::Speed;
-    const double lower = inwardLimit(quantity, speed ? 1 : -10000, true, units);
-    const double upper = inwardLimit(quantity, speed ? 4000 : 10000, false, units);
-    return fitRule(lower, upper, kMeasuredWords[speed ? 0 : 1][systemIndex(units)]);
+    EntryRule rule = kMeasuredRules[speed ? 0 : 1][systemIndex(units)];
+    rule.lower = inwardLimit(quantity, speed ? 1 : -10000, true, units);
+    rule.upper = inwardLimit(quantity, speed ? 4000 : 10000, false, units);
+    return rule;
 }
 
 } // namespace
 
 const DragKnob &dragKnob(const Shot &shot)
 {
-    static const DragKnob formFactor { QT_TRANSLATE_NOOP("DragFit", "form factor"),
-        QT_TRANSLATE_NOOP("DragFit", "Form factor"), "form-factor", &Shot::mFormFactor,
+    static const DragKnob formFactor { "form-factor", &Shot::mFormFactor,
         parameterRule(Parameter::FormFactor, UnitSystem::Imperial), true,
         QT_TRANSLATE_NOOP("DragFit", "No form factor from %1 to %2 carries the ball to %3."),
         QT_TRANSLATE_NOOP(
@@ -146,8 +121,7 @@ const DragKnob &dragKnob(const Shot &shot)
         QT_TRANSLATE_NOOP(
             "DragFit", "No form factor from %1 to %2 gives %3 %4 at %5; they give %6 to %7 %4.") };
     // The coefficient divides the drag where the form factor multiplies it.
-    static const DragKnob coefficient { QT_TRANSLATE_NOOP("DragFit", "ballistic coefficient"),
-        QT_TRANSLATE_NOOP("DragFit", "Ballistic coefficient"), "bc", &Shot::mBallisticCoefficient,
+    static const DragKnob coefficient { "bc", &Shot::mBallisticCoefficient,
         parameterRule(Parameter::BallisticCoefficient, UnitSystem::Imperial), false,
         QT_TRANSLATE_NOOP(
             "DragFit", "No ballistic coefficient from %1 to %2 carries the ball to %3."),
@@ -167,9 +141,15 @@ const DragKnob &dragKnob(const Shot &shot)
 
 const EntryRule &fitDistanceRule(UnitSystem units)
 {
-    // Made once, in the order of the unit systems.
-    static const EntryRule rules[]
-        = { fitRule(1, 395, kDistanceWords[0]), fitRule(1, 395, kDistanceWords[1]) };
+    // In the order of the unit systems; the table's rows run to 395 in either.
+    static constexpr EntryRule rules[] = {
+        { 1, 395, QT_TRANSLATE_NOOP("DragFit", "Distance is not a whole number of yards"),
+            QT_TRANSLATE_NOOP("DragFit", "Distance must be greater than 1 yd."),
+            QT_TRANSLATE_NOOP("DragFit", "Distance must be less than 395 yd."), "DragFit" },
+        { 1, 395, QT_TRANSLATE_NOOP("DragFit", "Distance is not a whole number of metres"),
+            QT_TRANSLATE_NOOP("DragFit", "Distance must be greater than 1 m."),
+            QT_TRANSLATE_NOOP("DragFit", "Distance must be less than 395 m."), "DragFit" },
+    };
     return rules[systemIndex(units)];
 }
 

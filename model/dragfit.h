@@ -23,10 +23,8 @@ struct Measurement {
 
 // The knob of the drag a fit turns: the one the shot's drag table offers, the
 // sphere's form factor or the G1 and G7 tables' ballistic coefficient.
-// Its words are English, marked for translation in the context "DragFit".
+// Its refusals are English, marked for translation in the context "DragFit".
 struct DragKnob {
-    const char *name;  // in sentences, "form factor"
-    const char *title; // opening a sentence, "Form factor"
     const char *label; // on vellaro-table's fit line, "form-factor"
     double Shot::*member;
     const EntryRule &rule; // its limits

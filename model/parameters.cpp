@@ -338,9 +338,16 @@ Outcome<double> parseEntry(const EntryRule &rule, const QString &text)
 {
     bool converted = false;
     const double value = text.toDouble(&converted);
+    if (!converted)
+        return Failure { entryRefusal(rule, rule.notANumber, rule.lower) };
+    return checkEntry(rule, value);
+}
+
+Outcome<double> checkEntry(const EntryRule &rule, double value)
+{
     // The conversion takes "nan", "inf" and overflowing exponents; none of them
     // is a value the trajectory can fly.
-    if (!converted || !std::isfinite(value))
+    if (!std::isfinite(value))
         return Failure { entryRefusal(rule, rule.notANumber, rule.lower) };
     if (value < rule.lower)
         return Failure { entryRefusal(rule, rule.belowLower, rule.lower) };

@@ -156,6 +156,9 @@ struct EntryRule {
 // Converts the text by the same rules as a parameter's field; a refusal is in
 // the reader's language (English without a translator).
 Outcome<double> parseEntry(const EntryRule &rule, const QString &text);
+// The same rules for a value already read: refused as parseEntry() refuses
+// it, or given back.
+Outcome<double> checkEntry(const EntryRule &rule, double value);
 
 // One of the rule's sentences as parseEntry() refuses with it: translated, and
 // its bound filled in.

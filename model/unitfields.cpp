@@ -79,10 +79,11 @@ int shownDecimals(Parameter parameter, UnitSystem units)
     return isMetric(units) ? field.metricDecimals : field.decimals;
 }
 
-const char *legendFormat(Parameter parameter, UnitSystem units)
+QString legendFormat(Parameter parameter, UnitSystem units)
 {
     const ParameterField &field = parameterField(parameter);
-    return isMetric(units) ? field.metricLegend : field.legend;
+    return QCoreApplication::translate(
+        "Parameters", isMetric(units) ? field.metricLegend : field.legend);
 }
 
 QString parameterStatusTip(Parameter parameter, UnitSystem units)

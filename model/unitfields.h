@@ -16,9 +16,10 @@ struct Shot;
 // is kept in yards and shown on the units' grid, as a flight puts it there.
 
 // How the field shows the value: its decimals, and its unit for a chart's
-// legend, UTF-8, %1 the value.
+// legend and a card, %1 the value, in the reader's words (context
+// "Parameters").
 int shownDecimals(Parameter parameter, UnitSystem units);
-const char *legendFormat(Parameter parameter, UnitSystem units);
+QString legendFormat(Parameter parameter, UnitSystem units);
 
 // The field's status tip in the units, its accepted values in place of %1.
 QString parameterStatusTip(Parameter parameter, UnitSystem units);

@@ -369,9 +369,7 @@ RangeCard makeRangeCard(
     for (const ParameterField &field : parameterFields()) {
         if (field.takenBy == TakenBy::EveryModel && field.parameter != Parameter::AimDistance
             && field.parameter != Parameter::SightHeight && !isMeasuredAirValue(field.parameter))
-            values << QCoreApplication::translate(
-                "Parameters", legendFormat(field.parameter, units))
-                          .arg(shown(field.parameter));
+            values << legendFormat(field.parameter, units).arg(shown(field.parameter));
     }
     card.facts << values.join(QStringLiteral(", "));
     // The measured air on a line of its own, as the pane has it.

@@ -29,6 +29,8 @@ private slots:
     void translatedWindow_data();
     void translatedWindow();
     void englishUnderTheCLocale();
+    void unitNamedInTheLanguage_data();
+    void unitNamedInTheLanguage();
     void languageChosen_data();
     void languageChosen();
     void commandLine_data();
@@ -168,6 +170,31 @@ void TestLanguage::englishUnderTheCLocale()
         QStringLiteral("Plot the path, drift and speed of the shots fired"));
     QCOMPARE(
         exportFromAnEmptyBook(driver), QStringLiteral("The load book holds no loads to export"));
+}
+
+// A tip that names its unit in words names it in the tip's language, as the
+// dictionary words "in inches".
+void TestLanguage::unitNamedInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("zoneTip");
+    QTest::newRow("de") << "de"
+                        << "Durchmesser der Vitalzone, in Zoll";
+    QTest::newRow("fr") << "fr"
+                        << "Diamètre de la zone vitale, en pouces";
+    QTest::newRow("it") << "it"
+                        << "Diametro della zona vitale, in pollici";
+}
+
+void TestLanguage::unitNamedInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, zoneTip);
+
+    installTranslations(*qApp, language);
+    const WindowDriver driver;
+    driver.widget<QAction>("mActShowHitProbability")->trigger();
+    QCOMPARE(driver.widget<QLineEdit>("mEditZone")->statusTip(), zoneTip);
 }
 
 void TestLanguage::languageChosen_data()
