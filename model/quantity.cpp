@@ -129,9 +129,9 @@ QString unitSymbol(Quantity quantity, UnitSystem units)
     return QString::fromUtf8(unitOf(quantity, units).symbol);
 }
 
-QString unitName(Quantity quantity, UnitSystem units)
+QString unitName(Quantity quantity, UnitSystem units, Wording wording)
 {
-    return QString::fromUtf8(unitOf(quantity, units).name);
+    return worded(wording, "Quantity", unitOf(quantity, units).name);
 }
 
 QString unitOne(Quantity quantity, UnitSystem units)

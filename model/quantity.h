@@ -1,6 +1,7 @@
 #pragma once
 
 #include "units.h"
+#include "wording.h"
 
 #include <QString>
 
@@ -61,9 +62,10 @@ inline double storedFrom(Quantity quantity, double shown, UnitSystem units)
     return unitOf(quantity, units).toImperial(shown);
 }
 
-// The unit's symbol, name, one, heading and column as text.
+// The unit's symbol, name, one, heading and column as text; the name in
+// the reader's language where a window's sentence says it.
 QString unitSymbol(Quantity quantity, UnitSystem units);
-QString unitName(Quantity quantity, UnitSystem units);
+QString unitName(Quantity quantity, UnitSystem units, Wording wording = Wording::Files);
 QString unitOne(Quantity quantity, UnitSystem units);
 QString unitHeading(Quantity quantity, UnitSystem units);
 QString unitColumn(Quantity quantity, UnitSystem units);

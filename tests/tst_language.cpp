@@ -2,6 +2,7 @@
 // English as written when the system asks for none of them, how the language
 // is chosen, and numbers typed with a decimal comma.
 
+#include "hitprobabilitywindow.h"
 #include "language.h"
 #include "languagechoice.h"
 #include "temporarydirectory.h"
@@ -36,6 +37,8 @@ private slots:
     void choiceIsRememberedForTheNextStart();
     void decimalComma_data();
     void decimalComma();
+    void unitNamedInTheLanguage_data();
+    void unitNamedInTheLanguage();
 
 private:
     // The menu bar's titles, left to right.
@@ -308,6 +311,45 @@ void TestLanguage::decimalComma()
         QVERIFY(driver.paneText().isEmpty());
     else
         QVERIFY2(driver.paneText().contains(refusal), qPrintable(driver.paneText()));
+}
+
+void TestLanguage::unitNamedInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("tip");
+
+    // The hit probability window's tips, with the unit's name in the dictionary's words.
+    QTest::newRow("de zone") << "de"
+                             << "mEditZone"
+                             << "Durchmesser der Vitalzone, in Zoll";
+    QTest::newRow("fr velocity SD")
+        << "fr"
+        << "mEditVelocitySd"
+        << "Écart-type de la vitesse initiale de la charge, en pieds par seconde";
+    QTest::newRow("fr wind SD")
+        << "fr"
+        << "mEditWindSd"
+        << "De combien votre estimation du vent peut se tromper (un écart-type), en miles "
+           "par heure";
+    QTest::newRow("it energy") << "it"
+                               << "mEditEnergy"
+                               << "Energia minima che la palla deve conservare, in piedi-libbra; "
+                                  "0 per nessuna";
+}
+
+void TestLanguage::unitNamedInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, field);
+    QFETCH(QString, tip);
+
+    installTranslations(*qApp, language);
+    const WindowDriver driver;
+    driver.widget<QAction>("mActShowHitProbability")->trigger();
+    auto *window = driver.window->findChild<HitProbabilityWindow *>();
+    QVERIFY(window);
+    QCOMPARE(window->findChild<QLineEdit *>(field)->statusTip(), tip);
 }
 
 QTEST_MAIN(TestLanguage)

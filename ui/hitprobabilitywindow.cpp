@@ -231,7 +231,8 @@ QString HitProbabilityWindow::statusTip(HitInput input, UnitSystem units)
 {
     switch (input) {
     case HitInput::Zone:
-        return tr("Diameter of the vital zone, in %1").arg(unitName(Quantity::Length, units));
+        return tr("Diameter of the vital zone, in %1")
+            .arg(unitName(Quantity::Length, units, Wording::Reader));
     case HitInput::Group:
         return units == UnitSystem::Metric
             ? tr("Extreme spread of a five-shot group at 100 m from the position you will shoot "
@@ -240,19 +241,19 @@ QString HitProbabilityWindow::statusTip(HitInput input, UnitSystem units)
                  "from, in inches");
     case HitInput::VelocitySd:
         return tr("Standard deviation of the load's muzzle velocity, in %1")
-            .arg(unitName(Quantity::Speed, units));
+            .arg(unitName(Quantity::Speed, units, Wording::Reader));
     case HitInput::WindSd:
         return tr("How far off your call of the wind may be (one standard deviation), in %1")
-            .arg(unitName(Quantity::WindSpeed, units));
+            .arg(unitName(Quantity::WindSpeed, units, Wording::Reader));
     case HitInput::RangeSd:
         return tr("How far off your estimate of the distance may be (one standard deviation), "
                   "in %1; held for the range only")
-            .arg(unitName(Quantity::Distance, units));
+            .arg(unitName(Quantity::Distance, units, Wording::Reader));
     case HitInput::Threshold:
         return tr("The share of shots that must land in the zone, in percent");
     case HitInput::Energy:
         return tr("Least energy the ball must keep, in %1; 0 for none")
-            .arg(unitName(Quantity::Energy, units));
+            .arg(unitName(Quantity::Energy, units, Wording::Reader));
     }
     return {};
 }
