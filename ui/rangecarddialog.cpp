@@ -69,28 +69,6 @@ double inUnits(const std::optional<TypedValue> &typed, UnitSystem units,
     return converted(*typed);
 }
 
-// The words of a sentence with the widgets in the places of its %1, %2, …,
-// so that a language puts them in its own order.
-void addInSentence(
-    QWidget *parent, QHBoxLayout *row, const QString &sentence, const QList<QWidget *> &widgets)
-{
-    const auto addWords = [parent, row](const QString &words) {
-        if (!words.trimmed().isEmpty())
-            row->addWidget(new QLabel(words.trimmed(), parent));
-    };
-    qsizetype from = 0;
-    for (qsizetype at = 0; at + 1 < sentence.size(); ++at) {
-        const int number = sentence.at(at + 1).digitValue();
-        if (sentence.at(at) != QLatin1Char('%') || number < 1 || number > widgets.size())
-            continue;
-        addWords(sentence.mid(from, at - from));
-        row->addWidget(widgets.at(number - 1));
-        from = at + 2;
-        ++at;
-    }
-    addWords(sentence.mid(from));
-}
-
 } // namespace
 
 RangeCardDialog::RangeCardDialog(const ShotDocument &document, QWidget *parent)
