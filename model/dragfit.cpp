@@ -137,8 +137,7 @@ EntryRule measuredEntryRule(Measure measure, UnitSystem units)
 
 const DragKnob &dragKnob(const Shot &shot)
 {
-    static const DragKnob formFactor { QT_TRANSLATE_NOOP("DragFit", "form factor"),
-        QT_TRANSLATE_NOOP("DragFit", "Form factor"), "form-factor", &Shot::mFormFactor,
+    static const DragKnob formFactor { "form-factor", &Shot::mFormFactor,
         parameterRule(Parameter::FormFactor, UnitSystem::Imperial), true,
         QT_TRANSLATE_NOOP("DragFit", "No form factor from %1 to %2 carries the ball to %3."),
         QT_TRANSLATE_NOOP(
@@ -146,8 +145,7 @@ const DragKnob &dragKnob(const Shot &shot)
         QT_TRANSLATE_NOOP(
             "DragFit", "No form factor from %1 to %2 gives %3 %4 at %5; they give %6 to %7 %4.") };
     // The coefficient divides the drag where the form factor multiplies it.
-    static const DragKnob coefficient { QT_TRANSLATE_NOOP("DragFit", "ballistic coefficient"),
-        QT_TRANSLATE_NOOP("DragFit", "Ballistic coefficient"), "bc", &Shot::mBallisticCoefficient,
+    static const DragKnob coefficient { "bc", &Shot::mBallisticCoefficient,
         parameterRule(Parameter::BallisticCoefficient, UnitSystem::Imperial), false,
         QT_TRANSLATE_NOOP(
             "DragFit", "No ballistic coefficient from %1 to %2 carries the ball to %3."),

@@ -25,8 +25,6 @@ struct Measurement {
 // sphere's form factor or the G1 and G7 tables' ballistic coefficient.
 // Its words are English, marked for translation in the context "DragFit".
 struct DragKnob {
-    const char *name;  // in sentences, "form factor"
-    const char *title; // opening a sentence, "Form factor"
     const char *label; // on vellaro-table's fit line, "form-factor"
     double Shot::*member;
     const EntryRule &rule; // its limits

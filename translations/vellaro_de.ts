@@ -358,14 +358,6 @@
             <translation>Entfernung muss kleiner als 395 m sein.</translation>
         </message>
         <message>
-            <source>form factor</source>
-            <translation>Formfaktor</translation>
-        </message>
-        <message>
-            <source>Form factor</source>
-            <translation>Formfaktor</translation>
-        </message>
-        <message>
             <source>No form factor from %1 to %2 carries the ball to %3.</source>
             <translation>Kein Formfaktor von %1 bis %2 trägt die Kugel bis %3.</translation>
         </message>
@@ -376,14 +368,6 @@
         <message>
             <source>No form factor from %1 to %2 gives %3 %4 at %5; they give %6 to %7 %4.</source>
             <translation>Kein Formfaktor von %1 bis %2 ergibt %3 %4 auf %5; sie ergeben %6 bis %7 %4.</translation>
-        </message>
-        <message>
-            <source>ballistic coefficient</source>
-            <translation>ballistischer Koeffizient</translation>
-        </message>
-        <message>
-            <source>Ballistic coefficient</source>
-            <translation>Ballistischer Koeffizient</translation>
         </message>
         <message>
             <source>No ballistic coefficient from %1 to %2 carries the ball to %3.</source>

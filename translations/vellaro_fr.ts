@@ -358,14 +358,6 @@
             <translation>La distance doit être inférieure à 395 m.</translation>
         </message>
         <message>
-            <source>form factor</source>
-            <translation>facteur de forme</translation>
-        </message>
-        <message>
-            <source>Form factor</source>
-            <translation>Facteur de forme</translation>
-        </message>
-        <message>
             <source>No form factor from %1 to %2 carries the ball to %3.</source>
             <translation>Aucun facteur de forme de %1 à %2 ne porte la balle jusqu'à %3.</translation>
         </message>
@@ -376,14 +368,6 @@
         <message>
             <source>No form factor from %1 to %2 gives %3 %4 at %5; they give %6 to %7 %4.</source>
             <translation>Aucun facteur de forme de %1 à %2 ne donne %3 %4 à %5 ; ils donnent de %6 à %7 %4.</translation>
-        </message>
-        <message>
-            <source>ballistic coefficient</source>
-            <translation>coefficient balistique</translation>
-        </message>
-        <message>
-            <source>Ballistic coefficient</source>
-            <translation>Coefficient balistique</translation>
         </message>
         <message>
             <source>No ballistic coefficient from %1 to %2 carries the ball to %3.</source>

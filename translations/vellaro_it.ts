@@ -358,14 +358,6 @@
             <translation>La distanza deve essere minore di 395 m.</translation>
         </message>
         <message>
-            <source>form factor</source>
-            <translation>fattore di forma</translation>
-        </message>
-        <message>
-            <source>Form factor</source>
-            <translation>Fattore di forma</translation>
-        </message>
-        <message>
             <source>No form factor from %1 to %2 carries the ball to %3.</source>
             <translation>Nessun fattore di forma da %1 a %2 porta la palla fino a %3.</translation>
         </message>
@@ -376,14 +368,6 @@
         <message>
             <source>No form factor from %1 to %2 gives %3 %4 at %5; they give %6 to %7 %4.</source>
             <translation>Nessun fattore di forma da %1 a %2 dà %3 %4 a %5; danno da %6 a %7 %4.</translation>
-        </message>
-        <message>
-            <source>ballistic coefficient</source>
-            <translation>coefficiente balistico</translation>
-        </message>
-        <message>
-            <source>Ballistic coefficient</source>
-            <translation>Coefficiente balistico</translation>
         </message>
         <message>
             <source>No ballistic coefficient from %1 to %2 carries the ball to %3.</source>
