@@ -85,6 +85,11 @@ const char *legendFormat(Parameter parameter, UnitSystem units)
     return isMetric(units) ? field.metricLegend : field.legend;
 }
 
+QString parameterLabel(Parameter parameter)
+{
+    return QCoreApplication::translate("Parameters", parameterField(parameter).label);
+}
+
 QString parameterStatusTip(Parameter parameter, UnitSystem units)
 {
     const ParameterField &field = parameterField(parameter);
