@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLocale>
 #include <QMenuBar>
@@ -37,6 +38,8 @@ private slots:
     void choiceIsRememberedForTheNextStart();
     void decimalComma_data();
     void decimalComma();
+    void decimalCommaInTheCard_data();
+    void decimalCommaInTheCard();
     void unitNamedInTheLanguage_data();
     void unitNamedInTheLanguage();
 
@@ -311,6 +314,46 @@ void TestLanguage::decimalComma()
         QVERIFY(driver.paneText().isEmpty());
     else
         QVERIFY2(driver.paneText().contains(refusal), qPrintable(driver.paneText()));
+}
+
+void TestLanguage::decimalCommaInTheCard_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("German zone") << "de"
+                                 << "mZone"
+                                 << "6,5" << 6.5;
+    QTest::newRow("German point") << "de"
+                                  << "mZone"
+                                  << "6.5" << 6.5;
+    QTest::newRow("Italian zone") << "it"
+                                  << "mZone"
+                                  << "7,5" << 7.5;
+}
+
+void TestLanguage::decimalCommaInTheCard()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+
+    setDecimalCommaTyped(writesDecimalComma(language));
+    const WindowDriver driver;
+    driver.widget<QAction>("mActShowRangeCard")->trigger();
+    auto *field = driver.window->findChild<QDoubleSpinBox *>(box);
+    QVERIFY(field);
+    QVERIFY(QTest::qWaitForWindowExposed(field->window()));
+    driver.focus(field);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, typed);
+    // Tab, as Return would press the dialog's default button.
+    QTest::keyClick(field, Qt::Key_Tab);
+    QCOMPARE(field->value(), value);
 }
 
 void TestLanguage::unitNamedInTheLanguage_data()

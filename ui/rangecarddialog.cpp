@@ -6,6 +6,7 @@
 #include "rangecardfile.h"
 #include "rangecardpainter.h"
 #include "shotdocument.h"
+#include "typednumber.h"
 #include "unitfield.h"
 #include "unitfields.h"
 
@@ -47,7 +48,7 @@ void showAnalysisField(
 QDoubleSpinBox *analysisBox(
     QWidget *parent, const AnalysisField &field, const QString &unit, const char *name)
 {
-    auto *box = new QDoubleSpinBox(parent);
+    auto *box = new TypedNumberBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setLocale(QLocale::c());
     showAnalysisField(box, field, unit, field.initial);
@@ -97,7 +98,7 @@ RangeCardDialog::RangeCardDialog(const ShotDocument &document, QWidget *parent)
     mClickUnit->addItem(tr("No clicks"));
     mClickUnit->addItem(clickUnitLabel(ClickUnit::Moa), int(ClickUnit::Moa));
     mClickUnit->addItem(clickUnitLabel(ClickUnit::Mil), int(ClickUnit::Mil));
-    mClickValue = new QDoubleSpinBox(this);
+    mClickValue = new TypedNumberBox(this);
     mClickValue->setObjectName(QStringLiteral("mClickValue"));
     mClickValue->setLocale(QLocale::c());
     mClickValue->setDecimals(3);
