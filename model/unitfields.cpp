@@ -86,6 +86,11 @@ QString legendFormat(Parameter parameter, UnitSystem units)
         "Parameters", isMetric(units) ? field.metricLegend : field.legend);
 }
 
+QString parameterLabel(Parameter parameter)
+{
+    return QCoreApplication::translate("Parameters", parameterField(parameter).label);
+}
+
 QString parameterStatusTip(Parameter parameter, UnitSystem units)
 {
     const ParameterField &field = parameterField(parameter);

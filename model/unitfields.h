@@ -21,6 +21,8 @@ struct Shot;
 int shownDecimals(Parameter parameter, UnitSystem units);
 QString legendFormat(Parameter parameter, UnitSystem units);
 
+// The field's label, with its shortcut, in the reader's language.
+QString parameterLabel(Parameter parameter);
 // The field's status tip in the units, its accepted values in place of %1.
 QString parameterStatusTip(Parameter parameter, UnitSystem units);
 

@@ -2,6 +2,7 @@
 // English as written when the system asks for none of them, how the language
 // is chosen, and numbers typed with a decimal comma.
 
+#include "hitprobabilitywindow.h"
 #include "language.h"
 #include "languagechoice.h"
 #include "temporarydirectory.h"
@@ -10,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLocale>
 #include <QMenuBar>
@@ -29,8 +31,6 @@ private slots:
     void translatedWindow_data();
     void translatedWindow();
     void englishUnderTheCLocale();
-    void unitNamedInTheLanguage_data();
-    void unitNamedInTheLanguage();
     void languageChosen_data();
     void languageChosen();
     void commandLine_data();
@@ -38,6 +38,10 @@ private slots:
     void choiceIsRememberedForTheNextStart();
     void decimalComma_data();
     void decimalComma();
+    void decimalCommaInTheCard_data();
+    void decimalCommaInTheCard();
+    void unitNamedInTheLanguage_data();
+    void unitNamedInTheLanguage();
 
 private:
     // The menu bar's titles, left to right.
@@ -170,31 +174,6 @@ void TestLanguage::englishUnderTheCLocale()
         QStringLiteral("Plot the path, drift and speed of the shots fired"));
     QCOMPARE(
         exportFromAnEmptyBook(driver), QStringLiteral("The load book holds no loads to export"));
-}
-
-// A tip that names its unit in words names it in the tip's language, as the
-// dictionary words "in inches".
-void TestLanguage::unitNamedInTheLanguage_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("zoneTip");
-    QTest::newRow("de") << "de"
-                        << "Durchmesser der Vitalzone, in Zoll";
-    QTest::newRow("fr") << "fr"
-                        << "Diamètre de la zone vitale, en pouces";
-    QTest::newRow("it") << "it"
-                        << "Diametro della zona vitale, in pollici";
-}
-
-void TestLanguage::unitNamedInTheLanguage()
-{
-    QFETCH(QString, language);
-    QFETCH(QString, zoneTip);
-
-    installTranslations(*qApp, language);
-    const WindowDriver driver;
-    driver.widget<QAction>("mActShowHitProbability")->trigger();
-    QCOMPARE(driver.widget<QLineEdit>("mEditZone")->statusTip(), zoneTip);
 }
 
 void TestLanguage::languageChosen_data()
@@ -335,6 +314,91 @@ void TestLanguage::decimalComma()
         QVERIFY(driver.paneText().isEmpty());
     else
         QVERIFY2(driver.paneText().contains(refusal), qPrintable(driver.paneText()));
+}
+
+void TestLanguage::decimalCommaInTheCard_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("German zone") << "de"
+                                 << "mZone"
+                                 << "6,5" << 6.5;
+    QTest::newRow("German point") << "de"
+                                  << "mZone"
+                                  << "6.5" << 6.5;
+    QTest::newRow("Italian zone") << "it"
+                                  << "mZone"
+                                  << "7,5" << 7.5;
+}
+
+void TestLanguage::decimalCommaInTheCard()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+
+    setDecimalCommaTyped(writesDecimalComma(language));
+    const WindowDriver driver;
+    driver.widget<QAction>("mActShowRangeCard")->trigger();
+    auto *field = driver.window->findChild<QDoubleSpinBox *>(box);
+    QVERIFY(field);
+    QVERIFY(QTest::qWaitForWindowExposed(field->window()));
+    driver.focus(field);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, typed);
+    // Tab, as Return would press the dialog's default button.
+    QTest::keyClick(field, Qt::Key_Tab);
+    QCOMPARE(field->value(), value);
+}
+
+void TestLanguage::unitNamedInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("tip");
+
+    // The hit probability window's tips, with the unit's name in the dictionary's words.
+    QTest::newRow("de zone") << "de"
+                             << "mEditZone"
+                             << "Durchmesser der Vitalzone, in Zoll";
+    QTest::newRow("fr zone") << "fr"
+                             << "mEditZone"
+                             << "Diamètre de la zone vitale, en pouces";
+    QTest::newRow("it zone") << "it"
+                             << "mEditZone"
+                             << "Diametro della zona vitale, in pollici";
+    QTest::newRow("fr velocity SD")
+        << "fr"
+        << "mEditVelocitySd"
+        << "Écart-type de la vitesse initiale de la charge, en pieds par seconde";
+    QTest::newRow("fr wind SD")
+        << "fr"
+        << "mEditWindSd"
+        << "De combien votre estimation du vent peut se tromper (un écart-type), en miles "
+           "par heure";
+    QTest::newRow("it energy") << "it"
+                               << "mEditEnergy"
+                               << "Energia minima che la palla deve conservare, in piedi-libbra; "
+                                  "0 per nessuna";
+}
+
+void TestLanguage::unitNamedInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, field);
+    QFETCH(QString, tip);
+
+    installTranslations(*qApp, language);
+    const WindowDriver driver;
+    driver.widget<QAction>("mActShowHitProbability")->trigger();
+    auto *window = driver.window->findChild<HitProbabilityWindow *>();
+    QVERIFY(window);
+    QCOMPARE(window->findChild<QLineEdit *>(field)->statusTip(), tip);
 }
 
 QTEST_MAIN(TestLanguage)

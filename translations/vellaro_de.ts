@@ -756,12 +756,8 @@
             <translation>&amp;Mindestenergie:</translation>
         </message>
         <message>
-            <source>to</source>
-            <translation>bis</translation>
-        </message>
-        <message>
-            <source>every</source>
-            <translation>alle</translation>
+            <source>%1 to %2 every %3</source>
+            <translation>%1 bis %2 alle %3</translation>
         </message>
         <message>
             <source>&amp;Distances:</source>

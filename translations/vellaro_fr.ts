@@ -756,12 +756,8 @@
             <translation>Énergie &amp;minimale :</translation>
         </message>
         <message>
-            <source>to</source>
-            <translation>à</translation>
-        </message>
-        <message>
-            <source>every</source>
-            <translation>tous les</translation>
+            <source>%1 to %2 every %3</source>
+            <translation>de %1 à %2 tous les %3</translation>
         </message>
         <message>
             <source>&amp;Distances:</source>

@@ -756,12 +756,8 @@
             <translation>Energia m&amp;inima:</translation>
         </message>
         <message>
-            <source>to</source>
-            <translation>a</translation>
-        </message>
-        <message>
-            <source>every</source>
-            <translation>ogni</translation>
+            <source>%1 to %2 every %3</source>
+            <translation>da %1 a %2 ogni %3</translation>
         </message>
         <message>
             <source>&amp;Distances:</source>

@@ -11,7 +11,6 @@
 #include "validatedfield.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,10 +38,9 @@ AirWindow::AirWindow(ShotDocument &document, QWidget *parent)
     for (const ParameterField &field : parameterFields()) {
         if (!isMeasuredAirValue(field.parameter))
             continue;
-        QLineEdit *edit
-            = addUnitField(this, fields, QCoreApplication::translate("Parameters", field.label),
-                unitSymbol(field.quantity, mDocument.units()),
-                parameterStatusTip(field.parameter, mDocument.units()), field.objectName);
+        QLineEdit *edit = addUnitField(this, fields, parameterLabel(field.parameter),
+            unitSymbol(field.quantity, mDocument.units()),
+            parameterStatusTip(field.parameter, mDocument.units()), field.objectName);
         mEdits.append({ field.parameter, edit });
         auto *refused = new QLabel(this);
         refused->setObjectName(QStringLiteral("%1Refusal").arg(QLatin1String(field.objectName)));

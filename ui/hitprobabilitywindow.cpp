@@ -149,11 +149,7 @@ HitProbabilityWindow::HitProbabilityWindow(ShotDocument &document, QWidget *pare
     mTo = distanceBox(this, first.to, kCardMaxDistance, "mTo");
     mStep = distanceBox(this, first.step, kCardMaxDistance, "mStep");
     auto *range = new QHBoxLayout;
-    range->addWidget(mFrom);
-    range->addWidget(new QLabel(tr("to"), this));
-    range->addWidget(mTo);
-    range->addWidget(new QLabel(tr("every"), this));
-    range->addWidget(mStep);
+    addInSentence(this, range, tr("%1 to %2 every %3"), { mFrom, mTo, mStep });
     range->addStretch(1);
     target->addRow(tr("&Distances:"), range);
     static_cast<QLabel *>(target->labelForField(range))->setBuddy(mFrom);

@@ -20,21 +20,22 @@ const QStringList &windowLanguages()
 }
 
 LanguageChoice::LanguageChoice(QMainWindow *window, QMenu *after, QStatusBar *statusBar)
-    : QObject(window), mWindow(window), mStatusBar(statusBar), mMenu(new QMenu(window->menuBar())),
-      mAction(new QAction(window))
+    : QObject(window), mWindow(window), mStatusBar(statusBar)
 {
-    mMenu->setObjectName(QStringLiteral("menuSettings"));
-    mMenu->setTitle(tr("Settings"));
-    mAction->setObjectName(QStringLiteral("mActLanguage"));
-    mAction->setText(tr("Language\u2026"));
-    mAction->setStatusTip(tr("Choose the language of the window"));
-    mMenu->addAction(mAction);
-    // Right after the given menu, whatever menus follow it.
     QMenuBar *bar = window->menuBar();
+    auto *menu = new QMenu(bar);
+    menu->setObjectName(QStringLiteral("menuSettings"));
+    menu->setTitle(tr("Settings"));
+    auto *action = new QAction(window);
+    action->setObjectName(QStringLiteral("mActLanguage"));
+    action->setText(tr("Language\u2026"));
+    action->setStatusTip(tr("Choose the language of the window"));
+    menu->addAction(action);
+    // Right after the given menu, whatever menus follow it.
     const QList<QAction *> menus = bar->actions();
     const qsizetype next = menus.indexOf(after->menuAction()) + 1;
-    bar->insertMenu(next > 0 && next < menus.size() ? menus[next] : nullptr, mMenu);
-    connect(mAction, &QAction::triggered, this, &LanguageChoice::choose);
+    bar->insertMenu(next > 0 && next < menus.size() ? menus[next] : nullptr, menu);
+    connect(action, &QAction::triggered, this, &LanguageChoice::choose);
 }
 
 void LanguageChoice::choose()

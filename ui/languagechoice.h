@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-class QAction;
 class QComboBox;
 class QMainWindow;
 class QMenu;
@@ -25,13 +24,11 @@ public:
 
     LanguageChoice(QMainWindow *window, QMenu *after, QStatusBar *statusBar);
 
+private:
     void choose();
 
-private:
     QMainWindow *mWindow;
     QStatusBar *mStatusBar;
-    QMenu *mMenu;
-    QAction *mAction;
 };
 
 class LanguageDialog : public QDialog {

@@ -70,10 +70,9 @@ PointMassWindow::PointMassWindow(ShotDocument &document, QWidget *parent)
     for (const ParameterField &field : parameterFields()) {
         if (field.takenBy != TakenBy::PointMass)
             continue;
-        QLineEdit *edit
-            = addUnitField(this, fields, QCoreApplication::translate("Parameters", field.label),
-                QCoreApplication::translate("Parameters", field.unitLabel),
-                parameterStatusTip(field.parameter, mDocument.units()), field.objectName);
+        QLineEdit *edit = addUnitField(this, fields, parameterLabel(field.parameter),
+            QCoreApplication::translate("Parameters", field.unitLabel),
+            parameterStatusTip(field.parameter, mDocument.units()), field.objectName);
         mEdits.append({ field.parameter, edit });
         connect(edit, &QLineEdit::editingFinished, this,
             [this, parameter = field.parameter] { fieldEdited(parameter); });
@@ -92,10 +91,9 @@ PointMassWindow::PointMassWindow(ShotDocument &document, QWidget *parent)
     for (const ParameterField &field : parameterFields()) {
         if (field.takenBy != TakenBy::Bullet)
             continue;
-        QLineEdit *edit
-            = addUnitField(this, bullet, QCoreApplication::translate("Parameters", field.label),
-                unitSymbol(field.quantity, mDocument.units()),
-                parameterStatusTip(field.parameter, mDocument.units()), field.objectName);
+        QLineEdit *edit = addUnitField(this, bullet, parameterLabel(field.parameter),
+            unitSymbol(field.quantity, mDocument.units()),
+            parameterStatusTip(field.parameter, mDocument.units()), field.objectName);
         mEdits.append({ field.parameter, edit });
         connect(edit, &QLineEdit::editingFinished, this,
             [this, parameter = field.parameter] { fieldEdited(parameter); });

@@ -6,6 +6,7 @@
 #include "rangecardfile.h"
 #include "rangecardpainter.h"
 #include "shotdocument.h"
+#include "typednumber.h"
 #include "unitfield.h"
 #include "unitfields.h"
 
@@ -47,7 +48,7 @@ void showAnalysisField(
 QDoubleSpinBox *analysisBox(
     QWidget *parent, const AnalysisField &field, const QString &unit, const char *name)
 {
-    auto *box = new QDoubleSpinBox(parent);
+    auto *box = new TypedNumberBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setLocale(QLocale::c());
     showAnalysisField(box, field, unit, field.initial);
@@ -67,28 +68,6 @@ double inUnits(const std::optional<TypedValue> &typed, UnitSystem units,
     if (!typed || typed->value == field(typed->units).initial)
         return field(units).initial;
     return converted(*typed);
-}
-
-// The words of a sentence with the widgets in the places of its %1, %2, …,
-// so that a language puts them in its own order.
-void addInSentence(
-    QWidget *parent, QHBoxLayout *row, const QString &sentence, const QList<QWidget *> &widgets)
-{
-    const auto addWords = [parent, row](const QString &words) {
-        if (!words.trimmed().isEmpty())
-            row->addWidget(new QLabel(words.trimmed(), parent));
-    };
-    qsizetype from = 0;
-    for (qsizetype at = 0; at + 1 < sentence.size(); ++at) {
-        const int number = sentence.at(at + 1).digitValue();
-        if (sentence.at(at) != QLatin1Char('%') || number < 1 || number > widgets.size())
-            continue;
-        addWords(sentence.mid(from, at - from));
-        row->addWidget(widgets.at(number - 1));
-        from = at + 2;
-        ++at;
-    }
-    addWords(sentence.mid(from));
 }
 
 } // namespace
@@ -119,7 +98,7 @@ RangeCardDialog::RangeCardDialog(const ShotDocument &document, QWidget *parent)
     mClickUnit->addItem(tr("No clicks"));
     mClickUnit->addItem(clickUnitLabel(ClickUnit::Moa), int(ClickUnit::Moa));
     mClickUnit->addItem(clickUnitLabel(ClickUnit::Mil), int(ClickUnit::Mil));
-    mClickValue = new QDoubleSpinBox(this);
+    mClickValue = new TypedNumberBox(this);
     mClickValue->setObjectName(QStringLiteral("mClickValue"));
     mClickValue->setLocale(QLocale::c());
     mClickValue->setDecimals(3);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDoubleSpinBox>
 #include <QString>
 
 // Where the window's language writes a decimal comma, a number typed with a
@@ -8,3 +9,13 @@
 void setDecimalCommaTyped(bool typed);
 // The typed text as the model reads it.
 QString typedNumber(const QString &text);
+
+// A spin box of decimals shown with a point that reads what is typed into it
+// as typedNumber() does.
+class TypedNumberBox : public QDoubleSpinBox {
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+
+    QValidator::State validate(QString &text, int &pos) const override;
+    double valueFromText(const QString &text) const override;
+};

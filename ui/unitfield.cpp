@@ -49,3 +49,23 @@ void setFieldUnit(QLineEdit *field, const QString &unit)
         = field->parentWidget()->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
         label->setText(unit);
 }
+
+void addInSentence(
+    QWidget *parent, QHBoxLayout *row, const QString &sentence, const QList<QWidget *> &widgets)
+{
+    const auto addWords = [parent, row](const QString &words) {
+        if (!words.trimmed().isEmpty())
+            row->addWidget(new QLabel(words.trimmed(), parent));
+    };
+    qsizetype from = 0;
+    for (qsizetype at = 0; at + 1 < sentence.size(); ++at) {
+        const int number = sentence.at(at + 1).digitValue();
+        if (sentence.at(at) != QLatin1Char('%') || number < 1 || number > widgets.size())
+            continue;
+        addWords(sentence.mid(from, at - from));
+        row->addWidget(widgets.at(number - 1));
+        from = at + 2;
+        ++at;
+    }
+    addWords(sentence.mid(from));
+}

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QFormLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QSpinBox;
 class QWidget;
@@ -18,3 +20,7 @@ void setFieldUnit(QLineEdit *field, const QString &unit);
 // A box of whole distances from 1 to the largest, named for tests, that
 // reports a value only once the user has finished typing it.
 QSpinBox *distanceBox(QWidget *parent, int value, int largest, const char *name);
+// The words of a sentence with the widgets in the places of its %1, %2, …,
+// so that a language puts them in its own order.
+void addInSentence(
+    QWidget *parent, QHBoxLayout *row, const QString &sentence, const QList<QWidget *> &widgets);

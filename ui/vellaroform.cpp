@@ -329,7 +329,7 @@ void VellaroForm::retranslateForm(QMainWindow *window)
         tr("Drag table, ballistic coefficient, shooting angle and wind direction"));
     groupBox->setTitle(tr("Conditions"));
     for (const auto &[field, names] : entryRows())
-        (this->*names->label)->setText(QCoreApplication::translate("Parameters", field->label));
+        (this->*names->label)->setText(parameterLabel(field->parameter));
     mRunSimulation->setStatusTip(tr("Click to start simulation"));
     mRunSimulation->setText(tr("FIRE!"));
     mCreateFile->setStatusTip(tr("Create a file for a spreadsheet"));
