@@ -362,11 +362,6 @@ QString entryRefusal(const EntryRule &rule, const char *sentence, double bound)
     return text.contains(QLatin1String("%1")) ? text.arg(bound) : text;
 }
 
-bool withinRule(const EntryRule &rule, double value)
-{
-    return std::isfinite(value) && value >= rule.lower && value <= rule.upper;
-}
-
 bool storableByRule(const EntryRule &rule, double value)
 {
     // A metric value at a bound converts to the imperial one or its neighbour.

@@ -167,8 +167,6 @@ QString entryRefusal(const EntryRule &rule, const char *sentence, double bound);
 // The rule's range as a user reads it: "0.5 to 2".
 QString acceptedValues(const EntryRule &rule);
 
-// Whether a stored value is one the rule accepts: finite and within its range.
-bool withinRule(const EntryRule &rule, double value);
 // Whether a stored value could have been typed by the rule in either unit
 // system: finite, and within its range or past a bound by no more than the
 // last bit a metric value's conversion may add.
